@@ -1,0 +1,60 @@
+#pragma once
+
+#include "serial/portsettings.h"
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+
+// Why a port could not be had. The wizard shows one message for all of them;
+// the reason goes into the detail and into the command line's exit text.
+enum class PortFailure {
+    None,
+    Missing,          // no such device
+    PermissionDenied, // the user may not open it
+    Busy,             // held by another program (or by us under another name)
+    BadSettings,      // the line settings could not be applied
+    Other,
+};
+
+struct PortStatus {
+    PortFailure failure = PortFailure::None;
+    QString reason; // the operating system's words, for the detail text
+
+    bool ok() const { return failure == PortFailure::None; }
+    static PortStatus Ok() { return {}; }
+};
+
+// One serial device as the link sees it. Implementations: QSerialPort for real
+// ports and pseudo-terminals, and an in-memory device for unit tests.
+class IPortDevice
+{
+public:
+    virtual ~IPortDevice() = default;
+
+    // Exclusive open with the given line settings, DTR and RTS off and no
+    // flow control. On failure nothing is left open.
+    virtual PortStatus Open(const PortSettings &settings) = 0;
+    virtual void Close() = 0;
+    virtual bool IsOpen() const = 0;
+    // Everything that has arrived and not been read yet, NUL bytes included.
+    virtual QByteArray ReadAll() = 0;
+    // Drops everything waiting in the receive buffers.
+    virtual void ClearInput() = 0;
+    // Queues bytes for sending, exactly as given.
+    virtual void Write(const QByteArray &bytes) = 0;
+    // True once the device reported that it is gone (cable pulled, hang-up).
+    virtual bool HasFailed() const { return false; }
+};
+
+// Finds devices by name.
+class IPortBackend
+{
+public:
+    virtual ~IPortBackend() = default;
+
+    // An exclusive open of the device, without reading or writing, closed
+    // again at once: tells whether the port exists and is free.
+    virtual PortStatus Probe(const QString &name) = 0;
+    virtual std::unique_ptr<IPortDevice> Create(const QString &name) = 0;
+};

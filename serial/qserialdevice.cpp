@@ -1,0 +1,177 @@
+#include "serial/qserialdevice.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSerialPort>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+namespace {
+
+QSerialPort::Parity ToQt(PortSettings::Parity p)
+{
+    switch (p) {
+    case PortSettings::Parity::None: return QSerialPort::NoParity;
+    case PortSettings::Parity::Even: return QSerialPort::EvenParity;
+    case PortSettings::Parity::Odd: return QSerialPort::OddParity;
+    case PortSettings::Parity::Mark: return QSerialPort::MarkParity;
+    case PortSettings::Parity::Space: return QSerialPort::SpaceParity;
+    }
+    return QSerialPort::NoParity;
+}
+
+QSerialPort::StopBits ToQt(PortSettings::StopBits s)
+{
+    switch (s) {
+    case PortSettings::StopBits::One: return QSerialPort::OneStop;
+    case PortSettings::StopBits::OneAndHalf: return QSerialPort::OneAndHalfStop;
+    case PortSettings::StopBits::Two: return QSerialPort::TwoStop;
+    }
+    return QSerialPort::OneStop;
+}
+
+// Qt takes a bare name as a name under /dev; an absolute path as it is.
+QString SystemPath(const QString &name)
+{
+#ifdef Q_OS_UNIX
+    if (!name.startsWith(QLatin1Char('/')))
+        return QStringLiteral("/dev/") + name;
+#endif
+    return name;
+}
+
+} // namespace
+
+CQSerialDevice::CQSerialDevice(const QString &name)
+    : m_strName(name)
+{
+}
+
+CQSerialDevice::~CQSerialDevice() = default;
+
+PortStatus CQSerialDevice::Classify(const QString &name, int qtError, const QString &qtText)
+{
+    switch (static_cast<QSerialPort::SerialPortError>(qtError)) {
+    case QSerialPort::DeviceNotFoundError:
+        return {PortFailure::Missing, qtText};
+    case QSerialPort::OpenError:
+        return {PortFailure::Busy, qtText};
+    case QSerialPort::PermissionError: {
+#ifdef Q_OS_UNIX
+        // Qt gives the same error for EACCES and for a lock held by another
+        // program; only the former is a matter of access rights.
+        const QByteArray path = QFile::encodeName(SystemPath(name));
+        if (::access(path.constData(), R_OK | W_OK) != 0)
+            return {PortFailure::PermissionDenied, QStringLiteral("Permission denied")};
+        return {PortFailure::Busy, QStringLiteral("Device or resource busy (in use by another program)")};
+#else
+        return {PortFailure::Busy, qtText};
+#endif
+    }
+    default:
+        if (!QFileInfo::exists(SystemPath(name)))
+            return {PortFailure::Missing, qtText};
+        return {PortFailure::Other, qtText};
+    }
+}
+
+PortStatus CQSerialDevice::Open(const PortSettings &settings)
+{
+    Close();
+    m_bFailed = false;
+    m_port = std::make_unique<QSerialPort>();
+    m_port->setPortName(m_strName);
+    if (!m_port->open(QIODevice::ReadWrite)) {
+        const PortStatus status = Classify(m_strName, m_port->error(), m_port->errorString());
+        m_port.reset();
+        return status;
+    }
+    const bool applied = m_port->setBaudRate(settings.baud)
+        && m_port->setParity(ToQt(settings.parity))
+        && m_port->setDataBits(static_cast<QSerialPort::DataBits>(settings.dataBits))
+        && m_port->setStopBits(ToQt(settings.stopBits))
+        && m_port->setFlowControl(QSerialPort::NoFlowControl);
+    if (!applied) {
+        const QString why = m_port->errorString();
+        m_port->close();
+        m_port.reset();
+        return {PortFailure::BadSettings, why};
+    }
+    // A pseudo-terminal has no modem lines and refuses these calls (ENOTTY);
+    // that is no reason to fail the open.
+    m_port->setDataTerminalReady(false);
+    m_port->setRequestToSend(false);
+    m_port->clearError();
+    QObject::connect(m_port.get(), &QSerialPort::errorOccurred, m_port.get(),
+                     [this](QSerialPort::SerialPortError e) {
+                         if (e == QSerialPort::ResourceError)
+                             m_bFailed = true;
+                     });
+    return PortStatus::Ok();
+}
+
+void CQSerialDevice::Close()
+{
+    if (m_port) {
+        m_port->disconnect();
+        m_port->close();
+        m_port.reset();
+    }
+}
+
+bool CQSerialDevice::IsOpen() const
+{
+    return m_port && m_port->isOpen();
+}
+
+QByteArray CQSerialDevice::ReadAll()
+{
+    if (!IsOpen())
+        return {};
+    // Pull what the kernel holds now, without waiting: QSerialPort otherwise
+    // only fills its buffer from the event loop.
+    m_port->waitForReadyRead(0);
+    if (m_port->error() == QSerialPort::TimeoutError)
+        m_port->clearError();
+    return m_port->readAll();
+}
+
+void CQSerialDevice::ClearInput()
+{
+    if (!IsOpen())
+        return;
+    m_port->readAll();
+    m_port->clear(QSerialPort::Input);
+    m_port->clearError();
+}
+
+void CQSerialDevice::Write(const QByteArray &bytes)
+{
+    if (!IsOpen() || bytes.isEmpty())
+        return;
+    m_port->write(bytes);
+    // Hand the bytes to the kernel now rather than at the next event loop turn.
+    m_port->flush();
+}
+
+bool CQSerialDevice::HasFailed() const
+{
+    return m_bFailed;
+}
+
+PortStatus CQSerialBackend::Probe(const QString &name)
+{
+    QSerialPort probe;
+    probe.setPortName(name);
+    if (!probe.open(QIODevice::ReadWrite))
+        return CQSerialDevice::Classify(name, probe.error(), probe.errorString());
+    probe.close();
+    return PortStatus::Ok();
+}
+
+std::unique_ptr<IPortDevice> CQSerialBackend::Create(const QString &name)
+{
+    return std::make_unique<CQSerialDevice>(name);
+}

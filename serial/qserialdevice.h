@@ -1,0 +1,37 @@
+#pragma once
+
+#include "serial/portdevice.h"
+
+class QSerialPort;
+
+// A real serial port (or pseudo-terminal) through QSerialPort.
+class CQSerialDevice final : public IPortDevice
+{
+public:
+    explicit CQSerialDevice(const QString &name);
+    ~CQSerialDevice() override;
+
+    PortStatus Open(const PortSettings &settings) override;
+    void Close() override;
+    bool IsOpen() const override;
+    QByteArray ReadAll() override;
+    void ClearInput() override;
+    void Write(const QByteArray &bytes) override;
+    bool HasFailed() const override;
+
+    // Maps a failed QSerialPort open to our reasons; Qt reports both
+    // "permission denied" and "locked by someone else" as PermissionError.
+    static PortStatus Classify(const QString &name, int qtError, const QString &qtText);
+
+private:
+    QString m_strName;
+    std::unique_ptr<QSerialPort> m_port;
+    bool m_bFailed = false;
+};
+
+class CQSerialBackend final : public IPortBackend
+{
+public:
+    PortStatus Probe(const QString &name) override;
+    std::unique_ptr<IPortDevice> Create(const QString &name) override;
+};

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "serial/mscomm1.h"
+#include "serial/portdevice.h"
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+// Where the link reports a port it could not open.
+class IPortReport
+{
+public:
+    virtual ~IPortReport() = default;
+    // message is the text for the user; status holds the reason and the
+    // operating system's words; device is the node that was tried.
+    virtual void PortUnavailable(const QString &message, const PortStatus &status,
+                                 const QString &device) = 0;
+};
+
+inline const QString kPortUnavailableText = QStringLiteral("Selected COM port unavailable");
+
+// The serial link: opens one port after probing that it is free, keeps the
+// bytes that have arrived and not been consumed, and finds replies in them
+// without ever waiting.
+class CUart
+{
+public:
+    // backend null: real ports. report null: failures are only returned.
+    explicit CUart(IPortBackend *backend = nullptr, IPortReport *report = nullptr);
+
+    void SetReport(IPortReport *report) { m_report = report; }
+
+    // Opens port index (0 = COM1) resolved to its device node. 1 on success;
+    // 0 on failure, already reported.
+    int Open(unsigned index, QByteArray settings);
+    // The same with an explicit device node, for the command line.
+    int OpenDevice(unsigned index, const QString &device, QByteArray settings);
+
+    // Drops every byte received so far, in the port and in m_strRx.
+    void ClearInput();
+    // Appends everything waiting at the port to m_strRx.
+    void ReadInput();
+    // 1 once s has arrived: s and everything before it are consumed, later
+    // bytes stay. 0 while not; then at most s.size() - 1 newest bytes stay.
+    int WaitFor(QByteArray s);
+    // Sends every byte of text unchanged.
+    void Send(QByteArray text);
+
+    bool IsOpen() const { return m_comm.IsOpen(); }
+    // The open port reported itself gone (cable pulled, device hung up).
+    bool PortFailed() const { return m_comm.HasFailed(); }
+    // Why the last Open failed.
+    const PortStatus &LastFailure() const { return m_lastFailure; }
+
+    // Optional observers of the raw traffic, for tracing.
+    std::function<void(const QByteArray &)> m_onReceived;
+    std::function<void(const QByteArray &)> m_onSent;
+
+    int m_nPort = 0;
+    QByteArray m_strRx; // received, not yet consumed; never holds a NUL byte
+    CMscomm1 m_comm;
+
+private:
+    int Fail(const PortStatus &status, const QString &device);
+
+    IPortReport *m_report = nullptr;
+    PortStatus m_lastFailure;
+};

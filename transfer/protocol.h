@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+
+// Bytes, sizes and waits of the device upgrade exchange.
+namespace Protocol {
+
+inline constexpr char STX = 0x02; // start of a frame; alone, the device's start byte
+inline constexpr char ETX = 0x03; // end of the handshake and acknowledgement frames
+inline constexpr char ACK = 0x06;
+
+inline constexpr int TIMEOUT_UNIT = 5000;     // ticks; waits are set in these units
+inline constexpr int TX_QUEUE_SIZE = 10000;   // bytes in the transmit queue
+inline constexpr int BLOCK_SIZE = 2050;       // bytes in one block frame
+inline constexpr int BLOCK_COUNT = 128;       // block frames in one transfer
+inline constexpr int RETRY_COUNT = 5;         // restarts of the power-on prompt
+inline constexpr int TIMER_ID = 1;
+inline constexpr int TICK_MS = 10;            // nominal tick period
+
+inline constexpr char PORT_SETTINGS[] = "115200,n,8,2";
+
+// What one good transfer puts on the wire: handshake plus all blocks.
+inline constexpr int BYTES_SENT = 3 + BLOCK_COUNT * BLOCK_SIZE;   // 262,403
+inline constexpr int IMAGE_BYTES_SENT = BLOCK_COUNT * BLOCK_SIZE; // 262,400
+
+inline QByteArray StartByte() { return QByteArray(1, STX); }
+inline QByteArray BlockAck() { return QByteArray("\x02\x06\x03", 3); }
+inline QByteArray Handshake(unsigned char reg)
+{
+    QByteArray frame(3, STX);
+    frame[1] = static_cast<char>(reg);
+    frame[2] = ETX;
+    return frame;
+}
+
+} // namespace Protocol
