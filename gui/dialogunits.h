@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+// Dialog layouts are given in dialog units, which scale with the dialog
+// font: a horizontal unit is a quarter of the font's average character width,
+// a vertical unit an eighth of its height, both measured the way the classic
+// dialog manager measures them.
+class DialogUnits
+{
+public:
+    // The 8-point dialog font ("MS Shell Dlg" on its home platform, an
+    // installed Swiss sans-serif face here).
+    static QFont DialogFont();
+
+    // Measures the given font at the given vertical resolution (dots per
+    // inch); 0 takes the primary screen's logical resolution.
+    explicit DialogUnits(const QFont &font = DialogFont(), int dpiY = 0);
+
+    int BaseX() const { return m_nBaseX; }
+    int BaseY() const { return m_nBaseY; }
+
+    int X(int du) const;
+    int Y(int du) const;
+    // Each edge is mapped on its own, so neighbouring controls stay flush.
+    QRect Rect(int x, int y, int cx, int cy) const;
+    QSize Size(int cx, int cy) const;
+
+    // Places child at (x, y) with size (cx, cy), all in dialog units.
+    void Place(QWidget *child, int x, int y, int cx, int cy) const;
+    // Fixes dialog's client area to (cx, cy) dialog units and gives it the font.
+    void SetUpDialog(QWidget *dialog, int cx, int cy) const;
+
+    // The face that stands in for the classic dialog and page faces.
+    static QString SwissFace();
+    // Maps "MS Shell Dlg", "MS Shell Dlg 2" and "MS Sans Serif" to SwissFace().
+    static void InstallSubstitutions();
+
+private:
+    QFont m_font;
+    int m_nBaseX = 6;
+    int m_nBaseY = 13;
+};

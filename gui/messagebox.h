@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// One message box to show: every box of the wizard goes through ShowBox so
+// that its text, caption and icon are decided in one place and tests can see
+// them without a modal loop.
+struct BoxRequest {
+    QWidget *parent = nullptr;
+    QString text;
+    QString caption;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString detail; // shown behind the box's details button when not empty
+};
+
+namespace MessageBoxes {
+
+using Hook = std::function<void(const BoxRequest &)>;
+
+// Shows the box modally with one OK button and returns when it is closed.
+// With a hook installed the hook gets the request instead and no box opens.
+void ShowBox(const BoxRequest &request);
+
+// Installs a hook (an empty one restores real boxes); returns the old one.
+Hook SetHook(Hook hook);
+
+} // namespace MessageBoxes

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QDialog>
+#include <QObject>
+#include <QStringList>
+#include <memory>
+
+class CMainFrame;
+class CPelagorDoc;
+class CPelagorView;
+
+// The About box.
+class CAboutDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CAboutDlg(QWidget *parent = nullptr);
+};
+
+// The application: start-up, the document, the main window and the About
+// command. Create a QApplication first and call SetUpApplication() on it.
+class CPelagorApp : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kRecentFiles = 4;
+
+    CPelagorApp();
+    ~CPelagorApp() override;
+
+    // Names, version, icon and font substitutions of the running QApplication.
+    static void SetUpApplication();
+
+    // Start-up with the program's arguments (the program name first).
+    // True: the main window is shown and the event loop should run. False:
+    // the command line has been dealt with or start-up failed; ExitCode()
+    // tells which.
+    bool InitInstance(const QStringList &arguments);
+    int ExitCode() const { return m_nExitCode; }
+
+    CPelagorDoc *Document() const { return m_pDocument.get(); }
+    CMainFrame *MainFrame() const { return m_pMainFrame.get(); }
+    CPelagorView *View() const;
+
+    void OnAppAbout();
+
+    QStringList RecentFiles() const { return m_recentFiles; }
+
+private:
+    void AddToRecentFileList(const QString &path);
+    void LoadStdProfileSettings();
+    void SaveStdProfileSettings() const;
+    bool Fail(const QString &message);
+
+    std::unique_ptr<CPelagorDoc> m_pDocument;
+    std::unique_ptr<CMainFrame> m_pMainFrame;
+    QStringList m_recentFiles;
+    bool m_bSettingsLoaded = false;
+    int m_nExitCode = 0;
+};

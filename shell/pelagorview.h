@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QSize>
+#include <QStringList>
+#include <QWidget>
+
+class CPelagorDoc;
+class IPortBackend;
+class QPainter;
+class QPrinter;
+
+// The main window's client area: a fixed page of instructions. It also
+// carries the program's two own commands, File, Upgrade and Setup, ComPort,
+// and the printing of the page.
+class CPelagorView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CPelagorView(CPelagorDoc *doc, QWidget *parent = nullptr);
+
+    CPelagorDoc *GetDocument() const { return m_pDocument; }
+
+    // The drawing pass: the whole page into a client area of the given size,
+    // in the painter's units. Nothing is drawn without a document.
+    void OnDraw(QPainter &painter, const QSize &client) const;
+    // The page itself, clipped to the client area.
+    static void DrawPage(QPainter &painter, const QSize &client);
+    static QFont PageFont();
+    // The heading and the twelve step lines, in drawing order.
+    static QStringList PageLines();
+    static QString FirmwareAddress();
+
+    // Size of the page on paper, in screen pixels: the client area's size.
+    QSize PageSize() const;
+
+    // Commands.
+    void OnFileUpgrade();   // 32771
+    void OnSetupComport();  // 32773
+    // Print (57607): the print dialog, then the page. False when cancelled
+    // or when the printer failed.
+    bool OnFilePrint();
+    bool PrintWithDialog(QPrinter &printer);
+    // Direct print (57608): the default printer, no dialog. *error says why not.
+    bool OnFilePrintDirect(QString *error = nullptr);
+    // The page as a one-page PDF file.
+    bool PrintToPdf(const QString &path, QString *error = nullptr);
+    // Prints the one page on an already set-up printer.
+    bool PrintPage(QPrinter &printer, QString *error = nullptr);
+
+    // Serial ports for the transfer; null means the machine's real ports.
+    IPortBackend *m_pPortBackend = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    CPelagorDoc *m_pDocument = nullptr;
+};
