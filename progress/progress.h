@@ -40,6 +40,8 @@ public:
 
     bool IsRunning() const { return m_bRunning; }
     const CTransfer &Transfer() const { return m_transfer; }
+    // The tick timer, so that callers can see that it is precise and stopped.
+    const QTimer &Timer() const { return m_timer; }
 
     // ITransferReport
     void StatusChanged(const QString &text) override;
