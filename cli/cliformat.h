@@ -1,0 +1,36 @@
+#pragma once
+
+#include "serial/portdevice.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// What the updating progress line shows.
+struct ProgressView {
+    QString status;         // the transfer's status text
+    int percent = 0;
+    int block = 0;          // blocks acknowledged so far
+    bool programming = false;
+    qint64 elapsedMs = 0;   // since the transfer started
+    qint64 remainingMs = -1; // estimate; negative while unknown
+};
+
+// "1:05.3": minutes, seconds and tenths.
+QString FormatDuration(qint64 ms);
+
+// One terminal line: bar, percentage, block k of 128, elapsed time and
+// estimate while programming; the status and elapsed time before that.
+QString FormatProgressLine(const ProgressView &view, int barWidth = 30);
+
+// Estimated time left, from the time the blocks so far took: -1 before the
+// first block is done.
+qint64 EstimateRemainingMs(qint64 programmingMs, int blocksDone, int blocksTotal);
+
+// Trace lines for bytes sent ('>') or received ('<') on a tick: short
+// frames on one line, long ones as offset and 32 bytes a line.
+QStringList TraceLines(quint64 tick, char direction, const QByteArray &bytes);
+
+// The reason a port could not be had, for the line after "Selected COM port
+// unavailable"; group is the device's owning group, for the permission hint.
+QString PortFailureText(const PortStatus &status, const QString &label, const QString &group);
