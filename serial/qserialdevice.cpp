@@ -5,6 +5,7 @@
 #include <QSerialPort>
 
 #ifdef Q_OS_UNIX
+#include <poll.h>
 #include <unistd.h>
 #endif
 
@@ -30,6 +31,23 @@ QSerialPort::StopBits ToQt(PortSettings::StopBits s)
     case PortSettings::StopBits::Two: return QSerialPort::TwoStop;
     }
     return QSerialPort::OneStop;
+}
+
+// A terminal whose far end has gone (USB adapter pulled, pseudo-terminal
+// master closed) reads as end of file; QSerialPort then reports a ReadError
+// with whatever errno was left over, never ResourceError, so ask the
+// descriptor itself: a hung-up terminal polls as POLLHUP/POLLERR.
+bool HungUp(const QSerialPort &port)
+{
+#ifdef Q_OS_UNIX
+    pollfd p{static_cast<int>(port.handle()), POLLIN, 0};
+    if (p.fd < 0)
+        return false;
+    return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+#else
+    Q_UNUSED(port)
+    return false;
+#endif
 }
 
 // Qt takes a bare name as a name under /dev; an absolute path as it is.
@@ -81,6 +99,11 @@ PortStatus CQSerialDevice::Open(const PortSettings &settings)
 {
     Close();
     m_bFailed = false;
+#ifdef Q_OS_UNIX
+    // termios has no 1.5 stop bits; QSerialPort would quietly use one.
+    if (settings.stopBits == PortSettings::StopBits::OneAndHalf)
+        return {PortFailure::BadSettings, QStringLiteral("1.5 stop bits are not supported")};
+#endif
     m_port = std::make_unique<QSerialPort>();
     m_port->setPortName(m_strName);
     if (!m_port->open(QIODevice::ReadWrite)) {
@@ -135,7 +158,10 @@ QByteArray CQSerialDevice::ReadAll()
     m_port->waitForReadyRead(0);
     if (m_port->error() == QSerialPort::TimeoutError)
         m_port->clearError();
-    return m_port->readAll();
+    QByteArray bytes = m_port->readAll();
+    if (!m_bFailed && HungUp(*m_port))
+        m_bFailed = true;
+    return bytes;
 }
 
 void CQSerialDevice::ClearInput()

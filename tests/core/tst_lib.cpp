@@ -1,0 +1,411 @@
+// Hex digits, the upgrade-file load, the line settings text and the port
+// names: the pieces the wizard and the command line share before any byte
+// reaches a port.
+
+#include "lib/lib.h"
+#include "lib/upgradefile.h"
+#include "serial/appsettings.h"
+#include "serial/portnames.h"
+#include "serial/portsettings.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstring>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace UpgradeFile;
+
+namespace {
+
+// A recognisable, non-repeating-per-block pattern, so that a byte taken from
+// the wrong offset shows up.
+QByteArray Pattern(qsizetype size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (qsizetype i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>((i * 7 + i / 251) % 251);
+    return bytes;
+}
+
+QByteArray FullFile(char hi, char lo)
+{
+    QByteArray bytes = Pattern(kFullFileSize);
+    bytes[kRegHiOffset] = hi;
+    bytes[kRegLoOffset] = lo;
+    return bytes;
+}
+
+// Guard bytes behind the image: the load must never touch them.
+constexpr std::size_t kGuard = 4096;
+constexpr std::uint8_t kGuardByte = 0xA5;
+
+struct Image {
+    std::unique_ptr<std::uint8_t[]> bytes{new std::uint8_t[kImageCapacity + kGuard]};
+
+    Image(std::uint8_t fill = 0)
+    {
+        std::memset(bytes.get(), fill, kImageCapacity);
+        std::memset(bytes.get() + kImageCapacity, kGuardByte, kGuard);
+    }
+    std::uint8_t *data() { return bytes.get(); }
+    bool GuardIntact() const
+    {
+        for (std::size_t i = 0; i < kGuard; ++i)
+            if (bytes[kImageCapacity + i] != kGuardByte)
+                return false;
+        return true;
+    }
+    // First offset in [from, to) whose byte is not value, or -1.
+    qsizetype FirstNot(std::size_t from, std::size_t to, std::uint8_t value) const
+    {
+        for (std::size_t i = from; i < to; ++i)
+            if (bytes[i] != value)
+                return static_cast<qsizetype>(i);
+        return -1;
+    }
+};
+
+} // namespace
+
+class TestLib : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void hexToByte_data();
+    void hexToByte();
+    void hexToByteRange();
+
+    void load_data();
+    void load();
+    void loadReplacesEarlierContent();
+    void loadRefuses_data();
+    void loadRefuses();
+
+    void parseSettings_data();
+    void parseSettings();
+
+    void portNames();
+
+private:
+    QString Write(const QString &name, const QByteArray &bytes);
+
+    QTemporaryDir m_dir;
+    QTemporaryDir m_config;
+};
+
+void TestLib::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY(m_config.isValid());
+    // Keep the port-name settings away from the user's own file. QSettings
+    // fixes its search path on first use, so this must come before any.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+    for (unsigned i = 0; i < 4; ++i)
+        qunsetenv(QStringLiteral("PELAGOR_COM%1").arg(i + 1).toLatin1().constData());
+}
+
+QString TestLib::Write(const QString &name, const QByteArray &bytes)
+{
+    const QString path = m_dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return {};
+    if (file.write(bytes) != bytes.size())
+        return {};
+    return path;
+}
+
+void TestLib::hexToByte_data()
+{
+    QTest::addColumn<uchar>("high");
+    QTest::addColumn<uchar>("low");
+    QTest::addColumn<int>("value");
+
+    QTest::newRow("3A") << uchar('3') << uchar('A') << 0x3A;
+    QTest::newRow("3a lower case") << uchar('3') << uchar('a') << 0x3A;
+    QTest::newRow("0F") << uchar('0') << uchar('F') << 0x0F;
+    QTest::newRow("F0") << uchar('F') << uchar('0') << 0xF0;
+    QTest::newRow("G7 non-hex high") << uchar('G') << uchar('7') << 0x07;
+    QTest::newRow("zz") << uchar('z') << uchar('z') << 0x00;
+    QTest::newRow("00") << uchar('0') << uchar('0') << 0x00;
+    QTest::newRow("99") << uchar('9') << uchar('9') << 0x99;
+    QTest::newRow("ff") << uchar('f') << uchar('f') << 0xFF;
+    QTest::newRow("Ee mixed") << uchar('E') << uchar('e') << 0xEE;
+    QTest::newRow("1 and 9 edges") << uchar('1') << uchar('9') << 0x19;
+    // Neighbours of the digit ranges are not digits.
+    QTest::newRow("/ and :") << uchar('/') << uchar(':') << 0x00;
+    QTest::newRow("@ and G") << uchar('@') << uchar('G') << 0x00;
+    QTest::newRow("` and g") << uchar('`') << uchar('g') << 0x00;
+    QTest::newRow("NUL high") << uchar(0x00) << uchar('5') << 0x05;
+    QTest::newRow("high-bit bytes") << uchar(0xC1) << uchar(0xE6) << 0x00;
+    QTest::newRow("0xB9 is not 9") << uchar('7') << uchar(0xB9) << 0x70;
+    QTest::newRow("space pad") << uchar(' ') << uchar('8') << 0x08;
+}
+
+void TestLib::hexToByte()
+{
+    QFETCH(uchar, high);
+    QFETCH(uchar, low);
+    QFETCH(int, value);
+    QCOMPARE(HexToByte(high, low), value);
+}
+
+void TestLib::hexToByteRange()
+{
+    // Whatever the two characters, the result is a byte value: the handshake
+    // byte is taken from it without further checks.
+    for (int h = 0; h < 256; ++h)
+        for (int l = 0; l < 256; ++l) {
+            const int v = HexToByte(static_cast<unsigned char>(h), static_cast<unsigned char>(l));
+            if (v < 0 || v > 255)
+                QFAIL(qPrintable(QStringLiteral("HexToByte(%1, %2) = %3").arg(h).arg(l).arg(v)));
+        }
+}
+
+void TestLib::load_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("reg");
+
+    QTest::newRow("full, 3A") << FullFile('3', 'A') << 0x3A;
+    QTest::newRow("full, 3a") << FullFile('3', 'a') << 0x3A;
+    QTest::newRow("full, 0F") << FullFile('0', 'F') << 0x0F;
+    QTest::newRow("full, F0") << FullFile('F', '0') << 0xF0;
+    QTest::newRow("full, G7") << FullFile('G', '7') << 0x07;
+    QTest::newRow("full, zz") << FullFile('z', 'z') << 0x00;
+    QTest::newRow("1,000 bytes") << Pattern(1000) << 0;
+    QTest::newRow("empty") << QByteArray() << 0;
+    QTest::newRow("262,143 bytes, one short of the fill") << Pattern(kFillLength - 1) << 0;
+    QTest::newRow("262,400 bytes, exactly what is sent") << Pattern(262400) << 0;
+    {
+        // Only the high digit is there: no handshake byte can be formed.
+        QByteArray oneShort = FullFile('3', 'A');
+        oneShort.chop(1);
+        QTest::newRow("524,287 bytes, one digit") << oneShort << 0;
+    }
+    {
+        QByteArray longer = FullFile('C', '4');
+        longer += Pattern(1000);
+        QTest::newRow("longer than a full file") << longer << 0xC4;
+    }
+    {
+        QByteArray exact = FullFile('7', 'e');
+        exact += Pattern(qsizetype(kImageCapacity - kFullFileSize));
+        QTest::newRow("exactly the buffer") << exact << 0x7E;
+    }
+    {
+        QByteArray tooLong = FullFile('5', 'B');
+        tooLong += Pattern(300000);
+        QTest::newRow("longer than the buffer") << tooLong << 0x5B;
+    }
+}
+
+void TestLib::load()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, reg);
+
+    const QString path = Write(QStringLiteral("load.img"), content);
+    QVERIFY(!path.isEmpty());
+
+    Image image;
+    std::uint8_t nReg = 0xEE;
+    const LoadResult r = Load(path, image.data(), nReg);
+
+    QVERIFY2(r.ok, qPrintable(r.reason));
+    QCOMPARE(r.fileSize, std::uint64_t(content.size()));
+    const std::size_t size = static_cast<std::size_t>(content.size());
+    const std::size_t expectLoaded = std::min(size, kImageCapacity);
+    QCOMPARE(r.bytesLoaded, expectLoaded);
+    QCOMPARE(int(nReg), reg);
+    QVERIFY2(image.GuardIntact(), "the load wrote past the image buffer");
+
+    // Byte i of the file is byte i of the image.
+    QVERIFY(std::memcmp(image.data(), content.constData(), expectLoaded) == 0);
+    // What the file does not reach: 'F' over the first 0x40000 bytes, 0 after.
+    if (expectLoaded < kFillLength)
+        QCOMPARE(image.FirstNot(expectLoaded, kFillLength, kFillByte), -1);
+    const std::size_t zeroFrom = std::max(expectLoaded, kFillLength);
+    QCOMPARE(image.FirstNot(zeroFrom, kImageCapacity, 0x00), -1);
+}
+
+void TestLib::loadReplacesEarlierContent()
+{
+    // A buffer that held something before gets the same result as a fresh
+    // one: the bytes a short file does not reach are 'F' then 0, never old.
+    const QString path = Write(QStringLiteral("short.img"), Pattern(1000));
+    QVERIFY(!path.isEmpty());
+    Image image(0xCC);
+    std::uint8_t nReg = 0x55;
+    QVERIFY(Load(path, image.data(), nReg).ok);
+    QCOMPARE(int(nReg), 0);
+    QCOMPARE(image.FirstNot(1000, kFillLength, kFillByte), -1);
+    QCOMPARE(image.FirstNot(kFillLength, kImageCapacity, 0x00), -1);
+}
+
+void TestLib::loadRefuses_data()
+{
+    QTest::addColumn<QString>("kind");
+
+    QTest::newRow("missing") << QStringLiteral("missing");
+    QTest::newRow("directory") << QStringLiteral("directory");
+    QTest::newRow("FIFO without writer") << QStringLiteral("fifo");
+    QTest::newRow("symlink to a FIFO") << QStringLiteral("fifolink");
+    QTest::newRow("device node") << QStringLiteral("device");
+    QTest::newRow("unreadable") << QStringLiteral("unreadable");
+}
+
+void TestLib::loadRefuses()
+{
+    QFETCH(QString, kind);
+
+    QString path;
+    if (kind == QLatin1String("missing")) {
+        path = m_dir.filePath(QStringLiteral("no-such.img"));
+    } else if (kind == QLatin1String("directory")) {
+        path = m_dir.filePath(QStringLiteral("dir.img"));
+        QVERIFY(QDir().mkpath(path));
+    } else if (kind == QLatin1String("fifo") || kind == QLatin1String("fifolink")) {
+        path = m_dir.filePath(QStringLiteral("pipe-%1.img").arg(kind));
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        if (kind == QLatin1String("fifolink")) {
+            const QString link = m_dir.filePath(QStringLiteral("link-to-pipe.img"));
+            QVERIFY(QFile::link(path, link));
+            path = link;
+        }
+    } else if (kind == QLatin1String("device")) {
+        path = QStringLiteral("/dev/zero"); // would never reach end of file
+    } else if (kind == QLatin1String("unreadable")) {
+        if (::geteuid() == 0)
+            QSKIP("root reads any file");
+        path = Write(QStringLiteral("secret.img"), FullFile('1', '2'));
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    }
+
+    Image image(0x11);
+    std::uint8_t nReg = 0x22;
+    QElapsedTimer clock;
+    clock.start();
+    const LoadResult r = Load(path, image.data(), nReg);
+    // A FIFO with no writer would block a plain open for ever.
+    QVERIFY2(clock.elapsed() < 2000, "the load waited");
+    QVERIFY(!r.ok);
+    QVERIFY(!r.reason.isEmpty());
+    QCOMPARE(r.bytesLoaded, std::size_t(0));
+}
+
+void TestLib::parseSettings_data()
+{
+    using P = PortSettings::Parity;
+    using S = PortSettings::StopBits;
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<int>("baud");
+    QTest::addColumn<int>("parity");
+    QTest::addColumn<int>("dataBits");
+    QTest::addColumn<int>("stopBits");
+
+    auto good = [](const char *name, const char *text, int baud, P p, int data, S stop) {
+        QTest::newRow(name) << QByteArray(text) << true << baud << int(p) << data << int(stop);
+    };
+    auto bad = [](const char *name, const char *text) {
+        QTest::newRow(name) << QByteArray(text) << false << 0 << 0 << 0 << 0;
+    };
+
+    good("transfer's own", "115200,n,8,2", 115200, P::None, 8, S::Two);
+    good("even 7 1", "9600,e,7,1", 9600, P::Even, 7, S::One);
+    good("odd 5 1.5", "300,o,5,1.5", 300, P::Odd, 5, S::OneAndHalf);
+    good("mark 6 2", "19200,m,6,2", 19200, P::Mark, 6, S::Two);
+    good("space 8 1", "1200,s,8,1", 1200, P::Space, 8, S::One);
+    good("upper-case parity", "57600,N,8,1", 57600, P::None, 8, S::One);
+    good("upper-case even", "4800,E,8,1", 4800, P::Even, 8, S::One);
+
+    bad("empty", "");
+    bad("three fields", "115200,n,8");
+    bad("five fields", "115200,n,8,2,x");
+    bad("unknown parity", "115200,x,8,2");
+    bad("parity word", "115200,none,8,2");
+    bad("empty parity", "115200,,8,2");
+    bad("data 9", "115200,n,9,2");
+    bad("data 4", "115200,n,4,2");
+    bad("data 88", "115200,n,88,2");
+    bad("stop 3", "115200,n,8,3");
+    bad("stop 1.0", "115200,n,8,1.0");
+    bad("stop 0", "115200,n,8,0");
+    bad("baud not a number", "fast,n,8,2");
+    bad("baud zero", "0,n,8,2");
+    bad("baud negative", "-9600,n,8,2");
+    bad("baud with plus", "+9600,n,8,2");
+    bad("baud too large", "99999999999,n,8,2");
+    bad("semicolons", "115200;n;8;2");
+}
+
+void TestLib::parseSettings()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, valid);
+
+    const std::optional<PortSettings> s = PortSettings::Parse(text);
+    QCOMPARE(s.has_value(), valid);
+    if (!valid)
+        return;
+    QFETCH(int, baud);
+    QFETCH(int, parity);
+    QFETCH(int, dataBits);
+    QFETCH(int, stopBits);
+    QCOMPARE(s->baud, baud);
+    QCOMPARE(int(s->parity), parity);
+    QCOMPARE(s->dataBits, dataBits);
+    QCOMPARE(int(s->stopBits), stopBits);
+}
+
+void TestLib::portNames()
+{
+    QCOMPARE(PortNames::ComName(0), QStringLiteral("COM1"));
+    QCOMPARE(PortNames::ComName(3), QStringLiteral("COM4"));
+
+    // Nothing configured: the serial ports in order.
+    for (unsigned i = 0; i < 4; ++i) {
+        QCOMPARE(PortNames::Resolve(i), QStringLiteral("/dev/ttyS%1").arg(i));
+        QCOMPARE(PortNames::Source(i), QStringLiteral("default"));
+    }
+
+    {
+        QSettings settings(AppSettings::kOrganisation, AppSettings::kApplication);
+        settings.setValue(QStringLiteral("Ports/COM2"), QStringLiteral("/dev/ttyUSB0"));
+        settings.sync();
+        QVERIFY(settings.fileName().startsWith(m_config.path()));
+    }
+    QCOMPARE(PortNames::Resolve(1), QStringLiteral("/dev/ttyUSB0"));
+    QCOMPARE(PortNames::Source(1), QStringLiteral("setting Ports/COM2"));
+    QCOMPARE(PortNames::Resolve(0), QStringLiteral("/dev/ttyS0")); // others untouched
+
+    // The environment wins over the setting, for its own port only.
+    qputenv("PELAGOR_COM2", "/dev/ttyACM3");
+    qputenv("PELAGOR_COM4", "/tmp/pty-sim");
+    QCOMPARE(PortNames::Resolve(1), QStringLiteral("/dev/ttyACM3"));
+    QCOMPARE(PortNames::Source(1), QStringLiteral("PELAGOR_COM2"));
+    QCOMPARE(PortNames::Resolve(3), QStringLiteral("/tmp/pty-sim"));
+    QCOMPARE(PortNames::Resolve(2), QStringLiteral("/dev/ttyS2"));
+
+    // An empty variable counts as unset.
+    qputenv("PELAGOR_COM2", "");
+    QCOMPARE(PortNames::Resolve(1), QStringLiteral("/dev/ttyUSB0"));
+
+    qunsetenv("PELAGOR_COM2");
+    qunsetenv("PELAGOR_COM4");
+    QSettings(AppSettings::kOrganisation, AppSettings::kApplication).remove(QStringLiteral("Ports"));
+}
+
+QTEST_GUILESS_MAIN(TestLib)
+#include "tst_lib.moc"

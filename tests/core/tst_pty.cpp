@@ -1,0 +1,497 @@
+// The serial link over a real pseudo-terminal with the QSerialPort backend:
+// line settings as the kernel sees them, bytes in both directions, discarding
+// input, exclusive opens, and what a hang-up looks like. The test plays the
+// device on the master side.
+
+#include "serial/qserialdevice.h"
+#include "serial/uart.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+const QByteArray kSettings("115200,n,8,2");
+const QByteArray kAck("\x02\x06\x03", 3);
+
+QByteArray Bytes(std::initializer_list<int> values)
+{
+    QByteArray out;
+    for (int v : values)
+        out.append(static_cast<char>(v));
+    return out;
+}
+
+// One pseudo-terminal. The test keeps a slave descriptor of its own to look
+// at the line settings and at what waits in the kernel's input queue.
+class Pty
+{
+public:
+    Pty()
+    {
+        char name[128] = {};
+        if (::openpty(&m_master, &m_slave, name, nullptr, nullptr) != 0)
+            return;
+        m_path = QString::fromLocal8Bit(name);
+        ::fcntl(m_master, F_SETFL, ::fcntl(m_master, F_GETFL) | O_NONBLOCK);
+    }
+    ~Pty()
+    {
+        CloseMaster();
+        if (m_slave >= 0)
+            ::close(m_slave);
+    }
+    Pty(const Pty &) = delete;
+    Pty &operator=(const Pty &) = delete;
+
+    bool ok() const { return m_master >= 0 && m_slave >= 0; }
+    const QString &Path() const { return m_path; }
+
+    void CloseMaster()
+    {
+        if (m_master >= 0)
+            ::close(m_master);
+        m_master = -1;
+    }
+
+    // The device sends.
+    bool Send(const QByteArray &bytes)
+    {
+        qsizetype done = 0;
+        QElapsedTimer clock;
+        clock.start();
+        while (done < bytes.size() && clock.elapsed() < 2000) {
+            const ssize_t n = ::write(m_master, bytes.constData() + done, size_t(bytes.size() - done));
+            if (n > 0)
+                done += n;
+            else if (n < 0 && errno != EAGAIN && errno != EINTR)
+                return false;
+        }
+        return done == bytes.size();
+    }
+
+    // What the program sent, waiting up to 2 s for count bytes.
+    QByteArray Receive(qsizetype count)
+    {
+        QByteArray out;
+        QElapsedTimer clock;
+        clock.start();
+        while (out.size() < count && clock.elapsed() < 2000) {
+            pollfd p{m_master, POLLIN, 0};
+            if (::poll(&p, 1, 50) <= 0)
+                continue;
+            char buf[4096];
+            const ssize_t n = ::read(m_master, buf, sizeof buf);
+            if (n > 0)
+                out.append(buf, n);
+        }
+        return out;
+    }
+
+    // Bytes the kernel holds for the program, not yet read by anyone.
+    int Waiting() const
+    {
+        int n = 0;
+        ::ioctl(m_slave, FIONREAD, &n);
+        return n;
+    }
+    bool WaitUntilQueued(int count) const
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (Waiting() < count && clock.elapsed() < 2000)
+            QThread::msleep(1);
+        return Waiting() >= count;
+    }
+
+    termios Line() const
+    {
+        termios t{};
+        ::tcgetattr(m_slave, &t);
+        return t;
+    }
+
+private:
+    int m_master = -1;
+    int m_slave = -1;
+    QString m_path;
+};
+
+// Calls WaitFor the way the transfer does, once per "tick", until it
+// matches or 2 s have passed; optionally lets the event loop run between
+// ticks as the wizard's would.
+bool PollFor(CUart &uart, const QByteArray &expected, bool eventLoop)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 2000) {
+        if (eventLoop)
+            QCoreApplication::processEvents();
+        if (uart.WaitFor(expected))
+            return true;
+        QThread::msleep(2);
+    }
+    return false;
+}
+
+class RecordingReport final : public IPortReport
+{
+public:
+    void PortUnavailable(const QString &message, const PortStatus &status,
+                         const QString &device) override
+    {
+        m_messages.append(message);
+        m_statuses.append(status);
+        m_devices.append(device);
+    }
+    QStringList m_messages;
+    QList<PortStatus> m_statuses;
+    QStringList m_devices;
+};
+
+} // namespace
+
+class TestPty : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lineSettings_data();
+    void lineSettings();
+    void refusedSettingsLeaveNothingOpen_data();
+    void refusedSettingsLeaveNothingOpen();
+    void readsWithoutEventLoop_data();
+    void readsWithoutEventLoop();
+    void nulDropped();
+    void sendsEveryByteUnchanged();
+    void blockLeavesInOneGo();
+    void clearInputThenMoreBytes_data();
+    void clearInputThenMoreBytes();
+    void samePortTwice();
+    void switchKeepsHeldPortOnFailure();
+    void missingDevice();
+    void notASerialDevice();
+    void hangUpIsSeen_data();
+    void hangUpIsSeen();
+};
+
+void TestPty::lineSettings_data()
+{
+    // A pseudo-terminal keeps the speed and the stop bits it is given; the
+    // kernel holds it at 8 data bits without parity.
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<int>("speed");
+    QTest::addColumn<bool>("twoStop");
+
+    QTest::newRow("transfer's own") << kSettings << int(B115200) << true;
+    QTest::newRow("9600,n,8,1") << QByteArray("9600,n,8,1") << int(B9600) << false;
+    QTest::newRow("57600,N,8,2") << QByteArray("57600,N,8,2") << int(B57600) << true;
+}
+
+void TestPty::lineSettings()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(int, speed);
+    QFETCH(bool, twoStop);
+
+    Pty pty;
+    QVERIFY(pty.ok());
+    RecordingReport report;
+    CUart uart(nullptr, &report);
+    // A pseudo-terminal has no modem lines: the DTR and RTS calls fail, the
+    // open must not.
+    QCOMPARE(uart.OpenDevice(0, pty.Path(), settings), 1);
+    QVERIFY(report.m_messages.isEmpty());
+    QVERIFY(uart.IsOpen());
+    QVERIFY(!uart.PortFailed());
+
+    const termios t = pty.Line();
+    QCOMPARE(int(cfgetospeed(&t)), speed);
+    QCOMPARE(int(cfgetispeed(&t)), speed);
+    QCOMPARE(int(t.c_cflag & CSIZE), int(CS8));
+    QVERIFY(!(t.c_cflag & PARENB));
+    QCOMPARE(bool(t.c_cflag & CSTOPB), twoStop);
+    // No flow control of either kind, and a raw line: no byte is eaten or
+    // translated on the way.
+    QVERIFY(!(t.c_cflag & CRTSCTS));
+    QVERIFY(!(t.c_iflag & (IXON | IXOFF | ICRNL | INLCR | IGNCR | ISTRIP)));
+    QVERIFY(!(t.c_lflag & (ICANON | ECHO | ISIG | IEXTEN)));
+    QVERIFY(!(t.c_oflag & OPOST));
+    QVERIFY(t.c_cflag & CREAD);
+}
+
+void TestPty::refusedSettingsLeaveNothingOpen_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    // Each parses, but cannot be put on this line.
+    QTest::newRow("1.5 stop bits (none on Unix)") << QByteArray("9600,n,8,1.5");
+    QTest::newRow("even parity (refused by a pty)") << QByteArray("9600,e,8,1");
+    QTest::newRow("7 data bits (refused by a pty)") << QByteArray("115200,n,7,2");
+}
+
+void TestPty::refusedSettingsLeaveNothingOpen()
+{
+    QFETCH(QByteArray, settings);
+    Pty pty;
+    QVERIFY(pty.ok());
+    RecordingReport report;
+    CUart uart(nullptr, &report);
+    QCOMPARE(uart.OpenDevice(0, pty.Path(), settings), 0);
+    QVERIFY(!uart.IsOpen());
+    QCOMPARE(report.m_messages, QStringList{QStringLiteral("Selected COM port unavailable")});
+    QCOMPARE(report.m_statuses.first().failure, PortFailure::BadSettings);
+
+    // Nothing was left behind: no descriptor, no lock.
+    CUart other;
+    QCOMPARE(other.OpenDevice(0, pty.Path(), kSettings), 1);
+}
+
+void TestPty::readsWithoutEventLoop_data()
+{
+    QTest::addColumn<bool>("eventLoop");
+    QTest::newRow("polled only") << false;
+    QTest::newRow("with event loop") << true;
+}
+
+void TestPty::readsWithoutEventLoop()
+{
+    QFETCH(bool, eventLoop);
+    Pty pty;
+    QVERIFY(pty.ok());
+    CUart uart;
+    QCOMPARE(uart.OpenDevice(0, pty.Path(), kSettings), 1);
+
+    QCOMPARE(uart.WaitFor(kAck), 0); // nothing there yet
+    QVERIFY(pty.Send("noise" + kAck + "tail"));
+    QVERIFY(PollFor(uart, kAck, eventLoop));
+    // Bytes behind the reply stay for the next wait.
+    QVERIFY(PollFor(uart, "tail", eventLoop));
+    QVERIFY(uart.m_strRx.isEmpty());
+    QVERIFY(!uart.PortFailed());
+}
+
+void TestPty::nulDropped()
+{
+    Pty pty;
+    QVERIFY(pty.ok());
+    CUart uart;
+    QCOMPARE(uart.OpenDevice(0, pty.Path(), kSettings), 1);
+    QVERIFY(pty.Send(Bytes({0, 2, 0, 0, 6, 0, 3, 0, 0x80, 0xFF})));
+    QVERIFY(pty.WaitUntilQueued(10));
+    QVERIFY(PollFor(uart, kAck, false));
+    QVERIFY(PollFor(uart, Bytes({0x80, 0xFF}), false));
+    QVERIFY(uart.m_strRx.isEmpty());
+    QVERIFY(!uart.m_strRx.contains('\0'));
+}
+
+void TestPty::sendsEveryByteUnchanged()
+{
+    Pty pty;
+    QVERIFY(pty.ok());
+    CUart uart;
+    QCOMPARE(uart.OpenDevice(0, pty.Path(), kSettings), 1);
+
+    // 00 and 80..FF, and the bytes a cooked line would touch: LF, CR,
+    // XON/XOFF, DEL, the interrupt and end-of-file characters.
+    QByteArray all(256, Qt::Uninitialized);
+    for (int i = 0; i < 256; ++i)
+        all[i] = static_cast<char>(i);
+    uart.Send(all);
+    QCOMPARE(pty.Receive(all.size() + 1), all); // and nothing added behind
+    uart.Send(QByteArray(3, '\0'));
+    QCOMPARE(pty.Receive(4), QByteArray(3, '\0'));
+}
+
+void TestPty::blockLeavesInOneGo()
+{
+    // A whole block is handed to the kernel by Send itself, without the
+    // event loop: the device has it before the transfer's next tick.
+    Pty pty;
+    QVERIFY(pty.ok());
+    CUart uart;
+    QCOMPARE(uart.OpenDevice(0, pty.Path(), kSettings), 1);
+    QByteArray block(2050, Qt::Uninitialized);
+    for (int i = 0; i < block.size(); ++i)
+        block[i] = static_cast<char>(i * 7 % 251);
+    uart.Send(Bytes({2, 0x3A, 3}));
+    uart.Send(block);
+    QCOMPARE(pty.Receive(3 + block.size()), Bytes({2, 0x3A, 3}) + block);
+}
+
+void TestPty::clearInputThenMoreBytes_data()
+{
+    QTest::addColumn<bool>("eventLoop");
+    QTest::newRow("polled only") << false;
+    QTest::newRow("with event loop") << true;
+}
+
+void TestPty::clearInputThenMoreBytes()
+{
+    // As in a transfer: before every block the input is discarded, then the
+    // acknowledgement must still arrive. A port whose reading stopped after
+    // a clear, or that called itself failed, would end every transfer.
+    QFETCH(bool, eventLoop);
+    Pty pty;
+    QVERIFY(pty.ok());
+    CUart uart;
+    QCOMPARE(uart.OpenDevice(0, pty.Path(), kSettings), 1);
+
+    for (int block = 0; block < 128; ++block) {
+        // Stale bytes: some already read into the receive text, some still
+        // in the kernel when the clear comes.
+        QVERIFY(pty.Send(Bytes({2, 6})));
+        QVERIFY(pty.WaitUntilQueued(2));
+        QCOMPARE(uart.WaitFor(kAck), 0);
+        QVERIFY(pty.Send(kAck));
+        QVERIFY(pty.WaitUntilQueued(3));
+        if (eventLoop && block % 2)
+            QCoreApplication::processEvents(); // may pull them into Qt's buffer
+
+        uart.ClearInput();
+        QVERIFY(uart.m_strRx.isEmpty());
+        QVERIFY2(!uart.PortFailed(), qPrintable(QStringLiteral("failed after clear, block %1").arg(block)));
+        QCOMPARE(uart.WaitFor(Bytes({3})), 0); // nothing of the old bytes left
+
+        QVERIFY(pty.Send(kAck));
+        QVERIFY2(PollFor(uart, kAck, eventLoop),
+                 qPrintable(QStringLiteral("no ack after clear, block %1").arg(block)));
+        QVERIFY2(!uart.PortFailed(), qPrintable(QStringLiteral("failed, block %1").arg(block)));
+    }
+}
+
+void TestPty::samePortTwice()
+{
+    Pty pty;
+    QVERIFY(pty.ok());
+    RecordingReport report;
+    CUart uart(nullptr, &report);
+    QCOMPARE(uart.OpenDevice(0, pty.Path(), kSettings), 1);
+
+    // Again in the same link: refused, the port stays open and working.
+    QCOMPARE(uart.OpenDevice(0, pty.Path(), kSettings), 0);
+    QCOMPARE(report.m_messages.size(), 1);
+    QCOMPARE(report.m_statuses.first().failure, PortFailure::Busy);
+    QVERIFY(uart.IsOpen());
+    uart.Send("still here");
+    QCOMPARE(pty.Receive(10), QByteArray("still here"));
+
+    // From another link (another program would see the same): busy.
+    RecordingReport otherReport;
+    CUart other(nullptr, &otherReport);
+    QCOMPARE(other.OpenDevice(1, pty.Path(), kSettings), 0);
+    QVERIFY(!other.IsOpen());
+    QCOMPARE(otherReport.m_messages, QStringList{QStringLiteral("Selected COM port unavailable")});
+    QCOMPARE(otherReport.m_statuses.first().failure, PortFailure::Busy);
+    QCOMPARE(otherReport.m_devices.first(), pty.Path());
+
+    // The first link is unharmed by the other's attempt.
+    QVERIFY(pty.Send(kAck));
+    QVERIFY(PollFor(uart, kAck, false));
+}
+
+void TestPty::switchKeepsHeldPortOnFailure()
+{
+    Pty a;
+    Pty b;
+    QVERIFY(a.ok() && b.ok());
+    CUart uart;
+    QCOMPARE(uart.OpenDevice(0, a.Path(), kSettings), 1);
+    CUart holder;
+    QCOMPARE(holder.OpenDevice(1, b.Path(), kSettings), 1);
+
+    // b is busy: a stays open and keeps working.
+    QCOMPARE(uart.OpenDevice(1, b.Path(), kSettings), 0);
+    QVERIFY(uart.IsOpen());
+    uart.Send("a");
+    QCOMPARE(a.Receive(1), QByteArray("a"));
+
+    // b is free: the switch goes through and a is let go.
+    holder.m_comm.Close();
+    QCOMPARE(uart.OpenDevice(1, b.Path(), kSettings), 1);
+    uart.Send("b");
+    QCOMPARE(b.Receive(1), QByteArray("b"));
+    CUart again;
+    QCOMPARE(again.OpenDevice(0, a.Path(), kSettings), 1);
+}
+
+void TestPty::missingDevice()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("ttyNone"));
+    RecordingReport report;
+    CUart uart(nullptr, &report);
+    uart.m_strRx = "old";
+    QCOMPARE(uart.OpenDevice(2, path, kSettings), 0);
+    QVERIFY(!uart.IsOpen());
+    QVERIFY(uart.m_strRx.isEmpty());
+    QCOMPARE(uart.m_nPort, 2);
+    QCOMPARE(report.m_messages, QStringList{QStringLiteral("Selected COM port unavailable")});
+    QCOMPARE(report.m_statuses.first().failure, PortFailure::Missing);
+    QVERIFY(!report.m_statuses.first().reason.isEmpty());
+    QCOMPARE(report.m_devices.first(), path);
+}
+
+void TestPty::notASerialDevice()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("plain"));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("not a tty");
+    }
+    RecordingReport report;
+    CUart uart(nullptr, &report);
+    QCOMPARE(uart.OpenDevice(0, path, kSettings), 0);
+    QVERIFY(!uart.IsOpen());
+    QCOMPARE(report.m_messages.size(), 1);
+    QVERIFY(report.m_statuses.first().failure != PortFailure::None);
+}
+
+void TestPty::hangUpIsSeen_data()
+{
+    QTest::addColumn<bool>("eventLoop");
+    QTest::newRow("polled only") << false;
+    QTest::newRow("with event loop") << true;
+}
+
+void TestPty::hangUpIsSeen()
+{
+    // The device end goes away (cable pulled, simulator killed): the link
+    // must say so rather than look like a port that is merely quiet.
+    QFETCH(bool, eventLoop);
+    Pty pty;
+    QVERIFY(pty.ok());
+    CUart uart;
+    QCOMPARE(uart.OpenDevice(0, pty.Path(), kSettings), 1);
+    QVERIFY(pty.Send(kAck));
+    QVERIFY(PollFor(uart, kAck, eventLoop));
+    QVERIFY(!uart.PortFailed());
+
+    pty.CloseMaster();
+    QElapsedTimer clock;
+    clock.start();
+    while (!uart.PortFailed() && clock.elapsed() < 2000) {
+        if (eventLoop)
+            QCoreApplication::processEvents();
+        uart.WaitFor(kAck);
+        QThread::msleep(2);
+    }
+    QVERIFY(uart.PortFailed());
+}
+
+QTEST_GUILESS_MAIN(TestPty)
+#include "tst_pty.moc"
