@@ -1,0 +1,360 @@
+// The transfer engine fed random device bytes, tick by tick.
+//
+// Input: the handshake byte, a flag byte, then steps:
+// ticks of silence, raw bytes, start bytes and acknowledgements (whole, split
+// or with NUL bytes in them) and, rarely, an abort. With flag bit 0 the clock
+// runs on at the end until the transfer ends by itself.
+//
+// Checked on every frame that reaches the device and on the end: what goes
+// out is the handshake and then blocks 0, 1, 2 ... each equal to its image
+// slice, one frame per send and never one twice; a frame goes out only after
+// the device acknowledged the previous one (at most one outstanding), and
+// exactly two ticks after that reply could first be seen; the transfer fails
+// exactly when a wait runs out and succeeds on the last acknowledgement;
+// nothing is sent or reported after it ended or was aborted.
+
+#include "fuzz/fuzzsupport.h"
+
+#include "lib/upgradefile.h"
+#include "serial/memorydevice.h"
+#include "transfer/protocol.h"
+#include "transfer/transfer.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+namespace {
+
+using namespace Protocol;
+
+constexpr quint64 kNever = std::numeric_limits<quint64>::max();
+constexpr quint64 kMaxTicks = 200000; // work bound per input
+constexpr quint64 kRunOut = 40000;    // enough for the longest single wait
+constexpr int kFrames = 1 + BLOCK_COUNT;
+
+const QString kPortName = QStringLiteral("ttyFUZZ");
+
+class Report final : public ITransferReport
+{
+public:
+    void PortUnavailable(const QString &, const PortStatus &, const QString &) override
+    {
+        Fuzz::Fail(__FILE__, __LINE__, "in-memory port reported unavailable");
+    }
+    void StatusChanged(const QString &) override { FUZZ_CHECK(!m_bEnded, "status after the end"); }
+    void ProgressChanged(int percent) override
+    {
+        FUZZ_CHECK(!m_bEnded, "progress after the end");
+        FUZZ_CHECK(percent >= 0 && percent <= 100, "progress out of range");
+        FUZZ_CHECK(percent >= m_nProgress, "progress went backwards");
+        m_nProgress = percent;
+    }
+    void TransferFinished(bool ok) override
+    {
+        FUZZ_CHECK(!m_bEnded, "end reported twice, or after an abort");
+        m_bEnded = true;
+        m_bOk = ok;
+        m_nEndTick = m_transfer->TickCount();
+    }
+    void FrameSent(quint64 tick, const QByteArray &) override
+    {
+        FUZZ_CHECK(!m_bEnded, "frame sent after the end");
+        m_sendTicks.push_back(tick);
+    }
+
+    const CTransfer *m_transfer = nullptr;
+    bool m_bEnded = false; // finished, or aborted by us
+    bool m_bOk = false;
+    quint64 m_nEndTick = 0;
+    int m_nProgress = 0;
+    std::vector<quint64> m_sendTicks;
+};
+
+// The image's blocks: every block different, every byte value in them, the
+// protocol's own bytes included. Built once: filling an image per input
+// would cost more than most runs of the engine.
+const std::vector<QByteArray> &Blocks()
+{
+    static const std::vector<QByteArray> blocks = [] {
+        std::vector<QByteArray> all;
+        for (int k = 0; k < BLOCK_COUNT; ++k) {
+            QByteArray block(BLOCK_SIZE, '\0');
+            for (int i = 0; i < BLOCK_SIZE; ++i)
+                block[i] = static_cast<char>(i * 131 + k * 7 + (i >> 8));
+            all.push_back(block);
+        }
+        return all;
+    }();
+    return blocks;
+}
+
+// What the engine must do next, worked out from the bytes the device sent.
+struct Event {
+    enum Kind { Send, Success, Failure } kind;
+    quint64 tick;
+};
+
+class Harness
+{
+public:
+    explicit Harness(std::uint8_t reg)
+        : m_transfer(&m_report, &m_backend)
+    {
+        m_report.m_transfer = &m_transfer;
+        m_transfer.m_strDevice = kPortName;
+        m_transfer.m_nReg = reg;
+        const std::vector<QByteArray> &blocks = Blocks();
+        for (int k = 0; k < BLOCK_COUNT; ++k)
+            std::memcpy(m_transfer.m_image.get() + static_cast<std::size_t>(k) * BLOCK_SIZE,
+                        blocks[static_cast<std::size_t>(k)].constData(), BLOCK_SIZE);
+        m_frames.push_back(Handshake(reg));
+        m_frames.insert(m_frames.end(), blocks.begin(), blocks.end());
+        FUZZ_CHECK(m_transfer.Start(), "in-memory port did not open");
+    }
+
+    bool Ended() const { return m_report.m_bEnded; }
+    bool OutOfWork() const { return m_transfer.TickCount() >= kMaxTicks || m_nIdleTicks >= kMaxTicks; }
+
+    void Feed(const QByteArray &bytes)
+    {
+        m_port->Feed(bytes);
+        // The bytes are first seen by the next tick.
+        for (char c : bytes)
+            if (c != '\0')
+                m_stream.push_back({m_transfer.TickCount() + 1, c});
+    }
+
+    void Tick()
+    {
+        const bool ended = Ended();
+        const qsizetype writesBefore = m_port->Writes().size();
+        const quint64 ticksBefore = m_transfer.TickCount();
+        m_transfer.Tick();
+        const qsizetype writes = m_port->Writes().size();
+        if (ended) {
+            ++m_nIdleTicks;
+            FUZZ_CHECK(writes == writesBefore, "a frame went out after the end");
+            FUZZ_CHECK(m_transfer.TickCount() == ticksBefore, "a tick ran after the end");
+            return;
+        }
+        FUZZ_CHECK(m_transfer.QueuedBytes() <= BLOCK_SIZE, "more than one frame queued");
+        FUZZ_CHECK(writes - writesBefore <= 1, "two sends on one tick");
+        if (writes > writesBefore)
+            CheckSend(static_cast<int>(writes - 1));
+        if (Ended())
+            CheckEnd();
+    }
+
+    // One line about how the input ended, for checking what a seed reaches.
+    void Describe() const
+    {
+        std::fprintf(stderr, "transfer: %s after %llu ticks, %zu frames sent\n",
+                     m_bAborted ? "aborted"
+                         : !Ended() ? "running"
+                         : m_report.m_bOk ? "succeeded" : "failed",
+                     static_cast<unsigned long long>(m_transfer.TickCount()),
+                     m_report.m_sendTicks.size());
+    }
+
+    void Abort()
+    {
+        if (!Ended())
+            m_report.m_bEnded = true; // from here on nothing may happen
+        m_transfer.Abort();
+        m_bAborted = true;
+    }
+
+    // At the end of the input: whatever is due by now has happened.
+    void CheckNothingMissed() const
+    {
+        if (Ended())
+            return;
+        const Event next = Next();
+        FUZZ_CHECK(next.tick > m_transfer.TickCount(), "the engine missed a reply or a timeout");
+    }
+
+private:
+    // Tick on which the 03 of the first 02 06 03 among stream bytes from
+    // index from on, seen no earlier than tick notBefore, was fed.
+    quint64 AckEnd(std::size_t from, quint64 notBefore) const
+    {
+        for (std::size_t i = from; i + 2 < m_stream.size(); ++i) {
+            if (m_stream[i].tick < notBefore)
+                continue;
+            if (m_stream[i].byte == STX && m_stream[i + 1].byte == ACK && m_stream[i + 2].byte == ETX)
+                return m_stream[i + 2].tick;
+        }
+        return kNever;
+    }
+
+    std::size_t StartIndex() const
+    {
+        for (std::size_t i = 0; i < m_stream.size(); ++i)
+            if (m_stream[i].byte == STX)
+                return i;
+        return m_stream.size();
+    }
+
+    // The first tick from `from` on on which the power-on wait looks for the
+    // start byte: prompts on ticks 1, 5002, ... each opening 4999 polls.
+    static quint64 NextStartPoll(quint64 from)
+    {
+        for (int round = 0; round <= RETRY_COUNT; ++round) {
+            const quint64 prompt = 1 + static_cast<quint64>(round) * (TIMEOUT_UNIT + 1);
+            const quint64 first = prompt + 1;
+            const quint64 last = prompt + TIMEOUT_UNIT - 1;
+            if (from <= last)
+                return std::max(from, first);
+        }
+        return kNever;
+    }
+
+    Event Next() const
+    {
+        const std::size_t sent = m_report.m_sendTicks.size();
+        if (sent == 0) {
+            const std::size_t start = StartIndex();
+            const quint64 seen = start < m_stream.size() ? m_stream[start].tick : kNever;
+            const quint64 poll = seen == kNever ? kNever : NextStartPoll(seen);
+            if (poll == kNever)
+                return {Event::Failure, 1 + static_cast<quint64>(RETRY_COUNT + 1) * (TIMEOUT_UNIT + 1) - 1};
+            return {Event::Send, poll + 1};
+        }
+        const quint64 lastSend = m_report.m_sendTicks.back();
+        // The handshake's reply may have come with the start byte; a block's
+        // only after the tick that built it, which cleared the input.
+        const quint64 ack = sent == 1 ? AckEnd(StartIndex() + 1, 0) : AckEnd(0, lastSend);
+        const quint64 found = ack == kNever ? kNever : std::max(ack, lastSend);
+        const quint64 expiry = lastSend - 1 + 2 * TIMEOUT_UNIT;
+        if (found < expiry)
+            return {sent == kFrames ? Event::Success : Event::Send, sent == kFrames ? found : found + 2};
+        return {Event::Failure, expiry};
+    }
+
+    void CheckSend(int index)
+    {
+        FUZZ_CHECK(index < kFrames, "more than the handshake and 128 blocks sent");
+        FUZZ_CHECK(m_report.m_sendTicks.size() == static_cast<std::size_t>(index) + 1,
+                   "the port got bytes the engine did not report");
+        FUZZ_CHECK(m_port->Writes().at(index) == m_frames[static_cast<std::size_t>(index)],
+                   "frame is not the handshake or the next image block");
+        const quint64 tick = m_transfer.TickCount();
+        m_report.m_sendTicks.pop_back(); // judge it by what was known before it
+        const Event due = Next();
+        m_report.m_sendTicks.push_back(tick);
+        FUZZ_CHECK(due.kind == Event::Send, "a frame went out without its reply (or too late)");
+        FUZZ_CHECK(due.tick == tick, "a frame went out on the wrong tick");
+        if (index > 0)
+            FUZZ_CHECK(m_transfer.Progress() == (index - 1) * 100 / BLOCK_COUNT, "wrong progress");
+    }
+
+    void CheckEnd() const
+    {
+        const Event due = Next();
+        FUZZ_CHECK(m_report.m_nEndTick == m_transfer.TickCount(), "end reported off its tick");
+        if (m_report.m_bOk) {
+            FUZZ_CHECK(due.kind == Event::Success, "success reported without every acknowledgement");
+            FUZZ_CHECK(m_transfer.Status() == QStringLiteral("Upgrade Complete"), "wrong final status");
+        } else {
+            FUZZ_CHECK(due.kind == Event::Failure, "failure reported while a reply was there in time");
+        }
+        FUZZ_CHECK(due.tick == m_report.m_nEndTick, "the transfer ended on the wrong tick");
+        FUZZ_CHECK(m_transfer.IsFinished() && m_transfer.Succeeded() == m_report.m_bOk,
+                   "engine state disagrees with its report");
+    }
+
+    struct Arrival {
+        quint64 tick; // first tick that can see the byte
+        char byte;
+    };
+
+    CMemoryBackend m_backend;
+    std::shared_ptr<CMemoryPort> m_port = m_backend.Add(kPortName);
+    Report m_report;
+    CTransfer m_transfer;
+    std::vector<QByteArray> m_frames;
+    std::vector<Arrival> m_stream; // NUL bytes left out, as the link drops them
+    quint64 m_nIdleTicks = 0;
+    bool m_bAborted = false;
+};
+
+} // namespace
+
+int FuzzTransfer(const std::uint8_t *data, std::size_t size)
+{
+    Fuzz::Reader in(data, size);
+    const std::uint8_t reg = in.Byte();
+    const std::uint8_t flags = in.Byte();
+    Harness h(reg);
+
+    while (!in.AtEnd() && !h.OutOfWork()) {
+        switch (in.Byte() % 8) {
+        case 0: {
+            const int n = in.Word() % 16384 + 1;
+            for (int i = 0; i < n; ++i)
+                h.Tick();
+            break;
+        }
+        case 1: {
+            std::size_t got = 0;
+            const std::uint8_t *raw = in.Take(in.Byte() % 32, got);
+            h.Feed(QByteArray(reinterpret_cast<const char *>(raw), static_cast<qsizetype>(got)));
+            h.Tick();
+            break;
+        }
+        case 2:
+            h.Feed(StartByte());
+            h.Tick();
+            break;
+        case 3:
+            h.Feed(BlockAck());
+            h.Tick();
+            break;
+        case 4:
+            h.Feed(QByteArray("\x02\x06", 2));
+            h.Tick();
+            h.Feed(QByteArray("\x03", 1));
+            h.Tick();
+            break;
+        case 5:
+            h.Feed(QByteArray("\x02\x00\x06\x03\x00", 5));
+            h.Tick();
+            break;
+        case 6:
+            if (in.Byte() == 0xA5)
+                h.Abort();
+            h.Tick();
+            break;
+        default: {
+            const int n = in.Byte() % 4 + 1;
+            for (int i = 0; i < n; ++i)
+                h.Tick();
+            break;
+        }
+        }
+    }
+    h.CheckNothingMissed();
+    if (flags & 1) {
+        for (quint64 i = 0; i < kRunOut && !h.Ended(); ++i)
+            h.Tick();
+        FUZZ_CHECK(h.Ended(), "the transfer did not end once the device fell silent");
+    }
+    static const bool verbose = std::getenv("PELAGOR_FUZZ_VERBOSE") != nullptr;
+    if (verbose)
+        h.Describe();
+    return 0;
+}
+
+#ifdef PELAGOR_LIBFUZZER
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    return FuzzTransfer(data, size);
+}
+#endif
