@@ -1,0 +1,354 @@
+// pelagor-cli against quorvel-sim over a real pseudo-terminal.
+
+#include "e2eutil.h"
+
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+namespace {
+
+constexpr int kImageSent = 128 * 2050;
+
+// What the device must receive for a file: its first 262,400 bytes, a
+// short file's missing part of the first 262,144 bytes filled with 'F' and
+// anything beyond that zero.
+QByteArray ExpectedSent(const QByteArray &file)
+{
+    QByteArray sent(kImageSent, '\0');
+    sent.replace(0, 0x40000, QByteArray(0x40000, 'F'));
+    sent.replace(0, std::min<qsizetype>(file.size(), kImageSent), file.left(kImageSent));
+    return sent;
+}
+
+} // namespace
+
+class TestE2eCli : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void goodUpgrade_data();
+    void goodUpgrade();
+    void deviceQuirks_data();
+    void deviceQuirks();
+    void failedUpgrade_data();
+    void failedUpgrade();
+    void noStartByte();
+    void interrupted_data();
+    void interrupted();
+    void outputModes_data();
+    void outputModes();
+    void portUnavailable_data();
+    void portUnavailable();
+    void fileMissing_data();
+    void fileMissing();
+    void usageError_data();
+    void usageError();
+
+private:
+    void Upgrade(const QByteArray &file, const QString &expectReg, const QStringList &faults, int tickMs,
+                 bool throughEnv);
+    QString Path(const QString &name) const { return m_dir.filePath(name); }
+
+    QTemporaryDir m_dir;
+    QString m_strFullImage;
+};
+
+void TestE2eCli::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY2(QFile::exists(SimPath()), qPrintable(SimPath()));
+    QVERIFY2(QFile::exists(CliPath()), qPrintable(CliPath()));
+    m_strFullImage = Path(QStringLiteral("full.img"));
+    QVERIFY(WriteFile(m_strFullImage, MakeImage(524288, "3A")));
+}
+
+// One upgrade that must succeed: the device gets exactly the bytes the file
+// calls for, with the handshake byte it calls for.
+void TestE2eCli::Upgrade(const QByteArray &file, const QString &expectReg, const QStringList &faults, int tickMs,
+                         bool throughEnv)
+{
+    const QString image = Path(QStringLiteral("upgrade.img"));
+    const QString saved = Path(QStringLiteral("received.bin"));
+    QVERIFY(WriteFile(image, file));
+    QFile::remove(saved);
+
+    CSimProcess sim;
+    QVERIFY(sim.Start(QStringList {QStringLiteral("--expect-reg"), expectReg, QStringLiteral("--save"), saved}
+                      + faults));
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QStringList args {QStringLiteral("--tick-ms"), QString::number(tickMs)};
+    if (throughEnv) {
+        env.insert(QStringLiteral("PELAGOR_COM2"), sim.Device());
+        args << QStringLiteral("--port") << QStringLiteral("COM2");
+    } else {
+        args << QStringLiteral("--port") << sim.Device();
+    }
+    const CliResult cli = RunCli(args << image, 60000, env);
+
+    QVERIFY(cli.finished);
+    QVERIFY(sim.Finish(10000));
+    QVERIFY2(cli.exitCode == 0, cli.out + cli.err + sim.Out() + sim.Err());
+    QCOMPARE(cli.LastLine(), QStringLiteral("Quorvel upgrade OK"));
+    QVERIFY(cli.OutLines().contains(QStringLiteral("Upgrade Complete")));
+    QVERIFY2(sim.ExitCode() == 0, sim.Out() + sim.Err());
+    QCOMPARE(sim.Field(QStringLiteral("exchange")), QStringLiteral("OK"));
+    QCOMPARE(sim.BytesReceived(), qint64(3 + kImageSent));
+
+    const QByteArray expected = ExpectedSent(file);
+    const QByteArray received = ReadFile(saved);
+    QCOMPARE(received.size(), expected.size());
+    QVERIFY(received == expected);
+    QCOMPARE(sim.Field(QStringLiteral("image")),
+             QStringLiteral("sha256 ")
+                 + QString::fromLatin1(QCryptographicHash::hash(expected, QCryptographicHash::Sha256).toHex()));
+}
+
+void TestE2eCli::goodUpgrade_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("expectReg");
+    QTest::addColumn<int>("tickMs");
+    QTest::addColumn<bool>("throughEnv");
+
+    QTest::newRow("full file, default tick") << MakeImage(524288, "3A") << "3A" << 10 << false;
+    QTest::newRow("lower-case digits") << MakeImage(524288, "3a", 2) << "3A" << 2 << false;
+    QTest::newRow("digits F0") << MakeImage(524288, "F0", 3) << "F0" << 2 << false;
+    QTest::newRow("digit that is not hex counts 0") << MakeImage(524288, "G7", 4) << "07" << 2 << false;
+    QTest::newRow("handshake byte 02 sent raw") << MakeImage(524288, "02", 5) << "02" << 2 << false;
+    QTest::newRow("short file: F fill, byte 0") << MakeImage(1000, "") << "00" << 2 << false;
+    QTest::newRow("COM2 through PELAGOR_COM2") << MakeImage(524288, "3A", 6) << "3A" << 2 << true;
+}
+
+void TestE2eCli::goodUpgrade()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, expectReg);
+    QFETCH(int, tickMs);
+    QFETCH(bool, throughEnv);
+    Upgrade(file, expectReg, {}, tickMs, throughEnv);
+}
+
+// Device behaviour the host must ride out.
+void TestE2eCli::deviceQuirks_data()
+{
+    QTest::addColumn<QStringList>("faults");
+    QTest::newRow("noise before the start byte") << QStringList {QStringLiteral("--noise")};
+    QTest::newRow("acknowledgements in two writes") << QStringList {QStringLiteral("--split-ack")};
+    QTest::newRow("NUL bytes inside acknowledgements") << QStringList {QStringLiteral("--nul-in-ack")};
+    QTest::newRow("second acknowledgement behind one") << QStringList {QStringLiteral("--double-ack")};
+    QTest::newRow("wrong reply before the right one") << QStringList {QStringLiteral("--wrong-reply")};
+}
+
+void TestE2eCli::deviceQuirks()
+{
+    QFETCH(QStringList, faults);
+    Upgrade(MakeImage(524288, "3A", 7), QStringLiteral("3A"), faults, 2, false);
+}
+
+void TestE2eCli::failedUpgrade_data()
+{
+    QTest::addColumn<QStringList>("faults");
+    QTest::addColumn<QByteArray>("digits");
+    QTest::addColumn<qint64>("received");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("no-handshake-ack") << QStringList {QStringLiteral("--no-handshake-ack")} << QByteArray("3A")
+                                      << qint64(3) << QString();
+    QTest::newRow("no-ack-block-5") << QStringList {QStringLiteral("--no-ack"), QStringLiteral("5")}
+                                    << QByteArray("3A") << qint64(3 + 6 * 2050) << QString();
+    QTest::newRow("hangup-after-block-2") << QStringList {QStringLiteral("--hangup-after"), QStringLiteral("2")}
+                                          << QByteArray("3A") << qint64(3 + 3 * 2050)
+                                          << QStringLiteral("The port has gone");
+    QTest::newRow("wrong-handshake-byte") << QStringList {} << QByteArray("41") << qint64(3) << QString();
+}
+
+// The host gives up, says so, and sends nothing after the failure.
+void TestE2eCli::failedUpgrade()
+{
+    QFETCH(QStringList, faults);
+    QFETCH(QByteArray, digits);
+    QFETCH(qint64, received);
+    QFETCH(QString, message);
+
+    const QString image = Path(QStringLiteral("failing.img"));
+    QVERIFY(WriteFile(image, MakeImage(524288, digits, 8)));
+    CSimProcess sim;
+    QVERIFY(sim.Start(QStringList {QStringLiteral("--expect-reg"), QStringLiteral("3A")} + faults));
+
+    QElapsedTimer clock;
+    clock.start();
+    const CliResult cli = RunCli({QStringLiteral("--tick-ms"), QStringLiteral("1"), QStringLiteral("-p"),
+                                  sim.Device(), image},
+                                 60000);
+    QVERIFY(cli.finished);
+    QVERIFY(sim.Finish(10000));
+    QVERIFY2(cli.exitCode == 1, cli.out + cli.err);
+    QCOMPARE(cli.LastLine(), QStringLiteral("Quorvel upgrade failed"));
+    if (!message.isEmpty())
+        QVERIFY2(cli.err.contains(message.toLocal8Bit()), cli.err);
+    QCOMPARE(sim.ExitCode(), 1);
+    QCOMPARE(sim.BytesReceived(), received);
+    QVERIFY2(sim.Field(QStringLiteral("received")).contains(QLatin1String("0 unexpected")), sim.Out());
+}
+
+// Six waits of 5000 ticks, each opened by the prompt, then failure.
+void TestE2eCli::noStartByte()
+{
+    CSimProcess sim;
+    QVERIFY(sim.Start({QStringLiteral("--no-start")}));
+    const CliResult cli = RunCli({QStringLiteral("--tick-ms"), QStringLiteral("1"), QStringLiteral("-p"),
+                                  sim.Device(), m_strFullImage},
+                                 90000);
+    QVERIFY(cli.finished);
+    QVERIFY(sim.Finish(10000));
+    QCOMPARE(cli.exitCode, 1);
+    QCOMPARE(cli.LastLine(), QStringLiteral("Quorvel upgrade failed"));
+    QVERIFY(cli.OutLines().contains(QStringLiteral("Please turn device power ON.....")));
+    QCOMPARE(cli.Ticks(), qint64(6 * 5001));
+    QCOMPARE(sim.BytesReceived(), qint64(0));
+}
+
+void TestE2eCli::interrupted_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGINT") << SIGINT;
+    QTest::newRow("SIGTERM") << SIGTERM;
+}
+
+// Stops at once: nothing more is sent, the port is closed, exit 130.
+void TestE2eCli::interrupted()
+{
+    QFETCH(int, signal);
+    CSimProcess sim;
+    QVERIFY(sim.Start({QStringLiteral("--no-ack"), QStringLiteral("3")}));
+
+    QProcess cli;
+    cli.start(CliPath(), {QStringLiteral("-p"), sim.Device(), m_strFullImage});
+    QVERIFY(cli.waitForStarted());
+    // Wait until the host is waiting for the withheld acknowledgement.
+    QElapsedTimer clock;
+    clock.start();
+    QByteArray out;
+    while (!out.contains("Programming 2%") && clock.elapsed() < 20000) {
+        cli.waitForReadyRead(100);
+        out += cli.readAllStandardOutput();
+    }
+    QVERIFY2(out.contains("Programming 2%"), out);
+    QTest::qWait(200);
+    ::kill(static_cast<pid_t>(cli.processId()), signal);
+    clock.restart();
+    QVERIFY(cli.waitForFinished(5000));
+    QVERIFY2(clock.elapsed() < 2000, "the host did not stop at once");
+    out += cli.readAllStandardOutput();
+
+    QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(cli.exitCode(), 130);
+    QVERIFY(out.trimmed().endsWith("Quorvel upgrade failed"));
+    // Closing the port ends the device's session.
+    QVERIFY(sim.Finish(5000));
+    QVERIFY2(sim.Field(QStringLiteral("exchange")).contains(QLatin1String("the host closed the port")), sim.Out());
+    QCOMPARE(sim.BytesReceived(), qint64(3 + 4 * 2050));
+}
+
+void TestE2eCli::outputModes_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("quiet") << "--quiet";
+    QTest::newRow("trace") << "--trace";
+}
+
+void TestE2eCli::outputModes()
+{
+    QFETCH(QString, mode);
+    CSimProcess sim;
+    QVERIFY(sim.Start({}));
+    const CliResult cli = RunCli({mode, QStringLiteral("--tick-ms"), QStringLiteral("2"), QStringLiteral("-p"),
+                                  sim.Device(), m_strFullImage},
+                                 60000);
+    QVERIFY(sim.Finish(10000));
+    QCOMPARE(cli.exitCode, 0);
+    if (mode == QLatin1String("--quiet")) {
+        QCOMPARE(cli.OutLines(), QStringList {QStringLiteral("Quorvel upgrade OK")});
+        QVERIFY(cli.err.isEmpty());
+        return;
+    }
+    // Every frame sent and every reply received, with the tick it happened on.
+    const QStringList lines = QString::fromLatin1(cli.err).split(QLatin1Char('\n'));
+    QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^tick \\d+ > 02 3a 03$"))).size(), 1);
+    QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^tick \\d+ > 2050 bytes$"))).size(), 128);
+    QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^tick \\d+ < 02$"))).size(), 1);
+    QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^tick \\d+ < 02 06 03$"))).size(), 129);
+    QCOMPARE(cli.LastLine(), QStringLiteral("Quorvel upgrade OK"));
+}
+
+void TestE2eCli::portUnavailable_data()
+{
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QString>("env");
+    QTest::addColumn<QString>("detail");
+    QTest::newRow("missing device path") << "/dev/pelagor-no-such-tty" << "" << "/dev/pelagor-no-such-tty: no such device";
+    QTest::newRow("COM3 pointing nowhere") << "COM3" << "/dev/pelagor-no-such-tty" << "COM3 (/dev/pelagor-no-such-tty, PELAGOR_COM3)";
+    QTest::newRow("a directory") << "/tmp" << "" << "/tmp:";
+}
+
+void TestE2eCli::portUnavailable()
+{
+    QFETCH(QString, port);
+    QFETCH(QString, env);
+    QFETCH(QString, detail);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!env.isEmpty())
+        environment.insert(QStringLiteral("PELAGOR_COM3"), env);
+    const CliResult cli = RunCli({QStringLiteral("-p"), port, m_strFullImage}, 20000, environment);
+    QCOMPARE(cli.exitCode, 4);
+    QVERIFY2(cli.err.startsWith("Selected COM port unavailable\n"), cli.err);
+    QVERIFY2(cli.err.contains(detail.toLocal8Bit()), cli.err);
+    QVERIFY(!cli.out.contains("Quorvel upgrade"));
+}
+
+void TestE2eCli::fileMissing_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("no such file") << "no-such-file.img";
+    QTest::newRow("a directory") << ".";
+}
+
+void TestE2eCli::fileMissing()
+{
+    QFETCH(QString, file);
+    // The port is never touched: a missing one would give 4.
+    const CliResult cli = RunCli({QStringLiteral("-p"), QStringLiteral("/dev/pelagor-no-such-tty"),
+                                  Path(file)},
+                                 20000);
+    QCOMPARE(cli.exitCode, 3);
+    QVERIFY2(cli.err.startsWith("Cannot find upgrade file\n"), cli.err);
+    QVERIFY(!cli.err.contains("Selected COM port unavailable"));
+}
+
+void TestE2eCli::usageError_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("no file") << QStringList {};
+    QTest::newRow("COM9") << QStringList {QStringLiteral("-p"), QStringLiteral("COM9"), QStringLiteral("x.img")};
+    QTest::newRow("tick 0") << QStringList {QStringLiteral("--tick-ms"), QStringLiteral("0"), QStringLiteral("x.img")};
+    QTest::newRow("unknown option") << QStringList {QStringLiteral("--fast"), QStringLiteral("x.img")};
+}
+
+void TestE2eCli::usageError()
+{
+    QFETCH(QStringList, args);
+    const CliResult cli = RunCli(args, 20000);
+    QCOMPARE(cli.exitCode, 2);
+    QVERIFY2(cli.err.contains("usage: pelagor-cli"), cli.err);
+}
+
+QTEST_GUILESS_MAIN(TestE2eCli)
+#include "tst_e2e_cli.moc"
