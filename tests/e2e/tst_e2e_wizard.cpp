@@ -1,0 +1,90 @@
+// The wizard, offscreen, against the simulated device: File, Upgrade with the
+// document's COM1 pointed at the simulator through PELAGOR_COM1.
+
+#include "e2eutil.h"
+
+#include "gui/messagebox.h"
+#include "progress/progress.h"
+#include "resources/resource.h"
+#include "shell/mainfrm.h"
+#include "shell/pelagor.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+class TestE2eWizard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void upgradeThroughMenu();
+};
+
+void TestE2eWizard::initTestCase()
+{
+    // Keep the wizard's recent-file list and port settings out of the user's.
+    QStandardPaths::setTestModeEnabled(true);
+    CPelagorApp::SetUpApplication();
+}
+
+void TestE2eWizard::upgradeThroughMenu()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString image = dir.filePath(QStringLiteral("wizard.img"));
+    const QString saved = dir.filePath(QStringLiteral("received.bin"));
+    const QByteArray file = MakeImage(524288, "5c", 11);
+    QVERIFY(WriteFile(image, file));
+
+    CSimProcess sim;
+    QVERIFY(sim.Start({QStringLiteral("--expect-reg"), QStringLiteral("5C"), QStringLiteral("--save"), saved}));
+    qputenv("PELAGOR_COM1", QFile::encodeName(sim.Device()));
+
+    CPelagorApp app;
+    QVERIFY(app.InitInstance({QStringLiteral("pelagor")}));
+    QAction *upgrade = app.MainFrame()->Action(Res::ID_FILE_UPGRADE);
+    QVERIFY(upgrade);
+
+    QList<BoxRequest> boxes;
+    const MessageBoxes::Hook old = MessageBoxes::SetHook([&boxes](const BoxRequest &box) { boxes << box; });
+
+    // Answer the file dialog as a user would, and note the transfer dialog.
+    bool sawFileDialog = false;
+    bool sawProgress = false;
+    QTimer driver;
+    driver.setInterval(5);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *dialog = qobject_cast<QFileDialog *>(modal); dialog && !sawFileDialog) {
+            sawFileDialog = true;
+            dialog->selectFile(image);
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        } else if (qobject_cast<CProgress *>(modal)) {
+            sawProgress = true;
+        }
+    });
+    driver.start();
+    upgrade->trigger(); // returns once the transfer dialog has ended
+    driver.stop();
+    MessageBoxes::SetHook(old);
+    qunsetenv("PELAGOR_COM1");
+
+    QVERIFY(sawFileDialog);
+    QVERIFY(sawProgress);
+    QVERIFY(sim.Finish(15000));
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.first().text == QLatin1String("Quorvel upgrade OK"), qPrintable(boxes.first().text + sim.Out()));
+    QCOMPARE(boxes.first().caption, QStringLiteral("Status"));
+    QVERIFY2(sim.ExitCode() == 0, sim.Out() + sim.Err());
+    QCOMPARE(sim.Field(QStringLiteral("exchange")), QStringLiteral("OK"));
+    QVERIFY(ReadFile(saved) == file.left(128 * 2050));
+}
+
+QTEST_MAIN(TestE2eWizard)
+#include "tst_e2e_wizard.moc"
