@@ -73,7 +73,6 @@ void CPelagorApp::SetUpApplication()
     QCoreApplication::setOrganizationName(AppSettings::kOrganisation);
     QCoreApplication::setApplicationName(AppSettings::kApplication);
     QCoreApplication::setApplicationVersion(QStringLiteral(PELAGOR_VERSION));
-    QGuiApplication::setApplicationDisplayName(AppSettings::kApplication);
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/pelagor.png")));
     DialogUnits::InstallSubstitutions();
 }

@@ -200,7 +200,8 @@ void CPelagorView::OnFileUpgrade()
 {
     // Open mode, one filter, no read-only box and no check that the named
     // file exists: a name typed by hand reaches the load, which reports it.
-    QFileDialog dlgFile(nullptr, QString(), QString(), QStringLiteral("Program Data Files (*.img)"));
+    // Owned by the main window, as every other dialog of the wizard.
+    QFileDialog dlgFile(window(), QString(), QString(), QStringLiteral("Program Data Files (*.img)"));
     dlgFile.setAcceptMode(QFileDialog::AcceptOpen);
     dlgFile.setFileMode(QFileDialog::AnyFile);
     dlgFile.setDefaultSuffix(QString());
