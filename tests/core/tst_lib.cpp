@@ -15,8 +15,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
 #include <cstring>
+#include <fcntl.h>
+#include <future>
 #include <memory>
+#include <thread>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -292,13 +296,31 @@ void TestLib::loadRefuses()
         QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
     }
 
+    // A FIFO with no writer would block a plain open for ever. Should the
+    // load wait, a writer turns up after a while to let it go, so that the
+    // test fails here instead of hanging.
+    std::promise<void> done;
+    std::thread rescue;
+    if (kind.startsWith(QLatin1String("fifo"))) {
+        rescue = std::thread([path, finished = done.get_future()]() {
+            if (finished.wait_for(std::chrono::seconds(3)) == std::future_status::ready)
+                return;
+            const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+        });
+    }
+
     Image image(0x11);
     std::uint8_t nReg = 0x22;
     QElapsedTimer clock;
     clock.start();
     const LoadResult r = Load(path, image.data(), nReg);
-    // A FIFO with no writer would block a plain open for ever.
-    QVERIFY2(clock.elapsed() < 2000, "the load waited");
+    const qint64 took = clock.elapsed();
+    done.set_value();
+    if (rescue.joinable())
+        rescue.join();
+    QVERIFY2(took < 2000, "the load waited");
     QVERIFY(!r.ok);
     QVERIFY(!r.reason.isEmpty());
     QCOMPARE(r.bytesLoaded, std::size_t(0));

@@ -179,6 +179,7 @@ class TestTransfer : public QObject
 
 private slots:
     void startOpensPortAndSendsNothing();
+    void startOpensThePortByIndex();
     void startFailureEndsWithoutTick();
     void noDevicePromptsSixTimesThenFails();
     void startByteOnExpiryTickRestartsPrompt_data();
@@ -219,6 +220,23 @@ void TestTransfer::startOpensPortAndSendsNothing()
     QCOMPARE(rig.m_transfer.State(), int(CTransfer::STATE_WAIT_START));
     QCOMPARE(rig.m_transfer.Timeout(), 5000);
     QVERIFY(rig.m_writes.isEmpty());
+}
+
+void TestTransfer::startOpensThePortByIndex()
+{
+    // The wizard sets only the index; its node comes from PELAGOR_COMn.
+    CMemoryBackend backend;
+    auto com2 = backend.Add(QStringLiteral("mem-com2"));
+    Recorder report;
+    CTransfer transfer(&report, &backend);
+    transfer.m_nPort = 1;
+    qputenv("PELAGOR_COM2", "mem-com2");
+    const bool started = transfer.Start();
+    qunsetenv("PELAGOR_COM2");
+    QVERIFY(started);
+    QVERIFY(com2->IsOpen());
+    QCOMPARE(transfer.Uart().m_nPort, 1);
+    QVERIFY(report.Of('u').isEmpty());
 }
 
 void TestTransfer::startFailureEndsWithoutTick()
@@ -572,6 +590,7 @@ void TestTransfer::ackSplitOverTicks()
     rig.FeedBefore(2, kStx);
     rig.FeedBefore(4, kAck);
     rig.RunTo(6);
+    QCOMPARE(rig.m_writes.size(), 2);
     const quint64 sent0 = rig.m_writes.last().tick;
     for (qsizetype i = 0; i < at.size(); ++i)
         rig.FeedBefore(sent0 + at[i], bytes[i]);
