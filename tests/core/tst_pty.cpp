@@ -7,6 +7,8 @@
 #include "serial/uart.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QSerialPort>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -162,6 +164,8 @@ public:
 
 } // namespace
 
+Q_DECLARE_METATYPE(PortFailure)
+
 class TestPty : public QObject
 {
     Q_OBJECT
@@ -184,6 +188,8 @@ private slots:
     void notASerialDevice();
     void hangUpIsSeen_data();
     void hangUpIsSeen();
+    void classifyOpenFailures_data();
+    void classifyOpenFailures();
 };
 
 void TestPty::lineSettings_data()
@@ -491,6 +497,40 @@ void TestPty::hangUpIsSeen()
         QThread::msleep(2);
     }
     QVERIFY(uart.PortFailed());
+}
+
+void TestPty::classifyOpenFailures_data()
+{
+    QTest::addColumn<QString>("node");
+    QTest::addColumn<int>("qtError");
+    QTest::addColumn<PortFailure>("failure");
+
+    const QString tty = QStringLiteral("/dev/tty"); // exists, readable and writable by all
+    const QString none = QStringLiteral("/dev/pelagor-no-such-tty");
+    QTest::newRow("not found") << none << int(QSerialPort::DeviceNotFoundError) << PortFailure::Missing;
+    // Qt reports a lock held by another program as a permission error; with
+    // access rights in order it can only be that.
+    QTest::newRow("locked elsewhere") << tty << int(QSerialPort::PermissionError) << PortFailure::Busy;
+    QTest::newRow("already open") << tty << int(QSerialPort::OpenError) << PortFailure::Busy;
+    QTest::newRow("other error, node gone") << none << int(QSerialPort::UnknownError) << PortFailure::Missing;
+    QTest::newRow("other error, node there") << tty << int(QSerialPort::UnsupportedOperationError)
+                                             << PortFailure::Other;
+    // Root may open anything, so a refusal of access can only be shown to
+    // an ordinary user.
+    if (::geteuid() != 0) {
+        QTest::newRow("permission denied") << QStringLiteral("/dev/mem") << int(QSerialPort::PermissionError)
+                                           << PortFailure::PermissionDenied;
+    }
+}
+
+void TestPty::classifyOpenFailures()
+{
+    QFETCH(QString, node);
+    QFETCH(int, qtError);
+    QFETCH(PortFailure, failure);
+    const PortStatus status = CQSerialDevice::Classify(node, qtError, QStringLiteral("qt says"));
+    QCOMPARE(status.failure, failure);
+    QVERIFY(!status.reason.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestPty)
