@@ -5,6 +5,7 @@
 
 #include "serial/qserialdevice.h"
 #include "serial/uart.h"
+#include "transfer/transfer.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -101,6 +102,17 @@ public:
         return out;
     }
 
+    // Whatever the program has sent so far, without waiting.
+    QByteArray Drain()
+    {
+        QByteArray out;
+        char buf[4096];
+        ssize_t n;
+        while ((n = ::read(m_master, buf, sizeof buf)) > 0)
+            out.append(buf, n);
+        return out;
+    }
+
     // Bytes the kernel holds for the program, not yet read by anyone.
     int Waiting() const
     {
@@ -188,6 +200,7 @@ private slots:
     void notASerialDevice();
     void hangUpIsSeen_data();
     void hangUpIsSeen();
+    void transferOverPty();
     void classifyOpenFailures_data();
     void classifyOpenFailures();
 };
@@ -497,6 +510,74 @@ void TestPty::hangUpIsSeen()
         QThread::msleep(2);
     }
     QVERIFY(uart.PortFailed());
+}
+
+namespace {
+
+class QuietReport final : public ITransferReport
+{
+public:
+    void PortUnavailable(const QString &, const PortStatus &, const QString &) override { ++m_unavailable; }
+    void StatusChanged(const QString &text) override { m_status = text; }
+    void ProgressChanged(int percent) override { m_progress = percent; }
+    void TransferFinished(bool ok) override
+    {
+        ++m_finished;
+        m_ok = ok;
+    }
+    int m_unavailable = 0;
+    int m_finished = 0;
+    bool m_ok = false;
+    int m_progress = -1;
+    QString m_status;
+};
+
+} // namespace
+
+void TestPty::transferOverPty()
+{
+    // The whole exchange with the real backend and no event loop, the test
+    // answering as the device: what arrives is exactly the handshake and
+    // the 128 blocks, nothing more.
+    Pty pty;
+    QVERIFY(pty.ok());
+    QuietReport report;
+    CTransfer transfer(&report);
+    transfer.m_strDevice = pty.Path();
+    transfer.m_nReg = 0x00;
+    for (std::size_t i = 0; i < 645124; ++i)
+        transfer.m_image[i] = static_cast<std::uint8_t>(i * 7 % 251);
+    QVERIFY(transfer.Start());
+
+    QByteArray expected = Bytes({2, 0, 3});
+    expected.append(reinterpret_cast<const char *>(transfer.m_image.get()), 128 * 2050);
+
+    QByteArray received;
+    qsizetype acked = 0; // bytes of `expected` acknowledged so far
+    QVERIFY(pty.Send(Bytes({0x55, 2})));
+    QElapsedTimer clock;
+    clock.start();
+    while (!transfer.IsFinished() && clock.elapsed() < 30000) {
+        transfer.Tick();
+        received += pty.Drain();
+        // Acknowledge each complete frame once.
+        const qsizetype frameEnd = acked == 0 ? 3 : acked + 2050;
+        if (received.size() >= frameEnd && frameEnd <= expected.size()) {
+            acked = frameEnd;
+            QVERIFY(pty.Send(kAck));
+        }
+        QThread::usleep(50);
+    }
+    received += pty.Drain();
+
+    QVERIFY(transfer.Succeeded());
+    QCOMPARE(report.m_finished, 1);
+    QVERIFY(report.m_ok);
+    QCOMPARE(report.m_status, QStringLiteral("Upgrade Complete"));
+    QCOMPARE(report.m_progress, 99);
+    QCOMPARE(received.size(), qsizetype(262403));
+    QVERIFY(received == expected);
+    QVERIFY(!transfer.Uart().PortFailed());
 }
 
 void TestPty::classifyOpenFailures_data()
