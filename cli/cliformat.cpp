@@ -39,7 +39,9 @@ QString FormatProgressLine(const ProgressView &view, int barWidth)
                        .arg(block, 3)
                        .arg(Protocol::BLOCK_COUNT)
                        .arg(FormatDuration(view.elapsedMs));
-    if (view.remainingMs >= 0)
+    if (view.block >= Protocol::BLOCK_COUNT)
+        line += QStringLiteral("  ") + view.status; // "Upgrade Complete"
+    else if (view.remainingMs >= 0)
         line += QStringLiteral("  about %1 left").arg(FormatDuration(view.remainingMs));
     return line;
 }

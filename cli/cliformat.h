@@ -20,7 +20,8 @@ struct ProgressView {
 QString FormatDuration(qint64 ms);
 
 // One terminal line: bar, percentage, block k of 128, elapsed time and
-// estimate while programming; the status and elapsed time before that.
+// estimate while programming (the final status once every block is done);
+// the status and elapsed time before that.
 QString FormatProgressLine(const ProgressView &view, int barWidth = 30);
 
 // Estimated time left, from the time the blocks so far took: -1 before the

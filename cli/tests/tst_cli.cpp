@@ -113,11 +113,14 @@ void TestCli::progressLine()
     QCOMPARE(FormatProgressLine(view, 10),
              QStringLiteral("[#####.....]  50%  block  65 of 128  0:03.0  about 0:01.5 left"));
 
-    // All blocks acknowledged: never "block 129".
+    // All blocks acknowledged: never "block 129", and the final status
+    // instead of an estimate.
     view.block = 128;
     view.percent = 100;
     view.remainingMs = 0;
-    QVERIFY(FormatProgressLine(view, 10).startsWith(QStringLiteral("[##########] 100%  block 128 of 128")));
+    view.status = QStringLiteral("Upgrade Complete");
+    QCOMPARE(FormatProgressLine(view, 10),
+             QStringLiteral("[##########] 100%  block 128 of 128  0:03.0  Upgrade Complete"));
 
     // No estimate yet: nothing about it is shown.
     view.block = 0;
