@@ -12,6 +12,9 @@
 #include "shell/pelagorview.h"
 
 #include <QAction>
+#include <QFontInfo>
+#include <QScreen>
+#include <QSettings>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -31,6 +34,7 @@ private slots:
     void initTestCase();
 
     void mainWindowPlaceSizeAndFlags();
+    void dialogFontIsInstalledSwissFace();
     void menus_data();
     void menus();
     void accelerators();
@@ -85,6 +89,23 @@ void TestShell::mainWindowPlaceSizeAndFlags()
     QVERIFY(!frame->windowIcon().isNull());
     // The title never takes the document's name.
     QCOMPARE(app->Document()->m_nComPort, 0);
+}
+
+void TestShell::dialogFontIsInstalledSwissFace()
+{
+    // "MS Shell Dlg" 8 pt stands for an installed Swiss face; with it the
+    // dialog units come out near the classic 6 by 13 pixels at 96 dpi.
+    const QFont font = DialogUnits::DialogFont();
+    const QFontInfo info(font);
+    QCOMPARE(info.family(), QStringLiteral("Liberation Sans"));
+    const DialogUnits du(font);
+    qInfo("dialog font %s %dpx, base units %d x %d", qPrintable(info.family()), info.pixelSize(),
+          du.BaseX(), du.BaseY());
+    if (qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY()) == 96) {
+        QCOMPARE(info.pixelSize(), 11);
+        QVERIFY(du.BaseX() >= 5 && du.BaseX() <= 7);
+        QVERIFY(du.BaseY() >= 12 && du.BaseY() <= 14);
+    }
 }
 
 void TestShell::menus_data()
@@ -216,7 +237,7 @@ void TestShell::fileOnCommandLine()
     QVERIFY(file.setPermissions(QFileDevice::ReadOwner));
     const QByteArray before = QFile::exists(path) ? QByteArray("anything") : QByteArray();
 
-    const auto app = Start({path});
+    auto app = Start({path});
     QVERIFY(app);
     QCOMPARE(app->Document()->GetPathName(), QFileInfo(path).absoluteFilePath());
     QCOMPARE(app->Document()->m_nComPort, 0);
@@ -224,6 +245,13 @@ void TestShell::fileOnCommandLine()
     QVERIFY(app->RecentFiles().contains(QFileInfo(path).absoluteFilePath()));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
+
+    // The recent-file list is kept in the per-user settings, written at exit.
+    app.reset();
+    QSettings settings(QStringLiteral("Local AppWizard-Generated Applications"),
+                       QStringLiteral("Quorvel Upgrade Wizard"));
+    QCOMPARE(settings.value(QStringLiteral("Recent File List/File1")).toString(),
+             QFileInfo(path).absoluteFilePath());
 }
 
 void TestShell::missingFileOnCommandLineFails()
