@@ -129,8 +129,17 @@ PortStatus CQSerialDevice::Open(const PortSettings &settings)
     m_port->clearError();
     QObject::connect(m_port.get(), &QSerialPort::errorOccurred, m_port.get(),
                      [this](QSerialPort::SerialPortError e) {
-                         if (e == QSerialPort::ResourceError)
+                         // A hung-up terminal is noticed here too when no
+                         // tick reads it (a result box is open), since Qt
+                         // then wakes the event loop without pause.
+                         if (e == QSerialPort::ResourceError
+                             || (e == QSerialPort::ReadError && HungUp(*m_port)))
                              m_bFailed = true;
+                         // Stop watching a dead port, but not from inside Qt's
+                         // own notification that reported it.
+                         if (m_bFailed && m_port->isOpen())
+                             QMetaObject::invokeMethod(m_port.get(), [this] { StopWatching(); },
+                                                       Qt::QueuedConnection);
                      });
     return PortStatus::Ok();
 }
@@ -141,6 +150,16 @@ void CQSerialDevice::Close()
         m_port->disconnect();
         m_port->close();
         m_port.reset();
+    }
+}
+
+void CQSerialDevice::StopWatching()
+{
+    // The device is gone for good: closing the descriptor is the only way to
+    // switch Qt's read notifier off. HasFailed() stays true.
+    if (m_port && m_port->isOpen()) {
+        m_port->disconnect();
+        m_port->close();
     }
 }
 
@@ -161,6 +180,8 @@ QByteArray CQSerialDevice::ReadAll()
     QByteArray bytes = m_port->readAll();
     if (!m_bFailed && HungUp(*m_port))
         m_bFailed = true;
+    if (m_bFailed)
+        StopWatching(); // nothing more can come
     return bytes;
 }
 

@@ -24,6 +24,9 @@ public:
     static PortStatus Classify(const QString &name, int qtError, const QString &qtText);
 
 private:
+    // Closes a port whose device has gone, so that nothing polls it again.
+    void StopWatching();
+
     QString m_strName;
     std::unique_ptr<QSerialPort> m_port;
     bool m_bFailed = false;
