@@ -13,12 +13,13 @@ void ChoosePlatform(int argc, char **argv)
         || qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
         return;
     for (int i = 1; i < argc; ++i) {
-        for (const char *quiet : {"-h", "--help", "-v", "--version", "-p", "--print",
-                                  "--print-to-pdf"}) {
-            if (std::strcmp(argv[i], quiet) == 0 || std::strncmp(argv[i], "--print-to-pdf=", 15) == 0) {
-                qputenv("QT_QPA_PLATFORM", "offscreen");
-                return;
-            }
+        bool quiet = std::strncmp(argv[i], "--print-to-pdf=", 15) == 0;
+        for (const char *option : {"-h", "--help", "-v", "--version", "-p", "--print",
+                                   "--print-to-pdf"})
+            quiet = quiet || std::strcmp(argv[i], option) == 0;
+        if (quiet) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            return;
         }
     }
 }

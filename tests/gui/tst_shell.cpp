@@ -86,7 +86,8 @@ void TestShell::mainWindowPlaceSizeAndFlags()
     QVERIFY(frame->findChildren<QToolBar *>().isEmpty());
     QVERIFY(frame->findChildren<QStatusBar *>().isEmpty());
     QCOMPARE(frame->centralWidget(), frame->View());
-    QVERIFY(!frame->windowIcon().isNull());
+    // Our own icon, from the resources.
+    QVERIFY(!frame->windowIcon().pixmap(32, 32).isNull());
     // The title never takes the document's name.
     QCOMPARE(app->Document()->m_nComPort, 0);
 }
