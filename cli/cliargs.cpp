@@ -12,7 +12,8 @@ QString CliUsage()
         "  --list-ports      list the serial ports and where COM1..COM4 point, then exit\n"
         "  --trace           every frame sent and every byte received, in hex, on stderr\n"
         "  -q, --quiet       print only the final line\n"
-        "  --tick-ms N       tick period in milliseconds, 1..1000 (default 10); every wait scales with it\n"
+        "  --tick-ms N       tick period in milliseconds, 0..1000 (default 10); every wait scales with it;\n"
+        "                    0 runs the ticks back to back, for tests\n"
         "  -h, --help        this text\n"
         "  -V, --version     the program's version\n"
         "exit status: 0 upgrade OK, 1 upgrade failed, 2 usage error, 3 upgrade file cannot be opened,\n"
@@ -48,8 +49,8 @@ CliParse ParseCliArgs(const QStringList &arguments, CliOptions &options, QString
         bool ok = false;
         const QString text = parser.value(tick);
         options.tickMs = text.toInt(&ok);
-        if (!ok || options.tickMs < 1 || options.tickMs > kMaxTickMs || text.startsWith(QLatin1Char('+'))) {
-            error = QStringLiteral("--tick-ms wants a whole number of milliseconds, 1 to %1").arg(kMaxTickMs);
+        if (!ok || options.tickMs < 0 || options.tickMs > kMaxTickMs || text.startsWith(QLatin1Char('+'))) {
+            error = QStringLiteral("--tick-ms wants a whole number of milliseconds, 0 to %1").arg(kMaxTickMs);
             return CliParse::Error;
         }
     }

@@ -41,7 +41,7 @@ void TestCli::parse_data()
     QTest::newRow("COM0 refused") << QStringList {"-p", "COM0", "a.img"} << err << 0 << "" << 10 << "";
     QTest::newRow("empty port") << QStringList {"-p", "", "a.img"} << err << 0 << "" << 10 << "";
     QTest::newRow("tick 1") << QStringList {"--tick-ms", "1", "a.img"} << run << 0 << "" << 1 << "a.img";
-    QTest::newRow("tick 0") << QStringList {"--tick-ms", "0", "a.img"} << err << 0 << "" << 10 << "";
+    QTest::newRow("tick 0: back to back") << QStringList {"--tick-ms", "0", "a.img"} << run << 0 << "" << 0 << "a.img";
     QTest::newRow("tick negative") << QStringList {"--tick-ms", "-5", "a.img"} << err << 0 << "" << 10 << "";
     QTest::newRow("tick not a number") << QStringList {"--tick-ms", "fast", "a.img"} << err << 0 << "" << 10 << "";
     QTest::newRow("tick too long") << QStringList {"--tick-ms", "1001", "a.img"} << err << 0 << "" << 10 << "";

@@ -199,12 +199,14 @@ void TestE2eCli::failedUpgrade()
     QVERIFY2(sim.Field(QStringLiteral("received")).contains(QLatin1String("0 unexpected")), sim.Out());
 }
 
-// Six waits of 5000 ticks, each opened by the prompt, then failure.
+// Six waits of 5000 ticks, each opened by the prompt, then failure. Ticks
+// back to back: a device that never speaks makes the count independent of
+// time, and 30,000 ticks of 1 ms would take half a minute.
 void TestE2eCli::noStartByte()
 {
     CSimProcess sim;
     QVERIFY(sim.Start({QStringLiteral("--no-start")}));
-    const CliResult cli = RunCli({QStringLiteral("--tick-ms"), QStringLiteral("1"), QStringLiteral("-p"),
+    const CliResult cli = RunCli({QStringLiteral("--tick-ms"), QStringLiteral("0"), QStringLiteral("-p"),
                                   sim.Device(), m_strFullImage},
                                  90000);
     QVERIFY(cli.finished);
@@ -338,7 +340,7 @@ void TestE2eCli::usageError_data()
     QTest::addColumn<QStringList>("args");
     QTest::newRow("no file") << QStringList {};
     QTest::newRow("COM9") << QStringList {QStringLiteral("-p"), QStringLiteral("COM9"), QStringLiteral("x.img")};
-    QTest::newRow("tick 0") << QStringList {QStringLiteral("--tick-ms"), QStringLiteral("0"), QStringLiteral("x.img")};
+    QTest::newRow("tick 2000") << QStringList {QStringLiteral("--tick-ms"), QStringLiteral("2000"), QStringLiteral("x.img")};
     QTest::newRow("unknown option") << QStringList {QStringLiteral("--fast"), QStringLiteral("x.img")};
 }
 
