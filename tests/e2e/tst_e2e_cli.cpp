@@ -8,6 +8,10 @@
 #include <QTest>
 
 #include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
 
 namespace {
 
@@ -23,6 +27,53 @@ QByteArray ExpectedSent(const QByteArray &file)
     sent.replace(0, std::min<qsizetype>(file.size(), kImageSent), file.left(kImageSent));
     return sent;
 }
+
+// A bare host on the simulator's pty, for behaviour pelagor-cli never shows.
+class CRawHost
+{
+public:
+    explicit CRawHost(const QString &device)
+        : m_fd(::open(QFile::encodeName(device).constData(), O_RDWR | O_NOCTTY | O_CLOEXEC))
+    {
+        termios tio {};
+        if (m_fd >= 0 && ::tcgetattr(m_fd, &tio) == 0) {
+            ::cfmakeraw(&tio);
+            ::tcsetattr(m_fd, TCSANOW, &tio);
+        }
+    }
+    ~CRawHost() { Close(); }
+    bool IsOpen() const { return m_fd >= 0; }
+    void Close()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+    bool Write(const QByteArray &bytes)
+    {
+        return ::write(m_fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+    }
+    // Reads until what has arrived ends with expected.
+    bool Expect(const QByteArray &expected, int ms = 5000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        QByteArray got;
+        while (!got.endsWith(expected) && clock.elapsed() < ms) {
+            pollfd p {m_fd, POLLIN, 0};
+            if (::poll(&p, 1, 50) > 0) {
+                char buf[64];
+                const ssize_t n = ::read(m_fd, buf, sizeof buf);
+                if (n > 0)
+                    got.append(buf, n);
+            }
+        }
+        return got.endsWith(expected);
+    }
+
+private:
+    int m_fd = -1;
+};
 
 } // namespace
 
@@ -50,6 +101,8 @@ private slots:
     void fileMissing();
     void usageError_data();
     void usageError();
+    void simulatorCatchesBadHost_data();
+    void simulatorCatchesBadHost();
 
 private:
     void Upgrade(const QByteArray &file, const QString &expectReg, const QStringList &faults, int tickMs,
@@ -350,6 +403,45 @@ void TestE2eCli::usageError()
     const CliResult cli = RunCli(args, 20000);
     QCOMPARE(cli.exitCode, 2);
     QVERIFY2(cli.err.contains("usage: pelagor-cli"), cli.err);
+}
+
+void TestE2eCli::simulatorCatchesBadHost_data()
+{
+    QTest::addColumn<bool>("blockBeforeAck");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("next block before the acknowledgement") << true << "bytes sent before the reply was complete";
+    QTest::newRow("bytes after the last acknowledgement") << false << "5 unexpected bytes";
+}
+
+// The end-to-end tests trust the simulator to notice a host that breaks the
+// exchange; here a host does.
+void TestE2eCli::simulatorCatchesBadHost()
+{
+    QFETCH(bool, blockBeforeAck);
+    QFETCH(QString, problem);
+    CSimProcess sim;
+    QVERIFY(sim.Start({QStringLiteral("--expect-reg"), QStringLiteral("3A"), QStringLiteral("--linger"),
+                       QStringLiteral("300")}));
+    CRawHost host(sim.Device());
+    QVERIFY(host.IsOpen());
+    QVERIFY(host.Expect(QByteArray("\x02", 1)));
+    QVERIFY(host.Write(QByteArray("\x02\x3A\x03", 3)));
+    QVERIFY(host.Expect(QByteArray("\x02\x06\x03", 3)));
+    const QByteArray block(2050, 'x');
+    if (blockBeforeAck) {
+        QVERIFY(host.Write(block + block.left(10)));
+    } else {
+        for (int k = 0; k < 128; ++k) {
+            QVERIFY(host.Write(block));
+            QVERIFY2(host.Expect(QByteArray("\x02\x06\x03", 3)), qPrintable(QString::number(k)));
+        }
+        QVERIFY(host.Write("stray"));
+        QTest::qWait(100);
+    }
+    host.Close();
+    QVERIFY(sim.Finish(10000));
+    QCOMPARE(sim.ExitCode(), 1);
+    QVERIFY2(sim.Field(QStringLiteral("exchange")).contains(problem), sim.Out());
 }
 
 QTEST_GUILESS_MAIN(TestE2eCli)
