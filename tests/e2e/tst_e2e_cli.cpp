@@ -4,6 +4,7 @@
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -14,6 +15,9 @@
 #include <unistd.h>
 
 namespace {
+
+// How the host names the simulator's port.
+enum Route { Direct, ThroughEnv, ThroughLink };
 
 constexpr int kImageSent = 128 * 2050;
 
@@ -106,7 +110,7 @@ private slots:
 
 private:
     void Upgrade(const QByteArray &file, const QString &expectReg, const QStringList &faults, int tickMs,
-                 bool throughEnv);
+                 int route);
     QString Path(const QString &name) const { return m_dir.filePath(name); }
 
     QTemporaryDir m_dir;
@@ -125,24 +129,30 @@ void TestE2eCli::initTestCase()
 // One upgrade that must succeed: the device gets exactly the bytes the file
 // calls for, with the handshake byte it calls for.
 void TestE2eCli::Upgrade(const QByteArray &file, const QString &expectReg, const QStringList &faults, int tickMs,
-                         bool throughEnv)
+                         int route)
 {
     const QString image = Path(QStringLiteral("upgrade.img"));
     const QString saved = Path(QStringLiteral("received.bin"));
     QVERIFY(WriteFile(image, file));
     QFile::remove(saved);
 
+    const QString link = Path(QStringLiteral("quorvel-link"));
+    QStringList simArgs {QStringLiteral("--expect-reg"), expectReg, QStringLiteral("--save"), saved};
+    if (route == ThroughLink)
+        simArgs << QStringLiteral("--link") << link;
     CSimProcess sim;
-    QVERIFY(sim.Start(QStringList {QStringLiteral("--expect-reg"), expectReg, QStringLiteral("--save"), saved}
-                      + faults));
+    QVERIFY(sim.Start(simArgs + faults));
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    QStringList args {QStringLiteral("--tick-ms"), QString::number(tickMs)};
-    if (throughEnv) {
+    QStringList args {QStringLiteral("--tick-ms"), QString::number(tickMs), QStringLiteral("--port")};
+    if (route == ThroughEnv) {
         env.insert(QStringLiteral("PELAGOR_COM2"), sim.Device());
-        args << QStringLiteral("--port") << QStringLiteral("COM2");
+        args << QStringLiteral("COM2");
+    } else if (route == ThroughLink) {
+        QCOMPARE(QFileInfo(link).canonicalFilePath(), sim.Device());
+        args << link;
     } else {
-        args << QStringLiteral("--port") << sim.Device();
+        args << sim.Device();
     }
     const CliResult cli = RunCli(args << image, 60000, env);
 
@@ -162,6 +172,8 @@ void TestE2eCli::Upgrade(const QByteArray &file, const QString &expectReg, const
     QCOMPARE(sim.Field(QStringLiteral("image")),
              QStringLiteral("sha256 ")
                  + QString::fromLatin1(QCryptographicHash::hash(expected, QCryptographicHash::Sha256).toHex()));
+    if (route == ThroughLink)
+        QVERIFY2(!QFileInfo::exists(link) && !QFileInfo(link).isSymLink(), "the link outlived the simulator");
 }
 
 void TestE2eCli::goodUpgrade_data()
@@ -169,15 +181,16 @@ void TestE2eCli::goodUpgrade_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("expectReg");
     QTest::addColumn<int>("tickMs");
-    QTest::addColumn<bool>("throughEnv");
+    QTest::addColumn<int>("route");
 
-    QTest::newRow("full file, default tick") << MakeImage(524288, "3A") << "3A" << 10 << false;
-    QTest::newRow("lower-case digits") << MakeImage(524288, "3a", 2) << "3A" << 2 << false;
-    QTest::newRow("digits F0") << MakeImage(524288, "F0", 3) << "F0" << 2 << false;
-    QTest::newRow("digit that is not hex counts 0") << MakeImage(524288, "G7", 4) << "07" << 2 << false;
-    QTest::newRow("handshake byte 02 sent raw") << MakeImage(524288, "02", 5) << "02" << 2 << false;
-    QTest::newRow("short file: F fill, byte 0") << MakeImage(1000, "") << "00" << 2 << false;
-    QTest::newRow("COM2 through PELAGOR_COM2") << MakeImage(524288, "3A", 6) << "3A" << 2 << true;
+    QTest::newRow("full file, default tick") << MakeImage(524288, "3A") << "3A" << 10 << int(Direct);
+    QTest::newRow("lower-case digits") << MakeImage(524288, "3a", 2) << "3A" << 2 << int(Direct);
+    QTest::newRow("digits F0") << MakeImage(524288, "F0", 3) << "F0" << 2 << int(Direct);
+    QTest::newRow("digit that is not hex counts 0") << MakeImage(524288, "G7", 4) << "07" << 2 << int(Direct);
+    QTest::newRow("handshake byte 02 sent raw") << MakeImage(524288, "02", 5) << "02" << 2 << int(Direct);
+    QTest::newRow("short file: F fill, byte 0") << MakeImage(1000, "") << "00" << 2 << int(Direct);
+    QTest::newRow("through the --link symlink") << MakeImage(524288, "3A", 9) << "3A" << 2 << int(ThroughLink);
+    QTest::newRow("COM2 through PELAGOR_COM2") << MakeImage(524288, "3A", 6) << "3A" << 2 << int(ThroughEnv);
 }
 
 void TestE2eCli::goodUpgrade()
@@ -185,8 +198,8 @@ void TestE2eCli::goodUpgrade()
     QFETCH(QByteArray, file);
     QFETCH(QString, expectReg);
     QFETCH(int, tickMs);
-    QFETCH(bool, throughEnv);
-    Upgrade(file, expectReg, {}, tickMs, throughEnv);
+    QFETCH(int, route);
+    Upgrade(file, expectReg, {}, tickMs, route);
 }
 
 // Device behaviour the host must ride out.
@@ -203,7 +216,7 @@ void TestE2eCli::deviceQuirks_data()
 void TestE2eCli::deviceQuirks()
 {
     QFETCH(QStringList, faults);
-    Upgrade(MakeImage(524288, "3A", 7), QStringLiteral("3A"), faults, 2, false);
+    Upgrade(MakeImage(524288, "3A", 7), QStringLiteral("3A"), faults, 2, Direct);
 }
 
 void TestE2eCli::failedUpgrade_data()
