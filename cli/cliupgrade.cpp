@@ -147,8 +147,10 @@ void CCliUpgrade::OnSignal()
     char sig = 0;
     while (::read(g_signalPipe[0], &sig, 1) > 0) {
     }
-    if (m_transfer)
-        m_transfer->Abort();
+    // A transfer that has just ended keeps its result.
+    if (!m_transfer || m_transfer->IsFinished())
+        return;
+    m_transfer->Abort();
     EndLine();
     std::fprintf(m_err, "Interrupted\n");
     Stop(kExitInterrupted);
