@@ -264,7 +264,8 @@ void TestCable::commandLineOnDeadPort()
              qPrintable(sim.Err() + QString::fromLocal8Bit(trace)));
     QElapsedTimer sincePull;
     sincePull.start();
-    QVERIFY2(cli.waitForFinished(10000), "pelagor-cli still running 10 s after the cable was pulled");
+    QVERIFY2(cli.state() == QProcess::NotRunning || cli.waitForFinished(10000),
+             "pelagor-cli still running 10 s after the cable was pulled");
     const qint64 endedAfter = sincePull.elapsed();
     rusage after {};
     ::getrusage(RUSAGE_CHILDREN, &after);
