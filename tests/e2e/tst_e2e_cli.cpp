@@ -107,6 +107,7 @@ private slots:
     void usageError();
     void simulatorCatchesBadHost_data();
     void simulatorCatchesBadHost();
+    void baudEmulation();
 
 private:
     void Upgrade(const QByteArray &file, const QString &expectReg, const QStringList &faults, int tickMs,
@@ -455,6 +456,25 @@ void TestE2eCli::simulatorCatchesBadHost()
     QVERIFY(sim.Finish(10000));
     QCOMPARE(sim.ExitCode(), 1);
     QVERIFY2(sim.Field(QStringLiteral("exchange")).contains(problem), sim.Out());
+}
+
+// Paced like the real line, ten blocks cannot go faster than the wire allows
+// (the benchmark relies on it), and the pacing adds nothing on top of it.
+void TestE2eCli::baudEmulation()
+{
+    CSimProcess sim;
+    QVERIFY(sim.Start({QStringLiteral("--baud-emulate"), QStringLiteral("--hangup-after"), QStringLiteral("9")}));
+    const CliResult cli = RunCli({QStringLiteral("-p"), sim.Device(), m_strFullImage}, 60000);
+    QVERIFY(sim.Finish(10000));
+    QCOMPARE(cli.exitCode, 1);
+    QCOMPARE(sim.BytesReceived(), qint64(3 + 10 * 2050));
+    // From the start byte to the hang-up after the tenth acknowledgement: the
+    // handshake and ten blocks out, the start byte and 11 replies back, 11
+    // bits a byte at 115200 bit/s.
+    const double wire = (3 + 10 * 2050 + 1 + 11 * 3) * 11.0 / 115200;
+    const double elapsed = sim.Field(QStringLiteral("elapsed")).section(QLatin1Char(' '), 0, 0).toDouble();
+    QVERIFY2(elapsed >= wire, qPrintable(QStringLiteral("%1 s, wire %2 s").arg(elapsed).arg(wire)));
+    QVERIFY2(elapsed < 2 * wire, qPrintable(QStringLiteral("%1 s, wire %2 s").arg(elapsed).arg(wire)));
 }
 
 QTEST_GUILESS_MAIN(TestE2eCli)
