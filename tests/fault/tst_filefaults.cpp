@@ -8,6 +8,7 @@
 #include "transfer/protocol.h"
 #include "transfer/transfer.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -78,6 +79,7 @@ private slots:
     void commandLineRefusesFile();
     void changedDuringTransfer_data();
     void changedDuringTransfer();
+    void commandLineClosesFileFirst();
 
 private:
     QTemporaryDir m_dir;
@@ -230,6 +232,51 @@ void TestFileFaults::changedDuringTransfer()
         sent += writes[i];
     QCOMPARE(sent.size(), qsizetype(IMAGE_BYTES_SENT));
     QVERIFY(sent == original.left(IMAGE_BYTES_SENT));
+}
+
+void TestFileFaults::commandLineClosesFileFirst()
+{
+    // pelagor-cli against the simulator: once the blocks are going out the
+    // upgrade file is no longer open in the process, and deleting it changes
+    // nothing that reaches the device.
+#if !defined(PELAGOR_CLI) || !defined(QUORVEL_SIM)
+    QSKIP("pelagor-cli or quorvel-sim is not built");
+#else
+    QVERIFY(m_dir.isValid());
+    const QString path = m_dir.filePath(QStringLiteral("going.img"));
+    const QByteArray original = MakeImage(5);
+    QVERIFY(WriteFile(path, original));
+    Sim sim({QStringLiteral("--power-on-delay"), QStringLiteral("0.05"), QStringLiteral("--expect-reg"),
+             QStringLiteral("3A"), QStringLiteral("--timeout"), QStringLiteral("60")});
+    QVERIFY(sim.ok());
+
+    QProcess cli;
+    cli.start(QStringLiteral(PELAGOR_CLI), {QStringLiteral("-p"), sim.Path(), path});
+    QVERIFY(cli.waitForStarted(5000));
+    QByteArray out;
+    QElapsedTimer clock;
+    clock.start();
+    while (!out.contains("Programming 1%") && cli.state() == QProcess::Running && clock.elapsed() < 30000) {
+        cli.waitForReadyRead(50);
+        out += cli.readAllStandardOutput();
+    }
+    QVERIFY2(out.contains("Programming 1%"), out.constData());
+
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    const QDir fds(QStringLiteral("/proc/%1/fd").arg(cli.processId()));
+    for (const QFileInfo &fd : fds.entryInfoList(QDir::Files | QDir::System))
+        QVERIFY2(fd.symLinkTarget() != canonical, "the upgrade file is still open during the transfer");
+    QVERIFY(QFile::remove(path));
+
+    QVERIFY(cli.state() == QProcess::NotRunning || cli.waitForFinished(30000));
+    out += cli.readAllStandardOutput();
+    QCOMPARE(cli.exitCode(), 0);
+    QVERIFY2(out.endsWith("Quorvel upgrade OK\n"), out.constData());
+    QVERIFY(sim.Finish(10000));
+    const QByteArray sha = QCryptographicHash::hash(original.left(IMAGE_BYTES_SENT), QCryptographicHash::Sha256).toHex();
+    QVERIFY2(sim.Out().contains(QStringLiteral("image sha256 %1").arg(QString::fromLatin1(sha))), qPrintable(sim.Out()));
+    QVERIFY2(sim.Out().contains(QStringLiteral("exchange OK")), qPrintable(sim.Out()));
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestFileFaults)
