@@ -5,7 +5,6 @@
 #include "faultsupport.h"
 
 #include "lib/upgradefile.h"
-#include "serial/memorydevice.h"
 #include "transfer/protocol.h"
 #include "transfer/transfer.h"
 
@@ -21,15 +20,12 @@
 #include <QtTest>
 
 #include <functional>
-#include <memory>
 
 #include <sys/resource.h>
 
 using namespace Protocol;
 
 namespace {
-
-const QString kPort = QStringLiteral("ttyMEM0");
 
 // Runs the event loop for ms milliseconds; the share of one processor this
 // process used meanwhile, in percent.
