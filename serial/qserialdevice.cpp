@@ -129,17 +129,18 @@ PortStatus CQSerialDevice::Open(const PortSettings &settings)
     m_port->clearError();
     QObject::connect(m_port.get(), &QSerialPort::errorOccurred, m_port.get(),
                      [this](QSerialPort::SerialPortError e) {
-                         // A hung-up terminal is noticed here too when no
-                         // tick reads it (a result box is open), since Qt
-                         // then wakes the event loop without pause.
-                         if (e == QSerialPort::ResourceError
-                             || (e == QSerialPort::ReadError && HungUp(*m_port)))
+                         if (e == QSerialPort::ResourceError)
                              m_bFailed = true;
-                         // Stop watching a dead port, but not from inside Qt's
-                         // own notification that reported it.
-                         if (m_bFailed && m_port->isOpen())
+                         // A hung-up terminal is noticed here too when no tick
+                         // reads it (a result box is open): Qt would wake the
+                         // event loop on it without pause. Close it, but not
+                         // from inside Qt's own notification that reported it.
+                         if ((e == QSerialPort::ReadError || e == QSerialPort::ResourceError)
+                             && HungUp(*m_port)) {
+                             m_bFailed = true;
                              QMetaObject::invokeMethod(m_port.get(), [this] { StopWatching(); },
                                                        Qt::QueuedConnection);
+                         }
                      });
     return PortStatus::Ok();
 }
@@ -178,10 +179,10 @@ QByteArray CQSerialDevice::ReadAll()
     if (m_port->error() == QSerialPort::TimeoutError)
         m_port->clearError();
     QByteArray bytes = m_port->readAll();
-    if (!m_bFailed && HungUp(*m_port))
+    if (HungUp(*m_port)) {
         m_bFailed = true;
-    if (m_bFailed)
         StopWatching(); // nothing more can come
+    }
     return bytes;
 }
 
