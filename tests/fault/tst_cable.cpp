@@ -247,14 +247,17 @@ void TestCable::commandLineOnDeadPort()
                                             QStringLiteral("--trace"), QStringLiteral("-p"), sim.Path(), m_strImage});
     QVERIFY(cli.waitForStarted(5000));
     // --trace shows on stderr each frame as it goes: "> " lines.
+    QByteArray out;
     QByteArray trace;
     const auto sentFrames = [&] {
         trace += cli.readAllStandardError();
         return static_cast<int>(trace.count(" > "));
     };
     QVERIFY2(PullCable(sim, pull, [&] {
-                 // handshake + blocks 0..2 sent; before the start byte nothing is sent
-                 return pull == Pull::KillBeforeStart ? cli.state() == QProcess::Running && wall.elapsed() > 500
+                 // Before the start byte: the prompt, shown on the first tick
+                 // after the port opened. Else handshake and blocks 0..2 sent.
+                 out += cli.readAllStandardOutput();
+                 return pull == Pull::KillBeforeStart ? out.contains("Please turn device power ON")
                                                       : sentFrames() >= 4;
              }),
              qPrintable(sim.Err() + QString::fromLocal8Bit(trace)));
@@ -267,7 +270,7 @@ void TestCable::commandLineOnDeadPort()
     ::getrusage(RUSAGE_CHILDREN, &after);
     const double cpuMs = (after.ru_utime.tv_sec - before.ru_utime.tv_sec + after.ru_stime.tv_sec - before.ru_stime.tv_sec) * 1000.0
         + (after.ru_utime.tv_usec - before.ru_utime.tv_usec + after.ru_stime.tv_usec - before.ru_stime.tv_usec) / 1000.0;
-    const QByteArray out = cli.readAllStandardOutput();
+    out += cli.readAllStandardOutput();
     QCOMPARE(cli.exitCode(), 1);
     QVERIFY2(out.endsWith("Quorvel upgrade failed\n"), out.constData());
     QVERIFY2(endedAfter < 5000, qPrintable(QStringLiteral("ended %1 ms after the pull").arg(endedAfter)));
