@@ -20,8 +20,7 @@ namespace {
 
 const QString kPort = QStringLiteral("ttyMEM0");
 
-// A pseudo-terminal whose slave side is the port; closing the master makes
-// the slave's node disappear.
+// A pseudo-terminal whose slave side is the port.
 class Pty
 {
 public:
@@ -189,10 +188,16 @@ void TestPortFaults::goneBetweenProbeAndOpen()
     std::function<void()> vanish = [&] {
         memPort->RefuseOpen({PortFailure::Missing, QStringLiteral("No such file or directory")});
     };
+    QTemporaryDir dir;
     if (real) {
+        // The port is reached through a link, as under /dev/serial/by-id/,
+        // and the link goes. (Closing the pty's master would free its number
+        // for another test's pty, which the open might then find.)
         QVERIFY(pty.ok());
-        device = pty.Path();
-        vanish = [&] { pty.CloseMaster(); };
+        QVERIFY(dir.isValid());
+        device = dir.filePath(QStringLiteral("ttyQuorvel"));
+        QVERIFY(QFile::link(pty.Path(), device));
+        vanish = [&] { QFile::remove(device); };
     }
     ProbeThenBackend backend(real ? static_cast<IPortBackend &>(system) : memory, vanish);
 
