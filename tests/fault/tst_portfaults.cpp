@@ -8,10 +8,12 @@
 #include "serial/qserialdevice.h"
 #include "transfer/transfer.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QtTest>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <functional>
 #include <stdlib.h>
 #include <unistd.h>
@@ -97,6 +99,8 @@ private slots:
     void heldByAnotherProcess();
     void goneBetweenProbeAndOpen_data();
     void goneBetweenProbeAndOpen();
+    void notATerminal_data();
+    void notATerminal();
 };
 
 void TestPortFaults::heldInMemory()
@@ -214,6 +218,52 @@ void TestPortFaults::goneBetweenProbeAndOpen()
         QCOMPARE(report.m_portStatuses.first().failure, PortFailure::Missing);
         QCOMPARE(memPort->OpenCount(), 0);
         QVERIFY(!memPort->IsOpen());
+    }
+}
+
+void TestPortFaults::notATerminal_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("regular file") << QStringLiteral("file");
+    QTest::newRow("FIFO") << QStringLiteral("fifo");
+    QTest::newRow("directory") << QStringLiteral("dir");
+    QTest::newRow("/dev/null") << QStringLiteral("null");
+}
+
+void TestPortFaults::notATerminal()
+{
+    // A port setting (PELAGOR_COMn, the settings file, --port) that names
+    // something other than a serial device: refused at once like a missing
+    // port, without waiting and without writing into it.
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString device = dir.filePath(kind);
+    const QByteArray content("left alone\n");
+    if (kind == QLatin1String("file")) {
+        QFile file(device);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(content), content.size());
+    } else if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(device).constData(), 0600), 0);
+    } else if (kind == QLatin1String("dir")) {
+        QVERIFY(QDir(dir.path()).mkpath(kind));
+    } else {
+        device = QStringLiteral("/dev/null");
+    }
+
+    RecordingReport report;
+    CTransfer transfer(&report);
+    transfer.m_strDevice = device;
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!transfer.Start());
+    QVERIFY(clock.elapsed() < 5000);
+    CheckRefused(transfer, report, device);
+    if (kind == QLatin1String("file")) {
+        QFile file(device);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), content);
     }
 }
 
