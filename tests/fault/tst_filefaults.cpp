@@ -75,6 +75,7 @@ private slots:
     void cannotBeOpened_data();
     void cannotBeOpened();
     void unreadableFile();
+    void hugeFile();
     void commandLineRefusesFile_data();
     void commandLineRefusesFile();
     void changedDuringTransfer_data();
@@ -142,6 +143,35 @@ void TestFileFaults::unreadableFile()
     QVERIFY(!result.ok);
     QCOMPARE(result.reason, QString::fromLocal8Bit(std::strerror(EACCES)));
     QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+}
+
+void TestFileFaults::hugeFile()
+{
+    // A file far larger than the buffer (sparse, so it costs no disk): only
+    // the buffer's worth is read, quickly, and its size is reported whole.
+    QVERIFY(m_dir.isValid());
+    const QString path = m_dir.filePath(QStringLiteral("huge.img"));
+    const qint64 size = (qint64(1) << 32) + 3; // past any 32-bit length
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write("HEAD"), qint64(4));
+        if (!file.resize(size))
+            QSKIP("the file system cannot hold a sparse 4 GiB file");
+    }
+    std::vector<std::uint8_t> image(UpgradeFile::kImageCapacity, 0xA5);
+    std::uint8_t reg = 0x5A;
+    QElapsedTimer clock;
+    clock.start();
+    const UpgradeFile::LoadResult result = UpgradeFile::Load(path, image.data(), reg);
+    QVERIFY(clock.elapsed() < 5000);
+    QVERIFY(result.ok);
+    QCOMPARE(result.fileSize, std::uint64_t(size));
+    QCOMPARE(result.bytesLoaded, UpgradeFile::kImageCapacity);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(image.data()), 4), QByteArray("HEAD"));
+    QVERIFY(std::all_of(image.begin() + 4, image.end(), [](std::uint8_t b) { return b == 0; }));
+    QCOMPARE(reg, std::uint8_t(0)); // the two "digits" are NUL bytes
+    QVERIFY(QFile::remove(path));
 }
 
 void TestFileFaults::commandLineRefusesFile_data()
