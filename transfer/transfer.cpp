@@ -35,6 +35,7 @@ bool CTransfer::Start()
     m_nBlock = 0;
     m_nRetry = RETRY_COUNT;
     m_nTick = 0;
+    m_bPortGone = false;
     ClearTx();
 
     m_bStarted = opened != 0;
@@ -51,6 +52,17 @@ void CTransfer::Tick()
     if (!m_bStarted || m_bFinished)
         return;
     ++m_nTick;
+
+    // The port reported its device gone (cable pulled, hang-up) by the end of
+    // the last tick: nothing can answer any more, so fail now, sending
+    // nothing, rather than when the wait runs out. A tick late on purpose:
+    // bytes that came before the hang-up have been looked at, and a front
+    // end that checks the port itself after each tick can say so first.
+    if (m_bPortGone) {
+        ClearTx();
+        Finish(false);
+        return;
+    }
 
     FlushTx(0);
     if (m_nTimeout != 0)
@@ -108,6 +120,7 @@ void CTransfer::Tick()
         }
         break;
     }
+    m_bPortGone = m_uart.PortFailed();
 }
 
 void CTransfer::Abort()

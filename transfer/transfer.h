@@ -86,4 +86,5 @@ private:
     bool m_bStarted = false;
     bool m_bFinished = false;
     bool m_bOK = false;
+    bool m_bPortGone = false; // the port reported its device gone by the end of the last tick
 };
