@@ -5,6 +5,7 @@
 #include "faultsupport.h"
 
 #include "lib/upgradefile.h"
+#include "serial/memorydevice.h"
 #include "transfer/protocol.h"
 #include "transfer/transfer.h"
 
@@ -26,6 +27,8 @@
 using namespace Protocol;
 
 namespace {
+
+const QString kMemPort = QStringLiteral("ttyMEM0");
 
 // Runs the event loop for ms milliseconds; the share of one processor this
 // process used meanwhile, in percent.
@@ -104,6 +107,8 @@ private slots:
     void init();
     void engineOnDeadPort_data() { AddPullRows(); }
     void engineOnDeadPort();
+    void engineEndsTheTickAfter_data();
+    void engineEndsTheTickAfter();
 #ifdef PELAGOR_HAVE_WIZARD
     void wizardOnDeadPort_data() { AddPullRows(); }
     void wizardOnDeadPort();
@@ -129,8 +134,8 @@ void TestCable::engineOnDeadPort()
 {
     // The engine on a real pseudo-terminal, ticked from the event loop as the
     // front ends do. Once the device end is gone the link says so, the
-    // process idles while the port is still held, and the transfer fails
-    // when its wait runs out (ticked fast here: waits are tick counts).
+    // transfer fails within a few ticks instead of waiting out its wait, and
+    // the process idles while the dead port's object is still held.
     QFETCH(int, pullKind);
     const Pull pull = static_cast<Pull>(pullKind);
     Sim sim(SimArgs(pull));
@@ -152,37 +157,95 @@ void TestCable::engineOnDeadPort()
                  return transfer.State() == waitState && (pull == Pull::KillBeforeStart || transfer.Block() == 2);
              }),
              qPrintable(sim.Err()));
-    QTRY_VERIFY_WITH_TIMEOUT(transfer.Uart().PortFailed(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(transfer.IsFinished(), 2000);
+    QVERIFY(transfer.Uart().PortFailed());
+    QCOMPARE(report.m_nFinished, 1);
+    QVERIFY(!report.m_bOk);
+    QVERIFY(transfer.Timeout() > 0); // well before its wait ran out
 
     const double cpu = CpuPercentWhileIdle(2000);
     QVERIFY2(cpu < kIdleCpuPercent, qPrintable(QStringLiteral("%1 % CPU after the cable was pulled").arg(cpu)));
-    QVERIFY(!transfer.Succeeded());
+}
 
-    timer.stop();
-    // A block's wait is 2 units; the start byte's is up to six of one unit,
-    // each reopened by a prompt tick.
-    const quint64 limit = transfer.TickCount()
-        + (pull == Pull::KillBeforeStart ? (RETRY_COUNT + 1) * (TIMEOUT_UNIT + 1) : 2 * TIMEOUT_UNIT + 1);
-    while (!transfer.IsFinished() && transfer.TickCount() < limit)
+void TestCable::engineEndsTheTickAfter_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("block");
+    QTest::newRow("waiting for the start byte") << int(CTransfer::STATE_WAIT_START) << 0;
+    QTest::newRow("waiting for the handshake's reply") << int(CTransfer::STATE_WAIT_START_ACK) << 0;
+    QTest::newRow("waiting for block 5's reply") << int(CTransfer::STATE_WAIT_BLOCK_ACK) << 5;
+    QTest::newRow("waiting for the last block's reply") << int(CTransfer::STATE_WAIT_BLOCK_ACK) << BLOCK_COUNT - 1;
+}
+
+void TestCable::engineEndsTheTickAfter()
+{
+    // On the in-memory port: the port reports its device gone during a
+    // wait. The tick that saw it still looks at what arrived; the next one
+    // fails the transfer and sends nothing. A reply that came before the
+    // hang-up still counts.
+    QFETCH(int, state);
+    QFETCH(int, block);
+    for (const bool replyFirst : {false, true}) {
+        CMemoryBackend backend;
+        const auto port = backend.Add(kMemPort);
+        RecordingReport report;
+        CTransfer transfer(&report, &backend);
+        transfer.m_strDevice = kMemPort;
+        QVERIFY(transfer.Start());
+        for (int i = 0; i < 1000 && !(transfer.State() == state && transfer.Block() == block); ++i) {
+            if (transfer.State() == CTransfer::STATE_WAIT_START)
+                port->Feed(StartByte());
+            else if (transfer.State() != CTransfer::STATE_POWER_PROMPT && transfer.State() != CTransfer::STATE_SEND_BLOCK)
+                port->Feed(BlockAck());
+            transfer.Tick();
+        }
+        QCOMPARE(transfer.State(), state);
+        QCOMPARE(transfer.Block(), block);
+        transfer.Tick(); // the frame goes out; the wait is on
+        const qsizetype writes = port->Writes().size();
+
+        if (replyFirst)
+            port->Feed(state == CTransfer::STATE_WAIT_START ? StartByte() : BlockAck());
+        port->Fail();
+        const quint64 seenOn = transfer.TickCount() + 1;
         transfer.Tick();
-    QVERIFY(transfer.IsFinished());
-    QCOMPARE(report.m_nFinished, 1);
-    QVERIFY(!report.m_bOk);
+        if (replyFirst && state == CTransfer::STATE_WAIT_BLOCK_ACK && block == BLOCK_COUNT - 1) {
+            QVERIFY(transfer.Succeeded()); // the last reply made it in time
+            continue;
+        }
+        QVERIFY(!transfer.IsFinished());
+        transfer.Tick();
+        QVERIFY(transfer.IsFinished());
+        QVERIFY(!transfer.Succeeded());
+        QCOMPARE(transfer.TickCount(), seenOn + 1);
+        QCOMPARE(report.m_nFinished, 1);
+        QCOMPARE(transfer.QueuedBytes(), 0);
+        QCOMPARE(port->Writes().size(), writes); // nothing more sent, not even a queued frame
+        transfer.Tick();
+        QCOMPARE(transfer.TickCount(), seenOn + 1);
+    }
 }
 
 #ifdef PELAGOR_HAVE_WIZARD
 void TestCable::wizardOnDeadPort()
 {
-    // The wizard's transfer dialog after the cable is pulled: no crash, no
-    // busy loop, the wait still running down towards "Quorvel upgrade
-    // failed" (100 s at 10 ms a tick, too long to sit out here; the engine
-    // case above runs a wait out), and Esc still ends it at once.
+    // The wizard's transfer dialog after the cable is pulled: it shows
+    // "Quorvel upgrade failed" within a few ticks, and while that box is open
+    // (the dead port's object still held) the process idles.
     QFETCH(int, pullKind);
     const Pull pull = static_cast<Pull>(pullKind);
     Sim sim(SimArgs(pull));
     QVERIFY(sim.ok());
+    QElapsedTimer clock;
+    clock.start();
     QList<BoxRequest> boxes;
-    const MessageBoxes::Hook old = MessageBoxes::SetHook([&](const BoxRequest &box) { boxes.append(box); });
+    qint64 boxAt = -1;
+    double cpuBehindBox = -1;
+    const MessageBoxes::Hook old = MessageBoxes::SetHook([&](const BoxRequest &box) {
+        boxes.append(box);
+        boxAt = clock.elapsed();
+        cpuBehindBox = CpuPercentWhileIdle(1500); // as a real box's own loop would run
+    });
 
     CProgress dlg;
     dlg.m_strDevice = sim.Path();
@@ -191,38 +254,30 @@ void TestCable::wizardOnDeadPort()
     const int waitState = pull == Pull::KillBeforeStart ? CTransfer::STATE_WAIT_START
                                                         : CTransfer::STATE_WAIT_BLOCK_ACK;
     bool pulled = false;
-    double cpu = -1;
-    int timeoutBefore = 0;
-    int timeoutAfter = 0;
+    qint64 pulledAt = -1;
     QTimer::singleShot(0, &dlg, [&] {
         pulled = PullCable(sim, pull, [&] {
             return transfer.State() == waitState && (pull == Pull::KillBeforeStart || transfer.Block() == 2);
         });
-        QTest::qWait(300); // the link notices on its next reads
-        timeoutBefore = transfer.Timeout();
-        cpu = CpuPercentWhileIdle(2000);
-        timeoutAfter = transfer.Timeout();
+        pulledAt = clock.elapsed();
+        while (boxes.isEmpty() && clock.elapsed() < pulledAt + 5000)
+            QTest::qWait(10);
         if (dlg.isVisible() && !transfer.IsFinished())
-            dlg.reject();
+            dlg.reject(); // Esc, so that a failing case still ends
     });
     const int result = dlg.exec();
     MessageBoxes::SetHook(old);
 
     QVERIFY2(pulled, qPrintable(sim.Err()));
     QCOMPARE(result, int(QDialog::Rejected));
-    QVERIFY2(cpu >= 0 && cpu < kIdleCpuPercent, qPrintable(QStringLiteral("%1 % CPU after the cable was pulled").arg(cpu)));
     QVERIFY(!transfer.Succeeded());
-    if (boxes.isEmpty()) {
-        // Still inside its wait, and counting down.
-        QVERIFY(timeoutAfter > 0);
-        QVERIFY2(timeoutAfter < timeoutBefore - 50,
-                 qPrintable(QStringLiteral("wait %1 -> %2").arg(timeoutBefore).arg(timeoutAfter)));
-    } else {
-        // Ended at once: then only with the failure box.
-        QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes.first().text, QStringLiteral("Quorvel upgrade failed"));
-        QCOMPARE(boxes.first().caption, QStringLiteral("Error"));
-    }
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.first().text, QStringLiteral("Quorvel upgrade failed"));
+    QCOMPARE(boxes.first().caption, QStringLiteral("Error"));
+    QCOMPARE(boxes.first().icon, QMessageBox::Critical);
+    QVERIFY2(boxAt - pulledAt < 1000, qPrintable(QStringLiteral("box %1 ms after the pull").arg(boxAt - pulledAt)));
+    QVERIFY2(cpuBehindBox >= 0 && cpuBehindBox < kIdleCpuPercent,
+             qPrintable(QStringLiteral("%1 % CPU behind the result box").arg(cpuBehindBox)));
 }
 #endif
 
