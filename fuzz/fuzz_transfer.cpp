@@ -1,8 +1,8 @@
 // The transfer engine fed random device bytes, tick by tick.
 //
-// Input: the handshake byte, a flag byte, then steps:
-// ticks of silence, raw bytes, start bytes and acknowledgements (whole, split
-// or with NUL bytes in them) and, rarely, an abort. With flag bit 0 the clock
+// Input: the handshake byte, a flag byte, then steps: ticks of silence, raw
+// bytes, start bytes and acknowledgements (whole, split or with NUL bytes in
+// them) and, rarely, an abort or a pulled cable. With flag bit 0 the clock
 // runs on at the end until the transfer ends by itself.
 //
 // Checked on every frame that reaches the device and on the end: what goes
@@ -10,8 +10,9 @@
 // slice, one frame per send and never one twice; a frame goes out only after
 // the device acknowledged the previous one (at most one outstanding), and
 // exactly two ticks after that reply could first be seen; the transfer fails
-// exactly when a wait runs out and succeeds on the last acknowledgement;
-// nothing is sent or reported after it ended or was aborted.
+// exactly when a wait runs out (or on the tick after the port reported its
+// device gone) and succeeds on the last acknowledgement; nothing is sent or
+// reported after it ended or was aborted.
 
 #include "fuzz/fuzzsupport.h"
 
@@ -163,6 +164,14 @@ public:
                      m_report.m_sendTicks.size());
     }
 
+    // The cable is pulled: the port reports its device gone from now on.
+    void PullCable()
+    {
+        if (m_nFailTick == kNever && !Ended())
+            m_nFailTick = m_transfer.TickCount() + 1; // seen by the end of the next tick
+        m_port->Fail();
+    }
+
     void Abort()
     {
         if (!Ended())
@@ -216,7 +225,17 @@ private:
         return kNever;
     }
 
+    // A port that reported its device gone by the end of a tick ends the
+    // transfer on the next one, unless something was due before.
     Event Next() const
+    {
+        const Event due = NextFromDevice();
+        if (m_nFailTick != kNever && due.tick > m_nFailTick)
+            return {Event::Failure, m_nFailTick + 1};
+        return due;
+    }
+
+    Event NextFromDevice() const
     {
         const std::size_t sent = m_report.m_sendTicks.size();
         if (sent == 0) {
@@ -282,6 +301,7 @@ private:
     std::vector<QByteArray> m_frames;
     std::vector<Arrival> m_stream; // NUL bytes left out, as the link drops them
     quint64 m_nIdleTicks = 0;
+    quint64 m_nFailTick = kNever;
     bool m_bAborted = false;
 };
 
@@ -327,11 +347,15 @@ int FuzzTransfer(const std::uint8_t *data, std::size_t size)
             h.Feed(QByteArray("\x02\x00\x06\x03\x00", 5));
             h.Tick();
             break;
-        case 6:
-            if (in.Byte() == 0xA5)
+        case 6: {
+            const std::uint8_t what = in.Byte();
+            if (what == 0xA5)
                 h.Abort();
+            else if (what == 0x5A)
+                h.PullCable();
             h.Tick();
             break;
+        }
         default: {
             const int n = in.Byte() % 4 + 1;
             for (int i = 0; i < n; ++i)
