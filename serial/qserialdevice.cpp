@@ -129,12 +129,15 @@ PortStatus CQSerialDevice::Open(const PortSettings &settings)
     m_port->clearError();
     QObject::connect(m_port.get(), &QSerialPort::errorOccurred, m_port.get(),
                      [this](QSerialPort::SerialPortError e) {
-                         if (e == QSerialPort::ResourceError)
-                             m_bFailed = true;
-                         // A hung-up terminal is noticed here too when no tick
-                         // reads it (a result box is open): Qt would wake the
-                         // event loop on it without pause. Close it, but not
-                         // from inside Qt's own notification that reported it.
+                         // Qt can report a ResourceError that is stale (after
+                         // clearing the input) while the port works on, so
+                         // only the descriptor's own hang-up counts as the
+                         // device gone: a false alarm would fail a good
+                         // upgrade. This also catches a hung-up terminal when
+                         // no tick reads it (a result box is open), which Qt
+                         // would otherwise wake the event loop on without
+                         // pause. Close it, but not from inside Qt's own
+                         // notification that reported it.
                          if ((e == QSerialPort::ReadError || e == QSerialPort::ResourceError)
                              && HungUp(*m_port)) {
                              m_bFailed = true;
