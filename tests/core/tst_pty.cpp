@@ -3,6 +3,7 @@
 // input, exclusive opens, and what a hang-up looks like. The test plays the
 // device on the master side.
 
+#include "tests/core/testbytes.h"
 #include "serial/qserialdevice.h"
 #include "serial/uart.h"
 #include "transfer/transfer.h"
@@ -23,18 +24,9 @@
 #include <termios.h>
 #include <unistd.h>
 
+using namespace TestBytes;
+
 namespace {
-
-const QByteArray kSettings("115200,n,8,2");
-const QByteArray kAck("\x02\x06\x03", 3);
-
-QByteArray Bytes(std::initializer_list<int> values)
-{
-    QByteArray out;
-    for (int v : values)
-        out.append(static_cast<char>(v));
-    return out;
-}
 
 // One pseudo-terminal. The test keeps a slave descriptor of its own to look
 // at the line settings and at what waits in the kernel's input queue.

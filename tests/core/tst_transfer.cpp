@@ -2,6 +2,7 @@
 // shows, what it sends on which tick, and when it gives up. No real time
 // passes, so waits of tens of thousands of ticks run in full.
 
+#include "tests/core/testbytes.h"
 #include "serial/memorydevice.h"
 #include "transfer/transfer.h"
 
@@ -11,20 +12,12 @@
 #include <map>
 
 using namespace Protocol;
+using namespace TestBytes;
 
 namespace {
 
-const QByteArray kAck("\x02\x06\x03", 3);
 const QByteArray kStx(1, '\x02');
 const QString kPrompt = QStringLiteral("Please turn device power ON.....");
-
-QByteArray Bytes(std::initializer_list<int> values)
-{
-    QByteArray out;
-    for (int v : values)
-        out.append(static_cast<char>(v));
-    return out;
-}
 
 // Everything the engine tells its front end, with the tick it happened on.
 class Recorder final : public ITransferReport

@@ -2,10 +2,13 @@
 // discarding input, sending raw bytes, and opening ports (with the failure
 // report the wizard and the command line show).
 
+#include "tests/core/testbytes.h"
 #include "serial/memorydevice.h"
 #include "serial/uart.h"
 
 #include <QTest>
+
+using namespace TestBytes;
 
 namespace {
 
@@ -25,17 +28,6 @@ public:
     }
     QList<Failure> m_failures;
 };
-
-const QByteArray kSettings("115200,n,8,2");
-const QByteArray kAck("\x02\x06\x03", 3);
-
-QByteArray Bytes(std::initializer_list<int> values)
-{
-    QByteArray out;
-    for (int v : values)
-        out.append(static_cast<char>(v));
-    return out;
-}
 
 } // namespace
 
