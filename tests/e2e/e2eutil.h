@@ -28,6 +28,8 @@ public:
     qint64 BytesReceived() const;
     const QByteArray &Out() const { return m_out; }
     const QByteArray &Err() const { return m_err; }
+    // The child itself, for tests that kill it to pull the cable.
+    QProcess &Process() { return m_process; }
 
 private:
     QProcess m_process;

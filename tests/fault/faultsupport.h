@@ -1,7 +1,7 @@
 #pragma once
 
-// Helpers of the fault tests: the simulator as a child process, CPU time, a
-// report that records what the engine said.
+// Helpers of the fault tests: CPU time, a report that records what the
+// engine said, and (where built) the simulator as a child process.
 
 #include "transfer/transferreport.h"
 
@@ -24,54 +24,8 @@ inline double ProcessCpuMs()
 }
 
 #ifdef QUORVEL_SIM
-// quorvel-sim on a pseudo-terminal, for as long as the object lives.
-class Sim
-{
-public:
-    explicit Sim(const QStringList &args)
-    {
-        m_process.setProgram(QStringLiteral(QUORVEL_SIM));
-        m_process.setArguments(args);
-        m_process.start();
-        if (!m_process.waitForStarted(5000))
-            return;
-        QElapsedTimer clock;
-        clock.start();
-        while (!m_process.canReadLine() && clock.elapsed() < 10000)
-            m_process.waitForReadyRead(100);
-        m_strPath = QString::fromLocal8Bit(m_process.readLine().trimmed());
-    }
-    ~Sim()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.terminate();
-            if (!m_process.waitForFinished(5000))
-                m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-    }
-
-    bool ok() const { return m_strPath.startsWith(QLatin1Char('/')); }
-    const QString &Path() const { return m_strPath; }
-    QProcess &Process() { return m_process; }
-    // Waits for the simulator to end; its report and its log.
-    bool Finish(int ms)
-    {
-        if (m_process.state() != QProcess::NotRunning && !m_process.waitForFinished(ms))
-            return false;
-        m_strOut += QString::fromLocal8Bit(m_process.readAllStandardOutput());
-        m_strErr += QString::fromLocal8Bit(m_process.readAllStandardError());
-        return true;
-    }
-    const QString &Out() const { return m_strOut; }
-    const QString &Err() const { return m_strErr; }
-
-private:
-    QProcess m_process;
-    QString m_strPath;
-    QString m_strOut;
-    QString m_strErr;
-};
+// The simulator as a child process, shared with the end-to-end tests.
+#include "e2eutil.h"
 #endif
 
 // Records everything the engine reports.

@@ -71,14 +71,14 @@ QStringList SimArgs(Pull pull)
 
 // Waits (running the event loop) until the device end is gone: the simulator
 // hung up by itself, or was killed once ready() said the host is waiting.
-bool PullCable(Sim &sim, Pull pull, const std::function<bool()> &ready)
+bool PullCable(CSimProcess &sim, Pull pull, const std::function<bool()> &ready)
 {
     QElapsedTimer clock;
     clock.start();
     if (pull == Pull::HangUpAfterAck) {
         while (sim.Process().state() != QProcess::NotRunning && clock.elapsed() < 30000)
             QTest::qWait(10);
-        return sim.Finish(1000) && sim.Err().contains(QStringLiteral("hanging up"));
+        return sim.Finish(1000) && sim.Err().contains("hanging up");
     }
     while (!ready() && clock.elapsed() < 30000)
         QTest::qWait(10);
@@ -138,11 +138,11 @@ void TestCable::engineOnDeadPort()
     // the process idles while the dead port's object is still held.
     QFETCH(int, pullKind);
     const Pull pull = static_cast<Pull>(pullKind);
-    Sim sim(SimArgs(pull));
-    QVERIFY(sim.ok());
+    CSimProcess sim;
+    QVERIFY(sim.Start(SimArgs(pull)));
     RecordingReport report;
     CTransfer transfer(&report);
-    transfer.m_strDevice = sim.Path();
+    transfer.m_strDevice = sim.Device();
     QVERIFY(UpgradeFile::Load(m_strImage, transfer.m_image.get(), transfer.m_nReg).ok);
     QVERIFY(transfer.Start());
     QTimer timer;
@@ -156,7 +156,7 @@ void TestCable::engineOnDeadPort()
     QVERIFY2(PullCable(sim, pull, [&] {
                  return transfer.State() == waitState && (pull == Pull::KillBeforeStart || transfer.Block() == 2);
              }),
-             qPrintable(sim.Err()));
+             sim.Err().constData());
     QTRY_VERIFY_WITH_TIMEOUT(transfer.IsFinished(), 2000);
     QVERIFY(transfer.Uart().PortFailed());
     QCOMPARE(report.m_nFinished, 1);
@@ -234,8 +234,8 @@ void TestCable::wizardOnDeadPort()
     // (the dead port's object still held) the process idles.
     QFETCH(int, pullKind);
     const Pull pull = static_cast<Pull>(pullKind);
-    Sim sim(SimArgs(pull));
-    QVERIFY(sim.ok());
+    CSimProcess sim;
+    QVERIFY(sim.Start(SimArgs(pull)));
     QElapsedTimer clock;
     clock.start();
     QList<BoxRequest> boxes;
@@ -248,7 +248,7 @@ void TestCable::wizardOnDeadPort()
     });
 
     CProgress dlg;
-    dlg.m_strDevice = sim.Path();
+    dlg.m_strDevice = sim.Device();
     QVERIFY(UpgradeFile::Load(m_strImage, dlg.m_image, dlg.m_nReg).ok);
     const CTransfer &transfer = dlg.Transfer();
     const int waitState = pull == Pull::KillBeforeStart ? CTransfer::STATE_WAIT_START
@@ -268,7 +268,7 @@ void TestCable::wizardOnDeadPort()
     const int result = dlg.exec();
     MessageBoxes::SetHook(old);
 
-    QVERIFY2(pulled, qPrintable(sim.Err()));
+    QVERIFY2(pulled, sim.Err().constData());
     QCOMPARE(result, int(QDialog::Rejected));
     QVERIFY(!transfer.Succeeded());
     QCOMPARE(boxes.size(), 1);
@@ -291,15 +291,15 @@ void TestCable::commandLineOnDeadPort()
 #else
     QFETCH(int, pullKind);
     const Pull pull = static_cast<Pull>(pullKind);
-    Sim sim(SimArgs(pull));
-    QVERIFY(sim.ok());
+    CSimProcess sim;
+    QVERIFY(sim.Start(SimArgs(pull)));
     rusage before {};
     ::getrusage(RUSAGE_CHILDREN, &before);
     QElapsedTimer wall;
     wall.start();
     QProcess cli;
     cli.start(QStringLiteral(PELAGOR_CLI), {QStringLiteral("--tick-ms"), QStringLiteral("10"),
-                                            QStringLiteral("--trace"), QStringLiteral("-p"), sim.Path(), m_strImage});
+                                            QStringLiteral("--trace"), QStringLiteral("-p"), sim.Device(), m_strImage});
     QVERIFY(cli.waitForStarted(5000));
     // --trace shows on stderr each frame as it goes: "> " lines.
     QByteArray out;
@@ -315,7 +315,7 @@ void TestCable::commandLineOnDeadPort()
                  return pull == Pull::KillBeforeStart ? out.contains("Please turn device power ON")
                                                       : sentFrames() >= 4;
              }),
-             qPrintable(sim.Err() + QString::fromLocal8Bit(trace)));
+             (sim.Err() + trace).constData());
     QElapsedTimer sincePull;
     sincePull.start();
     QVERIFY2(cli.state() == QProcess::NotRunning || cli.waitForFinished(10000),

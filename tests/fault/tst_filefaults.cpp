@@ -40,11 +40,13 @@ QByteArray MakeImage(char salt)
     return image;
 }
 
+#ifndef QUORVEL_SIM // else the end-to-end helpers bring it
 bool WriteFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
+#endif
 
 // Plays the device on the in-memory port: answers the prompt, the handshake
 // and every block as soon as the engine waits for them.
@@ -276,12 +278,12 @@ void TestFileFaults::commandLineClosesFileFirst()
     const QString path = m_dir.filePath(QStringLiteral("going.img"));
     const QByteArray original = MakeImage(5);
     QVERIFY(WriteFile(path, original));
-    Sim sim({QStringLiteral("--power-on-delay"), QStringLiteral("0.05"), QStringLiteral("--expect-reg"),
-             QStringLiteral("3A"), QStringLiteral("--timeout"), QStringLiteral("60")});
-    QVERIFY(sim.ok());
+    CSimProcess sim;
+    QVERIFY(sim.Start({QStringLiteral("--power-on-delay"), QStringLiteral("0.05"), QStringLiteral("--expect-reg"),
+                       QStringLiteral("3A"), QStringLiteral("--timeout"), QStringLiteral("60")}));
 
     QProcess cli;
-    cli.start(QStringLiteral(PELAGOR_CLI), {QStringLiteral("-p"), sim.Path(), path});
+    cli.start(QStringLiteral(PELAGOR_CLI), {QStringLiteral("-p"), sim.Device(), path});
     QVERIFY(cli.waitForStarted(5000));
     QByteArray out;
     QElapsedTimer clock;
@@ -304,8 +306,8 @@ void TestFileFaults::commandLineClosesFileFirst()
     QVERIFY2(out.endsWith("Quorvel upgrade OK\n"), out.constData());
     QVERIFY(sim.Finish(10000));
     const QByteArray sha = QCryptographicHash::hash(original.left(IMAGE_BYTES_SENT), QCryptographicHash::Sha256).toHex();
-    QVERIFY2(sim.Out().contains(QStringLiteral("image sha256 %1").arg(QString::fromLatin1(sha))), qPrintable(sim.Out()));
-    QVERIFY2(sim.Out().contains(QStringLiteral("exchange OK")), qPrintable(sim.Out()));
+    QVERIFY2(sim.Out().contains("image sha256 " + sha), sim.Out().constData());
+    QVERIFY2(sim.Out().contains("exchange OK"), sim.Out().constData());
 #endif
 }
 
