@@ -42,8 +42,14 @@ QString DialogUnits::SwissFace()
 
 void DialogUnits::InstallSubstitutions()
 {
-    for (const char *classic : {"MS Shell Dlg", "MS Shell Dlg 2", "MS Sans Serif"})
-        QFont::insertSubstitution(QString::fromLatin1(classic), SwissFace());
+    // Called from every font request (each paint of the page among them), so
+    // the table is filled once.
+    static const bool installed = [] {
+        for (const char *classic : {"MS Shell Dlg", "MS Shell Dlg 2", "MS Sans Serif"})
+            QFont::insertSubstitution(QString::fromLatin1(classic), SwissFace());
+        return true;
+    }();
+    Q_UNUSED(installed)
 }
 
 QFont DialogUnits::DialogFont()
