@@ -130,15 +130,6 @@ void CCliUpgrade::OnTick()
     m_transfer->Tick();
     if (m_transfer->IsFinished())
         return;
-    // A port that has gone (cable pulled, device hung up) can never answer:
-    // stop now instead of waiting out the timeout.
-    if (m_transfer->Uart().PortFailed()) {
-        m_transfer->Abort();
-        EndLine();
-        std::fprintf(m_err, "The port has gone: %s\n", PortLabel().toLocal8Bit().constData());
-        Stop(kExitFailed);
-        return;
-    }
     Redraw(false);
 }
 
@@ -188,6 +179,12 @@ void CCliUpgrade::TransferFinished(bool ok)
     m_timer.stop();
     if (m_bTerminal && ok)
         Redraw(true);
+    // The transfer ends at once on a port that has gone (cable pulled,
+    // device hung up); say that this, not a silent device, was the cause.
+    if (!ok && m_transfer && m_transfer->Uart().PortFailed()) {
+        EndLine();
+        std::fprintf(m_err, "The port has gone: %s\n", PortLabel().toLocal8Bit().constData());
+    }
     m_nExit = ok ? kExitOk : kExitFailed;
     m_loop.exit(m_nExit);
 }
