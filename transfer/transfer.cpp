@@ -56,8 +56,8 @@ void CTransfer::Tick()
     // The port reported its device gone (cable pulled, hang-up) by the end of
     // the last tick: nothing can answer any more, so fail now, sending
     // nothing, rather than when the wait runs out. A tick late on purpose:
-    // bytes that came before the hang-up have been looked at, and a front
-    // end that checks the port itself after each tick can say so first.
+    // bytes that came before the hang-up have been looked at first. A front
+    // end tells this end from a timeout by CUart::PortFailed().
     if (m_bPortGone) {
         ClearTx();
         Finish(false);
