@@ -14,12 +14,12 @@
 // device gone) and succeeds on the last acknowledgement; nothing is sent or
 // reported after it ended or was aborted.
 
-#include "fuzz/fuzzsupport.h"
+#include "fuzzsupport.h"
 
-#include "lib/upgradefile.h"
+#include "upgradefile.h"
 #include "serial/memorydevice.h"
-#include "transfer/protocol.h"
-#include "transfer/transfer.h"
+#include "protocol.h"
+#include "transfer.h"
 
 #include <QByteArray>
 #include <QString>

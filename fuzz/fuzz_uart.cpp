@@ -8,7 +8,7 @@
 // the matches found must also equal those found when the whole stream
 // arrives in one piece.
 
-#include "fuzz/fuzzsupport.h"
+#include "fuzzsupport.h"
 
 #include "serial/memorydevice.h"
 #include "serial/uart.h"

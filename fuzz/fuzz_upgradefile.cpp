@@ -5,11 +5,11 @@
 // the end of the file (large files around the sizes that matter, with the
 // last two characters under the fuzzer's control).
 
-#include "fuzz/fuzzsupport.h"
+#include "fuzzsupport.h"
 
-#include "lib/lib.h"
-#include "lib/upgradefile.h"
-#include "transfer/protocol.h"
+#include "hexdigits.h"
+#include "upgradefile.h"
+#include "protocol.h"
 
 #include <QString>
 

@@ -2,9 +2,9 @@
 // names: the pieces the wizard and the command line share before any byte
 // reaches a port.
 
-#include "lib/lib.h"
-#include "lib/upgradefile.h"
-#include "serial/appsettings.h"
+#include "hexdigits.h"
+#include "upgradefile.h"
+#include "usersettings.h"
 #include "serial/portnames.h"
 #include "serial/portsettings.h"
 

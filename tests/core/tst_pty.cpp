@@ -3,10 +3,10 @@
 // input, exclusive opens, and what a hang-up looks like. The test plays the
 // device on the master side.
 
-#include "tests/core/testbytes.h"
+#include "testbytes.h"
 #include "serial/qserialdevice.h"
 #include "serial/uart.h"
-#include "transfer/transfer.h"
+#include "transfer.h"
 
 #include <QCoreApplication>
 #include <QFile>

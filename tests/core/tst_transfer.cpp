@@ -2,9 +2,9 @@
 // shows, what it sends on which tick, and when it gives up. No real time
 // passes, so waits of tens of thousands of ticks run in full.
 
-#include "tests/core/testbytes.h"
+#include "testbytes.h"
 #include "serial/memorydevice.h"
-#include "transfer/transfer.h"
+#include "transfer.h"
 
 #include <QTest>
 

@@ -2,7 +2,7 @@
 // discarding input, sending raw bytes, and opening ports (with the failure
 // report the wizard and the command line show).
 
-#include "tests/core/testbytes.h"
+#include "testbytes.h"
 #include "serial/memorydevice.h"
 #include "serial/uart.h"
 

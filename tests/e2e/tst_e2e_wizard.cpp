@@ -3,11 +3,11 @@
 
 #include "e2eutil.h"
 
-#include "gui/messagebox.h"
-#include "progress/progress.h"
-#include "resources/resource.h"
-#include "shell/mainfrm.h"
-#include "shell/pelagor.h"
+#include "messagebox.h"
+#include "progress.h"
+#include "resource.h"
+#include "mainfrm.h"
+#include "pelagor.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,14 +4,14 @@
 
 #include "faultsupport.h"
 
-#include "lib/upgradefile.h"
+#include "upgradefile.h"
 #include "serial/memorydevice.h"
-#include "transfer/protocol.h"
-#include "transfer/transfer.h"
+#include "protocol.h"
+#include "transfer.h"
 
 #ifdef PELAGOR_HAVE_WIZARD
-#include "gui/messagebox.h"
-#include "progress/progress.h"
+#include "messagebox.h"
+#include "progress.h"
 #endif
 
 #include <QCoreApplication>

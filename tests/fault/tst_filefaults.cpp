@@ -3,10 +3,10 @@
 
 #include "faultsupport.h"
 
-#include "lib/upgradefile.h"
+#include "upgradefile.h"
 #include "serial/memorydevice.h"
-#include "transfer/protocol.h"
-#include "transfer/transfer.h"
+#include "protocol.h"
+#include "transfer.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -3,7 +3,7 @@
 // builds. An input that breaks an invariant aborts with the invariant's
 // text; the test's name and row say which file it was.
 
-#include "fuzz/fuzzsupport.h"
+#include "fuzzsupport.h"
 
 #include <QDir>
 #include <QFile>

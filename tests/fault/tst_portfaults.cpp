@@ -6,7 +6,7 @@
 
 #include "serial/memorydevice.h"
 #include "serial/qserialdevice.h"
-#include "transfer/transfer.h"
+#include "transfer.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,0 +1,83 @@
+#include "cliformat.h"
+
+#include "protocol.h"
+
+#include <algorithm>
+
+QString FormatDuration(qint64 ms)
+{
+    if (ms < 0)
+        ms = 0;
+    const qint64 tenths = ms / 100;
+    return QStringLiteral("%1:%2.%3")
+        .arg(tenths / 600)
+        .arg((tenths / 10) % 60, 2, 10, QLatin1Char('0'))
+        .arg(tenths % 10);
+}
+
+qint64 EstimateRemainingMs(qint64 programmingMs, int blocksDone, int blocksTotal)
+{
+    if (blocksDone <= 0 || programmingMs < 0)
+        return -1;
+    const int left = std::max(0, blocksTotal - blocksDone);
+    return programmingMs * left / blocksDone;
+}
+
+QString FormatProgressLine(const ProgressView &view, int barWidth)
+{
+    if (!view.programming)
+        return QStringLiteral("%1  %2").arg(view.status, FormatDuration(view.elapsedMs));
+
+    const int percent = std::clamp(view.percent, 0, 100);
+    const int filled = barWidth * percent / 100;
+    const QString bar = QString(filled, QLatin1Char('#')) + QString(barWidth - filled, QLatin1Char('.'));
+    // The block on the wire: one more than those acknowledged, until all are.
+    const int block = std::min(view.block + 1, Protocol::BLOCK_COUNT);
+    QString line = QStringLiteral("[%1] %2%  block %3 of %4  %5")
+                       .arg(bar)
+                       .arg(percent, 3)
+                       .arg(block, 3)
+                       .arg(Protocol::BLOCK_COUNT)
+                       .arg(FormatDuration(view.elapsedMs));
+    if (view.block >= Protocol::BLOCK_COUNT)
+        line += QStringLiteral("  ") + view.status; // "Upgrade Complete"
+    else if (view.remainingMs >= 0)
+        line += QStringLiteral("  about %1 left").arg(FormatDuration(view.remainingMs));
+    return line;
+}
+
+QStringList TraceLines(quint64 tick, char direction, const QByteArray &bytes)
+{
+    constexpr int kPerLine = 32;
+    const QString head = QStringLiteral("tick %1 %2").arg(tick).arg(QLatin1Char(direction));
+    if (bytes.size() <= kPerLine)
+        return {QStringLiteral("%1 %2").arg(head, QString::fromLatin1(bytes.toHex(' ')))};
+    QStringList lines {QStringLiteral("%1 %2 bytes").arg(head).arg(bytes.size())};
+    for (qsizetype at = 0; at < bytes.size(); at += kPerLine)
+        lines << QStringLiteral("  %1  %2")
+                     .arg(at, 4, 16, QLatin1Char('0'))
+                     .arg(QString::fromLatin1(bytes.mid(at, kPerLine).toHex(' ')));
+    return lines;
+}
+
+QString PortFailureText(const PortStatus &status, const QString &label, const QString &group)
+{
+    switch (status.failure) {
+    case PortFailure::PermissionDenied:
+        if (!group.isEmpty() && group != QLatin1String("root"))
+            return QStringLiteral("%1: permission denied; the device belongs to the group %2: join it "
+                                  "(sudo adduser $USER %2), then log in again")
+                .arg(label, group);
+        return QStringLiteral("%1: permission denied; you need read and write access to the device").arg(label);
+    case PortFailure::Missing:
+        return QStringLiteral("%1: no such device (%2)").arg(label, status.reason);
+    case PortFailure::Busy:
+        return QStringLiteral("%1: in use (%2)").arg(label, status.reason);
+    case PortFailure::BadSettings:
+        return QStringLiteral("%1: the line settings could not be applied (%2)").arg(label, status.reason);
+    case PortFailure::Other:
+    case PortFailure::None:
+        break;
+    }
+    return QStringLiteral("%1: %2").arg(label, status.reason);
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "serial/uart.h"
+#include "protocol.h"
+#include "transferreport.h"
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+// One upgrade transfer: the image, the transmit queue, the serial link and
+// the five-state machine that advances one step per tick. It owns no timer
+// and no window: its front end calls Start() once, then Tick() every
+// TICK_MS until TransferFinished() is reported (or the user aborts).
+class CTransfer
+{
+public:
+    enum State {
+        STATE_POWER_PROMPT = 0,
+        STATE_WAIT_START = 1,
+        STATE_WAIT_START_ACK = 2,
+        STATE_SEND_BLOCK = 3,
+        STATE_WAIT_BLOCK_ACK = 4,
+    };
+
+    // report must outlive the transfer. backend null: real serial ports.
+    explicit CTransfer(ITransferReport *report, IPortBackend *backend = nullptr);
+    ~CTransfer();
+
+    CTransfer(const CTransfer &) = delete;
+    CTransfer &operator=(const CTransfer &) = delete;
+
+    // Set by the user before Start().
+    int m_nPort = 0;               // 0 = COM1 .. 3 = COM4
+    QString m_strDevice;           // if set, opened instead of the port's own node
+    std::uint8_t m_nReg = 0;       // middle byte of the handshake frame
+    std::unique_ptr<std::uint8_t[]> m_image; // UpgradeFile::kImageCapacity bytes, zeroed
+
+    // Opens the port and resets the machine. False when the port could not
+    // be opened (already reported): the transfer ends there, with no tick.
+    bool Start();
+    // One tick: send what the previous tick queued, count down, one step.
+    void Tick();
+    // The user stops the transfer where it stands: nothing more is sent and
+    // no result is reported. The port stays open until the object goes.
+    void Abort();
+
+    bool IsFinished() const { return m_bFinished; }
+    bool Succeeded() const { return m_bFinished && m_bOK; }
+    int State() const { return m_nState; }
+    int Block() const { return m_nBlock; }
+    int Timeout() const { return m_nTimeout; }
+    int Retry() const { return m_nRetry; }
+    int Progress() const { return m_nProgress; }
+    const QString &Status() const { return m_strStatus; }
+    int QueuedBytes() const { return m_nTxLen; }
+    // Ticks run so far; the first tick is tick 1.
+    quint64 TickCount() const { return m_nTick; }
+    CUart &Uart() { return m_uart; }
+
+    void SetState(int nState, int nUnits);
+    void SetStatus(const QString &text);
+    // Appends every byte of text to the queue. A text that does not fit is
+    // refused (false) and the queue is left as it was.
+    bool QueueTx(const QByteArray &text);
+    // Sends up to nMax queued bytes in one piece (0: everything queued).
+    void FlushTx(int nMax);
+    void ClearTx();
+    void Finish(bool bOK);
+
+private:
+    void SetProgress(int percent);
+
+    ITransferReport *m_report;
+    QString m_strStatus;
+    CUart m_uart;
+    int m_nBlock = 0;
+    int m_nState = STATE_POWER_PROMPT;
+    int m_nTimeout = 0;
+    int m_nRetry = Protocol::RETRY_COUNT;
+    std::uint8_t m_txBuf[Protocol::TX_QUEUE_SIZE] = {};
+    int m_nTxLen = 0;
+    int m_nProgress = 0;
+    quint64 m_nTick = 0;
+    bool m_bStarted = false;
+    bool m_bFinished = false;
+    bool m_bOK = false;
+    bool m_bPortGone = false; // the port reported its device gone by the end of the last tick
+};

@@ -1,0 +1,112 @@
+#include "dialogunits.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <cmath>
+
+namespace {
+
+// The classic dialog manager rounds a * b / c to the nearest integer.
+int MulDiv(int a, int b, int c)
+{
+    return static_cast<int>(std::lround(static_cast<double>(a) * b / c));
+}
+
+int ScreenDpiY()
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        return qRound(screen->logicalDotsPerInchY());
+    return 96;
+}
+
+} // namespace
+
+QString DialogUnits::SwissFace()
+{
+    // Metric-compatible with the classic Swiss faces, from fonts-liberation.
+    static const QString face = [] {
+        const QStringList wanted{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                 QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")};
+        const QStringList installed = QFontDatabase::families();
+        for (const QString &f : wanted) {
+            if (installed.contains(f, Qt::CaseInsensitive))
+                return f;
+        }
+        return QStringLiteral("Sans Serif");
+    }();
+    return face;
+}
+
+void DialogUnits::InstallSubstitutions()
+{
+    // Called from every font request (each paint of the page among them), so
+    // the table is filled once.
+    static const bool installed = [] {
+        for (const char *classic : {"MS Shell Dlg", "MS Shell Dlg 2", "MS Sans Serif"})
+            QFont::insertSubstitution(QString::fromLatin1(classic), SwissFace());
+        return true;
+    }();
+    Q_UNUSED(installed)
+}
+
+QFont DialogUnits::DialogFont()
+{
+    InstallSubstitutions();
+    QFont font(QStringLiteral("MS Shell Dlg"));
+    font.setStyleHint(QFont::SansSerif);
+    // 8 points, turned into whole pixels as the classic platform does.
+    font.setPixelSize(MulDiv(8, ScreenDpiY(), 72));
+    return font;
+}
+
+DialogUnits::DialogUnits(const QFont &font, int dpiY)
+    : m_font(font)
+{
+    QFont measured = font;
+    if (measured.pixelSize() <= 0) {
+        const int dpi = dpiY > 0 ? dpiY : ScreenDpiY();
+        measured.setPixelSize(std::max(1, MulDiv(qRound(font.pointSizeF()), dpi, 72)));
+    }
+    const QFontMetrics fm(measured);
+    const int width = fm.horizontalAdvance(
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    // Average of the 52 letters, rounded half up.
+    m_nBaseX = std::max(1, (width / 26 + 1) / 2);
+    m_nBaseY = std::max(1, fm.ascent() + fm.descent());
+}
+
+int DialogUnits::X(int du) const
+{
+    return MulDiv(du, m_nBaseX, 4);
+}
+
+int DialogUnits::Y(int du) const
+{
+    return MulDiv(du, m_nBaseY, 8);
+}
+
+QRect DialogUnits::Rect(int x, int y, int cx, int cy) const
+{
+    const int left = X(x);
+    const int top = Y(y);
+    return QRect(left, top, X(x + cx) - left, Y(y + cy) - top);
+}
+
+QSize DialogUnits::Size(int cx, int cy) const
+{
+    return QSize(X(cx), Y(cy));
+}
+
+void DialogUnits::Place(QWidget *child, int x, int y, int cx, int cy) const
+{
+    child->setGeometry(Rect(x, y, cx, cy));
+}
+
+void DialogUnits::SetUpDialog(QWidget *dialog, int cx, int cy) const
+{
+    dialog->setFont(m_font);
+    dialog->setFixedSize(Size(cx, cy));
+}

@@ -1,0 +1,39 @@
+#include "pelagor.h"
+
+#include <QApplication>
+#include <cstring>
+
+namespace {
+
+// Help, version and printing need no screen: on a machine without one they
+// run on the offscreen platform instead of failing to start.
+void ChoosePlatform(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsSet("DISPLAY")
+        || qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
+        return;
+    for (int i = 1; i < argc; ++i) {
+        bool quiet = std::strncmp(argv[i], "--print-to-pdf=", 15) == 0;
+        for (const char *option : {"-h", "--help", "-v", "--version", "-p", "--print",
+                                   "--print-to-pdf"})
+            quiet = quiet || std::strcmp(argv[i], option) == 0;
+        if (quiet) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            return;
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    ChoosePlatform(argc, argv);
+    QApplication app(argc, argv);
+    CPelagorApp::SetUpApplication();
+
+    CPelagorApp theApp;
+    if (!theApp.InitInstance(QCoreApplication::arguments()))
+        return theApp.ExitCode();
+    return QApplication::exec();
+}

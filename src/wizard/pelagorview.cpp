@@ -1,0 +1,239 @@
+#include "pelagorview.h"
+
+#include "dialogunits.h"
+#include "messagebox.h"
+#include "upgradefile.h"
+#include "progress.h"
+#include "setupcom.h"
+#include "pelagordoc.h"
+
+#include <QFileDialog>
+#include <QFontMetrics>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+const QColor kGrey(192, 192, 192);
+const QColor kDarkBlue(0, 0, 192);
+const QColor kBlack(0, 0, 0);
+
+constexpr int kLeft = 20;
+constexpr int kHeadingTop = 20;
+constexpr int kFirstStepTop = 60;
+constexpr int kStepPitch = 20;
+
+} // namespace
+
+CPelagorView::CPelagorView(CPelagorDoc *doc, QWidget *parent)
+    : QWidget(parent)
+    , m_pDocument(doc)
+{
+    setObjectName(QStringLiteral("CPelagorView"));
+    // The page paints every pixel of the client area itself.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QString CPelagorView::FirmwareAddress()
+{
+    return QStringLiteral("www.example.com/quorvel/firmware");
+}
+
+QStringList CPelagorView::PageLines()
+{
+    return {
+        QStringLiteral("Follow these steps to upgrade your Quorvel\u2019s firmware.  "
+                       "You can only upgrade one Quorvel at a time."),
+        QStringLiteral("1.   Go to ") + FirmwareAddress()
+            + QStringLiteral(" and choose Quorvel-Firmware Upgrades."),
+        QStringLiteral("      Follow the instructions and download the latest Quorvel firmware. "
+                       "Note where you save the file."),
+        QStringLiteral("2.   Save your Quorvel programs to your PC."),
+        QStringLiteral("      You can do this using the Upload function in Quorvel Remote Software."),
+        QStringLiteral("3.   Power off and disconnect all audio cables from the Quorvel."),
+        QStringLiteral("4.   Connect an RS232 serial cable from the Quorvel to your computer\u2019s "
+                       "serial port."),
+        QStringLiteral("5.   Choose <Setup-ComPort> from the menus above, and select your com port."),
+        QStringLiteral("6.   Choose <File-Upgrade> from the menus above, and power on the Quorvel "
+                       "when prompted."),
+        QStringLiteral("7.   The transfer progress window will open showing the progress of the "
+                       "upgrade."),
+        QStringLiteral("8.   When transfer is over click OK to complete the process."),
+        QStringLiteral("9.   Cycle the power off then on and check for normal operation of the "
+                       "Quorvel."),
+        QStringLiteral("      You are ready to go!"),
+    };
+}
+
+QFont CPelagorView::PageFont()
+{
+    DialogUnits::InstallSubstitutions();
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    // A character height of 12 units, internal leading excluded: the em size.
+    font.setPixelSize(12);
+    font.setWeight(QFont::Medium);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    return font;
+}
+
+void CPelagorView::DrawPage(QPainter &painter, const QSize &client)
+{
+    painter.save();
+    const QRect area(QPoint(0, 0), client);
+    // Lines are never wrapped or measured: whatever runs past the client
+    // area is cut off, on paper as on screen.
+    painter.setClipRect(area, Qt::IntersectClip);
+    painter.fillRect(area, kGrey);
+
+    const QFont font = PageFont();
+    painter.setFont(font);
+    // Opaque text cells in the background's own grey.
+    painter.setBackgroundMode(Qt::OpaqueMode);
+    painter.setBackground(kGrey);
+    const int ascent = QFontMetrics(font).ascent();
+
+    const QStringList lines = PageLines();
+    for (int i = 0; i < lines.size(); ++i) {
+        const int top = i == 0 ? kHeadingTop : kFirstStepTop + (i - 1) * kStepPitch;
+        painter.setPen(i == 0 ? kDarkBlue : kBlack);
+        // The given point is the top-left of the line; Qt draws at the baseline.
+        painter.drawText(QPoint(kLeft, top + ascent), lines.at(i));
+    }
+    painter.restore();
+}
+
+void CPelagorView::OnDraw(QPainter &painter, const QSize &client) const
+{
+    if (!GetDocument())
+        return;
+    DrawPage(painter, client);
+}
+
+void CPelagorView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    OnDraw(painter, size());
+}
+
+QSize CPelagorView::PageSize() const
+{
+    return size();
+}
+
+bool CPelagorView::PrintPage(QPrinter &printer, QString *error)
+{
+    printer.setFromTo(1, 1);
+    printer.setDocName(QStringLiteral("Quorvel Upgrade Wizard"));
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        if (error)
+            *error = QStringLiteral("The printer could not be started.");
+        return false;
+    }
+    // The page is laid out in screen pixels. Taken as printer dots it would
+    // come out a few millimetres wide, so scale it to its on-screen size.
+    const double sx = static_cast<double>(printer.logicalDpiX()) / logicalDpiX();
+    const double sy = static_cast<double>(printer.logicalDpiY()) / logicalDpiY();
+    painter.scale(sx, sy);
+    OnDraw(painter, PageSize());
+    if (!painter.end()) {
+        if (error)
+            *error = QStringLiteral("The page could not be printed.");
+        return false;
+    }
+    return true;
+}
+
+bool CPelagorView::PrintWithDialog(QPrinter &printer)
+{
+    QPrintDialog dialog(&printer, window());
+    dialog.setMinMax(1, 1);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    QString error;
+    if (!PrintPage(printer, &error)) {
+        MessageBoxes::ShowBox({window(), error, QStringLiteral("Quorvel Upgrade Wizard"),
+                               QMessageBox::Warning, {}});
+        return false;
+    }
+    return true;
+}
+
+bool CPelagorView::OnFilePrint()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    return PrintWithDialog(printer);
+}
+
+bool CPelagorView::OnFilePrintDirect(QString *error)
+{
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) {
+        if (error)
+            *error = QStringLiteral("There is no default printer.");
+        return false;
+    }
+    QPrinter printer(info, QPrinter::HighResolution);
+    return PrintPage(printer, error);
+}
+
+bool CPelagorView::PrintToPdf(const QString &path, QString *error)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    return PrintPage(printer, error);
+}
+
+void CPelagorView::OnFileUpgrade()
+{
+    // Open mode, one filter, no read-only box and no check that the named
+    // file exists: a name typed by hand reaches the load, which reports it.
+    // Owned by the main window, as every other dialog of the wizard.
+    QFileDialog dlgFile(window(), QString(), QString(), QStringLiteral("Program Data Files (*.img)"));
+    dlgFile.setAcceptMode(QFileDialog::AcceptOpen);
+    dlgFile.setFileMode(QFileDialog::AnyFile);
+    dlgFile.setDefaultSuffix(QString());
+    if (dlgFile.exec() != QDialog::Accepted)
+        return;
+    const QStringList chosen = dlgFile.selectedFiles();
+    if (chosen.isEmpty())
+        return;
+
+    // The file is read in full and closed before the transfer dialog exists,
+    // so nothing about the transfer starts for a file that cannot be read.
+    const auto image = std::make_unique<std::uint8_t[]>(UpgradeFile::kImageCapacity);
+    std::uint8_t reg = 0;
+    const UpgradeFile::LoadResult loaded = UpgradeFile::Load(chosen.first(), image.get(), reg);
+    if (!loaded.ok) {
+        MessageBoxes::ShowBox({this, QStringLiteral("Cannot find upgrade file"),
+                               QStringLiteral("Error"), QMessageBox::Critical, {}});
+        return;
+    }
+
+    auto dlg = std::make_unique<CProgress>(window(), m_pPortBackend);
+    dlg->m_nPort = GetDocument() ? GetDocument()->m_nComPort : 0;
+    std::memcpy(dlg->m_image, image.get(), UpgradeFile::kImageCapacity);
+    dlg->m_nReg = reg;
+    dlg->exec();
+    // The dialog goes here, and with it the serial link and the port.
+}
+
+void CPelagorView::OnSetupComport()
+{
+    CSetupCom dlg(window());
+    dlg.m_nComPort = GetDocument() ? GetDocument()->m_nComPort : 0;
+    if (dlg.exec() == QDialog::Accepted && GetDocument())
+        GetDocument()->m_nComPort = dlg.m_nComPort;
+}

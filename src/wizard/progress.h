@@ -1,0 +1,79 @@
+#pragma once
+
+#include "transfer.h"
+#include "transferreport.h"
+
+#include <QDialog>
+#include <QString>
+#include <QTimer>
+#include <cstdint>
+
+class IPortBackend;
+class QLabel;
+class QProgressBar;
+
+// The transfer dialog: a modal box with a progress bar and a status line
+// that runs one upgrade transfer. The caller sets m_nPort, m_nReg and fills
+// m_image, then calls exec(); exec() opens the port and drives the transfer
+// with a 10 ms timer until the result box has been closed. One object serves
+// exactly one transfer.
+class CProgress : public QDialog, public ITransferReport
+{
+    Q_OBJECT
+
+public:
+    // backend null: real serial ports.
+    explicit CProgress(QWidget *parent = nullptr, IPortBackend *backend = nullptr);
+    ~CProgress() override;
+
+    // Opens the port and starts the timer, then runs the dialog. When the
+    // port cannot be opened the user has been told, and the result is
+    // Rejected with no tick run and the dialog never shown.
+    int exec() override;
+
+    // Ends the dialog with the OK result, but only once the transfer has
+    // ended: a running transfer is never ended as if it had succeeded.
+    void accept() override;
+    // Esc and closing the window: the transfer stops where it stands, with
+    // no result box.
+    void reject() override;
+
+    bool IsRunning() const { return m_bRunning; }
+    const CTransfer &Transfer() const { return m_transfer; }
+    // The tick timer, so that callers can see that it is precise and stopped.
+    const QTimer &Timer() const { return m_timer; }
+
+    // ITransferReport
+    void StatusChanged(const QString &text) override;
+    void ProgressChanged(int percent) override;
+    void TransferFinished(bool ok) override;
+    void PortUnavailable(const QString &message, const PortStatus &status,
+                         const QString &device) override;
+
+    void SetStatus(const QString &text);
+
+    static QString ResultText(bool ok);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void OnTimer();
+    void UpdateData(bool bSaveAndValidate);
+
+    QProgressBar *m_ctrlProgress = nullptr; // control 1001
+    QLabel *m_ctrlStatus = nullptr;         // control 1002
+    QTimer m_timer;
+    CTransfer m_transfer;
+    bool m_bRunning = false;
+
+public:
+    // What the Upgrade command fills in before exec(); they live in the
+    // transfer itself.
+    int &m_nPort = m_transfer.m_nPort;
+    std::uint8_t &m_nReg = m_transfer.m_nReg;
+    std::uint8_t *const m_image = m_transfer.m_image.get();
+    // A device node to open instead of the port's own (for tests and tools).
+    QString &m_strDevice = m_transfer.m_strDevice;
+    QString m_strStatus; // the status line's text
+};

@@ -1,0 +1,312 @@
+// The view's two commands: Setup, ComPort and File, Upgrade.
+
+#include "boxrecorder.h"
+#include "modaldriver.h"
+
+#include "dialogunits.h"
+#include "progress.h"
+#include "resource.h"
+#include "serial/memorydevice.h"
+#include "setupcom.h"
+#include "pelagordoc.h"
+#include "pelagorview.h"
+#include "protocol.h"
+
+#include <QFileDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QPushButton *Button(QDialog *dlg, int id)
+{
+    for (QPushButton *b : dlg->findChildren<QPushButton *>()) {
+        if (b->property(Res::kIdProperty).toInt() == id)
+            return b;
+    }
+    return nullptr;
+}
+
+int Checked(const CSetupCom *dlg)
+{
+    int checked = -1;
+    for (int i = 0; i < 4; ++i) {
+        if (dlg->Button(i)->isChecked()) {
+            if (checked >= 0)
+                return -2; // more than one
+            checked = i;
+        }
+    }
+    return checked;
+}
+
+enum class End { Ok, Cancel, Escape, CloseBox };
+
+// Runs Setup, ComPort: records which port the dialog showed checked, clicks
+// `choose` (if >= 0) and ends the dialog the given way.
+int RunSetup(CPelagorView &view, int choose, End end)
+{
+    ModalDriver driver;
+    int shown = -3;
+    driver.Then<CSetupCom>([&](CSetupCom *dlg) {
+        shown = Checked(dlg);
+        if (choose >= 0)
+            QTest::mouseClick(dlg->Button(choose), Qt::LeftButton);
+        switch (end) {
+        case End::Ok:
+            Button(dlg, Res::IDOK)->click();
+            break;
+        case End::Cancel:
+            Button(dlg, Res::IDCANCEL)->click();
+            break;
+        case End::Escape:
+            QTest::keyClick(dlg, Qt::Key_Escape);
+            break;
+        case End::CloseBox:
+            dlg->close();
+            break;
+        }
+    });
+    view.OnSetupComport();
+    return driver.Pending() == 0 ? shown : -4;
+}
+
+QString WriteImage(const QTemporaryDir &dir, const char *digits)
+{
+    QByteArray data(0x80000, '\0');
+    for (qsizetype i = 0; i < data.size(); ++i)
+        data[i] = static_cast<char>((i * 13) ^ (i >> 11));
+    data[0x7FFFE] = digits[0];
+    data[0x7FFFF] = digits[1];
+    const QString path = dir.filePath(QStringLiteral("firmware.img"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
+        return {};
+    return path;
+}
+
+} // namespace
+
+class TestCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void setupDialogLayout();
+    void firstSetupShowsCom1();
+    void okStoresChoice();
+    void otherEndsKeepChoice_data();
+    void otherEndsKeepChoice();
+    void com4ShowsWhenReopened();
+
+    void upgradeFileDialog();
+    void upgradeCancelledDoesNothing();
+    void upgradeMissingFile();
+    void upgradeRunsTransferOnChosenPort();
+
+private:
+    std::unique_ptr<CMemoryBackend> m_backend;
+    std::shared_ptr<CMemoryPort> m_ports[4];
+};
+
+void TestCommands::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    for (int i = 1; i <= 4; ++i)
+        qputenv(QStringLiteral("PELAGOR_COM%1").arg(i).toLatin1(), QStringLiteral("mem:COM%1").arg(i).toLatin1());
+}
+
+void TestCommands::init()
+{
+    m_backend = std::make_unique<CMemoryBackend>();
+    for (int i = 0; i < 4; ++i)
+        m_ports[i] = m_backend->Add(QStringLiteral("mem:COM%1").arg(i + 1));
+}
+
+void TestCommands::setupDialogLayout()
+{
+    CSetupCom dlg;
+    QCOMPARE(dlg.windowTitle(), QStringLiteral("Setup COM Port"));
+    QVERIFY(dlg.windowFlags() & Qt::WindowCloseButtonHint);
+    const DialogUnits du;
+    QCOMPARE(dlg.size(), du.Size(162, 116));
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(dlg.Button(i)->text(), QStringLiteral("COM%1").arg(i + 1));
+        QCOMPARE(dlg.Button(i)->property(Res::kIdProperty).toInt(), Res::IDC_COM1 + i);
+        QCOMPARE(dlg.Button(i)->geometry(), du.Rect(60, 20 + 15 * i, 36, 10));
+    }
+    QCOMPARE(Button(&dlg, Res::IDOK)->geometry(), du.Rect(25, 95, 50, 14));
+    QCOMPARE(Button(&dlg, Res::IDCANCEL)->geometry(), du.Rect(90, 95, 50, 14));
+    QCOMPARE(Button(&dlg, Res::IDCANCEL)->text(), QStringLiteral("Cancel"));
+}
+
+void TestCommands::firstSetupShowsCom1()
+{
+    CPelagorDoc doc;
+    CPelagorView view(&doc);
+    QCOMPARE(RunSetup(view, -1, End::Cancel), 0);
+    QCOMPARE(doc.m_nComPort, 0);
+}
+
+void TestCommands::okStoresChoice()
+{
+    CPelagorDoc doc;
+    CPelagorView view(&doc);
+    QCOMPARE(RunSetup(view, 2, End::Ok), 0);
+    QCOMPARE(doc.m_nComPort, 2);
+}
+
+void TestCommands::otherEndsKeepChoice_data()
+{
+    QTest::addColumn<int>("end");
+    QTest::newRow("Cancel") << int(End::Cancel);
+    QTest::newRow("Esc") << int(End::Escape);
+    QTest::newRow("close box") << int(End::CloseBox);
+}
+
+void TestCommands::otherEndsKeepChoice()
+{
+    QFETCH(int, end);
+    CPelagorDoc doc;
+    CPelagorView view(&doc);
+    QCOMPARE(RunSetup(view, 1, End::Ok), 0);
+    QCOMPARE(doc.m_nComPort, 1);
+    QCOMPARE(RunSetup(view, 2, End(end)), 1);
+    QCOMPARE(doc.m_nComPort, 1);
+    // Reopened, the dialog shows the earlier choice, not the abandoned one.
+    QCOMPARE(RunSetup(view, -1, End::Cancel), 1);
+}
+
+void TestCommands::com4ShowsWhenReopened()
+{
+    CPelagorDoc doc;
+    CPelagorView view(&doc);
+    QCOMPARE(RunSetup(view, 3, End::Ok), 0);
+    QCOMPARE(RunSetup(view, -1, End::Ok), 3);
+    QCOMPARE(doc.m_nComPort, 3);
+}
+
+void TestCommands::upgradeFileDialog()
+{
+    CPelagorDoc doc;
+    CPelagorView view(&doc);
+    ModalDriver driver;
+    QStringList filters;
+    QFileDialog::AcceptMode mode = QFileDialog::AcceptSave;
+    QFileDialog::FileMode fileMode = QFileDialog::Directory;
+    driver.Then<QFileDialog>([&](QFileDialog *dlg) {
+        filters = dlg->nameFilters();
+        mode = dlg->acceptMode();
+        fileMode = dlg->fileMode();
+        dlg->reject();
+    });
+    view.OnFileUpgrade();
+    QCOMPARE(filters, QStringList{QStringLiteral("Program Data Files (*.img)")});
+    QCOMPARE(mode, QFileDialog::AcceptOpen);
+    // No existence check in the dialog: a typed name reaches the load.
+    QCOMPARE(fileMode, QFileDialog::AnyFile);
+}
+
+void TestCommands::upgradeCancelledDoesNothing()
+{
+    CPelagorDoc doc;
+    CPelagorView view(&doc);
+    view.m_pPortBackend = m_backend.get();
+    BoxRecorder boxes;
+    ModalDriver driver;
+    driver.Then<QFileDialog>([](QFileDialog *dlg) { dlg->reject(); });
+    view.OnFileUpgrade();
+    QCOMPARE(driver.Pending(), 0);
+    QVERIFY(boxes.Boxes().isEmpty());
+    for (const auto &port : m_ports)
+        QCOMPARE(port->OpenCount(), 0);
+    QCOMPARE(doc.m_nComPort, 0);
+}
+
+void TestCommands::upgradeMissingFile()
+{
+    QTemporaryDir dir;
+    CPelagorDoc doc;
+    CPelagorView view(&doc);
+    view.m_pPortBackend = m_backend.get();
+    BoxRecorder boxes;
+    ModalDriver driver;
+    driver.Then<QFileDialog>([&](QFileDialog *dlg) {
+        // A name typed by hand, of a file that is not there.
+        dlg->selectFile(dir.filePath(QStringLiteral("typed-by-hand.img")));
+        static_cast<QDialog *>(dlg)->accept(); // the Open button
+    });
+    view.OnFileUpgrade();
+    QCOMPARE(driver.Pending(), 0);
+    QCOMPARE(boxes.Boxes().size(), 1);
+    const BoxRequest box = boxes.Boxes().first();
+    QCOMPARE(box.text, QStringLiteral("Cannot find upgrade file"));
+    QCOMPARE(box.caption, QStringLiteral("Error"));
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.parent, &view);
+    for (const auto &port : m_ports)
+        QCOMPARE(port->OpenCount(), 0);
+}
+
+void TestCommands::upgradeRunsTransferOnChosenPort()
+{
+    QTemporaryDir dir;
+    const QString path = WriteImage(dir, "3a");
+    QVERIFY(!path.isEmpty());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray firstBlock = file.read(Protocol::BLOCK_SIZE);
+    file.close();
+
+    CPelagorDoc doc;
+    CPelagorView view(&doc);
+    view.m_pPortBackend = m_backend.get();
+    QCOMPARE(RunSetup(view, 2, End::Ok), 0); // COM3
+
+    BoxRecorder boxes;
+    const auto &port = m_ports[2];
+    bool portOpenDuringTransfer = false;
+    QByteArray handshake;
+    QByteArray block;
+    ModalDriver driver;
+    driver.Then<QFileDialog>([&](QFileDialog *dlg) {
+        dlg->selectFile(path);
+        static_cast<QDialog *>(dlg)->accept(); // the Open button
+    });
+    driver.Then<CProgress>([&](CProgress *dlg) {
+        portOpenDuringTransfer = port->IsOpen();
+        QTRY_VERIFY(dlg->Transfer().TickCount() >= 1);
+        port->Feed(Protocol::StartByte());
+        QTRY_COMPARE(port->Writes().size(), qsizetype(1));
+        handshake = port->Writes().at(0);
+        port->Feed(Protocol::BlockAck());
+        QTRY_COMPARE(port->Writes().size(), qsizetype(2));
+        block = port->Writes().at(1);
+        QTest::keyClick(dlg, Qt::Key_Escape);
+    });
+    view.OnFileUpgrade();
+    QCOMPARE(driver.Pending(), 0);
+    QVERIFY(!driver.TimedOut());
+
+    QVERIFY(portOpenDuringTransfer);
+    QCOMPARE(port->OpenCount(), 1);
+    for (int i : {0, 1, 3})
+        QCOMPARE(m_ports[i]->OpenCount(), 0);
+    QCOMPARE(handshake, Protocol::Handshake(0x3A));
+    QCOMPARE(block, firstBlock);
+    QVERIFY(boxes.Boxes().isEmpty());
+    // The dialog is gone with the command, and the port with it.
+    QVERIFY(!port->IsOpen());
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    QVERIFY(std::none_of(windows.cbegin(), windows.cend(),
+                         [](QWidget *w) { return qobject_cast<CProgress *>(w) != nullptr; }));
+    QCOMPARE(doc.m_nComPort, 2);
+}
+
+QTEST_MAIN(TestCommands)
+#include "tst_commands.moc"

@@ -1,0 +1,308 @@
+// The instructions page: what the drawing pass puts on screen and on paper.
+
+#include "modaldriver.h"
+
+#include "pelagordoc.h"
+#include "pelagorview.h"
+
+#include <QFontInfo>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QRgb kGrey = qRgb(192, 192, 192);
+const QRgb kWhite = qRgb(255, 255, 255);
+
+// The client area of the main window, and a larger surface around it.
+const QSize kClient(540, 336);
+const QSize kSurface(700, 420);
+
+QImage Render(const CPelagorView &view, const QSize &client = kClient)
+{
+    QImage image(kSurface, QImage::Format_RGB32);
+    image.fill(kWhite);
+    QPainter painter(&image);
+    view.OnDraw(painter, client);
+    painter.end();
+    return image;
+}
+
+// Ink: a pixel that is not background grey, classed by its hue.
+enum class Ink { None, Blue, Black, Other };
+
+Ink Classify(QRgb px)
+{
+    if (px == kGrey)
+        return Ink::None;
+    const int r = qRed(px), g = qGreen(px), b = qBlue(px);
+    // Anti-aliased blue on grey keeps red and green equal and blue above them.
+    if (r == g && b > r)
+        return Ink::Blue;
+    if (r == g && g == b && r < 192)
+        return Ink::Black;
+    return Ink::Other;
+}
+
+int PageFileCount(const QString &pdf)
+{
+    QFile file(pdf);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?!s)"));
+    return static_cast<int>(QString::fromLatin1(file.readAll()).count(page));
+}
+
+// The page-content streams of a PDF, inflated.
+QList<QByteArray> PdfContents(const QString &pdf)
+{
+    QFile file(pdf);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    QList<QByteArray> out;
+    static const QRegularExpression stream(QStringLiteral("stream\\r?\\n"));
+    qsizetype at = 0;
+    for (;;) {
+        const QRegularExpressionMatch m = stream.match(QString::fromLatin1(bytes), at);
+        if (!m.hasMatch())
+            break;
+        const qsizetype start = m.capturedEnd();
+        const qsizetype end = bytes.indexOf("endstream", start);
+        if (end < 0)
+            break;
+        // qUncompress wants the expected length in front of the zlib data.
+        QByteArray packed("\x00\x10\x00\x00", 4);
+        packed += bytes.mid(start, end - start);
+        const QByteArray plain = qUncompress(packed);
+        if (!plain.isEmpty())
+            out << plain;
+        at = end;
+    }
+    return out;
+}
+
+} // namespace
+
+class TestPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pageFontIsInstalledSwissFace();
+    void greyEdgeToEdgeAndNothingOutside();
+    void lineColoursAndPlaces_data();
+    void lineColoursAndPlaces();
+    void samePageOnEveryPaint();
+    void noDocumentDrawsNothing();
+    void printCancelledPrintsNothing();
+    void printedPdfHasOnePage();
+};
+
+void TestPage::pageFontIsInstalledSwissFace()
+{
+    const QFontInfo info(CPelagorView::PageFont());
+    QCOMPARE(info.family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(info.pixelSize(), 12);
+}
+
+void TestPage::greyEdgeToEdgeAndNothingOutside()
+{
+    CPelagorDoc doc;
+    CPelagorView view(&doc);
+    const QImage image = Render(view);
+
+    for (int x = 0; x < kClient.width(); ++x) {
+        QCOMPARE(image.pixel(x, 0), kGrey);
+        QCOMPARE(image.pixel(x, kClient.height() - 1), kGrey);
+    }
+    for (int y = 0; y < kClient.height(); ++y) {
+        QCOMPARE(image.pixel(0, y), kGrey);
+        // The long lines run into the right edge; between them it is grey.
+        const bool gap = y < 20 || (y >= 36 && y < 60) || y >= 300;
+        if (gap)
+            QCOMPARE(image.pixel(kClient.width() - 1, y), kGrey);
+    }
+    // Lines that run past the client area are cut off, and nothing else
+    // lands outside it either.
+    for (int y = 0; y < kSurface.height(); ++y) {
+        for (int x = 0; x < kSurface.width(); ++x) {
+            if (x >= kClient.width() || y >= kClient.height())
+                QCOMPARE(image.pixel(x, y), kWhite);
+        }
+    }
+    // The text cells are grey, not the surface behind them: nothing inside
+    // the client area is left white.
+    for (int y = 0; y < kClient.height(); ++y) {
+        for (int x = 0; x < kClient.width(); ++x)
+            QVERIFY(image.pixel(x, y) != kWhite);
+    }
+}
+
+void TestPage::lineColoursAndPlaces_data()
+{
+    QTest::addColumn<int>("top");
+    QTest::addColumn<bool>("heading");
+    QTest::addColumn<bool>("indented");
+    QTest::newRow("heading") << 20 << true << false;
+    // Lines 2, 4 and 12 continue a step and start with six spaces.
+    for (int i = 0; i < 12; ++i) {
+        const bool indented = i == 1 || i == 3 || i == 11;
+        QTest::newRow(qPrintable(QStringLiteral("step line %1").arg(i + 1)))
+            << 60 + 20 * i << false << indented;
+    }
+}
+
+void TestPage::lineColoursAndPlaces()
+{
+    QFETCH(int, top);
+    QFETCH(bool, heading);
+    QFETCH(bool, indented);
+
+    CPelagorDoc doc;
+    CPelagorView view(&doc);
+    const QImage image = Render(view);
+
+    // The line's row: from its top to the next line's top.
+    int blue = 0, black = 0, other = 0;
+    int left = kClient.width(), first = -1;
+    for (int y = top; y < top + 20; ++y) {
+        for (int x = 0; x < kClient.width(); ++x) {
+            switch (Classify(image.pixel(x, y))) {
+            case Ink::None:
+                continue;
+            case Ink::Blue:
+                ++blue;
+                break;
+            case Ink::Black:
+                ++black;
+                break;
+            case Ink::Other:
+                ++other;
+                break;
+            }
+            left = std::min(left, x);
+            if (first < 0)
+                first = y;
+        }
+    }
+    if (heading) {
+        QVERIFY(blue > 100);
+        QCOMPARE(black, 0);
+    } else {
+        QVERIFY(black > 100);
+        QCOMPARE(blue, 0);
+    }
+    QCOMPARE(other, 0);
+    // Drawn at x = 20 with the top of the line at its y: the first ink sits
+    // just inside that corner, never above or left of it.
+    if (indented)
+        QVERIFY2(left >= 30 && left <= 50, qPrintable(QString::number(left)));
+    else
+        QVERIFY2(left >= 20 && left <= 24, qPrintable(QString::number(left)));
+    QVERIFY2(first >= top && first <= top + 5, qPrintable(QString::number(first)));
+
+    // Nothing above the heading and nothing in the gap before line 1.
+    if (heading) {
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < kClient.width(); ++x)
+                QCOMPARE(image.pixel(x, y), kGrey);
+        for (int y = 40; y < 60; ++y)
+            for (int x = 0; x < kClient.width(); ++x)
+                QCOMPARE(image.pixel(x, y), kGrey);
+    }
+}
+
+void TestPage::samePageOnEveryPaint()
+{
+    CPelagorDoc doc;
+    CPelagorView view(&doc);
+    view.resize(kClient);
+    const QImage first = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(first.size(), kClient);
+    for (int i = 0; i < 5; ++i) {
+        view.repaint();
+        QCOMPARE(view.grab().toImage().convertToFormat(QImage::Format_RGB32), first);
+    }
+    // The window paints what the drawing pass draws.
+    QImage direct = Render(view).copy(QRect(QPoint(), kClient));
+    QCOMPARE(direct, first);
+}
+
+void TestPage::noDocumentDrawsNothing()
+{
+    CPelagorView view(nullptr);
+    const QImage image = Render(view);
+    QCOMPARE(image.pixel(0, 0), kWhite);
+    QCOMPARE(image.pixel(100, 30), kWhite);
+}
+
+void TestPage::printCancelledPrintsNothing()
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("cancelled.pdf"));
+    CPelagorDoc doc;
+    CPelagorView view(&doc);
+    view.resize(kClient);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+
+    ModalDriver driver;
+    bool asked = false;
+    driver.Then<QPrintDialog>([&](QPrintDialog *dialog) {
+        asked = true;
+        dialog->reject();
+    });
+    QVERIFY(!view.PrintWithDialog(printer));
+    QVERIFY(asked);
+    QVERIFY(!QFile::exists(pdf));
+}
+
+void TestPage::printedPdfHasOnePage()
+{
+    QTemporaryDir dir;
+    CPelagorDoc doc;
+    CPelagorView view(&doc);
+    view.resize(kClient);
+
+    // Straight to a file, as --print-to-pdf does.
+    const QString direct = dir.filePath(QStringLiteral("direct.pdf"));
+    QString error;
+    QVERIFY2(view.PrintToPdf(direct, &error), qPrintable(error));
+    QCOMPARE(PageFileCount(direct), 1);
+
+    // On paper the page keeps its on-screen size: the grey area, drawn in
+    // screen pixels under a scale, is as many inches wide as on the screen.
+    // Unscaled, 540 printer dots would make it under half an inch wide.
+    static const QRegularExpression scaledFill(QStringLiteral(
+        "([0-9.]+) 0 0 \\1 0 0 cm\\s+0 0 ([0-9.]+) ([0-9.]+) re\\s+f"));
+    double inches = 0;
+    for (const QByteArray &content : PdfContents(direct)) {
+        const QRegularExpressionMatch m = scaledFill.match(QString::fromLatin1(content));
+        if (m.hasMatch()) {
+            const double dotsWide = m.captured(1).toDouble() * m.captured(2).toDouble();
+            inches = dotsWide / QPrinter(QPrinter::HighResolution).resolution();
+            QCOMPARE(m.captured(2).toInt(), kClient.width());
+            break;
+        }
+    }
+    QVERIFY2(qAbs(inches - double(kClient.width()) / view.logicalDpiX()) < 0.01,
+             qPrintable(QString::number(inches)));
+
+    // Through the print dialog, confirmed.
+    const QString confirmed = dir.filePath(QStringLiteral("confirmed.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(confirmed);
+    ModalDriver driver;
+    driver.Then<QPrintDialog>([](QPrintDialog *dialog) { dialog->accept(); });
+    QVERIFY(view.PrintWithDialog(printer));
+    QCOMPARE(PageFileCount(confirmed), 1);
+}
+
+QTEST_MAIN(TestPage)
+#include "tst_page.moc"

@@ -1,0 +1,309 @@
+// The transfer dialog on the in-memory serial device.
+
+#include "boxrecorder.h"
+#include "modaldriver.h"
+
+#include "dialogunits.h"
+#include "progress.h"
+#include "resource.h"
+#include "serial/memorydevice.h"
+#include "protocol.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QProgressBar>
+#include <QtTest>
+
+namespace {
+
+QLabel *StatusLabel(const CProgress &dlg)
+{
+    for (QLabel *label : dlg.findChildren<QLabel *>()) {
+        if (label->property(Res::kIdProperty).toInt() == Res::IDC_STATUS)
+            return label;
+    }
+    return nullptr;
+}
+
+QProgressBar *Bar(const CProgress &dlg)
+{
+    return dlg.findChild<QProgressBar *>();
+}
+
+// A device that answers like a healthy Quorvel: the start byte once the
+// prompt is up, then an acknowledgement for every frame it receives.
+class FakeDevice : public QObject
+{
+public:
+    FakeDevice(std::shared_ptr<CMemoryPort> port, const CProgress &dlg)
+        : m_port(std::move(port))
+        , m_dlg(dlg)
+    {
+        m_timer.setInterval(1);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            if (!m_bStarted && m_dlg.Transfer().TickCount() >= 1) {
+                m_port->Feed(Protocol::StartByte());
+                m_bStarted = true;
+            }
+            while (m_nAnswered < m_port->Writes().size()) {
+                m_port->Feed(Protocol::BlockAck());
+                ++m_nAnswered;
+            }
+        });
+        m_timer.start();
+    }
+
+private:
+    std::shared_ptr<CMemoryPort> m_port;
+    const CProgress &m_dlg;
+    QTimer m_timer;
+    bool m_bStarted = false;
+    qsizetype m_nAnswered = 0;
+};
+
+} // namespace
+
+class TestProgress : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void layoutAndStartState();
+    void firstTickShowsPromptAndSendsNothing();
+    void successfulTransfer();
+    void resultBoxes_data();
+    void resultBoxes();
+    void portUnavailable_data();
+    void portUnavailable();
+    void escEndsWithoutBox();
+    void enterDoesNotEndRunningTransfer();
+
+private:
+    CMemoryBackend *m_backend = nullptr;
+    std::unique_ptr<CMemoryBackend> m_owned;
+};
+
+void TestProgress::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    for (int i = 1; i <= 4; ++i)
+        qputenv(QStringLiteral("PELAGOR_COM%1").arg(i).toLatin1(), QStringLiteral("mem:COM%1").arg(i).toLatin1());
+}
+
+void TestProgress::init()
+{
+    m_owned = std::make_unique<CMemoryBackend>();
+    m_backend = m_owned.get();
+}
+
+void TestProgress::layoutAndStartState()
+{
+    CProgress dlg(nullptr, m_backend);
+    QCOMPARE(dlg.windowTitle(), QStringLiteral("Quorvel Upgrader Update"));
+    // No close box, no buttons.
+    QVERIFY(!(dlg.windowFlags() & Qt::WindowCloseButtonHint));
+    QVERIFY(!(dlg.windowFlags() & Qt::WindowSystemMenuHint));
+    QVERIFY(dlg.findChildren<QAbstractButton *>().isEmpty());
+    // Template 132 in dialog units of the dialog font.
+    const DialogUnits du;
+    QCOMPARE(dlg.size(), du.Size(202, 61));
+    QCOMPARE(Bar(dlg)->geometry(), du.Rect(10, 20, 180, 12));
+    QCOMPARE(Bar(dlg)->minimum(), 0);
+    QCOMPARE(Bar(dlg)->maximum(), 100);
+    QVERIFY(StatusLabel(dlg));
+    QCOMPARE(StatusLabel(dlg)->geometry(), du.Rect(10, 36, 180, 12));
+    QVERIFY(StatusLabel(dlg)->alignment() & Qt::AlignHCenter);
+    // The placeholder never shows: the status is empty until the first tick.
+    QCOMPARE(StatusLabel(dlg)->text(), QString());
+    // Every tick is a unit of every wait, so the timer must be precise.
+    QCOMPARE(dlg.Timer().timerType(), Qt::PreciseTimer);
+    QCOMPARE(dlg.Timer().interval(), 10);
+}
+
+void TestProgress::firstTickShowsPromptAndSendsNothing()
+{
+    const auto port = m_backend->Add(QStringLiteral("mem:COM1"));
+    BoxRecorder boxes;
+    CProgress dlg(nullptr, m_backend);
+    ModalDriver driver;
+    QString before;
+    QString after;
+    driver.Then<CProgress>([&](CProgress *p) {
+        before = p->Transfer().TickCount() == 0 ? StatusLabel(*p)->text() : QStringLiteral("(ticked)");
+        QTRY_VERIFY(p->Transfer().TickCount() >= 1);
+        after = StatusLabel(*p)->text();
+        QCOMPARE(p->m_strStatus, after);
+        QVERIFY(port->Writes().isEmpty());
+    });
+    QCOMPARE(dlg.exec(), int(QDialog::Rejected));
+    QVERIFY(!driver.TimedOut());
+    QVERIFY(before.isEmpty() || before == QStringLiteral("(ticked)"));
+    QCOMPARE(after, QStringLiteral("Please turn device power ON....."));
+    QVERIFY(boxes.Boxes().isEmpty());
+    QVERIFY(port->IsOpen()); // released only when the dialog object goes
+}
+
+void TestProgress::successfulTransfer()
+{
+    const auto port = m_backend->Add(QStringLiteral("mem:COM3"));
+    BoxRecorder boxes;
+    CProgress dlg(nullptr, m_backend);
+    dlg.m_nPort = 2;
+    dlg.m_nReg = 0x3A;
+    for (int i = 0; i < Protocol::IMAGE_BYTES_SENT; ++i)
+        dlg.m_image[i] = static_cast<std::uint8_t>(i * 7 + i / 2050);
+
+    bool timerStoppedDuringBox = false;
+    QString statusDuringBox;
+    int barDuringBox = -1;
+    boxes.OnBox([&](const BoxRequest &) {
+        timerStoppedDuringBox = !dlg.Timer().isActive();
+        statusDuringBox = StatusLabel(dlg)->text();
+        barDuringBox = Bar(dlg)->value();
+    });
+    FakeDevice device(port, dlg);
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(dlg.exec(), int(QDialog::Accepted));
+    qInfo("128 blocks in %lld ms, %llu ticks", clock.elapsed(), dlg.Transfer().TickCount());
+
+    QCOMPARE(boxes.Boxes().size(), 1);
+    const BoxRequest box = boxes.Boxes().first();
+    QCOMPARE(box.text, QStringLiteral("Quorvel upgrade OK"));
+    QCOMPARE(box.caption, QStringLiteral("Status"));
+    QCOMPARE(box.icon, QMessageBox::NoIcon);
+    QVERIFY(timerStoppedDuringBox);
+    QCOMPARE(statusDuringBox, QStringLiteral("Upgrade Complete"));
+    QCOMPARE(barDuringBox, 99);
+
+    // On the wire: the handshake with the file's byte, then every block.
+    QByteArray expected = Protocol::Handshake(0x3A);
+    expected += QByteArray(reinterpret_cast<const char *>(dlg.m_image), Protocol::IMAGE_BYTES_SENT);
+    QCOMPARE(port->Written(), expected);
+    QCOMPARE(port->Settings().baud, 115200);
+}
+
+void TestProgress::resultBoxes_data()
+{
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<int>("result");
+    QTest::newRow("success") << true << "Quorvel upgrade OK" << "Status" << int(QMessageBox::NoIcon)
+                             << int(QDialog::Accepted);
+    QTest::newRow("failure") << false << "Quorvel upgrade failed" << "Error"
+                             << int(QMessageBox::Critical) << int(QDialog::Rejected);
+}
+
+void TestProgress::resultBoxes()
+{
+    QFETCH(bool, ok);
+    QFETCH(QString, text);
+    QFETCH(QString, caption);
+    QFETCH(int, icon);
+    QFETCH(int, result);
+
+    m_backend->Add(QStringLiteral("mem:COM1"));
+    BoxRecorder boxes;
+    CProgress dlg(nullptr, m_backend);
+    ModalDriver driver;
+    driver.Then<CProgress>([&](CProgress *p) {
+        QTRY_VERIFY(p->Transfer().TickCount() >= 1);
+        // What the transfer reports when it ends.
+        p->TransferFinished(ok);
+    });
+    QCOMPARE(dlg.exec(), result);
+    QCOMPARE(boxes.Boxes().size(), 1);
+    QCOMPARE(boxes.Boxes().first().text, text);
+    QCOMPARE(boxes.Boxes().first().caption, caption);
+    QCOMPARE(int(boxes.Boxes().first().icon), icon);
+    QCOMPARE(boxes.Boxes().first().parent, &dlg);
+    QVERIFY(!dlg.Timer().isActive());
+}
+
+void TestProgress::portUnavailable_data()
+{
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << false << "No such file or directory";
+    QTest::newRow("denied") << true << "Permission denied";
+}
+
+void TestProgress::portUnavailable()
+{
+    QFETCH(bool, present);
+    QFETCH(QString, reason);
+    if (present)
+        m_backend->Add(QStringLiteral("mem:COM2"))->RefuseOpen({PortFailure::PermissionDenied, reason});
+
+    BoxRecorder boxes;
+    CProgress dlg(nullptr, m_backend);
+    dlg.m_nPort = 1;
+    bool shownDuringBox = true;
+    boxes.OnBox([&](const BoxRequest &) { shownDuringBox = dlg.isVisible(); });
+    QCOMPARE(dlg.exec(), int(QDialog::Rejected));
+
+    QCOMPARE(boxes.Boxes().size(), 1);
+    const BoxRequest box = boxes.Boxes().first();
+    QCOMPARE(box.text, QStringLiteral("Selected COM port unavailable"));
+    QCOMPARE(box.caption, QStringLiteral("Error"));
+    QCOMPARE(box.icon, QMessageBox::NoIcon);
+    QVERIFY2(box.detail.contains(reason), qPrintable(box.detail));
+    QVERIFY2(box.detail.contains(QStringLiteral("mem:COM2")), qPrintable(box.detail));
+    QVERIFY(!shownDuringBox);
+    QCOMPARE(dlg.Transfer().TickCount(), quint64(0));
+    QVERIFY(!dlg.Timer().isActive());
+}
+
+void TestProgress::escEndsWithoutBox()
+{
+    const auto port = m_backend->Add(QStringLiteral("mem:COM1"));
+    BoxRecorder boxes;
+    CProgress dlg(nullptr, m_backend);
+    ModalDriver driver;
+    qsizetype writesAtEsc = -1;
+    driver.Then<CProgress>([&](CProgress *p) {
+        QTRY_VERIFY(p->Transfer().TickCount() >= 1);
+        port->Feed(Protocol::StartByte());
+        QTRY_COMPARE(port->Writes().size(), qsizetype(1)); // the handshake
+        port->Feed(Protocol::BlockAck());
+        QTRY_VERIFY(StatusLabel(*p)->text().startsWith(QStringLiteral("Programming")));
+        QTest::keyClick(p, Qt::Key_Escape);
+        writesAtEsc = port->Writes().size();
+    });
+    QCOMPARE(dlg.exec(), int(QDialog::Rejected));
+    QVERIFY(!driver.TimedOut());
+    QVERIFY(boxes.Boxes().isEmpty());
+    QVERIFY(!dlg.Timer().isActive());
+    // Nothing more goes out, not even the block queued before Esc.
+    QTest::qWait(50);
+    QCOMPARE(port->Writes().size(), writesAtEsc);
+}
+
+void TestProgress::enterDoesNotEndRunningTransfer()
+{
+    m_backend->Add(QStringLiteral("mem:COM1"));
+    BoxRecorder boxes;
+    CProgress dlg(nullptr, m_backend);
+    ModalDriver driver;
+    bool stillOpen = false;
+    driver.Then<CProgress>([&](CProgress *p) {
+        QTRY_VERIFY(p->Transfer().TickCount() >= 1);
+        QTest::keyClick(p, Qt::Key_Return);
+        QTest::keyClick(p, Qt::Key_Enter, Qt::KeypadModifier);
+        p->accept(); // the standard OK command, however it is reached
+        QTest::qWait(50);
+        stillOpen = p->isVisible() && p->Timer().isActive() && !p->Transfer().IsFinished();
+        QTest::keyClick(p, Qt::Key_Escape);
+    });
+    QCOMPARE(dlg.exec(), int(QDialog::Rejected));
+    QVERIFY(stillOpen);
+    QVERIFY(boxes.Boxes().isEmpty());
+}
+
+QTEST_MAIN(TestProgress)
+#include "tst_progress.moc"

@@ -1,0 +1,313 @@
+// The main window, its menus and accelerators, the About box, Exit and the
+// command line.
+
+#include "boxrecorder.h"
+#include "modaldriver.h"
+
+#include "dialogunits.h"
+#include "resource.h"
+#include "mainfrm.h"
+#include "pelagor.h"
+#include "pelagordoc.h"
+#include "pelagorview.h"
+
+#include <QAction>
+#include <QFontInfo>
+#include <QScreen>
+#include <QSettings>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QtTest>
+
+class TestShell : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void mainWindowPlaceSizeAndFlags();
+    void dialogFontIsInstalledSwissFace();
+    void menus_data();
+    void menus();
+    void accelerators();
+    void aboutBox_data();
+    void aboutBox();
+    void exitAsksNothing();
+    void fileOnCommandLine();
+    void missingFileOnCommandLineFails();
+    void commandLineVersionAndHelp();
+    void commandLinePrintToPdf();
+
+private:
+    std::unique_ptr<CPelagorApp> Start(const QStringList &args = {});
+};
+
+void TestShell::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    CPelagorApp::SetUpApplication();
+}
+
+std::unique_ptr<CPelagorApp> TestShell::Start(const QStringList &args)
+{
+    auto app = std::make_unique<CPelagorApp>();
+    if (!app->InitInstance(QStringList{QStringLiteral("pelagor")} + args))
+        return {};
+    return app;
+}
+
+void TestShell::mainWindowPlaceSizeAndFlags()
+{
+    const auto app = Start();
+    QVERIFY(app);
+    CMainFrame *frame = app->MainFrame();
+    QVERIFY(QTest::qWaitForWindowExposed(frame));
+
+    QCOMPARE(frame->windowTitle(), QStringLiteral("Quorvel Upgrade Wizard"));
+    QCOMPARE(frame->frameGeometry().topLeft(), QPoint(0, 0));
+    QCOMPARE(frame->frameGeometry().size(), QSize(540, 360));
+    // No resizing: the size is fixed; minimise and close, but no maximise.
+    QCOMPARE(frame->minimumSize(), frame->maximumSize());
+    const Qt::WindowFlags flags = frame->windowFlags();
+    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    frame->resize(800, 600);
+    QCOMPARE(frame->frameGeometry().size(), QSize(540, 360));
+    // Caption, menu bar and the view: nothing else.
+    QVERIFY(frame->findChildren<QToolBar *>().isEmpty());
+    QVERIFY(frame->findChildren<QStatusBar *>().isEmpty());
+    QCOMPARE(frame->centralWidget(), frame->View());
+    // Our own icon, from the resources.
+    QVERIFY(!frame->windowIcon().pixmap(32, 32).isNull());
+    // The title never takes the document's name.
+    QCOMPARE(app->Document()->m_nComPort, 0);
+}
+
+void TestShell::dialogFontIsInstalledSwissFace()
+{
+    // "MS Shell Dlg" 8 pt stands for an installed Swiss face; with it the
+    // dialog units come out near the classic 6 by 13 pixels at 96 dpi.
+    const QFont font = DialogUnits::DialogFont();
+    const QFontInfo info(font);
+    QCOMPARE(info.family(), QStringLiteral("Liberation Sans"));
+    const DialogUnits du(font);
+    qInfo("dialog font %s %dpx, base units %d x %d", qPrintable(info.family()), info.pixelSize(),
+          du.BaseX(), du.BaseY());
+    if (qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY()) == 96) {
+        QCOMPARE(info.pixelSize(), 11);
+        QVERIFY(du.BaseX() >= 5 && du.BaseX() <= 7);
+        QVERIFY(du.BaseY() >= 12 && du.BaseY() <= 14);
+    }
+}
+
+void TestShell::menus_data()
+{
+    QTest::addColumn<int>("menu");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QList<int>>("ids");
+    // A separator is the empty text with id 0.
+    QTest::newRow("File") << 0 << "&File" << QStringList{"&Upgrade", "", "E&xit"}
+                          << QList<int>{32771, 0, 57665};
+    QTest::newRow("Setup") << 1 << "&Setup" << QStringList{"&ComPort"} << QList<int>{32773};
+    QTest::newRow("Help") << 2 << "&Help" << QStringList{"&About Quorvel Upgrade Wizard..."}
+                          << QList<int>{57664};
+}
+
+void TestShell::menus()
+{
+    QFETCH(int, menu);
+    QFETCH(QString, title);
+    QFETCH(QStringList, items);
+    QFETCH(QList<int>, ids);
+
+    const auto app = Start();
+    const QList<QAction *> bar = app->MainFrame()->menuBar()->actions();
+    QCOMPARE(bar.size(), 3);
+    QCOMPARE(bar.at(menu)->text(), title);
+    const QList<QAction *> actions = bar.at(menu)->menu()->actions();
+    QCOMPARE(actions.size(), items.size());
+    for (int i = 0; i < actions.size(); ++i) {
+        QCOMPARE(actions.at(i)->isSeparator(), items.at(i).isEmpty());
+        QCOMPARE(actions.at(i)->text(), items.at(i));
+        QCOMPARE(actions.at(i)->property(Res::kIdProperty).toInt(), ids.at(i));
+        QVERIFY(actions.at(i)->isEnabled());
+        QVERIFY(!actions.at(i)->isCheckable());
+    }
+}
+
+void TestShell::accelerators()
+{
+    const auto app = Start();
+    CMainFrame *frame = app->MainFrame();
+    QVERIFY(QTest::qWaitForWindowActive(frame));
+
+    QStringList bound;
+    for (const QAction *action : frame->findChildren<QAction *>()) {
+        if (!action->shortcut().isEmpty())
+            bound << action->shortcut().toString(QKeySequence::PortableText);
+    }
+    QCOMPARE(bound, QStringList{QStringLiteral("Ctrl+P")});
+    QCOMPARE(frame->Action(Res::ID_FILE_PRINT)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+
+    // Ctrl+P opens the print dialog.
+    ModalDriver driver;
+    bool printDialog = false;
+    driver.Then<QPrintDialog>([&](QPrintDialog *dialog) {
+        printDialog = true;
+        dialog->reject();
+    });
+    QTest::keyClick(frame, Qt::Key_P, Qt::ControlModifier);
+    QTRY_VERIFY(printDialog);
+}
+
+void TestShell::aboutBox_data()
+{
+    QTest::addColumn<int>("how");
+    QTest::newRow("OK") << 0;
+    QTest::newRow("Esc") << 1;
+    QTest::newRow("Enter") << 2;
+}
+
+void TestShell::aboutBox()
+{
+    QFETCH(int, how);
+    const auto app = Start();
+    ModalDriver driver;
+    QString caption;
+    QStringList texts;
+    QSize size;
+    bool okIsDefault = false;
+    bool closed = false;
+    driver.Then<CAboutDlg>([&](CAboutDlg *dlg) {
+        caption = dlg->windowTitle();
+        size = dlg->size();
+        for (const QLabel *label : dlg->findChildren<QLabel *>())
+            texts << label->text();
+        auto *ok = dlg->findChild<QPushButton *>();
+        okIsDefault = ok && ok->isDefault() && ok->text() == QStringLiteral("OK");
+        if (how == 0)
+            ok->click();
+        else if (how == 1)
+            QTest::keyClick(dlg, Qt::Key_Escape);
+        else
+            QTest::keyClick(dlg, Qt::Key_Return);
+        closed = !dlg->isVisible();
+    });
+    app->MainFrame()->Action(Res::ID_APP_ABOUT)->trigger();
+    QVERIFY(!driver.TimedOut());
+    QVERIFY(closed);
+    QCOMPARE(caption, QStringLiteral("About Quorvel Upgrader"));
+    QVERIFY(texts.contains(QStringLiteral("Quorvel Upgrade Wizard V1.0")));
+    QCOMPARE(size, DialogUnits().Size(137, 81));
+    QVERIFY(okIsDefault);
+}
+
+void TestShell::exitAsksNothing()
+{
+    const auto app = Start();
+    CMainFrame *frame = app->MainFrame();
+    QVERIFY(QTest::qWaitForWindowExposed(frame));
+    BoxRecorder boxes;
+    frame->Action(Res::ID_APP_EXIT)->trigger();
+    // Closed at once, without a question; the event loop ends with it.
+    QVERIFY(!frame->isVisible());
+    QVERIFY(frame->testAttribute(Qt::WA_QuitOnClose));
+    QVERIFY(boxes.Boxes().isEmpty());
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestShell::fileOnCommandLine()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("notes.txt"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("anything");
+    file.close();
+    // Read-only files open too: the document only reads.
+    QVERIFY(file.setPermissions(QFileDevice::ReadOwner));
+    const QByteArray before = QFile::exists(path) ? QByteArray("anything") : QByteArray();
+
+    auto app = Start({path});
+    QVERIFY(app);
+    QCOMPARE(app->Document()->GetPathName(), QFileInfo(path).absoluteFilePath());
+    QCOMPARE(app->Document()->m_nComPort, 0);
+    QCOMPARE(app->MainFrame()->windowTitle(), QStringLiteral("Quorvel Upgrade Wizard"));
+    QVERIFY(app->RecentFiles().contains(QFileInfo(path).absoluteFilePath()));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+
+    // The recent-file list is kept in the per-user settings, written at exit.
+    app.reset();
+    QSettings settings(QStringLiteral("Local AppWizard-Generated Applications"),
+                       QStringLiteral("Quorvel Upgrade Wizard"));
+    QCOMPARE(settings.value(QStringLiteral("Recent File List/File1")).toString(),
+             QFileInfo(path).absoluteFilePath());
+}
+
+void TestShell::missingFileOnCommandLineFails()
+{
+    BoxRecorder boxes;
+    CPelagorApp app;
+    QVERIFY(!app.InitInstance({QStringLiteral("pelagor"), QStringLiteral("/nonexistent/x.img")}));
+    QCOMPARE(app.ExitCode(), 1);
+    QVERIFY(!app.MainFrame());
+    QCOMPARE(boxes.Boxes().size(), 1);
+    QCOMPARE(boxes.Boxes().first().caption, QStringLiteral("Quorvel Upgrade Wizard"));
+    QVERIFY(boxes.Boxes().first().text.contains(QStringLiteral("/nonexistent/x.img")));
+}
+
+void TestShell::commandLineVersionAndHelp()
+{
+    QProcess proc;
+    proc.start(QStringLiteral(PELAGOR_EXE), {QStringLiteral("--version")});
+    QVERIFY(proc.waitForFinished(20000));
+    QCOMPARE(proc.exitCode(), 0);
+    QVERIFY2(proc.readAllStandardOutput().contains("1.0.0.1"), "version missing");
+
+    proc.start(QStringLiteral(PELAGOR_EXE), {QStringLiteral("--help")});
+    QVERIFY(proc.waitForFinished(20000));
+    QCOMPARE(proc.exitCode(), 0);
+    const QByteArray help = proc.readAllStandardOutput();
+    QVERIFY(help.contains("--print-to-pdf"));
+    QVERIFY(help.contains("--print"));
+
+    proc.start(QStringLiteral(PELAGOR_EXE), {QStringLiteral("--bogus")});
+    QVERIFY(proc.waitForFinished(20000));
+    QVERIFY(proc.exitCode() != 0);
+}
+
+void TestShell::commandLinePrintToPdf()
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
+    QProcess proc;
+    proc.start(QStringLiteral(PELAGOR_EXE), {QStringLiteral("--print-to-pdf"), pdf});
+    QVERIFY(proc.waitForFinished(30000));
+    QCOMPARE(proc.exitCode(), 0);
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.startsWith("%PDF"));
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?!s)"));
+    QCOMPARE(QString::fromLatin1(bytes).count(page), 1);
+
+    // A PDF that cannot be written is an error, not a silent success.
+    proc.start(QStringLiteral(PELAGOR_EXE),
+               {QStringLiteral("--print-to-pdf"), dir.filePath(QStringLiteral("no/such/dir/page.pdf"))});
+    QVERIFY(proc.waitForFinished(30000));
+    QVERIFY(proc.exitCode() != 0);
+}
+
+QTEST_MAIN(TestShell)
+#include "tst_shell.moc"
