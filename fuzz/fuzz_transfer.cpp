@@ -50,15 +50,16 @@ public:
         Fuzz::Fail(__FILE__, __LINE__, "in-memory port reported unavailable");
     }
     void StatusChanged(const QString &) override { FUZZ_CHECK(!m_bEnded, "status after the end"); }
-    void ProgressChanged(int percent) override
+    void ProgressChanged(int /*block*/, int percent) override
     {
         FUZZ_CHECK(!m_bEnded, "progress after the end");
         FUZZ_CHECK(percent >= 0 && percent <= 100, "progress out of range");
         FUZZ_CHECK(percent >= m_nProgress, "progress went backwards");
         m_nProgress = percent;
     }
-    void TransferFinished(bool ok) override
+    void TransferFinished(const TransferOutcome &outcome) override
     {
+        const bool ok = outcome.Ok();
         FUZZ_CHECK(!m_bEnded, "end reported twice, or after an abort");
         m_bEnded = true;
         m_bOk = ok;
@@ -285,7 +286,7 @@ private:
             FUZZ_CHECK(due.kind == Event::Failure, "failure reported while a reply was there in time");
         }
         FUZZ_CHECK(due.tick == m_report.m_nEndTick, "the transfer ended on the wrong tick");
-        FUZZ_CHECK(m_transfer.IsFinished() && m_transfer.Succeeded() == m_report.m_bOk,
+        FUZZ_CHECK(m_transfer.IsFinished() && m_transfer.Outcome().Ok() == m_report.m_bOk,
                    "engine state disagrees with its report");
     }
 

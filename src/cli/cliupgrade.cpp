@@ -47,9 +47,8 @@ CCliUpgrade::CCliUpgrade(const CliOptions &options, std::FILE *out, std::FILE *e
     , m_err(err)
 {
     m_bTerminal = !m_options.quiet && ::isatty(::fileno(m_out));
-    m_timer.setTimerType(Qt::PreciseTimer);
-    m_timer.setInterval(m_options.tickMs);
-    connect(&m_timer, &QTimer::timeout, this, &CCliUpgrade::OnTick);
+    m_redraw.setInterval(100);
+    connect(&m_redraw, &QTimer::timeout, this, [this] { Redraw(false); });
 }
 
 CCliUpgrade::~CCliUpgrade()
@@ -74,12 +73,24 @@ QString CCliUpgrade::PortLabel() const
 
 int CCliUpgrade::Run()
 {
-    m_transfer = std::make_unique<CTransfer>(this);
-    m_transfer->m_nPort = m_options.portIndex;
-    m_transfer->m_strDevice = m_options.device;
+    m_runner = std::make_unique<CTransferRunner>();
+    CTransfer &transfer = m_runner->Transfer();
+    transfer.m_nPort = m_options.portIndex;
+    transfer.m_strDevice = m_options.device;
+    m_runner->SetTickInterval(m_options.tickMs);
+    connect(m_runner.get(), &CTransferRunner::stateChanged, this, &CCliUpgrade::OnState);
+    connect(m_runner.get(), &CTransferRunner::statusChanged, this, &CCliUpgrade::OnStatus);
+    connect(m_runner.get(), &CTransferRunner::progressChanged, this, &CCliUpgrade::OnProgress);
+    connect(m_runner.get(), &CTransferRunner::finished, this, &CCliUpgrade::OnFinished);
+    connect(m_runner.get(), &CTransferRunner::portUnavailable, this, &CCliUpgrade::OnPortUnavailable);
+    if (m_options.trace) {
+        connect(m_runner.get(), &CTransferRunner::frameSent, this,
+                [this](quint64 tick, const QByteArray &bytes) { OnTraffic(tick, '>', bytes); });
+        connect(m_runner.get(), &CTransferRunner::bytesReceived, this,
+                [this](quint64 tick, const QByteArray &bytes) { OnTraffic(tick, '<', bytes); });
+    }
 
-    const UpgradeFile::LoadResult load =
-        UpgradeFile::Load(m_options.file, m_transfer->m_image.get(), m_transfer->m_nReg);
+    const UpgradeFile::LoadResult load = UpgradeFile::Load(m_options.file, transfer.m_image.get(), transfer.m_nReg);
     if (!load.ok) {
         std::fprintf(m_err, "Cannot find upgrade file\n%s: %s\n", QFile::encodeName(m_options.file).constData(),
                      load.reason.toLocal8Bit().constData());
@@ -89,7 +100,7 @@ int CCliUpgrade::Run()
         Say(QStringLiteral("Upgrade file %1: %2 bytes, handshake byte %3")
                 .arg(m_options.file)
                 .arg(load.fileSize)
-                .arg(QString::number(m_transfer->m_nReg, 16).rightJustified(2, QLatin1Char('0')).toUpper()));
+                .arg(QString::number(transfer.m_nReg, 16).rightJustified(2, QLatin1Char('0')).toUpper()));
         Say(QStringLiteral("Port %1").arg(PortLabel()));
     }
 
@@ -104,33 +115,25 @@ int CCliUpgrade::Run()
             ::sigaction(sig, &sa, nullptr);
     }
 
-    if (!m_transfer->Start()) {
-        m_transfer.reset();
+    m_clock.start();
+    if (!m_runner->Start()) {
+        m_runner.reset();
         return kExitNoPort;
     }
-    m_clock.start();
-    m_timer.start();
+    if (m_bTerminal)
+        m_redraw.start();
     m_loop.exec();
+    m_redraw.stop();
 
-    // Destroying the transfer closes the port.
-    const quint64 ticks = m_transfer->TickCount();
-    m_transfer.reset();
+    // Destroying the runner closes the port.
+    const TransferOutcome outcome = m_runner->Outcome();
+    m_runner.reset();
     EndLine();
-    if (m_nExit != kExitInterrupted && !m_options.quiet)
-        Say(QStringLiteral("Elapsed %1 s, %2 ticks").arg(m_clock.elapsed() / 1000.0, 0, 'f', 2).arg(ticks));
-    std::fprintf(m_out, "%s\n", m_nExit == kExitOk ? "Quorvel upgrade OK" : "Quorvel upgrade failed");
+    if (outcome.cause != TransferCause::Interrupted && !m_options.quiet)
+        Say(QStringLiteral("Elapsed %1 s, %2 ticks").arg(m_clock.elapsed() / 1000.0, 0, 'f', 2).arg(outcome.ticks));
+    std::fprintf(m_out, "%s\n", TransferText::Result(outcome.Ok()).toLocal8Bit().constData());
     std::fflush(m_out);
     return m_nExit;
-}
-
-void CCliUpgrade::OnTick()
-{
-    if (!m_transfer || m_transfer->IsFinished())
-        return;
-    m_transfer->Tick();
-    if (m_transfer->IsFinished())
-        return;
-    Redraw(false);
 }
 
 void CCliUpgrade::OnSignal()
@@ -139,25 +142,22 @@ void CCliUpgrade::OnSignal()
     while (::read(g_signalPipe[0], &sig, 1) > 0) {
     }
     // A transfer that has just ended keeps its result.
-    if (!m_transfer || m_transfer->IsFinished())
+    if (!m_runner || !m_runner->IsRunning())
         return;
-    m_transfer->Abort();
     EndLine();
     std::fprintf(m_err, "Interrupted\n");
-    Stop(kExitInterrupted);
+    m_runner->Stop();
 }
 
-void CCliUpgrade::Stop(int exitCode)
+void CCliUpgrade::OnState(TransferState state)
 {
-    m_timer.stop();
-    m_nExit = exitCode;
-    m_loop.exit(exitCode);
-}
-
-void CCliUpgrade::StatusChanged(const QString &text)
-{
-    if (text.startsWith(QLatin1String("Programming")) && m_nProgrammingStartMs < 0)
+    // The estimate of the time left counts from the first block.
+    if (state == TransferState::SendBlock && m_nProgrammingStartMs < 0)
         m_nProgrammingStartMs = m_clock.elapsed();
+}
+
+void CCliUpgrade::OnStatus(const QString &text)
+{
     const bool changed = text != m_strLastStatus;
     m_strLastStatus = text;
     if (m_options.quiet)
@@ -168,28 +168,42 @@ void CCliUpgrade::StatusChanged(const QString &text)
         Say(text);
 }
 
-void CCliUpgrade::ProgressChanged(int percent)
+void CCliUpgrade::OnProgress(int block, int percent)
 {
+    m_nBlock = block;
     m_nPercent = percent;
+    Redraw(false);
 }
 
-void CCliUpgrade::TransferFinished(bool ok)
+void CCliUpgrade::OnFinished(const TransferOutcome &outcome)
 {
-    // The timer stops before anything else; Run() reports once the loop ends.
-    m_timer.stop();
-    if (m_bTerminal && ok)
-        Redraw(true);
-    // The transfer ends at once on a port that has gone (cable pulled,
-    // device hung up); say that this, not a silent device, was the cause.
-    if (!ok && m_transfer && m_transfer->Uart().PortFailed()) {
+    switch (outcome.cause) {
+    case TransferCause::Ok:
+        m_nBlock = outcome.block;
+        if (m_bTerminal)
+            Redraw(true);
+        m_nExit = kExitOk;
+        break;
+    case TransferCause::Interrupted:
+        m_nExit = kExitInterrupted;
+        break;
+    case TransferCause::PortUnavailable:
+        m_nExit = kExitNoPort;
+        return; // no loop runs yet
+    default:
+        // Say why, so that no failure looks like every other.
         EndLine();
-        std::fprintf(m_err, "The port has gone: %s\n", PortLabel().toLocal8Bit().constData());
+        if (outcome.cause == TransferCause::PortGone)
+            std::fprintf(m_err, "The port has gone: %s\n", PortLabel().toLocal8Bit().constData());
+        std::fprintf(m_err, "Cause: %s\n", TransferText::Cause(outcome).toLocal8Bit().constData());
+        std::fflush(m_err);
+        m_nExit = kExitFailed;
+        break;
     }
-    m_nExit = ok ? kExitOk : kExitFailed;
     m_loop.exit(m_nExit);
 }
 
-void CCliUpgrade::PortUnavailable(const QString &message, const PortStatus &status, const QString &device)
+void CCliUpgrade::OnPortUnavailable(const QString &message, const PortStatus &status, const QString &device)
 {
     QString label = PortLabel();
     if (m_options.device.isEmpty() && !label.contains(device))
@@ -199,27 +213,16 @@ void CCliUpgrade::PortUnavailable(const QString &message, const PortStatus &stat
     std::fflush(m_err);
 }
 
-void CCliUpgrade::FrameSent(quint64 tick, const QByteArray &bytes)
+void CCliUpgrade::OnTraffic(quint64 tick, char direction, const QByteArray &bytes)
 {
-    if (!m_options.trace)
-        return;
     EndLine();
-    for (const QString &line : TraceLines(tick, '>', bytes))
-        std::fprintf(m_err, "%s\n", line.toLatin1().constData());
-}
-
-void CCliUpgrade::BytesReceived(quint64 tick, const QByteArray &bytes)
-{
-    if (!m_options.trace)
-        return;
-    EndLine();
-    for (const QString &line : TraceLines(tick, '<', bytes))
+    for (const QString &line : TraceLines(tick, direction, bytes))
         std::fprintf(m_err, "%s\n", line.toLatin1().constData());
 }
 
 void CCliUpgrade::Redraw(bool force)
 {
-    if (!m_bTerminal || !m_transfer)
+    if (!m_bTerminal)
         return;
     const qint64 now = m_clock.isValid() ? m_clock.elapsed() : 0;
     if (!force && m_nLastDrawMs >= 0 && now - m_nLastDrawMs < 100)
@@ -228,12 +231,12 @@ void CCliUpgrade::Redraw(bool force)
     ProgressView view;
     view.status = m_strLastStatus;
     view.percent = m_nPercent;
-    view.block = m_transfer->Block();
+    view.block = m_nBlock;
     view.programming = m_nProgrammingStartMs >= 0;
     view.elapsedMs = now;
     if (view.programming)
         view.remainingMs = EstimateRemainingMs(now - m_nProgrammingStartMs, view.block, Protocol::BLOCK_COUNT);
-    if (m_transfer->Block() >= Protocol::BLOCK_COUNT)
+    if (m_nBlock >= Protocol::BLOCK_COUNT)
         view.percent = 100;
     std::fprintf(m_out, "\r%s\x1b[K", FormatProgressLine(view).toLocal8Bit().constData());
     std::fflush(m_out);

@@ -2,8 +2,7 @@
 
 #include "cliargs.h"
 
-#include "transfer.h"
-#include "transferreport.h"
+#include "transferrunner.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -14,9 +13,9 @@
 
 class QSocketNotifier;
 
-// One upgrade from the command line: loads the file, drives the transfer
-// engine from its own timer and reports on the terminal.
-class CCliUpgrade final : public QObject, public ITransferReport
+// One upgrade from the command line: loads the file, runs the transfer
+// through the runner and reports on the terminal.
+class CCliUpgrade final : public QObject
 {
     Q_OBJECT
 
@@ -27,18 +26,14 @@ public:
     // Runs the whole upgrade; returns the exit status.
     int Run();
 
-    // ITransferReport
-    void StatusChanged(const QString &text) override;
-    void ProgressChanged(int percent) override;
-    void TransferFinished(bool ok) override;
-    void PortUnavailable(const QString &message, const PortStatus &status, const QString &device) override;
-    void FrameSent(quint64 tick, const QByteArray &bytes) override;
-    void BytesReceived(quint64 tick, const QByteArray &bytes) override;
-
 private:
-    void OnTick();
+    void OnState(TransferState state);
+    void OnStatus(const QString &text);
+    void OnProgress(int block, int percent);
+    void OnFinished(const TransferOutcome &outcome);
+    void OnPortUnavailable(const QString &message, const PortStatus &status, const QString &device);
+    void OnTraffic(quint64 tick, char direction, const QByteArray &bytes);
     void OnSignal();
-    void Stop(int exitCode);
     void Redraw(bool force);
     void EndLine();
     void Say(const QString &line);
@@ -49,14 +44,15 @@ private:
     std::FILE *m_err;
     bool m_bTerminal = false;
     bool m_bLineOpen = false;  // an updating line is on screen
-    std::unique_ptr<CTransfer> m_transfer;
-    QTimer m_timer;
+    std::unique_ptr<CTransferRunner> m_runner;
     QEventLoop m_loop;
+    QTimer m_redraw; // keeps the terminal line's clock moving between events
     QElapsedTimer m_clock;
     qint64 m_nProgrammingStartMs = -1;
     qint64 m_nLastDrawMs = -1;
     QString m_strLastStatus;
     int m_nPercent = 0;
+    int m_nBlock = 0;
     int m_nExit = kExitFailed;
     QSocketNotifier *m_signals = nullptr;
 };

@@ -10,11 +10,12 @@ inline constexpr char ETX = 0x03; // end of the handshake and acknowledgement fr
 inline constexpr char ACK = 0x06;
 
 inline constexpr int TIMEOUT_UNIT = 5000;     // ticks; waits are set in these units
+inline constexpr int START_WAIT_UNITS = 1;    // for the start byte, after each power-on prompt
+inline constexpr int ACK_WAIT_UNITS = 2;      // for the acknowledgement of the handshake or a block
 inline constexpr int TX_QUEUE_SIZE = 10000;   // bytes in the transmit queue
 inline constexpr int BLOCK_SIZE = 2050;       // bytes in one block frame
 inline constexpr int BLOCK_COUNT = 128;       // block frames in one transfer
 inline constexpr int RETRY_COUNT = 5;         // restarts of the power-on prompt
-inline constexpr int TIMER_ID = 1;
 inline constexpr int TICK_MS = 10;            // nominal tick period
 
 inline constexpr char PORT_SETTINGS[] = "115200,n,8,2";

@@ -29,20 +29,23 @@ bool CTransfer::Start()
         ? m_uart.Open(index, QByteArray(PORT_SETTINGS))
         : m_uart.OpenDevice(index, m_strDevice, QByteArray(PORT_SETTINGS));
 
-    SetProgress(0);
-    m_nState = STATE_POWER_PROMPT;
+    m_nState = TransferState::PowerPrompt;
     m_nTimeout = 0;
     m_nBlock = 0;
     m_nRetry = RETRY_COUNT;
     m_nTick = 0;
     m_bPortGone = false;
+    m_bFinished = false;
+    m_outcome = {};
     ClearTx();
+    SetProgress(0);
 
     m_bStarted = opened != 0;
     if (!m_bStarted) {
-        // The link has told the user; the transfer ends with no tick.
+        // The link has told the user; the transfer ends with no tick, and
+        // with no further report.
         m_bFinished = true;
-        m_bOK = false;
+        m_outcome = {TransferCause::PortUnavailable, 0, 0};
     }
     return m_bStarted;
 }
@@ -56,11 +59,10 @@ void CTransfer::Tick()
     // The port reported its device gone (cable pulled, hang-up) by the end of
     // the last tick: nothing can answer any more, so fail now, sending
     // nothing, rather than when the wait runs out. A tick late on purpose:
-    // bytes that came before the hang-up have been looked at first. A front
-    // end tells this end from a timeout by CUart::PortFailed().
+    // bytes that came before the hang-up have been looked at first.
     if (m_bPortGone) {
         ClearTx();
-        Finish(false);
+        Finish(TransferCause::PortGone);
         return;
     }
 
@@ -69,53 +71,53 @@ void CTransfer::Tick()
         --m_nTimeout;
 
     switch (m_nState) {
-    case STATE_POWER_PROMPT:
-        SetStatus(QStringLiteral("Please turn device power ON....."));
-        SetState(STATE_WAIT_START, 1);
+    case TransferState::PowerPrompt:
+        SetStatus(TransferText::PowerOn());
+        SetState(TransferState::WaitStart, START_WAIT_UNITS);
         break;
 
-    case STATE_WAIT_START:
+    case TransferState::WaitStart:
         if (m_nTimeout == 0) {
             if (m_nRetry != 0) {
                 --m_nRetry;
-                SetState(STATE_POWER_PROMPT, 0);
+                SetState(TransferState::PowerPrompt, 0);
             } else {
-                Finish(false);
+                Finish(TransferCause::NoStartByte);
             }
         } else if (m_uart.WaitFor(StartByte())) {
             QueueTx(Handshake(m_nReg));
-            SetState(STATE_WAIT_START_ACK, 2);
+            SetState(TransferState::WaitStartAck, ACK_WAIT_UNITS);
         }
         break;
 
-    case STATE_WAIT_START_ACK:
+    case TransferState::WaitStartAck:
         if (m_nTimeout == 0)
-            Finish(false);
+            Finish(TransferCause::NoHandshakeAck);
         else if (m_uart.WaitFor(BlockAck()))
-            SetState(STATE_SEND_BLOCK, 0);
+            SetState(TransferState::SendBlock, 0);
         break;
 
-    case STATE_SEND_BLOCK: {
+    case TransferState::SendBlock: {
         const int percent = m_nBlock * 100 / BLOCK_COUNT;
         SetProgress(percent);
-        SetStatus(QStringLiteral("Programming %1%").arg(percent));
+        SetStatus(TransferText::Programming(percent));
         m_uart.ClearInput();
         const auto *block = m_image.get() + static_cast<std::size_t>(m_nBlock) * BLOCK_SIZE;
         QueueTx(QByteArray(reinterpret_cast<const char *>(block), BLOCK_SIZE));
-        SetState(STATE_WAIT_BLOCK_ACK, 2);
+        SetState(TransferState::WaitBlockAck, ACK_WAIT_UNITS);
         break;
     }
 
-    case STATE_WAIT_BLOCK_ACK:
+    case TransferState::WaitBlockAck:
         if (m_nTimeout == 0) {
-            Finish(false);
+            Finish(TransferCause::NoBlockAck);
         } else if (m_uart.WaitFor(BlockAck())) {
             ++m_nBlock;
             if (m_nBlock >= BLOCK_COUNT) {
-                SetStatus(QStringLiteral("Upgrade Complete"));
-                Finish(true);
+                SetStatus(TransferText::Complete());
+                Finish(TransferCause::Ok);
             } else {
-                SetState(STATE_SEND_BLOCK, 0);
+                SetState(TransferState::SendBlock, 0);
             }
         }
         break;
@@ -128,14 +130,17 @@ void CTransfer::Abort()
     if (m_bFinished)
         return;
     m_bFinished = true;
-    m_bOK = false;
+    m_outcome = {TransferCause::Interrupted, m_nBlock, m_nTick};
     ClearTx();
 }
 
-void CTransfer::SetState(int nState, int nUnits)
+void CTransfer::SetState(TransferState nState, int nUnits)
 {
+    const bool changed = nState != m_nState;
     m_nState = nState;
     m_nTimeout = nUnits * TIMEOUT_UNIT;
+    if (changed)
+        m_report->StateChanged(nState);
 }
 
 void CTransfer::SetStatus(const QString &text)
@@ -147,7 +152,7 @@ void CTransfer::SetStatus(const QString &text)
 void CTransfer::SetProgress(int percent)
 {
     m_nProgress = percent;
-    m_report->ProgressChanged(percent);
+    m_report->ProgressChanged(m_nBlock, percent);
 }
 
 bool CTransfer::QueueTx(const QByteArray &text)
@@ -179,11 +184,11 @@ void CTransfer::ClearTx()
     m_nTxLen = 0;
 }
 
-void CTransfer::Finish(bool bOK)
+void CTransfer::Finish(TransferCause cause)
 {
     if (m_bFinished)
         return;
     m_bFinished = true;
-    m_bOK = bOK;
-    m_report->TransferFinished(bOK);
+    m_outcome = {cause, m_nBlock, m_nTick};
+    m_report->TransferFinished(m_outcome);
 }

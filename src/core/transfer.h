@@ -16,14 +16,6 @@
 class CTransfer
 {
 public:
-    enum State {
-        STATE_POWER_PROMPT = 0,
-        STATE_WAIT_START = 1,
-        STATE_WAIT_START_ACK = 2,
-        STATE_SEND_BLOCK = 3,
-        STATE_WAIT_BLOCK_ACK = 4,
-    };
-
     // report must outlive the transfer. backend null: real serial ports.
     explicit CTransfer(ITransferReport *report, IPortBackend *backend = nullptr);
     ~CTransfer();
@@ -38,17 +30,19 @@ public:
     std::unique_ptr<std::uint8_t[]> m_image; // UpgradeFile::kImageCapacity bytes, zeroed
 
     // Opens the port and resets the machine. False when the port could not
-    // be opened (already reported): the transfer ends there, with no tick.
+    // be opened (already reported through PortUnavailable; the outcome is
+    // PortUnavailable): no tick does anything.
     bool Start();
     // One tick: send what the previous tick queued, count down, one step.
     void Tick();
     // The user stops the transfer where it stands: nothing more is sent and
-    // no result is reported. The port stays open until the object goes.
+    // the outcome is Interrupted, which is not reported (the one who stopped
+    // it knows). The port stays open until the object goes.
     void Abort();
 
     bool IsFinished() const { return m_bFinished; }
-    bool Succeeded() const { return m_bFinished && m_bOK; }
-    int State() const { return m_nState; }
+    const TransferOutcome &Outcome() const { return m_outcome; }
+    TransferState State() const { return m_nState; }
     int Block() const { return m_nBlock; }
     int Timeout() const { return m_nTimeout; }
     int Retry() const { return m_nRetry; }
@@ -57,26 +51,27 @@ public:
     int QueuedBytes() const { return m_nTxLen; }
     // Ticks run so far; the first tick is tick 1.
     quint64 TickCount() const { return m_nTick; }
-    CUart &Uart() { return m_uart; }
+    const CUart &Uart() const { return m_uart; }
 
-    void SetState(int nState, int nUnits);
+private:
+    friend class TestTransfer; // checks the queue's own bounds
+
+    void SetState(TransferState nState, int nUnits);
     void SetStatus(const QString &text);
+    void SetProgress(int percent);
     // Appends every byte of text to the queue. A text that does not fit is
     // refused (false) and the queue is left as it was.
     bool QueueTx(const QByteArray &text);
     // Sends up to nMax queued bytes in one piece (0: everything queued).
     void FlushTx(int nMax);
     void ClearTx();
-    void Finish(bool bOK);
-
-private:
-    void SetProgress(int percent);
+    void Finish(TransferCause cause);
 
     ITransferReport *m_report;
     QString m_strStatus;
     CUart m_uart;
     int m_nBlock = 0;
-    int m_nState = STATE_POWER_PROMPT;
+    TransferState m_nState = TransferState::PowerPrompt;
     int m_nTimeout = 0;
     int m_nRetry = Protocol::RETRY_COUNT;
     std::uint8_t m_txBuf[Protocol::TX_QUEUE_SIZE] = {};
@@ -85,6 +80,6 @@ private:
     quint64 m_nTick = 0;
     bool m_bStarted = false;
     bool m_bFinished = false;
-    bool m_bOK = false;
     bool m_bPortGone = false; // the port reported its device gone by the end of the last tick
+    TransferOutcome m_outcome;
 };

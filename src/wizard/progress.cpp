@@ -3,7 +3,6 @@
 #include "dialogunits.h"
 #include "messagebox.h"
 #include "resource.h"
-#include "protocol.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -12,7 +11,7 @@
 
 CProgress::CProgress(QWidget *parent, IPortBackend *backend)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , m_transfer(this, backend)
+    , m_runner(backend)
 {
     setObjectName(QStringLiteral("IDD_PROGRESS"));
     setProperty(Res::kIdProperty, Res::IDD_PROGRESS);
@@ -40,40 +39,36 @@ CProgress::CProgress(QWidget *parent, IPortBackend *backend)
     m_ctrlStatus->setTextFormat(Qt::PlainText);
     du.Place(m_ctrlStatus, 10, 36, 180, 12);
 
-    // Each tick counts as one unit of every wait, so it must come on time.
-    m_timer.setTimerType(Qt::PreciseTimer);
-    m_timer.setInterval(Protocol::TICK_MS);
-    connect(&m_timer, &QTimer::timeout, this, &CProgress::OnTimer);
+    connect(&m_runner, &CTransferRunner::statusChanged, this, &CProgress::SetStatus);
+    connect(&m_runner, &CTransferRunner::progressChanged, this, &CProgress::OnProgress);
+    connect(&m_runner, &CTransferRunner::finished, this, &CProgress::OnFinished);
+    connect(&m_runner, &CTransferRunner::portUnavailable, this, &CProgress::OnPortUnavailable);
 
-    // The template's placeholder gives way to the empty status at once.
+    // The label's design-time text "Static" gives way to the empty status at once.
     UpdateData(false);
 }
 
-CProgress::~CProgress()
-{
-    m_timer.stop();
-}
+CProgress::~CProgress() = default;
 
 int CProgress::exec()
 {
     m_ctrlProgress->setRange(0, 100);
     UpdateData(false);
-    // Start() reports a port it cannot open through PortUnavailable().
-    if (!m_transfer.Start()) {
+    // Start() reports a port it cannot open through portUnavailable().
+    if (!m_runner.Start()) {
         setResult(QDialog::Rejected);
         return QDialog::Rejected;
     }
     m_bRunning = true;
-    m_timer.start();
     const int result = QDialog::exec();
-    m_timer.stop();
+    m_runner.Stop();
     m_bRunning = false;
     return result;
 }
 
 void CProgress::accept()
 {
-    if (m_bRunning && !m_transfer.IsFinished())
+    if (m_bRunning && !m_runner.IsFinished())
         return;
     UpdateData(true);
     QDialog::accept();
@@ -81,8 +76,8 @@ void CProgress::accept()
 
 void CProgress::reject()
 {
-    m_timer.stop();
-    m_transfer.Abort();
+    // Stopping reports Interrupted, which shows no box.
+    m_runner.Stop();
     QDialog::reject();
 }
 
@@ -95,11 +90,6 @@ void CProgress::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-void CProgress::OnTimer()
-{
-    m_transfer.Tick();
 }
 
 void CProgress::UpdateData(bool bSaveAndValidate)
@@ -116,28 +106,23 @@ void CProgress::SetStatus(const QString &text)
     UpdateData(false);
 }
 
-void CProgress::StatusChanged(const QString &text)
+void CProgress::OnProgress(int block, int percent)
 {
-    SetStatus(text);
-}
-
-void CProgress::ProgressChanged(int percent)
-{
+    Q_UNUSED(block)
     m_ctrlProgress->setValue(percent);
 }
 
-QString CProgress::ResultText(bool ok)
+void CProgress::OnFinished(const TransferOutcome &outcome)
 {
-    return ok ? QStringLiteral("Quorvel upgrade OK") : QStringLiteral("Quorvel upgrade failed");
-}
-
-void CProgress::TransferFinished(bool ok)
-{
-    // No tick may run while the result box has its own message loop.
-    m_timer.stop();
+    // A port that would not open has had its own box; a transfer the user
+    // stopped ends with none.
+    if (outcome.cause == TransferCause::PortUnavailable || outcome.cause == TransferCause::Interrupted)
+        return;
+    // The runner has stopped the timer: no tick runs under the box's loop.
+    const bool ok = outcome.Ok();
     BoxRequest box;
     box.parent = this;
-    box.text = ResultText(ok);
+    box.text = TransferText::Result(ok);
     box.caption = ok ? QStringLiteral("Status") : QStringLiteral("Error");
     box.icon = ok ? QMessageBox::NoIcon : QMessageBox::Critical;
     MessageBoxes::ShowBox(box);
@@ -148,8 +133,8 @@ void CProgress::TransferFinished(bool ok)
         QDialog::reject();
 }
 
-void CProgress::PortUnavailable(const QString &message, const PortStatus &status,
-                                const QString &device)
+void CProgress::OnPortUnavailable(const QString &message, const PortStatus &status,
+                                  const QString &device)
 {
     BoxRequest box;
     box.parent = parentWidget();

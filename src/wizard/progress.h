@@ -1,11 +1,9 @@
 #pragma once
 
-#include "transfer.h"
-#include "transferreport.h"
+#include "transferrunner.h"
 
 #include <QDialog>
 #include <QString>
-#include <QTimer>
 #include <cstdint>
 
 class IPortBackend;
@@ -14,10 +12,10 @@ class QProgressBar;
 
 // The transfer dialog: a modal box with a progress bar and a status line
 // that runs one upgrade transfer. The caller sets m_nPort, m_nReg and fills
-// m_image, then calls exec(); exec() opens the port and drives the transfer
-// with a 10 ms timer until the result box has been closed. One object serves
-// exactly one transfer.
-class CProgress : public QDialog, public ITransferReport
+// m_image, then calls exec(); exec() opens the port and lets the runner drive
+// the transfer with its 10 ms timer until the result box has been closed.
+// One object serves exactly one transfer.
+class CProgress : public QDialog
 {
     Q_OBJECT
 
@@ -39,41 +37,34 @@ public:
     void reject() override;
 
     bool IsRunning() const { return m_bRunning; }
-    const CTransfer &Transfer() const { return m_transfer; }
+    const CTransfer &Transfer() const { return m_runner.Transfer(); }
+    const CTransferRunner &Runner() const { return m_runner; }
     // The tick timer, so that callers can see that it is precise and stopped.
-    const QTimer &Timer() const { return m_timer; }
-
-    // ITransferReport
-    void StatusChanged(const QString &text) override;
-    void ProgressChanged(int percent) override;
-    void TransferFinished(bool ok) override;
-    void PortUnavailable(const QString &message, const PortStatus &status,
-                         const QString &device) override;
+    const QTimer &Timer() const { return m_runner.Timer(); }
 
     void SetStatus(const QString &text);
-
-    static QString ResultText(bool ok);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void OnTimer();
+    void OnProgress(int block, int percent);
+    void OnFinished(const TransferOutcome &outcome);
+    void OnPortUnavailable(const QString &message, const PortStatus &status, const QString &device);
     void UpdateData(bool bSaveAndValidate);
 
     QProgressBar *m_ctrlProgress = nullptr; // control 1001
     QLabel *m_ctrlStatus = nullptr;         // control 1002
-    QTimer m_timer;
-    CTransfer m_transfer;
+    CTransferRunner m_runner;
     bool m_bRunning = false;
 
 public:
     // What the Upgrade command fills in before exec(); they live in the
     // transfer itself.
-    int &m_nPort = m_transfer.m_nPort;
-    std::uint8_t &m_nReg = m_transfer.m_nReg;
-    std::uint8_t *const m_image = m_transfer.m_image.get();
+    int &m_nPort = m_runner.Transfer().m_nPort;
+    std::uint8_t &m_nReg = m_runner.Transfer().m_nReg;
+    std::uint8_t *const m_image = m_runner.Transfer().m_image.get();
     // A device node to open instead of the port's own (for tests and tools).
-    QString &m_strDevice = m_transfer.m_strDevice;
+    QString &m_strDevice = m_runner.Transfer().m_strDevice;
     QString m_strStatus; // the status line's text
 };

@@ -511,9 +511,10 @@ class QuietReport final : public ITransferReport
 public:
     void PortUnavailable(const QString &, const PortStatus &, const QString &) override { ++m_unavailable; }
     void StatusChanged(const QString &text) override { m_status = text; }
-    void ProgressChanged(int percent) override { m_progress = percent; }
-    void TransferFinished(bool ok) override
+    void ProgressChanged(int /*block*/, int percent) override { m_progress = percent; }
+    void TransferFinished(const TransferOutcome &outcome) override
     {
+        const bool ok = outcome.Ok();
         ++m_finished;
         m_ok = ok;
     }
@@ -562,7 +563,7 @@ void TestPty::transferOverPty()
     }
     received += pty.Drain();
 
-    QVERIFY(transfer.Succeeded());
+    QVERIFY(transfer.Outcome().Ok());
     QCOMPARE(report.m_finished, 1);
     QVERIFY(report.m_ok);
     QCOMPARE(report.m_status, QStringLiteral("Upgrade Complete"));

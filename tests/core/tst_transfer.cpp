@@ -32,8 +32,8 @@ public:
     };
 
     void StatusChanged(const QString &text) override { Add('s', text); }
-    void ProgressChanged(int percent) override { Add('p', {}, percent); }
-    void TransferFinished(bool ok) override { Add('f', {}, ok ? 1 : 0); }
+    void ProgressChanged(int /*block*/, int percent) override { Add('p', {}, percent); }
+    void TransferFinished(const TransferOutcome &outcome) override { Add('f', {}, outcome.Ok() ? 1 : 0); }
     void PortUnavailable(const QString &message, const PortStatus &status,
                          const QString &device) override
     {
@@ -210,7 +210,7 @@ void TestTransfer::startOpensPortAndSendsNothing()
     rig.Tick();
     QCOMPARE(rig.m_transfer.TickCount(), quint64(1));
     QCOMPARE(rig.m_transfer.Status(), kPrompt);
-    QCOMPARE(rig.m_transfer.State(), int(CTransfer::STATE_WAIT_START));
+    QCOMPARE(rig.m_transfer.State(), TransferState::WaitStart);
     QCOMPARE(rig.m_transfer.Timeout(), 5000);
     QVERIFY(rig.m_writes.isEmpty());
 }
@@ -242,7 +242,7 @@ void TestTransfer::startFailureEndsWithoutTick()
 
     QVERIFY(!transfer.Start());
     QVERIFY(transfer.IsFinished());
-    QVERIFY(!transfer.Succeeded());
+    QVERIFY(!transfer.Outcome().Ok());
     const auto failures = report.Of('u');
     QCOMPARE(failures.size(), 1);
     QCOMPARE(failures.first().text, QStringLiteral("Selected COM port unavailable"));
@@ -278,7 +278,7 @@ void TestTransfer::noDevicePromptsSixTimesThenFails()
     QCOMPARE(finished.first().tick, quint64(30006));
     QCOMPARE(finished.first().value, 0);
     QVERIFY(rig.m_transfer.IsFinished());
-    QVERIFY(!rig.m_transfer.Succeeded());
+    QVERIFY(!rig.m_transfer.Outcome().Ok());
     QVERIFY(rig.m_writes.isEmpty());
     QCOMPARE(rig.m_transfer.Status(), kPrompt); // the last text stays
     QCOMPARE(rig.m_transfer.TickCount(), quint64(30006)); // later ticks do nothing
@@ -317,7 +317,7 @@ void TestTransfer::startByteOnExpiryTickRestartsPrompt()
     QCOMPARE(rig.m_writes.first().bytes, Bytes({2, 0x5C, 3}));
     QCOMPARE(rig.m_report.Of('s').size(), prompts);
     QVERIFY(!rig.m_transfer.IsFinished());
-    QCOMPARE(rig.m_transfer.State(), int(CTransfer::STATE_WAIT_START_ACK));
+    QCOMPARE(rig.m_transfer.State(), TransferState::WaitStartAck);
 }
 
 void TestTransfer::frameLeavesOnNextTickBeforePoll()
@@ -342,7 +342,7 @@ void TestTransfer::frameLeavesOnNextTickBeforePoll()
         if (e.tick == 11 && (e.kind == 't' || e.kind == 'r'))
             order.append(e.kind);
     QCOMPARE(order, (QList<char>{'t', 'r'}));
-    QCOMPARE(rig.m_transfer.State(), int(CTransfer::STATE_SEND_BLOCK));
+    QCOMPARE(rig.m_transfer.State(), TransferState::SendBlock);
 
     // Block 0 is built on tick 12 and leaves at the start of tick 13.
     rig.RunTo(12);
@@ -420,7 +420,7 @@ void TestTransfer::goodTransfer()
     rig.AnswerEveryFrame(ackDelay);
     rig.RunTo(std::numeric_limits<quint64>::max());
 
-    QVERIFY(rig.m_transfer.Succeeded());
+    QVERIFY(rig.m_transfer.Outcome().Ok());
     const auto finished = rig.m_report.Of('f');
     QCOMPARE(finished.size(), 1);
     QCOMPARE(finished.first().value, 1);
@@ -499,10 +499,10 @@ void TestTransfer::ackBehindStartByte()
     QVERIFY(rig.Start());
     rig.FeedBefore(20, kStx + kAck);
     rig.RunTo(20);
-    QCOMPARE(rig.m_transfer.State(), int(CTransfer::STATE_WAIT_START_ACK));
+    QCOMPARE(rig.m_transfer.State(), TransferState::WaitStartAck);
     rig.RunTo(21);
     QCOMPARE(rig.m_writes.size(), 1);
-    QCOMPARE(rig.m_transfer.State(), int(CTransfer::STATE_SEND_BLOCK));
+    QCOMPARE(rig.m_transfer.State(), TransferState::SendBlock);
     rig.RunTo(23);
     QCOMPARE(rig.StatusTick(Programming(0)), quint64(22));
     QCOMPARE(rig.m_writes.size(), 2);
@@ -608,7 +608,7 @@ void TestTransfer::abortSendsNothingMore()
 
     rig.m_transfer.Abort();
     QVERIFY(rig.m_transfer.IsFinished());
-    QVERIFY(!rig.m_transfer.Succeeded());
+    QVERIFY(!rig.m_transfer.Outcome().Ok());
     QCOMPARE(rig.m_transfer.QueuedBytes(), 0);
     rig.FeedBefore(6, kAck);
     for (int i = 0; i < 20; ++i)

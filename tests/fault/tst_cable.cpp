@@ -151,8 +151,8 @@ void TestCable::engineOnDeadPort()
     QObject::connect(&timer, &QTimer::timeout, [&] { transfer.Tick(); });
     timer.start();
 
-    const int waitState = pull == Pull::KillBeforeStart ? CTransfer::STATE_WAIT_START
-                                                        : CTransfer::STATE_WAIT_BLOCK_ACK;
+    const TransferState waitState = pull == Pull::KillBeforeStart ? TransferState::WaitStart
+                                                        : TransferState::WaitBlockAck;
     QVERIFY2(PullCable(sim, pull, [&] {
                  return transfer.State() == waitState && (pull == Pull::KillBeforeStart || transfer.Block() == 2);
              }),
@@ -169,12 +169,12 @@ void TestCable::engineOnDeadPort()
 
 void TestCable::engineEndsTheTickAfter_data()
 {
-    QTest::addColumn<int>("state");
+    QTest::addColumn<TransferState>("state");
     QTest::addColumn<int>("block");
-    QTest::newRow("waiting for the start byte") << int(CTransfer::STATE_WAIT_START) << 0;
-    QTest::newRow("waiting for the handshake's reply") << int(CTransfer::STATE_WAIT_START_ACK) << 0;
-    QTest::newRow("waiting for block 5's reply") << int(CTransfer::STATE_WAIT_BLOCK_ACK) << 5;
-    QTest::newRow("waiting for the last block's reply") << int(CTransfer::STATE_WAIT_BLOCK_ACK) << BLOCK_COUNT - 1;
+    QTest::newRow("waiting for the start byte") << TransferState::WaitStart << 0;
+    QTest::newRow("waiting for the handshake's reply") << TransferState::WaitStartAck << 0;
+    QTest::newRow("waiting for block 5's reply") << TransferState::WaitBlockAck << 5;
+    QTest::newRow("waiting for the last block's reply") << TransferState::WaitBlockAck << BLOCK_COUNT - 1;
 }
 
 void TestCable::engineEndsTheTickAfter()
@@ -183,7 +183,7 @@ void TestCable::engineEndsTheTickAfter()
     // wait. The tick that saw it still looks at what arrived; the next one
     // fails the transfer and sends nothing. A reply that came before the
     // hang-up still counts.
-    QFETCH(int, state);
+    QFETCH(TransferState, state);
     QFETCH(int, block);
     for (const bool replyFirst : {false, true}) {
         CMemoryBackend backend;
@@ -193,9 +193,9 @@ void TestCable::engineEndsTheTickAfter()
         transfer.m_strDevice = kMemPort;
         QVERIFY(transfer.Start());
         for (int i = 0; i < 1000 && !(transfer.State() == state && transfer.Block() == block); ++i) {
-            if (transfer.State() == CTransfer::STATE_WAIT_START)
+            if (transfer.State() == TransferState::WaitStart)
                 port->Feed(StartByte());
-            else if (transfer.State() != CTransfer::STATE_POWER_PROMPT && transfer.State() != CTransfer::STATE_SEND_BLOCK)
+            else if (transfer.State() != TransferState::PowerPrompt && transfer.State() != TransferState::SendBlock)
                 port->Feed(BlockAck());
             transfer.Tick();
         }
@@ -205,18 +205,18 @@ void TestCable::engineEndsTheTickAfter()
         const qsizetype writes = port->Writes().size();
 
         if (replyFirst)
-            port->Feed(state == CTransfer::STATE_WAIT_START ? StartByte() : BlockAck());
+            port->Feed(state == TransferState::WaitStart ? StartByte() : BlockAck());
         port->Fail();
         const quint64 seenOn = transfer.TickCount() + 1;
         transfer.Tick();
-        if (replyFirst && state == CTransfer::STATE_WAIT_BLOCK_ACK && block == BLOCK_COUNT - 1) {
-            QVERIFY(transfer.Succeeded()); // the last reply made it in time
+        if (replyFirst && state == TransferState::WaitBlockAck && block == BLOCK_COUNT - 1) {
+            QVERIFY(transfer.Outcome().Ok()); // the last reply made it in time
             continue;
         }
         QVERIFY(!transfer.IsFinished());
         transfer.Tick();
         QVERIFY(transfer.IsFinished());
-        QVERIFY(!transfer.Succeeded());
+        QVERIFY(!transfer.Outcome().Ok());
         QCOMPARE(transfer.TickCount(), seenOn + 1);
         QCOMPARE(report.m_nFinished, 1);
         QCOMPARE(transfer.QueuedBytes(), 0);
@@ -251,8 +251,8 @@ void TestCable::wizardOnDeadPort()
     dlg.m_strDevice = sim.Device();
     QVERIFY(UpgradeFile::Load(m_strImage, dlg.m_image, dlg.m_nReg).ok);
     const CTransfer &transfer = dlg.Transfer();
-    const int waitState = pull == Pull::KillBeforeStart ? CTransfer::STATE_WAIT_START
-                                                        : CTransfer::STATE_WAIT_BLOCK_ACK;
+    const TransferState waitState = pull == Pull::KillBeforeStart ? TransferState::WaitStart
+                                                        : TransferState::WaitBlockAck;
     bool pulled = false;
     qint64 pulledAt = -1;
     QTimer::singleShot(0, &dlg, [&] {
@@ -270,7 +270,7 @@ void TestCable::wizardOnDeadPort()
 
     QVERIFY2(pulled, sim.Err().constData());
     QCOMPARE(result, int(QDialog::Rejected));
-    QVERIFY(!transfer.Succeeded());
+    QVERIFY(!transfer.Outcome().Ok());
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes.first().text, QStringLiteral("Quorvel upgrade failed"));
     QCOMPARE(boxes.first().caption, QStringLiteral("Error"));

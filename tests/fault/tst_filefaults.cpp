@@ -53,12 +53,12 @@ bool WriteFile(const QString &path, const QByteArray &bytes)
 void PlayDevice(CTransfer &transfer, CMemoryPort &port)
 {
     switch (transfer.State()) {
-    case CTransfer::STATE_WAIT_START:
+    case TransferState::WaitStart:
         if (port.Pending().isEmpty())
             port.Feed(StartByte());
         break;
-    case CTransfer::STATE_WAIT_START_ACK:
-    case CTransfer::STATE_WAIT_BLOCK_ACK:
+    case TransferState::WaitStartAck:
+    case TransferState::WaitBlockAck:
         if (port.Pending().isEmpty())
             port.Feed(BlockAck());
         break;
@@ -253,7 +253,7 @@ void TestFileFaults::changedDuringTransfer()
         }
     }
     QVERIFY(changed);
-    QVERIFY(transfer.Succeeded());
+    QVERIFY(transfer.Outcome().Ok());
     QCOMPARE(report.m_nFinished, 1);
 
     const QList<QByteArray> &writes = port->Writes();

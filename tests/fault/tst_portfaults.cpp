@@ -80,7 +80,7 @@ void CheckRefused(CTransfer &transfer, const RecordingReport &report, const QStr
     QCOMPARE(report.m_portDevices, QStringList {device});
     QVERIFY(!report.m_portStatuses.first().ok());
     QVERIFY(transfer.IsFinished());
-    QVERIFY(!transfer.Succeeded());
+    QVERIFY(!transfer.Outcome().Ok());
     QVERIFY(!transfer.Uart().IsOpen());
     transfer.Tick();
     QCOMPARE(transfer.TickCount(), quint64(0));

@@ -33,11 +33,16 @@ class RecordingReport : public ITransferReport
 {
 public:
     void StatusChanged(const QString &text) override { m_statuses.append(text); }
-    void ProgressChanged(int percent) override { m_nProgress = percent; }
-    void TransferFinished(bool ok) override
+    void ProgressChanged(int block, int percent) override
+    {
+        Q_UNUSED(block)
+        m_nProgress = percent;
+    }
+    void TransferFinished(const TransferOutcome &outcome) override
     {
         ++m_nFinished;
-        m_bOk = ok;
+        m_bOk = outcome.Ok();
+        m_outcome = outcome;
     }
     void PortUnavailable(const QString &message, const PortStatus &status, const QString &device) override
     {
@@ -50,6 +55,7 @@ public:
     int m_nProgress = 0;
     int m_nFinished = 0;
     bool m_bOk = false;
+    TransferOutcome m_outcome;
     QStringList m_portMessages;
     QList<PortStatus> m_portStatuses;
     QStringList m_portDevices;

@@ -207,15 +207,22 @@ void TestProgress::resultBoxes()
     QFETCH(int, icon);
     QFETCH(int, result);
 
-    m_backend->Add(QStringLiteral("mem:COM1"));
+    const auto port = m_backend->Add(QStringLiteral("mem:COM1"));
     BoxRecorder boxes;
     CProgress dlg(nullptr, m_backend);
+    // A healthy device for success; for failure, a port that goes once the
+    // transfer runs, the quickest way a transfer can fail.
+    std::unique_ptr<FakeDevice> device;
     ModalDriver driver;
-    driver.Then<CProgress>([&](CProgress *p) {
-        QTRY_VERIFY(p->Transfer().TickCount() >= 1);
-        // What the transfer reports when it ends.
-        p->TransferFinished(ok);
-    });
+    if (ok) {
+        device = std::make_unique<FakeDevice>(port, dlg);
+    } else {
+        driver.Then<CProgress>([&](CProgress *p) {
+            QTRY_VERIFY(p->Transfer().TickCount() >= 1);
+            port->Fail();
+            QTRY_VERIFY(p->Transfer().IsFinished());
+        });
+    }
     QCOMPARE(dlg.exec(), result);
     QCOMPARE(boxes.Boxes().size(), 1);
     QCOMPARE(boxes.Boxes().first().text, text);

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QMetaType>
+#include <QString>
+#include <QtGlobal>
+
+// The typed account of one transfer: where the machine stands, and why a
+// transfer ended. Front ends read these, never the status text.
+
+enum class TransferState {
+    PowerPrompt = 0,  // about to ask for the device to be switched on
+    WaitStart = 1,    // waiting for the device's start byte
+    WaitStartAck = 2, // handshake sent, waiting for its acknowledgement
+    SendBlock = 3,    // about to queue the next block
+    WaitBlockAck = 4, // block sent, waiting for its acknowledgement
+};
+
+enum class TransferCause {
+    Ok,              // every block acknowledged
+    NoStartByte,     // no start byte after every prompt
+    NoHandshakeAck,  // the handshake was not acknowledged in time
+    NoBlockAck,      // a block was not acknowledged in time
+    PortGone,        // the port reported its device gone (cable pulled, hang-up)
+    Interrupted,     // stopped by the user
+    PortUnavailable, // the port could not be opened; nothing was sent
+};
+
+struct TransferOutcome {
+    TransferCause cause = TransferCause::Interrupted;
+    int block = 0;       // blocks acknowledged when it ended (the failing block's index)
+    quint64 ticks = 0;   // ticks run
+
+    bool Ok() const { return cause == TransferCause::Ok; }
+};
+Q_DECLARE_METATYPE(TransferOutcome)
+Q_DECLARE_METATYPE(TransferState)
+
+// The texts the user sees, defined once for every front end.
+namespace TransferText {
+
+QString PowerOn();                 // the power-on prompt
+QString Programming(int percent);  // the status while blocks go out
+QString Complete();                // the status after the last acknowledgement
+QString Result(bool ok);           // the result box and the command line's last line
+// Why a transfer ended, in words: "no acknowledgement for block 6 of 128 within 100 s".
+QString Cause(const TransferOutcome &outcome);
+// A short stable key for machines: "ok", "no-block-ack", ...
+QString CauseKey(TransferCause cause);
+
+} // namespace TransferText

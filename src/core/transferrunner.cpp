@@ -1,0 +1,86 @@
+#include "transferrunner.h"
+
+#include "protocol.h"
+
+CTransferRunner::CTransferRunner(IPortBackend *backend, QObject *parent)
+    : QObject(parent)
+    , m_transfer(this, backend)
+{
+    qRegisterMetaType<TransferOutcome>();
+    // Each tick counts as one unit of every wait, so it must come on time.
+    m_timer.setTimerType(Qt::PreciseTimer);
+    m_timer.setInterval(Protocol::TICK_MS);
+    connect(&m_timer, &QTimer::timeout, this, &CTransferRunner::Tick);
+}
+
+CTransferRunner::~CTransferRunner()
+{
+    m_timer.stop();
+}
+
+bool CTransferRunner::Open()
+{
+    m_bOpened = m_transfer.Start();
+    if (!m_bOpened)
+        emit finished(m_transfer.Outcome());
+    return m_bOpened;
+}
+
+bool CTransferRunner::Start()
+{
+    if (!Open())
+        return false;
+    m_timer.start();
+    return true;
+}
+
+void CTransferRunner::Tick()
+{
+    m_transfer.Tick();
+}
+
+void CTransferRunner::Stop()
+{
+    if (!IsRunning())
+        return;
+    m_timer.stop();
+    m_transfer.Abort();
+    emit finished(m_transfer.Outcome());
+}
+
+void CTransferRunner::StateChanged(TransferState state)
+{
+    emit stateChanged(state);
+}
+
+void CTransferRunner::StatusChanged(const QString &text)
+{
+    emit statusChanged(text);
+}
+
+void CTransferRunner::ProgressChanged(int block, int percent)
+{
+    emit progressChanged(block, percent);
+}
+
+void CTransferRunner::TransferFinished(const TransferOutcome &outcome)
+{
+    // No tick may run while a receiver shows its result.
+    m_timer.stop();
+    emit finished(outcome);
+}
+
+void CTransferRunner::PortUnavailable(const QString &message, const PortStatus &status, const QString &device)
+{
+    emit portUnavailable(message, status, device);
+}
+
+void CTransferRunner::FrameSent(quint64 tick, const QByteArray &bytes)
+{
+    emit frameSent(tick, bytes);
+}
+
+void CTransferRunner::BytesReceived(quint64 tick, const QByteArray &bytes)
+{
+    emit bytesReceived(tick, bytes);
+}

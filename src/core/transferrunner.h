@@ -1,0 +1,81 @@
+#pragma once
+
+#include "transfer.h"
+#include "transferaccount.h"
+#include "transferreport.h"
+
+#include <QObject>
+#include <QTimer>
+
+class IPortBackend;
+
+// Drives one transfer: owns the precise tick timer and reports what happens
+// as typed signals. The wizard's dialog, the command line and the tests all
+// run transfers through it; nothing else starts a tick timer.
+//
+// Signals are emitted from inside Start(), Tick() and Stop(); finished() is
+// emitted once, after the timer has stopped, so a receiver may run a nested
+// event loop (a message box) without another tick running.
+class CTransferRunner : public QObject, private ITransferReport
+{
+    Q_OBJECT
+
+public:
+    // backend null: real serial ports.
+    explicit CTransferRunner(IPortBackend *backend = nullptr, QObject *parent = nullptr);
+    ~CTransferRunner() override;
+
+    // What to send, set before Start(): the port, the handshake byte and
+    // the image live in the transfer itself.
+    CTransfer &Transfer() { return m_transfer; }
+    const CTransfer &Transfer() const { return m_transfer; }
+
+    // Tick period in ms; 0 runs ticks back to back (for tests and tools).
+    void SetTickInterval(int ms) { m_timer.setInterval(ms); }
+    int TickInterval() const { return m_timer.interval(); }
+
+    // Opens the port and starts ticking. False when the port could not be
+    // opened: portUnavailable() and finished(PortUnavailable) have been
+    // emitted and nothing will tick.
+    bool Start();
+    // Opens the port without starting the timer, for a caller that calls
+    // Tick() itself (a test stepping tick by tick).
+    bool Open();
+    // One tick, as the timer would run it.
+    void Tick();
+    // The user stops the transfer where it stands: nothing more is sent,
+    // and finished() reports Interrupted. Does nothing once it has ended.
+    void Stop();
+
+    bool IsRunning() const { return m_bOpened && !m_transfer.IsFinished(); }
+    bool IsFinished() const { return m_transfer.IsFinished(); }
+    const TransferOutcome &Outcome() const { return m_transfer.Outcome(); }
+    const QTimer &Timer() const { return m_timer; }
+
+signals:
+    void stateChanged(TransferState state);
+    void statusChanged(const QString &text);
+    // block: blocks acknowledged so far; percent: the bar's position.
+    void progressChanged(int block, int percent);
+    void finished(const TransferOutcome &outcome);
+    // The port could not be opened: the text for the user, the reason and
+    // the device node tried.
+    void portUnavailable(const QString &message, const PortStatus &status, const QString &device);
+    // Traffic, for tracing, with the tick it happened on.
+    void frameSent(quint64 tick, const QByteArray &bytes);
+    void bytesReceived(quint64 tick, const QByteArray &bytes);
+
+private:
+    // ITransferReport
+    void StateChanged(TransferState state) override;
+    void StatusChanged(const QString &text) override;
+    void ProgressChanged(int block, int percent) override;
+    void TransferFinished(const TransferOutcome &outcome) override;
+    void PortUnavailable(const QString &message, const PortStatus &status, const QString &device) override;
+    void FrameSent(quint64 tick, const QByteArray &bytes) override;
+    void BytesReceived(quint64 tick, const QByteArray &bytes) override;
+
+    QTimer m_timer;
+    CTransfer m_transfer;
+    bool m_bOpened = false;
+};
