@@ -2,6 +2,8 @@
 // names: the pieces the wizard and the command line share before any byte
 // reaches a port.
 
+#include "testimage.h"
+
 #include "hexdigits.h"
 #include "upgradefile.h"
 #include "usersettings.h"
@@ -15,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <fcntl.h>
@@ -28,22 +31,10 @@ using namespace UpgradeFile;
 
 namespace {
 
-// A recognisable, non-repeating-per-block pattern, so that a byte taken from
-// the wrong offset shows up.
-QByteArray Pattern(qsizetype size)
+// A full upgrade file whose last two bytes are the given digits.
+QByteArray FullFile(const char *digits)
 {
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (qsizetype i = 0; i < size; ++i)
-        bytes[i] = static_cast<char>((i * 7 + i / 251) % 251);
-    return bytes;
-}
-
-QByteArray FullFile(char hi, char lo)
-{
-    QByteArray bytes = Pattern(kFullFileSize);
-    bytes[kRegHiOffset] = hi;
-    bytes[kRegLoOffset] = lo;
-    return bytes;
+    return MakeImage(kFullImageSize, digits);
 }
 
 // Guard bytes behind the image: the load must never touch them.
@@ -181,35 +172,35 @@ void TestLib::load_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<int>("reg");
 
-    QTest::newRow("full, 3A") << FullFile('3', 'A') << 0x3A;
-    QTest::newRow("full, 3a") << FullFile('3', 'a') << 0x3A;
-    QTest::newRow("full, 0F") << FullFile('0', 'F') << 0x0F;
-    QTest::newRow("full, F0") << FullFile('F', '0') << 0xF0;
-    QTest::newRow("full, G7") << FullFile('G', '7') << 0x07;
-    QTest::newRow("full, zz") << FullFile('z', 'z') << 0x00;
-    QTest::newRow("1,000 bytes") << Pattern(1000) << 0;
+    QTest::newRow("full, 3A") << FullFile("3A") << 0x3A;
+    QTest::newRow("full, 3a") << FullFile("3a") << 0x3A;
+    QTest::newRow("full, 0F") << FullFile("0F") << 0x0F;
+    QTest::newRow("full, F0") << FullFile("F0") << 0xF0;
+    QTest::newRow("full, G7") << FullFile("G7") << 0x07;
+    QTest::newRow("full, zz") << FullFile("zz") << 0x00;
+    QTest::newRow("1,000 bytes") << MakeImage(1000, {}, 2) << 0;
     QTest::newRow("empty") << QByteArray() << 0;
-    QTest::newRow("262,143 bytes, one short of the fill") << Pattern(kFillLength - 1) << 0;
-    QTest::newRow("262,400 bytes, exactly what is sent") << Pattern(262400) << 0;
+    QTest::newRow("262,143 bytes, one short of the fill") << MakeImage(qsizetype(kFillLength - 1)) << 0;
+    QTest::newRow("262,400 bytes, exactly what is sent") << MakeImage(262400) << 0;
     {
         // Only the high digit is there: no handshake byte can be formed.
-        QByteArray oneShort = FullFile('3', 'A');
+        QByteArray oneShort = FullFile("3A");
         oneShort.chop(1);
         QTest::newRow("524,287 bytes, one digit") << oneShort << 0;
     }
     {
-        QByteArray longer = FullFile('C', '4');
-        longer += Pattern(1000);
+        QByteArray longer = FullFile("C4");
+        longer += MakeImage(1000, {}, 2);
         QTest::newRow("longer than a full file") << longer << 0xC4;
     }
     {
-        QByteArray exact = FullFile('7', 'e');
-        exact += Pattern(qsizetype(kImageCapacity - kFullFileSize));
+        QByteArray exact = FullFile("7e");
+        exact += MakeImage(qsizetype(kImageCapacity - kFullFileSize), {}, 2);
         QTest::newRow("exactly the buffer") << exact << 0x7E;
     }
     {
-        QByteArray tooLong = FullFile('5', 'B');
-        tooLong += Pattern(300000);
+        QByteArray tooLong = FullFile("5B");
+        tooLong += MakeImage(300000, {}, 2);
         QTest::newRow("longer than the buffer") << tooLong << 0x5B;
     }
 }
@@ -247,7 +238,7 @@ void TestLib::loadReplacesEarlierContent()
 {
     // A buffer that held something before gets the same result as a fresh
     // one: the bytes a short file does not reach are 'F' then 0, never old.
-    const QString path = Write(QStringLiteral("short.img"), Pattern(1000));
+    const QString path = Write(QStringLiteral("short.img"), MakeImage(1000));
     QVERIFY(!path.isEmpty());
     Image image(0xCC);
     std::uint8_t nReg = 0x55;
@@ -260,24 +251,30 @@ void TestLib::loadReplacesEarlierContent()
 void TestLib::loadRefuses_data()
 {
     QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("error"); // errno whose words the reason must be; 0: any words
 
-    QTest::newRow("missing") << QStringLiteral("missing");
-    QTest::newRow("directory") << QStringLiteral("directory");
-    QTest::newRow("FIFO without writer") << QStringLiteral("fifo");
-    QTest::newRow("symlink to a FIFO") << QStringLiteral("fifolink");
-    QTest::newRow("device node") << QStringLiteral("device");
-    QTest::newRow("unreadable") << QStringLiteral("unreadable");
+    QTest::newRow("missing") << QStringLiteral("missing") << ENOENT;
+    QTest::newRow("dangling symlink") << QStringLiteral("dangling") << ENOENT;
+    QTest::newRow("directory") << QStringLiteral("directory") << 0;
+    QTest::newRow("FIFO without writer") << QStringLiteral("fifo") << 0;
+    QTest::newRow("symlink to a FIFO") << QStringLiteral("fifolink") << 0;
+    QTest::newRow("endless device node") << QStringLiteral("/dev/zero") << 0;
+    QTest::newRow("empty device node") << QStringLiteral("/dev/null") << 0;
+    QTest::newRow("unreadable") << QStringLiteral("unreadable") << EACCES;
 }
 
 void TestLib::loadRefuses()
 {
+    // Each fails like a file that cannot be opened: at once (a FIFO must not
+    // wait for a writer, a device node for its end), with a reason, and with
+    // the image and the handshake byte left as they were.
     QFETCH(QString, kind);
+    QFETCH(int, error);
 
-    QString path;
-    if (kind == QLatin1String("missing")) {
-        path = m_dir.filePath(QStringLiteral("no-such.img"));
+    QString path = m_dir.filePath(kind + QStringLiteral(".img"));
+    if (kind == QLatin1String("dangling")) {
+        QVERIFY(QFile::link(m_dir.filePath(QStringLiteral("nowhere.img")), path));
     } else if (kind == QLatin1String("directory")) {
-        path = m_dir.filePath(QStringLiteral("dir.img"));
         QVERIFY(QDir().mkpath(path));
     } else if (kind == QLatin1String("fifo") || kind == QLatin1String("fifolink")) {
         path = m_dir.filePath(QStringLiteral("pipe-%1.img").arg(kind));
@@ -287,12 +284,12 @@ void TestLib::loadRefuses()
             QVERIFY(QFile::link(path, link));
             path = link;
         }
-    } else if (kind == QLatin1String("device")) {
-        path = QStringLiteral("/dev/zero"); // would never reach end of file
+    } else if (kind.startsWith(QLatin1String("/dev/"))) {
+        path = kind;
     } else if (kind == QLatin1String("unreadable")) {
         if (::geteuid() == 0)
-            QSKIP("root reads any file");
-        path = Write(QStringLiteral("secret.img"), FullFile('1', '2'));
+            QSKIP("root reads any file whatever its mode bits");
+        path = Write(QStringLiteral("secret.img"), FullFile("12"));
         QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
     }
 
@@ -323,7 +320,12 @@ void TestLib::loadRefuses()
     QVERIFY2(took < 2000, "the load waited");
     QVERIFY(!r.ok);
     QVERIFY(!r.reason.isEmpty());
+    if (error != 0)
+        QCOMPARE(r.reason, QString::fromLocal8Bit(std::strerror(error)));
     QCOMPARE(r.bytesLoaded, std::size_t(0));
+    QCOMPARE(int(nReg), 0x22);
+    QCOMPARE(image.FirstNot(0, kImageCapacity, 0x11), -1);
+    QVERIFY(image.GuardIntact());
 }
 
 void TestLib::parseSettings_data()

@@ -3,10 +3,15 @@
 // input, exclusive opens, and what a hang-up looks like. The test plays the
 // device on the master side.
 
+#include "pseudoterminal.h"
+#include "recorder.h"
 #include "testbytes.h"
+#include "testimage.h"
+
 #include "serial/qserialdevice.h"
 #include "serial/uart.h"
-#include "transfer.h"
+#include "transferrunner.h"
+#include "upgradefile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -16,123 +21,12 @@
 #include <QTest>
 #include <QThread>
 
-#include <cerrno>
-#include <fcntl.h>
-#include <poll.h>
-#include <pty.h>
-#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
 using namespace TestBytes;
 
 namespace {
-
-// One pseudo-terminal. The test keeps a slave descriptor of its own to look
-// at the line settings and at what waits in the kernel's input queue.
-class Pty
-{
-public:
-    Pty()
-    {
-        char name[128] = {};
-        if (::openpty(&m_master, &m_slave, name, nullptr, nullptr) != 0)
-            return;
-        m_path = QString::fromLocal8Bit(name);
-        ::fcntl(m_master, F_SETFL, ::fcntl(m_master, F_GETFL) | O_NONBLOCK);
-    }
-    ~Pty()
-    {
-        CloseMaster();
-        if (m_slave >= 0)
-            ::close(m_slave);
-    }
-    Pty(const Pty &) = delete;
-    Pty &operator=(const Pty &) = delete;
-
-    bool ok() const { return m_master >= 0 && m_slave >= 0; }
-    const QString &Path() const { return m_path; }
-
-    void CloseMaster()
-    {
-        if (m_master >= 0)
-            ::close(m_master);
-        m_master = -1;
-    }
-
-    // The device sends.
-    bool Send(const QByteArray &bytes)
-    {
-        qsizetype done = 0;
-        QElapsedTimer clock;
-        clock.start();
-        while (done < bytes.size() && clock.elapsed() < 2000) {
-            const ssize_t n = ::write(m_master, bytes.constData() + done, size_t(bytes.size() - done));
-            if (n > 0)
-                done += n;
-            else if (n < 0 && errno != EAGAIN && errno != EINTR)
-                return false;
-        }
-        return done == bytes.size();
-    }
-
-    // What the program sent, waiting up to 2 s for count bytes.
-    QByteArray Receive(qsizetype count)
-    {
-        QByteArray out;
-        QElapsedTimer clock;
-        clock.start();
-        while (out.size() < count && clock.elapsed() < 2000) {
-            pollfd p{m_master, POLLIN, 0};
-            if (::poll(&p, 1, 50) <= 0)
-                continue;
-            char buf[4096];
-            const ssize_t n = ::read(m_master, buf, sizeof buf);
-            if (n > 0)
-                out.append(buf, n);
-        }
-        return out;
-    }
-
-    // Whatever the program has sent so far, without waiting.
-    QByteArray Drain()
-    {
-        QByteArray out;
-        char buf[4096];
-        ssize_t n;
-        while ((n = ::read(m_master, buf, sizeof buf)) > 0)
-            out.append(buf, n);
-        return out;
-    }
-
-    // Bytes the kernel holds for the program, not yet read by anyone.
-    int Waiting() const
-    {
-        int n = 0;
-        ::ioctl(m_slave, FIONREAD, &n);
-        return n;
-    }
-    bool WaitUntilQueued(int count) const
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (Waiting() < count && clock.elapsed() < 2000)
-            QThread::msleep(1);
-        return Waiting() >= count;
-    }
-
-    termios Line() const
-    {
-        termios t{};
-        ::tcgetattr(m_slave, &t);
-        return t;
-    }
-
-private:
-    int m_master = -1;
-    int m_slave = -1;
-    QString m_path;
-};
 
 // Calls WaitFor the way the transfer does, once per "tick", until it
 // matches or 2 s have passed; optionally lets the event loop run between
@@ -150,21 +44,6 @@ bool PollFor(CUart &uart, const QByteArray &expected, bool eventLoop)
     }
     return false;
 }
-
-class RecordingReport final : public IPortReport
-{
-public:
-    void PortUnavailable(const QString &message, const PortStatus &status,
-                         const QString &device) override
-    {
-        m_messages.append(message);
-        m_statuses.append(status);
-        m_devices.append(device);
-    }
-    QStringList m_messages;
-    QList<PortStatus> m_statuses;
-    QStringList m_devices;
-};
 
 } // namespace
 
@@ -216,14 +95,14 @@ void TestPty::lineSettings()
     QFETCH(int, speed);
     QFETCH(bool, twoStop);
 
-    Pty pty;
+    CPty pty;
     QVERIFY(pty.ok());
-    RecordingReport report;
+    CRecorder report;
     CUart uart(nullptr, &report);
     // A pseudo-terminal has no modem lines: the DTR and RTS calls fail, the
     // open must not.
     QCOMPARE(uart.OpenDevice(0, pty.Path(), settings), 1);
-    QVERIFY(report.m_messages.isEmpty());
+    QVERIFY(report.Events().isEmpty());
     QVERIFY(uart.IsOpen());
     QVERIFY(!uart.PortFailed());
 
@@ -254,14 +133,15 @@ void TestPty::refusedSettingsLeaveNothingOpen_data()
 void TestPty::refusedSettingsLeaveNothingOpen()
 {
     QFETCH(QByteArray, settings);
-    Pty pty;
+    CPty pty;
     QVERIFY(pty.ok());
-    RecordingReport report;
+    CRecorder report;
     CUart uart(nullptr, &report);
     QCOMPARE(uart.OpenDevice(0, pty.Path(), settings), 0);
     QVERIFY(!uart.IsOpen());
-    QCOMPARE(report.m_messages, QStringList{QStringLiteral("Selected COM port unavailable")});
-    QCOMPARE(report.m_statuses.first().failure, PortFailure::BadSettings);
+    QCOMPARE(report.Events().size(), 1);
+    QCOMPARE(report.Events().first().text, QStringLiteral("Selected COM port unavailable"));
+    QCOMPARE(report.Events().first().status.failure, PortFailure::BadSettings);
 
     // Nothing was left behind: no descriptor, no lock.
     CUart other;
@@ -278,7 +158,7 @@ void TestPty::readsWithoutEventLoop_data()
 void TestPty::readsWithoutEventLoop()
 {
     QFETCH(bool, eventLoop);
-    Pty pty;
+    CPty pty;
     QVERIFY(pty.ok());
     CUart uart;
     QCOMPARE(uart.OpenDevice(0, pty.Path(), kSettings), 1);
@@ -294,7 +174,7 @@ void TestPty::readsWithoutEventLoop()
 
 void TestPty::nulDropped()
 {
-    Pty pty;
+    CPty pty;
     QVERIFY(pty.ok());
     CUart uart;
     QCOMPARE(uart.OpenDevice(0, pty.Path(), kSettings), 1);
@@ -308,7 +188,7 @@ void TestPty::nulDropped()
 
 void TestPty::sendsEveryByteUnchanged()
 {
-    Pty pty;
+    CPty pty;
     QVERIFY(pty.ok());
     CUart uart;
     QCOMPARE(uart.OpenDevice(0, pty.Path(), kSettings), 1);
@@ -328,7 +208,7 @@ void TestPty::blockLeavesInOneGo()
 {
     // A whole block is handed to the kernel by Send itself, without the
     // event loop: the device has it before the transfer's next tick.
-    Pty pty;
+    CPty pty;
     QVERIFY(pty.ok());
     CUart uart;
     QCOMPARE(uart.OpenDevice(0, pty.Path(), kSettings), 1);
@@ -353,7 +233,7 @@ void TestPty::clearInputThenMoreBytes()
     // acknowledgement must still arrive. A port whose reading stopped after
     // a clear, or that called itself failed, would end every transfer.
     QFETCH(bool, eventLoop);
-    Pty pty;
+    CPty pty;
     QVERIFY(pty.ok());
     CUart uart;
     QCOMPARE(uart.OpenDevice(0, pty.Path(), kSettings), 1);
@@ -383,28 +263,29 @@ void TestPty::clearInputThenMoreBytes()
 
 void TestPty::samePortTwice()
 {
-    Pty pty;
+    CPty pty;
     QVERIFY(pty.ok());
-    RecordingReport report;
+    CRecorder report;
     CUart uart(nullptr, &report);
     QCOMPARE(uart.OpenDevice(0, pty.Path(), kSettings), 1);
 
     // Again in the same link: refused, the port stays open and working.
     QCOMPARE(uart.OpenDevice(0, pty.Path(), kSettings), 0);
-    QCOMPARE(report.m_messages.size(), 1);
-    QCOMPARE(report.m_statuses.first().failure, PortFailure::Busy);
+    QCOMPARE(report.Events().size(), 1);
+    QCOMPARE(report.Events().first().status.failure, PortFailure::Busy);
     QVERIFY(uart.IsOpen());
     uart.Send("still here");
     QCOMPARE(pty.Receive(10), QByteArray("still here"));
 
     // From another link (another program would see the same): busy.
-    RecordingReport otherReport;
+    CRecorder otherReport;
     CUart other(nullptr, &otherReport);
     QCOMPARE(other.OpenDevice(1, pty.Path(), kSettings), 0);
     QVERIFY(!other.IsOpen());
-    QCOMPARE(otherReport.m_messages, QStringList{QStringLiteral("Selected COM port unavailable")});
-    QCOMPARE(otherReport.m_statuses.first().failure, PortFailure::Busy);
-    QCOMPARE(otherReport.m_devices.first(), pty.Path());
+    QCOMPARE(otherReport.Events().size(), 1);
+    QCOMPARE(otherReport.Events().first().text, QStringLiteral("Selected COM port unavailable"));
+    QCOMPARE(otherReport.Events().first().status.failure, PortFailure::Busy);
+    QCOMPARE(otherReport.Events().first().device, pty.Path());
 
     // The first link is unharmed by the other's attempt.
     QVERIFY(pty.Send(kAck));
@@ -413,8 +294,8 @@ void TestPty::samePortTwice()
 
 void TestPty::switchKeepsHeldPortOnFailure()
 {
-    Pty a;
-    Pty b;
+    CPty a;
+    CPty b;
     QVERIFY(a.ok() && b.ok());
     CUart uart;
     QCOMPARE(uart.OpenDevice(0, a.Path(), kSettings), 1);
@@ -441,17 +322,18 @@ void TestPty::missingDevice()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("ttyNone"));
-    RecordingReport report;
+    CRecorder report;
     CUart uart(nullptr, &report);
     uart.m_strRx = "old";
     QCOMPARE(uart.OpenDevice(2, path, kSettings), 0);
     QVERIFY(!uart.IsOpen());
     QVERIFY(uart.m_strRx.isEmpty());
     QCOMPARE(uart.m_nPort, 2);
-    QCOMPARE(report.m_messages, QStringList{QStringLiteral("Selected COM port unavailable")});
-    QCOMPARE(report.m_statuses.first().failure, PortFailure::Missing);
-    QVERIFY(!report.m_statuses.first().reason.isEmpty());
-    QCOMPARE(report.m_devices.first(), path);
+    QCOMPARE(report.Events().size(), 1);
+    QCOMPARE(report.Events().first().text, QStringLiteral("Selected COM port unavailable"));
+    QCOMPARE(report.Events().first().status.failure, PortFailure::Missing);
+    QVERIFY(!report.Events().first().status.reason.isEmpty());
+    QCOMPARE(report.Events().first().device, path);
 }
 
 void TestPty::notASerialDevice()
@@ -464,12 +346,12 @@ void TestPty::notASerialDevice()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("not a tty");
     }
-    RecordingReport report;
+    CRecorder report;
     CUart uart(nullptr, &report);
     QCOMPARE(uart.OpenDevice(0, path, kSettings), 0);
     QVERIFY(!uart.IsOpen());
-    QCOMPARE(report.m_messages.size(), 1);
-    QVERIFY(report.m_statuses.first().failure != PortFailure::None);
+    QCOMPARE(report.Events().size(), 1);
+    QVERIFY(report.Events().first().status.failure != PortFailure::None);
 }
 
 void TestPty::hangUpIsSeen_data()
@@ -484,7 +366,7 @@ void TestPty::hangUpIsSeen()
     // The device end goes away (cable pulled, simulator killed): the link
     // must say so rather than look like a port that is merely quiet.
     QFETCH(bool, eventLoop);
-    Pty pty;
+    CPty pty;
     QVERIFY(pty.ok());
     CUart uart;
     QCOMPARE(uart.OpenDevice(0, pty.Path(), kSettings), 1);
@@ -504,54 +386,29 @@ void TestPty::hangUpIsSeen()
     QVERIFY(uart.PortFailed());
 }
 
-namespace {
-
-class QuietReport final : public ITransferReport
-{
-public:
-    void PortUnavailable(const QString &, const PortStatus &, const QString &) override { ++m_unavailable; }
-    void StatusChanged(const QString &text) override { m_status = text; }
-    void ProgressChanged(int /*block*/, int percent) override { m_progress = percent; }
-    void TransferFinished(const TransferOutcome &outcome) override
-    {
-        const bool ok = outcome.Ok();
-        ++m_finished;
-        m_ok = ok;
-    }
-    int m_unavailable = 0;
-    int m_finished = 0;
-    bool m_ok = false;
-    int m_progress = -1;
-    QString m_status;
-};
-
-} // namespace
-
 void TestPty::transferOverPty()
 {
-    // The whole exchange with the real backend and no event loop, the test
-    // answering as the device: what arrives is exactly the handshake and
-    // the 128 blocks, nothing more.
-    Pty pty;
+    // The whole exchange through the runner with the real backend and no
+    // event loop, the test answering as the device: what arrives is exactly
+    // the handshake and the 128 blocks, nothing more.
+    CPty pty;
     QVERIFY(pty.ok());
-    QuietReport report;
-    CTransfer transfer(&report);
-    transfer.m_strDevice = pty.Path();
-    transfer.m_nReg = 0x00;
-    for (std::size_t i = 0; i < 645124; ++i)
-        transfer.m_image[i] = static_cast<std::uint8_t>(i * 7 % 251);
-    QVERIFY(transfer.Start());
+    CTransferRunner runner;
+    CRecorder report(runner);
+    runner.Transfer().m_strDevice = pty.Path();
+    runner.Transfer().m_nReg = 0x00;
+    const QByteArray image = MakeImage(qsizetype(UpgradeFile::kImageCapacity));
+    PutImage(runner.Transfer().m_image.get(), image);
+    QVERIFY(runner.Open());
 
-    QByteArray expected = Bytes({2, 0, 3});
-    expected.append(reinterpret_cast<const char *>(transfer.m_image.get()), 128 * 2050);
-
+    const QByteArray expected = Bytes({2, 0, 3}) + image.left(128 * 2050);
     QByteArray received;
     qsizetype acked = 0; // bytes of `expected` acknowledged so far
     QVERIFY(pty.Send(Bytes({0x55, 2})));
     QElapsedTimer clock;
     clock.start();
-    while (!transfer.IsFinished() && clock.elapsed() < 30000) {
-        transfer.Tick();
+    while (!runner.IsFinished() && clock.elapsed() < 30000) {
+        runner.Tick();
         received += pty.Drain();
         // Acknowledge each complete frame once.
         const qsizetype frameEnd = acked == 0 ? 3 : acked + 2050;
@@ -563,14 +420,13 @@ void TestPty::transferOverPty()
     }
     received += pty.Drain();
 
-    QVERIFY(transfer.Outcome().Ok());
-    QCOMPARE(report.m_finished, 1);
-    QVERIFY(report.m_ok);
-    QCOMPARE(report.m_status, QStringLiteral("Upgrade Complete"));
-    QCOMPARE(report.m_progress, 99);
+    QCOMPARE(report.Outcomes().size(), 1);
+    QCOMPARE(report.Outcomes().first().cause, TransferCause::Ok);
+    QCOMPARE(report.Statuses().last(), QStringLiteral("Upgrade Complete"));
+    QCOMPARE(report.Of(CRecorder::Progress).last().percent, 99);
     QCOMPARE(received.size(), qsizetype(262403));
     QVERIFY(received == expected);
-    QVERIFY(!transfer.Uart().PortFailed());
+    QVERIFY(!runner.Transfer().Uart().PortFailed());
 }
 
 void TestPty::classifyOpenFailures_data()

@@ -1,15 +1,19 @@
 // The transfer machine, tick by tick, against the in-memory port: what it
-// shows, what it sends on which tick, and when it gives up. No real time
-// passes, so waits of tens of thousands of ticks run in full.
+// shows, what it sends on which tick, and when it gives up. The runner is
+// stepped by hand, so no real time passes and waits of tens of thousands of
+// ticks run in full.
 
+#include "deviceplayer.h"
+#include "recorder.h"
 #include "testbytes.h"
-#include "serial/memorydevice.h"
-#include "transfer.h"
+#include "testimage.h"
+
+#include "transferrunner.h"
+#include "upgradefile.h"
 
 #include <QTest>
 
-#include <functional>
-#include <map>
+#include <limits>
 
 using namespace Protocol;
 using namespace TestBytes;
@@ -19,144 +23,36 @@ namespace {
 const QByteArray kStx(1, '\x02');
 const QString kPrompt = QStringLiteral("Please turn device power ON.....");
 
-// Everything the engine tells its front end, with the tick it happened on.
-class Recorder final : public ITransferReport
-{
-public:
-    struct Event {
-        quint64 tick;
-        char kind; // 's'tatus, 'p'rogress, 'f'inished, 'u'navailable, 't'x, 'r'x
-        QString text;
-        int value = 0;
-        QByteArray bytes;
-    };
-
-    void StatusChanged(const QString &text) override { Add('s', text); }
-    void ProgressChanged(int /*block*/, int percent) override { Add('p', {}, percent); }
-    void TransferFinished(const TransferOutcome &outcome) override { Add('f', {}, outcome.Ok() ? 1 : 0); }
-    void PortUnavailable(const QString &message, const PortStatus &status,
-                         const QString &device) override
-    {
-        Add('u', message, int(status.failure), device.toUtf8());
-    }
-    void FrameSent(quint64 tick, const QByteArray &bytes) override
-    {
-        m_events.append({tick, 't', {}, 0, bytes});
-    }
-    void BytesReceived(quint64 tick, const QByteArray &bytes) override
-    {
-        m_events.append({tick, 'r', {}, 0, bytes});
-    }
-
-    QList<Event> Of(char kind) const
-    {
-        QList<Event> out;
-        for (const Event &e : m_events)
-            if (e.kind == kind)
-                out.append(e);
-        return out;
-    }
-    QStringList Statuses() const
-    {
-        QStringList out;
-        for (const Event &e : Of('s'))
-            out.append(e.text);
-        return out;
-    }
-
-    const CTransfer *m_transfer = nullptr;
-    QList<Event> m_events;
-
-private:
-    void Add(char kind, const QString &text, int value = 0, const QByteArray &bytes = {})
-    {
-        m_events.append({m_transfer ? m_transfer->TickCount() : 0, kind, text, value, bytes});
-    }
-};
-
-struct Write {
-    quint64 tick;
-    QByteArray bytes;
-};
-
-// A transfer on an in-memory port, with every write noted with its tick.
+// A transfer on an in-memory port, stepped tick by tick by the device
+// player, with everything the runner reports recorded.
 class Rig
 {
 public:
     explicit Rig(std::uint8_t reg = 0x3A)
     {
-        m_port = m_backend.Add(QStringLiteral("mem"));
-        m_transfer.m_strDevice = QStringLiteral("mem");
-        m_transfer.m_nReg = reg;
-        m_report.m_transfer = &m_transfer;
-        // Image byte i = i * 7 mod 251: no two blocks alike, and block 0
-        // starts with a 00 byte.
-        for (std::size_t i = 0; i < 645124; ++i)
-            m_transfer.m_image[i] = static_cast<std::uint8_t>(i * 7 % 251);
+        Transfer().m_strDevice = QStringLiteral("mem");
+        Transfer().m_nReg = reg;
+        PutImage(Transfer().m_image.get(), MakeImage(qsizetype(UpgradeFile::kImageCapacity)));
     }
 
-    bool Start() { return m_transfer.Start(); }
-
-    void Tick()
-    {
-        const auto fed = m_feeds.find(m_transfer.TickCount() + 1);
-        if (fed != m_feeds.end()) {
-            m_port->Feed(fed->second);
-            m_feeds.erase(fed);
-        }
-        const qsizetype before = m_port->Writes().size();
-        m_transfer.Tick();
-        for (qsizetype i = before; i < m_port->Writes().size(); ++i) {
-            m_writes.append({m_transfer.TickCount(), m_port->Writes().at(i)});
-            if (m_onWrite)
-                m_onWrite(m_writes.last());
-        }
-    }
-
-    // Ticks until the transfer ends or tick n has run.
-    void RunTo(quint64 n)
-    {
-        while (!m_transfer.IsFinished() && m_transfer.TickCount() < n)
-            Tick();
-    }
-
-    // Bytes that reach the port just before tick n runs.
-    void FeedBefore(quint64 n, const QByteArray &bytes) { m_feeds[n] += bytes; }
-
-    // A device that acknowledges every frame `delay` ticks after it left.
-    void AnswerEveryFrame(quint64 delay)
-    {
-        m_onWrite = [this, delay](const Write &w) { FeedBefore(w.tick + delay, kAck); };
-    }
+    CTransfer &Transfer() { return m_runner.Transfer(); }
+    bool Open() { return m_runner.Open(); }
+    void Tick() { m_device.Tick(); }
+    void RunTo(quint64 n) { m_device.RunTo(n); }
+    void FeedBefore(quint64 n, const QByteArray &bytes) { m_device.FeedBefore(n, bytes); }
+    const QList<CDevicePlayer::Write> &Writes() const { return m_device.Writes(); }
 
     QByteArray Block(int k) const
     {
-        return QByteArray(reinterpret_cast<const char *>(m_transfer.m_image.get()) + k * BLOCK_SIZE,
+        return QByteArray(reinterpret_cast<const char *>(m_runner.Transfer().m_image.get()) + k * BLOCK_SIZE,
                           BLOCK_SIZE);
-    }
-    qsizetype BytesWritten() const
-    {
-        qsizetype n = 0;
-        for (const Write &w : m_writes)
-            n += w.bytes.size();
-        return n;
-    }
-    // Tick on which the status line first showed text, or 0.
-    quint64 StatusTick(const QString &text, int nth = 0) const
-    {
-        for (const Recorder::Event &e : m_report.Of('s'))
-            if (e.text == text && nth-- == 0)
-                return e.tick;
-        return 0;
     }
 
     CMemoryBackend m_backend;
-    std::shared_ptr<CMemoryPort> m_port;
-    Recorder m_report;
-    CTransfer m_transfer{&m_report, &m_backend};
-    QList<Write> m_writes;
-    std::map<quint64, QByteArray> m_feeds;
-    std::function<void(const Write &)> m_onWrite;
+    std::shared_ptr<CMemoryPort> m_port = m_backend.Add(QStringLiteral("mem"));
+    CTransferRunner m_runner {&m_backend};
+    CRecorder m_report {m_runner};
+    CDevicePlayer m_device {m_runner, m_port};
 };
 
 QString Programming(int percent)
@@ -189,7 +85,9 @@ private slots:
     void staleAckDroppedWhenBlockBuilt();
     void ackSplitOverTicks_data();
     void ackSplitOverTicks();
-    void abortSendsNothingMore();
+    void stopSendsNothingMore();
+    void portGoneEndsTheNextTick_data();
+    void portGoneEndsTheNextTick();
     void queueRefusesWhatDoesNotFit();
     void flushTakesFromTheFront();
 };
@@ -197,22 +95,25 @@ private slots:
 void TestTransfer::startOpensPortAndSendsNothing()
 {
     Rig rig;
-    QVERIFY(rig.Start());
+    QVERIFY(rig.Open());
     QVERIFY(rig.m_port->IsOpen());
     QCOMPARE(rig.m_port->Settings().baud, 115200);
     QCOMPARE(rig.m_port->Settings().dataBits, 8);
     QCOMPARE(rig.m_port->Settings().parity, PortSettings::Parity::None);
     QCOMPARE(rig.m_port->Settings().stopBits, PortSettings::StopBits::Two);
-    QVERIFY(rig.m_transfer.Status().isEmpty()); // nothing shown before the first tick
-    QCOMPARE(rig.m_transfer.TickCount(), quint64(0));
-    QVERIFY(rig.m_report.Of('u').isEmpty());
+    QVERIFY(rig.Transfer().Status().isEmpty()); // nothing shown before the first tick
+    QCOMPARE(rig.Transfer().TickCount(), quint64(0));
+    QVERIFY(rig.m_report.Of(CRecorder::Unavailable).isEmpty());
+
+    QVERIFY(rig.m_report.Of(CRecorder::Status).isEmpty());
 
     rig.Tick();
-    QCOMPARE(rig.m_transfer.TickCount(), quint64(1));
-    QCOMPARE(rig.m_transfer.Status(), kPrompt);
-    QCOMPARE(rig.m_transfer.State(), TransferState::WaitStart);
-    QCOMPARE(rig.m_transfer.Timeout(), 5000);
-    QVERIFY(rig.m_writes.isEmpty());
+    QCOMPARE(rig.Transfer().TickCount(), quint64(1));
+    QCOMPARE(rig.Transfer().Status(), kPrompt);
+    QCOMPARE(rig.m_report.StatusTick(kPrompt), quint64(1));
+    QCOMPARE(rig.Transfer().State(), TransferState::WaitStart);
+    QCOMPARE(rig.Transfer().Timeout(), 5000);
+    QVERIFY(rig.Writes().isEmpty());
 }
 
 void TestTransfer::startOpensThePortByIndex()
@@ -220,68 +121,68 @@ void TestTransfer::startOpensThePortByIndex()
     // The wizard sets only the index; its node comes from PELAGOR_COMn.
     CMemoryBackend backend;
     auto com2 = backend.Add(QStringLiteral("mem-com2"));
-    Recorder report;
-    CTransfer transfer(&report, &backend);
-    transfer.m_nPort = 1;
+    CTransferRunner runner(&backend);
+    CRecorder report(runner);
+    runner.Transfer().m_nPort = 1;
     qputenv("PELAGOR_COM2", "mem-com2");
-    const bool started = transfer.Start();
+    const bool started = runner.Open();
     qunsetenv("PELAGOR_COM2");
     QVERIFY(started);
     QVERIFY(com2->IsOpen());
-    QCOMPARE(transfer.Uart().m_nPort, 1);
-    QVERIFY(report.Of('u').isEmpty());
+    QCOMPARE(runner.Transfer().Uart().m_nPort, 1);
+    QVERIFY(report.Of(CRecorder::Unavailable).isEmpty());
 }
 
 void TestTransfer::startFailureEndsWithoutTick()
 {
     CMemoryBackend backend; // no ports at all
-    Recorder report;
-    CTransfer transfer(&report, &backend);
-    report.m_transfer = &transfer;
-    transfer.m_strDevice = QStringLiteral("gone");
+    CTransferRunner runner(&backend);
+    CRecorder report(runner);
+    runner.Transfer().m_strDevice = QStringLiteral("gone");
 
-    QVERIFY(!transfer.Start());
-    QVERIFY(transfer.IsFinished());
-    QVERIFY(!transfer.Outcome().Ok());
-    const auto failures = report.Of('u');
+    QVERIFY(!runner.Open());
+    QVERIFY(runner.IsFinished());
+    QVERIFY(!runner.IsRunning());
+    const auto failures = report.Of(CRecorder::Unavailable);
     QCOMPARE(failures.size(), 1);
     QCOMPARE(failures.first().text, QStringLiteral("Selected COM port unavailable"));
-    QCOMPARE(failures.first().value, int(PortFailure::Missing));
-    QCOMPARE(failures.first().bytes, QByteArray("gone"));
-    // The link has told the user; the engine adds no result of its own.
-    QVERIFY(report.Of('f').isEmpty());
+    QCOMPARE(failures.first().status.failure, PortFailure::Missing);
+    QCOMPARE(failures.first().device, QStringLiteral("gone"));
+    // The link has told the user why; the end is reported once, after it.
+    QCOMPARE(report.Events().first().kind, CRecorder::Unavailable);
+    QCOMPARE(report.Events().last().kind, CRecorder::Finished);
+    QCOMPARE(report.Outcomes().first().cause, TransferCause::PortUnavailable);
 
     for (int i = 0; i < 10; ++i)
-        transfer.Tick();
-    QCOMPARE(transfer.TickCount(), quint64(0));
-    QVERIFY(report.Of('s').isEmpty());
-    QVERIFY(report.Of('f').isEmpty());
+        runner.Tick();
+    QCOMPARE(runner.Transfer().TickCount(), quint64(0));
+    QVERIFY(report.Of(CRecorder::Status).isEmpty());
+    QCOMPARE(report.Outcomes().size(), 1);
 }
 
 void TestTransfer::noDevicePromptsSixTimesThenFails()
 {
     Rig rig;
-    QVERIFY(rig.Start());
+    QVERIFY(rig.Open());
     rig.RunTo(30005);
-    QVERIFY(!rig.m_transfer.IsFinished());
+    QVERIFY(!rig.Transfer().IsFinished());
     rig.RunTo(40000);
 
     QList<quint64> promptTicks;
-    for (const Recorder::Event &e : rig.m_report.Of('s')) {
+    for (const CRecorder::Event &e : rig.m_report.Of(CRecorder::Status)) {
         QCOMPARE(e.text, kPrompt);
         promptTicks.append(e.tick);
     }
     QCOMPARE(promptTicks, (QList<quint64>{1, 5002, 10003, 15004, 20005, 25006}));
 
-    const auto finished = rig.m_report.Of('f');
+    const auto finished = rig.m_report.Of(CRecorder::Finished);
     QCOMPARE(finished.size(), 1);
     QCOMPARE(finished.first().tick, quint64(30006));
-    QCOMPARE(finished.first().value, 0);
-    QVERIFY(rig.m_transfer.IsFinished());
-    QVERIFY(!rig.m_transfer.Outcome().Ok());
-    QVERIFY(rig.m_writes.isEmpty());
-    QCOMPARE(rig.m_transfer.Status(), kPrompt); // the last text stays
-    QCOMPARE(rig.m_transfer.TickCount(), quint64(30006)); // later ticks do nothing
+    QCOMPARE(finished.first().outcome.cause, TransferCause::NoStartByte);
+    QVERIFY(rig.Transfer().IsFinished());
+    QVERIFY(rig.Writes().isEmpty());
+    QCOMPARE(rig.Transfer().Status(), kPrompt); // the last text stays
+    QCOMPARE(rig.Transfer().TickCount(), quint64(30006)); // later ticks do nothing
     QVERIFY(rig.m_port->IsOpen()); // released only with the transfer
 }
 
@@ -308,50 +209,50 @@ void TestTransfer::startByteOnExpiryTickRestartsPrompt()
     QFETCH(int, prompts);
 
     Rig rig(0x5C);
-    QVERIFY(rig.Start());
+    QVERIFY(rig.Open());
     rig.FeedBefore(arrival, kStx);
     rig.RunTo(handshakeSent + 5);
 
-    QCOMPARE(rig.m_writes.size(), 1);
-    QCOMPARE(rig.m_writes.first().tick, handshakeSent);
-    QCOMPARE(rig.m_writes.first().bytes, Bytes({2, 0x5C, 3}));
-    QCOMPARE(rig.m_report.Of('s').size(), prompts);
-    QVERIFY(!rig.m_transfer.IsFinished());
-    QCOMPARE(rig.m_transfer.State(), TransferState::WaitStartAck);
+    QCOMPARE(rig.Writes().size(), 1);
+    QCOMPARE(rig.Writes().first().tick, handshakeSent);
+    QCOMPARE(rig.Writes().first().bytes, Bytes({2, 0x5C, 3}));
+    QCOMPARE(rig.m_report.Of(CRecorder::Status).size(), prompts);
+    QVERIFY(!rig.Transfer().IsFinished());
+    QCOMPARE(rig.Transfer().State(), TransferState::WaitStartAck);
 }
 
 void TestTransfer::frameLeavesOnNextTickBeforePoll()
 {
     Rig rig;
-    QVERIFY(rig.Start());
+    QVERIFY(rig.Open());
     rig.FeedBefore(10, kStx);
     rig.RunTo(10);
-    QCOMPARE(rig.m_transfer.QueuedBytes(), 3); // queued on the tick it was found
-    QVERIFY(rig.m_writes.isEmpty());
+    QCOMPARE(rig.Transfer().QueuedBytes(), 3); // queued on the tick it was found
+    QVERIFY(rig.Writes().isEmpty());
 
     // The acknowledgement is already at the port when tick 11 starts; the
     // frame must still go out first.
     rig.FeedBefore(11, kAck);
     rig.RunTo(11);
-    QCOMPARE(rig.m_transfer.QueuedBytes(), 0);
-    QCOMPARE(rig.m_writes.size(), 1);
-    QCOMPARE(rig.m_writes.first().tick, quint64(11));
+    QCOMPARE(rig.Transfer().QueuedBytes(), 0);
+    QCOMPARE(rig.Writes().size(), 1);
+    QCOMPARE(rig.Writes().first().tick, quint64(11));
 
     QList<char> order;
-    for (const Recorder::Event &e : rig.m_report.m_events)
-        if (e.tick == 11 && (e.kind == 't' || e.kind == 'r'))
-            order.append(e.kind);
+    for (const CRecorder::Event &e : rig.m_report.Events())
+        if (e.tick == 11 && (e.kind == CRecorder::Sent || e.kind == CRecorder::Received))
+            order.append(e.kind == CRecorder::Sent ? 't' : 'r');
     QCOMPARE(order, (QList<char>{'t', 'r'}));
-    QCOMPARE(rig.m_transfer.State(), TransferState::SendBlock);
+    QCOMPARE(rig.Transfer().State(), TransferState::SendBlock);
 
     // Block 0 is built on tick 12 and leaves at the start of tick 13.
     rig.RunTo(12);
-    QCOMPARE(rig.m_writes.size(), 1);
-    QCOMPARE(rig.m_transfer.QueuedBytes(), BLOCK_SIZE);
+    QCOMPARE(rig.Writes().size(), 1);
+    QCOMPARE(rig.Transfer().QueuedBytes(), BLOCK_SIZE);
     rig.RunTo(13);
-    QCOMPARE(rig.m_writes.size(), 2);
-    QCOMPARE(rig.m_writes.last().tick, quint64(13));
-    QCOMPARE(rig.m_writes.last().bytes, rig.Block(0));
+    QCOMPARE(rig.Writes().size(), 2);
+    QCOMPARE(rig.Writes().last().tick, quint64(13));
+    QCOMPARE(rig.Writes().last().bytes, rig.Block(0));
 }
 
 void TestTransfer::replyOnExpiryTickIsNotSeen_data()
@@ -373,7 +274,7 @@ void TestTransfer::replyOnExpiryTickIsNotSeen()
     QFETCH(bool, seen);
 
     Rig rig;
-    QVERIFY(rig.Start());
+    QVERIFY(rig.Open());
     rig.FeedBefore(2, kStx); // handshake queued on tick 2, its wait opens there
     quint64 waitOpened = 2;
     if (blockAck) {
@@ -384,18 +285,19 @@ void TestTransfer::replyOnExpiryTickIsNotSeen()
     rig.FeedBefore(expiry + offset, kAck);
     rig.RunTo(expiry + 3);
 
-    const auto finished = rig.m_report.Of('f');
+    const auto finished = rig.m_report.Of(CRecorder::Finished);
     if (seen) {
         QVERIFY(finished.isEmpty());
         // The next frame is built on the tick after the acknowledgement.
         const int nextBlock = blockAck ? 1 : 0;
-        QCOMPARE(rig.StatusTick(Programming(0), nextBlock), expiry + offset + 1);
+        QCOMPARE(rig.m_report.StatusTick(Programming(0), nextBlock), expiry + offset + 1);
     } else {
         QCOMPARE(finished.size(), 1);
         QCOMPARE(finished.first().tick, expiry);
-        QCOMPARE(finished.first().value, 0);
+        QCOMPARE(finished.first().outcome.cause,
+                 blockAck ? TransferCause::NoBlockAck : TransferCause::NoHandshakeAck);
         // The frame that was not acknowledged is never repeated.
-        QCOMPARE(rig.m_writes.size(), blockAck ? 2 : 1);
+        QCOMPARE(rig.Writes().size(), blockAck ? 2 : 1);
     }
 }
 
@@ -403,69 +305,82 @@ void TestTransfer::goodTransfer_data()
 {
     QTest::addColumn<quint64>("startAt");
     QTest::addColumn<quint64>("ackDelay");
+    QTest::addColumn<int>("prompts");
 
-    QTest::newRow("prompt answered at once, quick acks") << quint64(2) << quint64(1);
-    QTest::newRow("slow acks") << quint64(700) << quint64(37);
-    QTest::newRow("second prompt, acks at the last polling tick") << quint64(6000) << quint64(9998);
+    QTest::newRow("prompt answered at once, quick acks") << quint64(2) << quint64(1) << 1;
+    QTest::newRow("slow acks") << quint64(700) << quint64(37) << 1;
+    QTest::newRow("second prompt, acks at the last polling tick") << quint64(6000) << quint64(9998) << 2;
 }
 
 void TestTransfer::goodTransfer()
 {
     QFETCH(quint64, startAt);
     QFETCH(quint64, ackDelay);
+    QFETCH(int, prompts);
 
     Rig rig(0x02);
-    QVERIFY(rig.Start());
+    QVERIFY(rig.Open());
     rig.FeedBefore(startAt, kStx);
-    rig.AnswerEveryFrame(ackDelay);
+    rig.m_device.AnswerFrames(ackDelay);
     rig.RunTo(std::numeric_limits<quint64>::max());
 
-    QVERIFY(rig.m_transfer.Outcome().Ok());
-    const auto finished = rig.m_report.Of('f');
+    const auto finished = rig.m_report.Of(CRecorder::Finished);
     QCOMPARE(finished.size(), 1);
-    QCOMPARE(finished.first().value, 1);
+    QCOMPARE(finished.first().outcome.cause, TransferCause::Ok);
+    QCOMPARE(finished.first().outcome.block, BLOCK_COUNT);
+    QCOMPARE(finished.first().outcome.ticks, finished.first().tick);
 
     // On the wire: one handshake, then blocks 0..127 in order, once each.
-    QCOMPARE(rig.m_writes.size(), 1 + BLOCK_COUNT);
-    QCOMPARE(rig.m_writes.first().bytes, Bytes({2, 2, 3}));
+    QCOMPARE(rig.Writes().size(), 1 + BLOCK_COUNT);
+    QCOMPARE(rig.Writes().first().bytes, Bytes({2, 2, 3}));
     for (int k = 0; k < BLOCK_COUNT; ++k)
-        QVERIFY2(rig.m_writes[k + 1].bytes == rig.Block(k), qPrintable(QStringLiteral("block %1").arg(k)));
-    QCOMPARE(rig.BytesWritten(), qsizetype(262403));
-    QCOMPARE(rig.BytesWritten(), qsizetype(BYTES_SENT));
+        QVERIFY2(rig.Writes()[k + 1].bytes == rig.Block(k), qPrintable(QStringLiteral("block %1").arg(k)));
+    QCOMPARE(rig.m_port->Written().size(), qsizetype(262403));
+    // The trace shows exactly what reached the port.
+    QCOMPARE(rig.m_report.SentBytes(), rig.m_port->Written());
 
-    // Status: prompt(s), then "Programming p%" for every block, then done.
+    // Status: the prompts, then "Programming p%" for every block, then done.
+    const QStringList statuses = rig.m_report.Statuses();
     QStringList expected;
-    for (const QString &s : rig.m_report.Statuses())
-        if (s == kPrompt)
-            expected.append(kPrompt);
+    for (int i = 0; i < prompts; ++i)
+        expected.append(kPrompt);
     for (int k = 0; k < BLOCK_COUNT; ++k)
         expected.append(Programming(k * 100 / BLOCK_COUNT));
     expected.append(QStringLiteral("Upgrade Complete"));
-    QCOMPARE(rig.m_report.Statuses(), expected);
-    QCOMPARE(expected.at(expected.size() - BLOCK_COUNT - 1), Programming(0));
-    QCOMPARE(expected.at(expected.size() - BLOCK_COUNT), Programming(0));
-    QCOMPARE(expected.at(expected.size() - 2), Programming(99));
+    QCOMPARE(statuses, expected);
+    // Blocks 0 and 1 both show 0 %; the last block shows 99 %, never 100 %.
+    QCOMPARE(statuses.at(prompts), QStringLiteral("Programming 0%"));
+    QCOMPARE(statuses.at(prompts + 1), QStringLiteral("Programming 0%"));
+    QCOMPARE(statuses.at(statuses.size() - 2), QStringLiteral("Programming 99%"));
 
-    // The bar: 0 at the start, then each block's percentage; it stays at 99.
+    // The bar: 0 at the start, then each block's number and percentage; it
+    // stays at 99.
+    QList<int> blocks;
     QList<int> bar;
-    for (const Recorder::Event &e : rig.m_report.Of('p'))
-        bar.append(e.value);
-    QList<int> expectedBar{0};
-    for (int k = 0; k < BLOCK_COUNT; ++k)
+    for (const CRecorder::Event &e : rig.m_report.Of(CRecorder::Progress)) {
+        blocks.append(e.block);
+        bar.append(e.percent);
+    }
+    QList<int> expectedBlocks {0};
+    QList<int> expectedBar {0};
+    for (int k = 0; k < BLOCK_COUNT; ++k) {
+        expectedBlocks.append(k);
         expectedBar.append(k * 100 / BLOCK_COUNT);
+    }
+    QCOMPARE(blocks, expectedBlocks);
     QCOMPARE(bar, expectedBar);
-    QCOMPARE(rig.m_transfer.Progress(), 99);
+    QCOMPARE(bar.last(), 99);
+    QCOMPARE(rig.Transfer().Progress(), 99);
 
     // Each block leaves as one write on the tick after the one that built it.
-    const auto statuses = rig.m_report.Of('s');
-    const qsizetype firstBlock = statuses.size() - 1 - BLOCK_COUNT;
+    const auto shown = rig.m_report.Of(CRecorder::Status);
     for (int k = 0; k < BLOCK_COUNT; ++k)
-        QCOMPARE(rig.m_writes[k + 1].tick, statuses[firstBlock + k].tick + 1);
+        QCOMPARE(rig.Writes()[k + 1].tick, shown[prompts + k].tick + 1);
     // The handshake leaves on the tick after the start byte was found.
-    QCOMPARE(rig.m_writes.first().tick, startAt + 1);
+    QCOMPARE(rig.Writes().first().tick, startAt + 1);
     // Success is declared on the tick the last acknowledgement is found.
-    QCOMPARE(finished.first().tick, rig.m_writes.last().tick + ackDelay);
-    QCOMPARE(statuses.last().tick, finished.first().tick);
+    QCOMPARE(finished.first().tick, rig.Writes().last().tick + ackDelay);
+    QCOMPARE(shown.last().tick, finished.first().tick);
 }
 
 void TestTransfer::handshakeByteSentRaw_data()
@@ -483,12 +398,12 @@ void TestTransfer::handshakeByteSentRaw()
 {
     QFETCH(int, reg);
     Rig rig(static_cast<std::uint8_t>(reg));
-    QVERIFY(rig.Start());
+    QVERIFY(rig.Open());
     rig.FeedBefore(3, kStx);
     rig.RunTo(10);
-    QCOMPARE(rig.m_writes.size(), 1);
-    QCOMPARE(rig.m_writes.first().tick, quint64(4));
-    QCOMPARE(rig.m_writes.first().bytes, Bytes({2, reg, 3}));
+    QCOMPARE(rig.Writes().size(), 1);
+    QCOMPARE(rig.Writes().first().tick, quint64(4));
+    QCOMPARE(rig.Writes().first().bytes, Bytes({2, reg, 3}));
 }
 
 void TestTransfer::ackBehindStartByte()
@@ -496,18 +411,18 @@ void TestTransfer::ackBehindStartByte()
     // The device's start byte and an acknowledgement arrive together: the
     // acknowledgement counts for the handshake frame on its first poll.
     Rig rig;
-    QVERIFY(rig.Start());
+    QVERIFY(rig.Open());
     rig.FeedBefore(20, kStx + kAck);
     rig.RunTo(20);
-    QCOMPARE(rig.m_transfer.State(), TransferState::WaitStartAck);
+    QCOMPARE(rig.Transfer().State(), TransferState::WaitStartAck);
     rig.RunTo(21);
-    QCOMPARE(rig.m_writes.size(), 1);
-    QCOMPARE(rig.m_transfer.State(), TransferState::SendBlock);
+    QCOMPARE(rig.Writes().size(), 1);
+    QCOMPARE(rig.Transfer().State(), TransferState::SendBlock);
     rig.RunTo(23);
-    QCOMPARE(rig.StatusTick(Programming(0)), quint64(22));
-    QCOMPARE(rig.m_writes.size(), 2);
-    QCOMPARE(rig.m_writes.last().tick, quint64(23));
-    QCOMPARE(rig.m_writes.last().bytes, rig.Block(0));
+    QCOMPARE(rig.m_report.StatusTick(Programming(0)), quint64(22));
+    QCOMPARE(rig.Writes().size(), 2);
+    QCOMPARE(rig.Writes().last().tick, quint64(23));
+    QCOMPARE(rig.Writes().last().bytes, rig.Block(0));
 }
 
 void TestTransfer::staleAckDroppedWhenBlockBuilt_data()
@@ -534,25 +449,26 @@ void TestTransfer::staleAckDroppedWhenBlockBuilt()
     QFETCH(QList<QByteArray>, bytes);
 
     Rig rig;
-    QVERIFY(rig.Start());
+    QVERIFY(rig.Open());
     rig.FeedBefore(2, kStx); // handshake queued 2, sent 3
     rig.FeedBefore(4, kAck); // found 4; block 0 built 5, sent 6
     rig.RunTo(6);
-    QCOMPARE(rig.m_writes.size(), 2);
-    const quint64 sent0 = rig.m_writes.last().tick;
+    QCOMPARE(rig.Writes().size(), 2);
+    const quint64 sent0 = rig.Writes().last().tick;
     QCOMPARE(sent0, quint64(6));
     for (qsizetype i = 0; i < at.size(); ++i)
         rig.FeedBefore(sent0 + at[i], bytes[i]);
 
     rig.RunTo(sent0 + 30000);
     // Block 1 was built on sent0 + 2 and sent once; nothing acknowledged it.
-    QCOMPARE(rig.StatusTick(Programming(0), 1), sent0 + 2);
-    QCOMPARE(rig.m_writes.size(), 3);
-    QCOMPARE(rig.m_writes.last().bytes, rig.Block(1));
-    QCOMPARE(rig.m_transfer.Block(), 1);
-    const auto finished = rig.m_report.Of('f');
+    QCOMPARE(rig.m_report.StatusTick(Programming(0), 1), sent0 + 2);
+    QCOMPARE(rig.Writes().size(), 3);
+    QCOMPARE(rig.Writes().last().bytes, rig.Block(1));
+    QCOMPARE(rig.Transfer().Block(), 1);
+    const auto finished = rig.m_report.Of(CRecorder::Finished);
     QCOMPARE(finished.size(), 1);
-    QCOMPARE(finished.first().value, 0);
+    QCOMPARE(finished.first().outcome.cause, TransferCause::NoBlockAck);
+    QCOMPARE(finished.first().outcome.block, 1);
     QCOMPARE(finished.first().tick, sent0 + 2 + 10000);
 }
 
@@ -579,50 +495,122 @@ void TestTransfer::ackSplitOverTicks()
     QFETCH(int, complete);
 
     Rig rig;
-    QVERIFY(rig.Start());
+    QVERIFY(rig.Open());
     rig.FeedBefore(2, kStx);
     rig.FeedBefore(4, kAck);
     rig.RunTo(6);
-    QCOMPARE(rig.m_writes.size(), 2);
-    const quint64 sent0 = rig.m_writes.last().tick;
+    QCOMPARE(rig.Writes().size(), 2);
+    const quint64 sent0 = rig.Writes().last().tick;
     for (qsizetype i = 0; i < at.size(); ++i)
         rig.FeedBefore(sent0 + at[i], bytes[i]);
     rig.RunTo(sent0 + complete + 2);
 
-    QVERIFY(!rig.m_transfer.IsFinished());
-    QCOMPARE(rig.m_transfer.Block(), 1);
-    QCOMPARE(rig.StatusTick(Programming(0), 1), sent0 + complete + 1);
-    QCOMPARE(rig.m_writes.size(), 3);
-    QCOMPARE(rig.m_writes.last().tick, sent0 + complete + 2);
+    QVERIFY(!rig.Transfer().IsFinished());
+    QCOMPARE(rig.Transfer().Block(), 1);
+    QCOMPARE(rig.m_report.StatusTick(Programming(0), 1), sent0 + complete + 1);
+    QCOMPARE(rig.Writes().size(), 3);
+    QCOMPARE(rig.Writes().last().tick, sent0 + complete + 2);
 }
 
-void TestTransfer::abortSendsNothingMore()
+void TestTransfer::stopSendsNothingMore()
 {
     Rig rig;
-    QVERIFY(rig.Start());
+    QVERIFY(rig.Open());
     rig.FeedBefore(2, kStx);
     rig.FeedBefore(4, kAck);
     rig.RunTo(5); // block 0 built and queued, not yet sent
-    QCOMPARE(rig.m_transfer.QueuedBytes(), BLOCK_SIZE);
-    const qsizetype writes = rig.m_writes.size();
+    QCOMPARE(rig.Transfer().QueuedBytes(), BLOCK_SIZE);
+    const qsizetype writes = rig.Writes().size();
 
-    rig.m_transfer.Abort();
-    QVERIFY(rig.m_transfer.IsFinished());
-    QVERIFY(!rig.m_transfer.Outcome().Ok());
-    QCOMPARE(rig.m_transfer.QueuedBytes(), 0);
+    rig.m_runner.Stop();
+    QVERIFY(rig.m_runner.IsFinished());
+    QCOMPARE(rig.Transfer().QueuedBytes(), 0);
     rig.FeedBefore(6, kAck);
     for (int i = 0; i < 20; ++i)
         rig.Tick();
-    QCOMPARE(rig.m_writes.size(), writes);
-    QVERIFY(rig.m_report.Of('f').isEmpty()); // no result box on abort
-    QCOMPARE(rig.m_transfer.TickCount(), quint64(5));
+    QCOMPARE(rig.Writes().size(), writes);
+    QCOMPARE(rig.m_port->Writes().size(), writes);
+    QCOMPARE(rig.Transfer().TickCount(), quint64(5));
+    // Reported once, as stopped where it stood.
+    QCOMPARE(rig.m_report.Outcomes().size(), 1);
+    QCOMPARE(rig.m_report.Outcomes().first().cause, TransferCause::Interrupted);
+    QCOMPARE(rig.m_report.Outcomes().first().block, 0);
+    QCOMPARE(rig.m_report.Outcomes().first().ticks, quint64(5));
+}
+
+void TestTransfer::portGoneEndsTheNextTick_data()
+{
+    QTest::addColumn<TransferState>("state");
+    QTest::addColumn<int>("block");
+    QTest::addColumn<bool>("replyFirst"); // the awaited reply came just before the hang-up
+
+    const struct {
+        const char *name;
+        TransferState state;
+        int block;
+    } waits[] = {
+        {"waiting for the start byte", TransferState::WaitStart, 0},
+        {"waiting for the handshake's reply", TransferState::WaitStartAck, 0},
+        {"waiting for block 5's reply", TransferState::WaitBlockAck, 5},
+        {"waiting for the last block's reply", TransferState::WaitBlockAck, BLOCK_COUNT - 1},
+    };
+    for (const auto &w : waits) {
+        QTest::addRow("%s", w.name) << w.state << w.block << false;
+        QTest::addRow("%s, reply first", w.name) << w.state << w.block << true;
+    }
+}
+
+void TestTransfer::portGoneEndsTheNextTick()
+{
+    // The port reports its device gone during a wait. The tick that saw it
+    // still looks at what arrived; the next one fails the transfer and sends
+    // nothing. A reply that came before the hang-up still counts.
+    QFETCH(TransferState, state);
+    QFETCH(int, block);
+    QFETCH(bool, replyFirst);
+
+    Rig rig;
+    QVERIFY(rig.Open());
+    // The device answers everything up to the wait, and that not.
+    if (state != TransferState::WaitStart)
+        rig.m_device.AnswerPrompt();
+    rig.m_device.AnswerFrames().Withhold(state == TransferState::WaitStartAck ? 0 : block + 1);
+    rig.m_device.RunUntil([&] { return rig.Transfer().State() == state && rig.Transfer().Block() == block; });
+    QCOMPARE(rig.Transfer().State(), state);
+    QCOMPARE(rig.Transfer().Block(), block);
+    rig.Tick(); // the frame goes out; the wait is on
+    const qsizetype writes = rig.m_port->Writes().size();
+
+    if (replyFirst)
+        rig.m_port->Feed(state == TransferState::WaitStart ? kStx : kAck);
+    rig.m_port->Fail();
+    const quint64 seenOn = rig.Transfer().TickCount() + 1;
+    rig.Tick();
+    if (replyFirst && state == TransferState::WaitBlockAck && block == BLOCK_COUNT - 1) {
+        // The last reply made it in time.
+        QCOMPARE(rig.m_report.Outcomes().size(), 1);
+        QCOMPARE(rig.m_report.Outcomes().first().cause, TransferCause::Ok);
+        return;
+    }
+    QVERIFY(!rig.m_runner.IsFinished());
+    rig.Tick();
+    QVERIFY(rig.m_runner.IsFinished());
+    QCOMPARE(rig.m_report.Outcomes().size(), 1);
+    const TransferOutcome outcome = rig.m_report.Outcomes().first();
+    QCOMPARE(outcome.cause, TransferCause::PortGone);
+    QCOMPARE(outcome.block, replyFirst && state == TransferState::WaitBlockAck ? block + 1 : block);
+    QCOMPARE(outcome.ticks, seenOn + 1);
+    QCOMPARE(rig.Transfer().QueuedBytes(), 0);
+    QCOMPARE(rig.m_port->Writes().size(), writes); // nothing more sent, not even a queued frame
+    rig.Tick();
+    QCOMPARE(rig.Transfer().TickCount(), seenOn + 1);
 }
 
 void TestTransfer::queueRefusesWhatDoesNotFit()
 {
     Rig rig;
-    QVERIFY(rig.Start());
-    CTransfer &t = rig.m_transfer;
+    QVERIFY(rig.Open());
+    CTransfer &t = rig.Transfer();
 
     QVERIFY(!t.QueueTx(QByteArray(TX_QUEUE_SIZE + 1, 'x')));
     QCOMPARE(t.QueuedBytes(), 0);
@@ -648,8 +636,8 @@ void TestTransfer::queueRefusesWhatDoesNotFit()
 void TestTransfer::flushTakesFromTheFront()
 {
     Rig rig;
-    QVERIFY(rig.Start());
-    CTransfer &t = rig.m_transfer;
+    QVERIFY(rig.Open());
+    CTransfer &t = rig.Transfer();
 
     t.FlushTx(0); // empty queue: no write at all
     QVERIFY(rig.m_port->Writes().isEmpty());

@@ -2,34 +2,15 @@
 // discarding input, sending raw bytes, and opening ports (with the failure
 // report the wizard and the command line show).
 
+#include "recorder.h"
 #include "testbytes.h"
+
 #include "serial/memorydevice.h"
 #include "serial/uart.h"
 
 #include <QTest>
 
 using namespace TestBytes;
-
-namespace {
-
-struct Failure {
-    QString message;
-    PortStatus status;
-    QString device;
-};
-
-class RecordingReport final : public IPortReport
-{
-public:
-    void PortUnavailable(const QString &message, const PortStatus &status,
-                         const QString &device) override
-    {
-        m_failures.append({message, status, device});
-    }
-    QList<Failure> m_failures;
-};
-
-} // namespace
 
 Q_DECLARE_METATYPE(PortFailure)
 
@@ -58,7 +39,9 @@ private slots:
 
 private:
     CMemoryBackend *m_backend = nullptr;
-    RecordingReport *m_report = nullptr;
+    CRecorder *m_report = nullptr;
+
+    QList<CRecorder::Event> Failures() const { return m_report->Of(CRecorder::Unavailable); }
     CUart *m_uart = nullptr;
     std::shared_ptr<CMemoryPort> m_port;
 };
@@ -66,7 +49,7 @@ private:
 void TestUart::init()
 {
     m_backend = new CMemoryBackend;
-    m_report = new RecordingReport;
+    m_report = new CRecorder;
     m_uart = new CUart(m_backend, m_report);
     m_port = m_backend->Add(QStringLiteral("memA"));
 }
@@ -199,7 +182,7 @@ void TestUart::openUsesResolvedNodeAndSettings()
     qputenv("PELAGOR_COM3", "memA");
     m_uart->m_strRx = "left over";
     QCOMPARE(m_uart->Open(2, kSettings), 1);
-    QVERIFY(m_report->m_failures.isEmpty());
+    QVERIFY(Failures().isEmpty());
     QCOMPARE(m_uart->m_nPort, 2);
     QVERIFY(m_uart->m_strRx.isEmpty());
     QVERIFY(m_uart->IsOpen());
@@ -248,9 +231,9 @@ void TestUart::openFails()
     QVERIFY(m_uart->m_strRx.isEmpty());
     QCOMPARE(m_uart->LastFailure().failure, failure);
 
-    QCOMPARE(m_report->m_failures.size(), 1);
-    const Failure &f = m_report->m_failures.first();
-    QCOMPARE(f.message, QStringLiteral("Selected COM port unavailable"));
+    QCOMPARE(Failures().size(), 1);
+    const CRecorder::Event f = Failures().first();
+    QCOMPARE(f.text, QStringLiteral("Selected COM port unavailable"));
     QCOMPARE(f.status.failure, failure);
     QVERIFY(!f.status.reason.isEmpty());
     QCOMPARE(f.device, device);
@@ -274,9 +257,9 @@ void TestUart::badSettingsLeaveNothingOpen()
     QVERIFY(!m_uart->IsOpen());
     QVERIFY(!m_port->IsOpen());
     QCOMPARE(m_port->OpenCount(), 0);
-    QCOMPARE(m_report->m_failures.size(), 1);
-    QCOMPARE(m_report->m_failures.first().message, QStringLiteral("Selected COM port unavailable"));
-    QCOMPARE(m_report->m_failures.first().status.failure, PortFailure::BadSettings);
+    QCOMPARE(Failures().size(), 1);
+    QCOMPARE(Failures().first().text, QStringLiteral("Selected COM port unavailable"));
+    QCOMPARE(Failures().first().status.failure, PortFailure::BadSettings);
 
     // The port is free for a proper open afterwards.
     QCOMPARE(m_uart->OpenDevice(0, QStringLiteral("memA"), kSettings), 1);
@@ -289,9 +272,9 @@ void TestUart::samePortTwiceKeepsItOpen()
     m_uart->ReadInput();
 
     QCOMPARE(m_uart->OpenDevice(0, QStringLiteral("memA"), kSettings), 0);
-    QCOMPARE(m_report->m_failures.size(), 1);
-    QCOMPARE(m_report->m_failures.first().message, QStringLiteral("Selected COM port unavailable"));
-    QCOMPARE(m_report->m_failures.first().status.failure, PortFailure::Busy);
+    QCOMPARE(Failures().size(), 1);
+    QCOMPARE(Failures().first().text, QStringLiteral("Selected COM port unavailable"));
+    QCOMPARE(Failures().first().status.failure, PortFailure::Busy);
 
     // Still open, still the same device, and it still carries bytes.
     QVERIFY(m_uart->IsOpen());
@@ -318,7 +301,7 @@ void TestUart::switchProbesBeforeLettingGo()
     portB->RefuseOpen({PortFailure::Busy, QStringLiteral("Device or resource busy")});
     QCOMPARE(m_uart->OpenDevice(1, QStringLiteral("memB"), kSettings), 0);
     QVERIFY(m_port->IsOpen());
-    QCOMPARE(m_report->m_failures.size(), 2);
+    QCOMPARE(Failures().size(), 2);
     QCOMPARE(m_uart->m_nPort, 1); // the index asked for, even on failure
 
     // Free now: the switch closes the old port and opens the new one.

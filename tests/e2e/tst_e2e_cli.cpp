@@ -1,6 +1,8 @@
 // pelagor-cli against quorvel-sim over a real pseudo-terminal.
 
-#include "e2eutil.h"
+#include "programs.h"
+#include "pseudoterminal.h"
+#include "testimage.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
@@ -9,10 +11,6 @@
 #include <QTest>
 
 #include <csignal>
-#include <fcntl.h>
-#include <poll.h>
-#include <termios.h>
-#include <unistd.h>
 
 namespace {
 
@@ -20,64 +18,6 @@ namespace {
 enum Route { Direct, ThroughEnv, ThroughLink };
 
 constexpr int kImageSent = 128 * 2050;
-
-// What the device must receive for a file: its first 262,400 bytes, a
-// short file's missing part of the first 262,144 bytes filled with 'F' and
-// anything beyond that zero.
-QByteArray ExpectedSent(const QByteArray &file)
-{
-    QByteArray sent(kImageSent, '\0');
-    sent.replace(0, 0x40000, QByteArray(0x40000, 'F'));
-    sent.replace(0, std::min<qsizetype>(file.size(), kImageSent), file.left(kImageSent));
-    return sent;
-}
-
-// A bare host on the simulator's pty, for behaviour pelagor-cli never shows.
-class CRawHost
-{
-public:
-    explicit CRawHost(const QString &device)
-        : m_fd(::open(QFile::encodeName(device).constData(), O_RDWR | O_NOCTTY | O_CLOEXEC))
-    {
-        termios tio {};
-        if (m_fd >= 0 && ::tcgetattr(m_fd, &tio) == 0) {
-            ::cfmakeraw(&tio);
-            ::tcsetattr(m_fd, TCSANOW, &tio);
-        }
-    }
-    ~CRawHost() { Close(); }
-    bool IsOpen() const { return m_fd >= 0; }
-    void Close()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        m_fd = -1;
-    }
-    bool Write(const QByteArray &bytes)
-    {
-        return ::write(m_fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
-    }
-    // Reads until what has arrived ends with expected.
-    bool Expect(const QByteArray &expected, int ms = 5000)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        QByteArray got;
-        while (!got.endsWith(expected) && clock.elapsed() < ms) {
-            pollfd p {m_fd, POLLIN, 0};
-            if (::poll(&p, 1, 50) > 0) {
-                char buf[64];
-                const ssize_t n = ::read(m_fd, buf, sizeof buf);
-                if (n > 0)
-                    got.append(buf, n);
-            }
-        }
-        return got.endsWith(expected);
-    }
-
-private:
-    int m_fd = -1;
-};
 
 } // namespace
 
@@ -436,20 +376,21 @@ void TestE2eCli::simulatorCatchesBadHost()
     CSimProcess sim;
     QVERIFY(sim.Start({QStringLiteral("--expect-reg"), QStringLiteral("3A"), QStringLiteral("--linger"),
                        QStringLiteral("300")}));
-    CRawHost host(sim.Device());
+    // A bare host on the simulator's pty, for behaviour pelagor-cli never shows.
+    CTerminal host = CTerminal::OpenRaw(sim.Device());
     QVERIFY(host.IsOpen());
     QVERIFY(host.Expect(QByteArray("\x02", 1)));
-    QVERIFY(host.Write(QByteArray("\x02\x3A\x03", 3)));
+    QVERIFY(host.Send(QByteArray("\x02\x3A\x03", 3)));
     QVERIFY(host.Expect(QByteArray("\x02\x06\x03", 3)));
     const QByteArray block(2050, 'x');
     if (blockBeforeAck) {
-        QVERIFY(host.Write(block + block.left(10)));
+        QVERIFY(host.Send(block + block.left(10)));
     } else {
         for (int k = 0; k < 128; ++k) {
-            QVERIFY(host.Write(block));
+            QVERIFY(host.Send(block));
             QVERIFY2(host.Expect(QByteArray("\x02\x06\x03", 3)), qPrintable(QString::number(k)));
         }
-        QVERIFY(host.Write("stray"));
+        QVERIFY(host.Send("stray"));
         QTest::qWait(100);
     }
     host.Close();

@@ -1,7 +1,8 @@
 // The wizard, offscreen, against the simulated device: File, Upgrade with the
 // document's COM1 pointed at the simulator through PELAGOR_COM1.
 
-#include "e2eutil.h"
+#include "programs.h"
+#include "testimage.h"
 
 #include "messagebox.h"
 #include "progress.h"

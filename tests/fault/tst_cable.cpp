@@ -2,17 +2,15 @@
 // engine, the wizard and the command line must end the transfer as failed,
 // without crashing and without spinning the processor on a dead port.
 
-#include "faultsupport.h"
+#include "busymeter.h"
+#include "programs.h"
+#include "recorder.h"
+#include "testimage.h"
 
-#include "upgradefile.h"
-#include "serial/memorydevice.h"
-#include "protocol.h"
-#include "transfer.h"
-
-#ifdef PELAGOR_HAVE_WIZARD
 #include "messagebox.h"
 #include "progress.h"
-#endif
+#include "transferrunner.h"
+#include "upgradefile.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -28,19 +26,15 @@ using namespace Protocol;
 
 namespace {
 
-const QString kMemPort = QStringLiteral("ttyMEM0");
-
-// Runs the event loop for ms milliseconds; the share of one processor this
-// process used meanwhile, in percent.
-double CpuPercentWhileIdle(int ms)
+// Runs the event loop for a while; how busy this process kept a processor
+// meanwhile, in percent (see CBusyMeter: the machine's load does not count).
+double BusyPercentWhileIdle()
 {
-    const double cpu0 = ProcessCpuMs();
-    QElapsedTimer clock;
-    clock.start();
+    CBusyMeter meter;
     QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    QTimer::singleShot(300, &loop, &QEventLoop::quit);
     loop.exec();
-    return (ProcessCpuMs() - cpu0) * 100.0 / static_cast<double>(clock.elapsed());
+    return meter.Percent();
 }
 
 // Upper bound for "not spinning": a 10 ms tick costs well under 1 %; a loop
@@ -107,12 +101,8 @@ private slots:
     void init();
     void engineOnDeadPort_data() { AddPullRows(); }
     void engineOnDeadPort();
-    void engineEndsTheTickAfter_data();
-    void engineEndsTheTickAfter();
-#ifdef PELAGOR_HAVE_WIZARD
     void wizardOnDeadPort_data() { AddPullRows(); }
     void wizardOnDeadPort();
-#endif
     void commandLineOnDeadPort_data() { AddPullRows(); }
     void commandLineOnDeadPort();
 
@@ -124,32 +114,27 @@ private:
 void TestCable::init()
 {
     QVERIFY(m_dir.isValid());
-    m_strImage = m_dir.filePath(QStringLiteral("demo.img"));
+    m_strImage = m_dir.filePath(QStringLiteral("cable.img"));
     if (!QFile::exists(m_strImage))
-        QCOMPARE(QProcess::execute(QStringLiteral(QUORVEL_SIM),
-                                   {QStringLiteral("--write-image"), m_strImage}), 0);
+        QVERIFY(WriteFile(m_strImage, MakeImage(kFullImageSize, "3A")));
 }
 
 void TestCable::engineOnDeadPort()
 {
-    // The engine on a real pseudo-terminal, ticked from the event loop as the
-    // front ends do. Once the device end is gone the link says so, the
-    // transfer fails within a few ticks instead of waiting out its wait, and
-    // the process idles while the dead port's object is still held.
+    // The engine on a real pseudo-terminal, ticked by the runner's own timer
+    // as in the front ends. Once the device end is gone the link says so,
+    // the transfer fails within a few ticks instead of waiting out its wait,
+    // and the process idles while the dead port's object is still held.
     QFETCH(int, pullKind);
     const Pull pull = static_cast<Pull>(pullKind);
     CSimProcess sim;
     QVERIFY(sim.Start(SimArgs(pull)));
-    RecordingReport report;
-    CTransfer transfer(&report);
+    CTransferRunner runner;
+    CRecorder report(runner);
+    CTransfer &transfer = runner.Transfer();
     transfer.m_strDevice = sim.Device();
     QVERIFY(UpgradeFile::Load(m_strImage, transfer.m_image.get(), transfer.m_nReg).ok);
-    QVERIFY(transfer.Start());
-    QTimer timer;
-    timer.setTimerType(Qt::PreciseTimer);
-    timer.setInterval(TICK_MS);
-    QObject::connect(&timer, &QTimer::timeout, [&] { transfer.Tick(); });
-    timer.start();
+    QVERIFY(runner.Start());
 
     const TransferState waitState = pull == Pull::KillBeforeStart ? TransferState::WaitStart
                                                         : TransferState::WaitBlockAck;
@@ -157,76 +142,16 @@ void TestCable::engineOnDeadPort()
                  return transfer.State() == waitState && (pull == Pull::KillBeforeStart || transfer.Block() == 2);
              }),
              sim.Err().constData());
-    QTRY_VERIFY_WITH_TIMEOUT(transfer.IsFinished(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(runner.IsFinished(), 2000);
     QVERIFY(transfer.Uart().PortFailed());
-    QCOMPARE(report.m_nFinished, 1);
-    QVERIFY(!report.m_bOk);
+    QCOMPARE(report.Outcomes().size(), 1);
+    QCOMPARE(report.Outcomes().first().cause, TransferCause::PortGone);
     QVERIFY(transfer.Timeout() > 0); // well before its wait ran out
 
-    const double cpu = CpuPercentWhileIdle(2000);
-    QVERIFY2(cpu < kIdleCpuPercent, qPrintable(QStringLiteral("%1 % CPU after the cable was pulled").arg(cpu)));
+    const double busy = BusyPercentWhileIdle();
+    QVERIFY2(busy < kIdleCpuPercent, qPrintable(QStringLiteral("%1 % CPU after the cable was pulled").arg(busy)));
 }
 
-void TestCable::engineEndsTheTickAfter_data()
-{
-    QTest::addColumn<TransferState>("state");
-    QTest::addColumn<int>("block");
-    QTest::newRow("waiting for the start byte") << TransferState::WaitStart << 0;
-    QTest::newRow("waiting for the handshake's reply") << TransferState::WaitStartAck << 0;
-    QTest::newRow("waiting for block 5's reply") << TransferState::WaitBlockAck << 5;
-    QTest::newRow("waiting for the last block's reply") << TransferState::WaitBlockAck << BLOCK_COUNT - 1;
-}
-
-void TestCable::engineEndsTheTickAfter()
-{
-    // On the in-memory port: the port reports its device gone during a
-    // wait. The tick that saw it still looks at what arrived; the next one
-    // fails the transfer and sends nothing. A reply that came before the
-    // hang-up still counts.
-    QFETCH(TransferState, state);
-    QFETCH(int, block);
-    for (const bool replyFirst : {false, true}) {
-        CMemoryBackend backend;
-        const auto port = backend.Add(kMemPort);
-        RecordingReport report;
-        CTransfer transfer(&report, &backend);
-        transfer.m_strDevice = kMemPort;
-        QVERIFY(transfer.Start());
-        for (int i = 0; i < 1000 && !(transfer.State() == state && transfer.Block() == block); ++i) {
-            if (transfer.State() == TransferState::WaitStart)
-                port->Feed(StartByte());
-            else if (transfer.State() != TransferState::PowerPrompt && transfer.State() != TransferState::SendBlock)
-                port->Feed(BlockAck());
-            transfer.Tick();
-        }
-        QCOMPARE(transfer.State(), state);
-        QCOMPARE(transfer.Block(), block);
-        transfer.Tick(); // the frame goes out; the wait is on
-        const qsizetype writes = port->Writes().size();
-
-        if (replyFirst)
-            port->Feed(state == TransferState::WaitStart ? StartByte() : BlockAck());
-        port->Fail();
-        const quint64 seenOn = transfer.TickCount() + 1;
-        transfer.Tick();
-        if (replyFirst && state == TransferState::WaitBlockAck && block == BLOCK_COUNT - 1) {
-            QVERIFY(transfer.Outcome().Ok()); // the last reply made it in time
-            continue;
-        }
-        QVERIFY(!transfer.IsFinished());
-        transfer.Tick();
-        QVERIFY(transfer.IsFinished());
-        QVERIFY(!transfer.Outcome().Ok());
-        QCOMPARE(transfer.TickCount(), seenOn + 1);
-        QCOMPARE(report.m_nFinished, 1);
-        QCOMPARE(transfer.QueuedBytes(), 0);
-        QCOMPARE(port->Writes().size(), writes); // nothing more sent, not even a queued frame
-        transfer.Tick();
-        QCOMPARE(transfer.TickCount(), seenOn + 1);
-    }
-}
-
-#ifdef PELAGOR_HAVE_WIZARD
 void TestCable::wizardOnDeadPort()
 {
     // The wizard's transfer dialog after the cable is pulled: it shows
@@ -244,7 +169,7 @@ void TestCable::wizardOnDeadPort()
     const MessageBoxes::Hook old = MessageBoxes::SetHook([&](const BoxRequest &box) {
         boxes.append(box);
         boxAt = clock.elapsed();
-        cpuBehindBox = CpuPercentWhileIdle(1500); // as a real box's own loop would run
+        cpuBehindBox = BusyPercentWhileIdle(); // as a real box's own loop would run
     });
 
     CProgress dlg;
@@ -270,7 +195,7 @@ void TestCable::wizardOnDeadPort()
 
     QVERIFY2(pulled, sim.Err().constData());
     QCOMPARE(result, int(QDialog::Rejected));
-    QVERIFY(!transfer.Outcome().Ok());
+    QCOMPARE(transfer.Outcome().cause, TransferCause::PortGone);
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes.first().text, QStringLiteral("Quorvel upgrade failed"));
     QCOMPARE(boxes.first().caption, QStringLiteral("Error"));
@@ -279,16 +204,12 @@ void TestCable::wizardOnDeadPort()
     QVERIFY2(cpuBehindBox >= 0 && cpuBehindBox < kIdleCpuPercent,
              qPrintable(QStringLiteral("%1 % CPU behind the result box").arg(cpuBehindBox)));
 }
-#endif
 
 void TestCable::commandLineOnDeadPort()
 {
     // pelagor-cli at its normal 10 ms tick: it ends soon after the device
     // end goes away, says "Quorvel upgrade failed" and exits with 1, and
     // uses little processor time meanwhile.
-#ifndef PELAGOR_CLI
-    QSKIP("pelagor-cli is not built");
-#else
     QFETCH(int, pullKind);
     const Pull pull = static_cast<Pull>(pullKind);
     CSimProcess sim;
@@ -298,7 +219,7 @@ void TestCable::commandLineOnDeadPort()
     QElapsedTimer wall;
     wall.start();
     QProcess cli;
-    cli.start(QStringLiteral(PELAGOR_CLI), {QStringLiteral("--tick-ms"), QStringLiteral("10"),
+    cli.start(CliPath(), {QStringLiteral("--tick-ms"), QStringLiteral("10"),
                                             QStringLiteral("--trace"), QStringLiteral("-p"), sim.Device(), m_strImage});
     QVERIFY(cli.waitForStarted(5000));
     // --trace shows on stderr each frame as it goes: "> " lines.
@@ -332,12 +253,7 @@ void TestCable::commandLineOnDeadPort()
     // Both children together (the command line and the simulator).
     QVERIFY2(cpuMs < 0.5 * static_cast<double>(wall.elapsed()) + 500,
              qPrintable(QStringLiteral("%1 ms CPU in %2 ms").arg(cpuMs).arg(wall.elapsed())));
-#endif
 }
 
-#ifdef PELAGOR_HAVE_WIZARD
 QTEST_MAIN(TestCable)
-#else
-QTEST_GUILESS_MAIN(TestCable)
-#endif
 #include "tst_cable.moc"

@@ -51,9 +51,9 @@ void TestFuzzReplay::replay()
     const Harness run = harness == QLatin1String("upgradefile") ? FuzzUpgradeFile
         : harness == QLatin1String("uart")                      ? FuzzUart
                                                                 : FuzzTransfer;
-    QCOMPARE(run(reinterpret_cast<const std::uint8_t *>(input.constData()),
-                 static_cast<std::size_t>(input.size())),
-             0);
+    // The harness returns 0 whatever happens, as libFuzzer wants; a broken
+    // invariant aborts in Fuzz::Fail, which fails this row by name.
+    run(reinterpret_cast<const std::uint8_t *>(input.constData()), static_cast<std::size_t>(input.size()));
 }
 
 QTEST_GUILESS_MAIN(TestFuzzReplay)

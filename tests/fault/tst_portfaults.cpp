@@ -2,11 +2,13 @@
 // between the probe and the open. Either way the transfer ends before its
 // first tick with the one port message, and nothing is left open.
 
-#include "faultsupport.h"
+#include "programs.h"
+#include "pseudoterminal.h"
+#include "recorder.h"
 
 #include "serial/memorydevice.h"
 #include "serial/qserialdevice.h"
-#include "transfer.h"
+#include "transferrunner.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,31 +23,6 @@
 namespace {
 
 const QString kPort = QStringLiteral("ttyMEM0");
-
-// A pseudo-terminal whose slave side is the port.
-class Pty
-{
-public:
-    Pty()
-    {
-        m_master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-        if (m_master >= 0 && ::grantpt(m_master) == 0 && ::unlockpt(m_master) == 0)
-            m_strPath = QString::fromLocal8Bit(::ptsname(m_master));
-    }
-    ~Pty() { CloseMaster(); }
-    bool ok() const { return !m_strPath.isEmpty(); }
-    const QString &Path() const { return m_strPath; }
-    void CloseMaster()
-    {
-        if (m_master >= 0)
-            ::close(m_master);
-        m_master = -1;
-    }
-
-private:
-    int m_master = -1;
-    QString m_strPath;
-};
 
 // Passes everything to another backend; after a probe that succeeded it runs
 // a hook, so that the port can vanish before the open.
@@ -72,20 +49,27 @@ private:
     std::function<void()> m_afterProbe;
 };
 
-// The transfer could not have its port: reported once, with the standard
-// text, before any tick; the machine does nothing afterwards.
-void CheckRefused(CTransfer &transfer, const RecordingReport &report, const QString &device)
+// The transfer could not have its port: the port message once, with the
+// standard text, then the end as "port unavailable", before any tick; the
+// machine does nothing afterwards. Returns why the port was refused.
+PortFailure CheckRefused(CTransferRunner &runner, const CRecorder &report, const QString &device)
 {
-    QCOMPARE(report.m_portMessages, QStringList {kPortUnavailableText});
-    QCOMPARE(report.m_portDevices, QStringList {device});
-    QVERIFY(!report.m_portStatuses.first().ok());
-    QVERIFY(transfer.IsFinished());
-    QVERIFY(!transfer.Outcome().Ok());
-    QVERIFY(!transfer.Uart().IsOpen());
-    transfer.Tick();
-    QCOMPARE(transfer.TickCount(), quint64(0));
-    QVERIFY(report.m_statuses.isEmpty());
-    QCOMPARE(report.m_nFinished, 0); // the link's message is the only one
+    [&] {
+        const QList<CRecorder::Event> refusals = report.Of(CRecorder::Unavailable);
+        QCOMPARE(refusals.size(), 1);
+        QCOMPARE(refusals.first().text, kPortUnavailableText);
+        QCOMPARE(refusals.first().device, device);
+        QVERIFY(!refusals.first().status.ok());
+        QVERIFY(runner.IsFinished());
+        QVERIFY(!runner.Transfer().Uart().IsOpen());
+        runner.Tick();
+        QCOMPARE(runner.Transfer().TickCount(), quint64(0));
+        QVERIFY(report.Statuses().isEmpty());
+        QCOMPARE(report.Outcomes().size(), 1);
+        QCOMPARE(report.Outcomes().first().cause, TransferCause::PortUnavailable);
+    }();
+    const QList<CRecorder::Event> refusals = report.Of(CRecorder::Unavailable);
+    return refusals.isEmpty() ? PortFailure::None : refusals.first().status.failure;
 }
 
 } // namespace
@@ -110,12 +94,11 @@ void TestPortFaults::heldInMemory()
     CUart other(&backend);
     QCOMPARE(other.OpenDevice(0, kPort, "115200,n,8,2"), 1);
 
-    RecordingReport report;
-    CTransfer transfer(&report, &backend);
-    transfer.m_strDevice = kPort;
-    QVERIFY(!transfer.Start());
-    CheckRefused(transfer, report, kPort);
-    QCOMPARE(report.m_portStatuses.first().failure, PortFailure::Busy);
+    CTransferRunner runner(&backend);
+    CRecorder report(runner);
+    runner.Transfer().m_strDevice = kPort;
+    QVERIFY(!runner.Open());
+    QCOMPARE(CheckRefused(runner, report, kPort), PortFailure::Busy);
     // The holder keeps its port, untouched.
     QVERIFY(other.IsOpen());
     QVERIFY(port->IsOpen());
@@ -127,10 +110,7 @@ void TestPortFaults::heldByAnotherProcess()
 {
     // A real pseudo-terminal held by a running pelagor-cli that waits for the
     // device: this process and a second command line both find it busy.
-#ifndef PELAGOR_CLI
-    QSKIP("pelagor-cli is not built");
-#else
-    Pty pty;
+    CPty pty;
     QVERIFY(pty.ok());
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -140,7 +120,7 @@ void TestPortFaults::heldByAnotherProcess()
     file.close();
 
     QProcess holder;
-    holder.start(QStringLiteral(PELAGOR_CLI), {QStringLiteral("-p"), pty.Path(), image});
+    holder.start(CliPath(), {QStringLiteral("-p"), pty.Path(), image});
     QVERIFY(holder.waitForStarted(5000));
     QByteArray out;
     QElapsedTimer clock;
@@ -152,15 +132,14 @@ void TestPortFaults::heldByAnotherProcess()
     }
     QVERIFY2(out.contains("Please turn device power ON"), out.constData());
 
-    RecordingReport report;
-    CTransfer transfer(&report);
-    transfer.m_strDevice = pty.Path();
-    QVERIFY(!transfer.Start());
-    CheckRefused(transfer, report, pty.Path());
-    QCOMPARE(report.m_portStatuses.first().failure, PortFailure::Busy);
+    CTransferRunner runner;
+    CRecorder report(runner);
+    runner.Transfer().m_strDevice = pty.Path();
+    QVERIFY(!runner.Open());
+    QCOMPARE(CheckRefused(runner, report, pty.Path()), PortFailure::Busy);
 
     QProcess second;
-    second.start(QStringLiteral(PELAGOR_CLI), {QStringLiteral("-q"), QStringLiteral("-p"), pty.Path(), image});
+    second.start(CliPath(), {QStringLiteral("-q"), QStringLiteral("-p"), pty.Path(), image});
     QVERIFY(second.waitForFinished(30000));
     const QByteArray err = second.readAllStandardError();
     QCOMPARE(second.exitCode(), 4);
@@ -171,7 +150,6 @@ void TestPortFaults::heldByAnotherProcess()
     holder.terminate();
     QVERIFY(holder.waitForFinished(10000));
     QCOMPARE(holder.exitCode(), 130);
-#endif
 }
 
 void TestPortFaults::goneBetweenProbeAndOpen_data()
@@ -186,7 +164,7 @@ void TestPortFaults::goneBetweenProbeAndOpen()
     QFETCH(bool, real);
     CMemoryBackend memory;
     const auto memPort = memory.Add(kPort);
-    Pty pty;
+    CPty pty;
     CQSerialBackend system;
     QString device = kPort;
     std::function<void()> vanish = [&] {
@@ -205,17 +183,15 @@ void TestPortFaults::goneBetweenProbeAndOpen()
     }
     ProbeThenBackend backend(real ? static_cast<IPortBackend &>(system) : memory, vanish);
 
-    RecordingReport report;
-    CTransfer transfer(&report, &backend);
-    transfer.m_strDevice = device;
-    QVERIFY(!transfer.Start());
+    CTransferRunner runner(&backend);
+    CRecorder report(runner);
+    runner.Transfer().m_strDevice = device;
+    QVERIFY(!runner.Open());
     QCOMPARE(backend.m_nProbes, 1);
-    CheckRefused(transfer, report, device);
+    QCOMPARE(CheckRefused(runner, report, device), PortFailure::Missing);
     if (real) {
         QVERIFY(!QFileInfo::exists(device));
-        QCOMPARE(report.m_portStatuses.first().failure, PortFailure::Missing);
     } else {
-        QCOMPARE(report.m_portStatuses.first().failure, PortFailure::Missing);
         QCOMPARE(memPort->OpenCount(), 0);
         QVERIFY(!memPort->IsOpen());
     }
@@ -252,14 +228,14 @@ void TestPortFaults::notATerminal()
         device = QStringLiteral("/dev/null");
     }
 
-    RecordingReport report;
-    CTransfer transfer(&report);
-    transfer.m_strDevice = device;
+    CTransferRunner runner;
+    CRecorder report(runner);
+    runner.Transfer().m_strDevice = device;
     QElapsedTimer clock;
     clock.start();
-    QVERIFY(!transfer.Start());
+    QVERIFY(!runner.Open());
     QVERIFY(clock.elapsed() < 5000);
-    CheckRefused(transfer, report, device);
+    CheckRefused(runner, report, device);
     if (kind == QLatin1String("file")) {
         QFile file(device);
         QVERIFY(file.open(QIODevice::ReadOnly));

@@ -2,6 +2,7 @@
 
 #include "boxrecorder.h"
 #include "modaldriver.h"
+#include "testimage.h"
 
 #include "dialogunits.h"
 #include "progress.h"
@@ -73,20 +74,6 @@ int RunSetup(CPelagorView &view, int choose, End end)
     return driver.Pending() == 0 ? shown : -4;
 }
 
-QString WriteImage(const QTemporaryDir &dir, const char *digits)
-{
-    QByteArray data(0x80000, '\0');
-    for (qsizetype i = 0; i < data.size(); ++i)
-        data[i] = static_cast<char>((i * 13) ^ (i >> 11));
-    data[0x7FFFE] = digits[0];
-    data[0x7FFFF] = digits[1];
-    const QString path = dir.filePath(QStringLiteral("firmware.img"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
-        return {};
-    return path;
-}
-
 } // namespace
 
 class TestCommands : public QObject
@@ -98,11 +85,8 @@ private slots:
     void init();
 
     void setupDialogLayout();
-    void firstSetupShowsCom1();
-    void okStoresChoice();
-    void otherEndsKeepChoice_data();
-    void otherEndsKeepChoice();
-    void com4ShowsWhenReopened();
+    void setupComPort_data();
+    void setupComPort();
 
     void upgradeFileDialog();
     void upgradeCancelledDoesNothing();
@@ -145,50 +129,42 @@ void TestCommands::setupDialogLayout()
     QCOMPARE(Button(&dlg, Res::IDCANCEL)->text(), QStringLiteral("Cancel"));
 }
 
-void TestCommands::firstSetupShowsCom1()
+void TestCommands::setupComPort_data()
 {
-    CPelagorDoc doc;
-    CPelagorView view(&doc);
-    QCOMPARE(RunSetup(view, -1, End::Cancel), 0);
-    QCOMPARE(doc.m_nComPort, 0);
-}
+    // Setup, ComPort run once per step: the port clicked (-1: none) and how
+    // the dialog ends; then the port it showed checked on opening, and the
+    // document's port after all steps.
+    QTest::addColumn<QList<int>>("clicks");
+    QTest::addColumn<QList<int>>("ends");
+    QTest::addColumn<QList<int>>("shown");
+    QTest::addColumn<int>("port");
 
-void TestCommands::okStoresChoice()
-{
-    CPelagorDoc doc;
-    CPelagorView view(&doc);
-    QCOMPARE(RunSetup(view, 2, End::Ok), 0);
-    QCOMPARE(doc.m_nComPort, 2);
-}
-
-void TestCommands::otherEndsKeepChoice_data()
-{
-    QTest::addColumn<int>("end");
-    QTest::newRow("Cancel") << int(End::Cancel);
-    QTest::newRow("Esc") << int(End::Escape);
-    QTest::newRow("close box") << int(End::CloseBox);
-}
-
-void TestCommands::otherEndsKeepChoice()
-{
-    QFETCH(int, end);
-    CPelagorDoc doc;
-    CPelagorView view(&doc);
-    QCOMPARE(RunSetup(view, 1, End::Ok), 0);
-    QCOMPARE(doc.m_nComPort, 1);
-    QCOMPARE(RunSetup(view, 2, End(end)), 1);
-    QCOMPARE(doc.m_nComPort, 1);
+    const int ok = int(End::Ok);
+    QTest::newRow("first time shows COM1") << QList<int>{-1} << QList<int>{int(End::Cancel)} << QList<int>{0} << 0;
+    QTest::newRow("OK stores the choice") << QList<int>{2} << QList<int>{ok} << QList<int>{0} << 2;
+    QTest::newRow("COM4 shows when reopened") << QList<int>{3, -1} << QList<int>{ok, ok} << QList<int>{0, 3} << 3;
     // Reopened, the dialog shows the earlier choice, not the abandoned one.
-    QCOMPARE(RunSetup(view, -1, End::Cancel), 1);
+    for (const End end : {End::Cancel, End::Escape, End::CloseBox}) {
+        const char *name = end == End::Cancel ? "Cancel" : end == End::Escape ? "Esc" : "close box";
+        QTest::addRow("%s keeps the earlier choice", name)
+            << QList<int>{1, 2, -1} << QList<int>{ok, int(end), int(End::Cancel)} << QList<int>{0, 1, 1} << 1;
+    }
 }
 
-void TestCommands::com4ShowsWhenReopened()
+void TestCommands::setupComPort()
 {
+    QFETCH(QList<int>, clicks);
+    QFETCH(QList<int>, ends);
+    QFETCH(QList<int>, shown);
+    QFETCH(int, port);
+
     CPelagorDoc doc;
     CPelagorView view(&doc);
-    QCOMPARE(RunSetup(view, 3, End::Ok), 0);
-    QCOMPARE(RunSetup(view, -1, End::Ok), 3);
-    QCOMPARE(doc.m_nComPort, 3);
+    QList<int> seen;
+    for (qsizetype i = 0; i < clicks.size(); ++i)
+        seen << RunSetup(view, clicks[i], End(ends[i]));
+    QCOMPARE(seen, shown);
+    QCOMPARE(doc.m_nComPort, port);
 }
 
 void TestCommands::upgradeFileDialog()
@@ -256,12 +232,10 @@ void TestCommands::upgradeMissingFile()
 void TestCommands::upgradeRunsTransferOnChosenPort()
 {
     QTemporaryDir dir;
-    const QString path = WriteImage(dir, "3a");
-    QVERIFY(!path.isEmpty());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray firstBlock = file.read(Protocol::BLOCK_SIZE);
-    file.close();
+    const QString path = dir.filePath(QStringLiteral("firmware.img"));
+    const QByteArray image = MakeImage(kFullImageSize, "3a");
+    QVERIFY(WriteFile(path, image));
+    const QByteArray firstBlock = image.left(Protocol::BLOCK_SIZE);
 
     CPelagorDoc doc;
     CPelagorView view(&doc);

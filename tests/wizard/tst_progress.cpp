@@ -1,7 +1,10 @@
 // The transfer dialog on the in-memory serial device.
 
 #include "boxrecorder.h"
+#include "deviceplayer.h"
 #include "modaldriver.h"
+#include "recorder.h"
+#include "testimage.h"
 
 #include "dialogunits.h"
 #include "progress.h"
@@ -30,36 +33,14 @@ QProgressBar *Bar(const CProgress &dlg)
     return dlg.findChild<QProgressBar *>();
 }
 
-// A device that answers like a healthy Quorvel: the start byte once the
-// prompt is up, then an acknowledgement for every frame it receives.
-class FakeDevice : public QObject
+// A device that answers like a healthy Quorvel: the start byte at the
+// prompt, then an acknowledgement for every frame it receives.
+std::unique_ptr<CDevicePlayer> HealthyDevice(const CProgress &dlg, std::shared_ptr<CMemoryPort> port)
 {
-public:
-    FakeDevice(std::shared_ptr<CMemoryPort> port, const CProgress &dlg)
-        : m_port(std::move(port))
-        , m_dlg(dlg)
-    {
-        m_timer.setInterval(1);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            if (!m_bStarted && m_dlg.Transfer().TickCount() >= 1) {
-                m_port->Feed(Protocol::StartByte());
-                m_bStarted = true;
-            }
-            while (m_nAnswered < m_port->Writes().size()) {
-                m_port->Feed(Protocol::BlockAck());
-                ++m_nAnswered;
-            }
-        });
-        m_timer.start();
-    }
-
-private:
-    std::shared_ptr<CMemoryPort> m_port;
-    const CProgress &m_dlg;
-    QTimer m_timer;
-    bool m_bStarted = false;
-    qsizetype m_nAnswered = 0;
-};
+    auto device = std::make_unique<CDevicePlayer>(dlg.Runner(), std::move(port));
+    device->AnswerPrompt().AnswerFrames();
+    return device;
+}
 
 } // namespace
 
@@ -128,11 +109,17 @@ void TestProgress::firstTickShowsPromptAndSendsNothing()
     const auto port = m_backend->Add(QStringLiteral("mem:COM1"));
     BoxRecorder boxes;
     CProgress dlg(nullptr, m_backend);
+    // The status line as it stands whenever the runner reports something
+    // before its first tick (the port has been opened).
+    CRecorder report(dlg.Runner());
+    QStringList beforeFirstTick;
+    report.m_onEvent = [&](const CRecorder::Event &e) {
+        if (e.tick == 0)
+            beforeFirstTick << StatusLabel(dlg)->text();
+    };
     ModalDriver driver;
-    QString before;
     QString after;
     driver.Then<CProgress>([&](CProgress *p) {
-        before = p->Transfer().TickCount() == 0 ? StatusLabel(*p)->text() : QStringLiteral("(ticked)");
         QTRY_VERIFY(p->Transfer().TickCount() >= 1);
         after = StatusLabel(*p)->text();
         QCOMPARE(p->m_strStatus, after);
@@ -140,7 +127,11 @@ void TestProgress::firstTickShowsPromptAndSendsNothing()
     });
     QCOMPARE(dlg.exec(), int(QDialog::Rejected));
     QVERIFY(!driver.TimedOut());
-    QVERIFY(before.isEmpty() || before == QStringLiteral("(ticked)"));
+    QVERIFY(!beforeFirstTick.isEmpty());
+    QCOMPARE(beforeFirstTick, QStringList(beforeFirstTick.size(), QString()));
+    // The prompt is the first status, and it comes with the first tick.
+    QCOMPARE(report.Statuses().first(), QStringLiteral("Please turn device power ON....."));
+    QCOMPARE(report.StatusTick(QStringLiteral("Please turn device power ON.....")), quint64(1));
     QCOMPARE(after, QStringLiteral("Please turn device power ON....."));
     QVERIFY(boxes.Boxes().isEmpty());
     QVERIFY(port->IsOpen()); // released only when the dialog object goes
@@ -153,8 +144,8 @@ void TestProgress::successfulTransfer()
     CProgress dlg(nullptr, m_backend);
     dlg.m_nPort = 2;
     dlg.m_nReg = 0x3A;
-    for (int i = 0; i < Protocol::IMAGE_BYTES_SENT; ++i)
-        dlg.m_image[i] = static_cast<std::uint8_t>(i * 7 + i / 2050);
+    const QByteArray image = MakeImage(Protocol::IMAGE_BYTES_SENT);
+    PutImage(dlg.m_image, image);
 
     bool timerStoppedDuringBox = false;
     QString statusDuringBox;
@@ -164,7 +155,7 @@ void TestProgress::successfulTransfer()
         statusDuringBox = StatusLabel(dlg)->text();
         barDuringBox = Bar(dlg)->value();
     });
-    FakeDevice device(port, dlg);
+    const auto device = HealthyDevice(dlg, port);
     QElapsedTimer clock;
     clock.start();
     QCOMPARE(dlg.exec(), int(QDialog::Accepted));
@@ -180,9 +171,7 @@ void TestProgress::successfulTransfer()
     QCOMPARE(barDuringBox, 99);
 
     // On the wire: the handshake with the file's byte, then every block.
-    QByteArray expected = Protocol::Handshake(0x3A);
-    expected += QByteArray(reinterpret_cast<const char *>(dlg.m_image), Protocol::IMAGE_BYTES_SENT);
-    QCOMPARE(port->Written(), expected);
+    QCOMPARE(port->Written(), QByteArray("\x02\x3A\x03", 3) + image);
     QCOMPARE(port->Settings().baud, 115200);
 }
 
@@ -212,10 +201,10 @@ void TestProgress::resultBoxes()
     CProgress dlg(nullptr, m_backend);
     // A healthy device for success; for failure, a port that goes once the
     // transfer runs, the quickest way a transfer can fail.
-    std::unique_ptr<FakeDevice> device;
+    std::unique_ptr<CDevicePlayer> device;
     ModalDriver driver;
     if (ok) {
-        device = std::make_unique<FakeDevice>(port, dlg);
+        device = HealthyDevice(dlg, port);
     } else {
         driver.Then<CProgress>([&](CProgress *p) {
             QTRY_VERIFY(p->Transfer().TickCount() >= 1);

@@ -88,8 +88,6 @@ void TestShell::mainWindowPlaceSizeAndFlags()
     QCOMPARE(frame->centralWidget(), frame->View());
     // Our own icon, from the resources.
     QVERIFY(!frame->windowIcon().pixmap(32, 32).isNull());
-    // The title never takes the document's name.
-    QCOMPARE(app->Document()->m_nComPort, 0);
 }
 
 void TestShell::dialogFontIsInstalledSwissFace()
@@ -236,16 +234,19 @@ void TestShell::fileOnCommandLine()
     file.close();
     // Read-only files open too: the document only reads.
     QVERIFY(file.setPermissions(QFileDevice::ReadOwner));
-    const QByteArray before = QFile::exists(path) ? QByteArray("anything") : QByteArray();
+    const QDateTime modified = QFileInfo(path).lastModified();
 
     auto app = Start({path});
     QVERIFY(app);
     QCOMPARE(app->Document()->GetPathName(), QFileInfo(path).absoluteFilePath());
     QCOMPARE(app->Document()->m_nComPort, 0);
+    // The title never takes the document's name.
     QCOMPARE(app->MainFrame()->windowTitle(), QStringLiteral("Quorvel Upgrade Wizard"));
     QVERIFY(app->RecentFiles().contains(QFileInfo(path).absoluteFilePath()));
+    // Opening it changed nothing in it.
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), before);
+    QCOMPARE(file.readAll(), QByteArray("anything"));
+    QCOMPARE(QFileInfo(path).lastModified(), modified);
 
     // The recent-file list is kept in the per-user settings, written at exit.
     app.reset();

@@ -1,6 +1,7 @@
 #pragma once
 
-// Running quorvel-sim and pelagor-cli as real processes over a real pty.
+// quorvel-sim and pelagor-cli as child processes, talking over a real
+// pseudo-terminal.
 
 #include <QByteArray>
 #include <QMap>
@@ -57,10 +58,3 @@ CliResult RunCli(const QStringList &args, int timeoutMs,
 
 QString SimPath();
 QString CliPath();
-
-// An upgrade file: size bytes of a fixed pseudo-random pattern (every byte
-// value, 00, 02, 03 and 06 included), the last two bytes replaced by digits
-// when the file is full size.
-QByteArray MakeImage(qsizetype size, const QByteArray &digits, quint32 seed = 1);
-bool WriteFile(const QString &path, const QByteArray &bytes);
-QByteArray ReadFile(const QString &path);

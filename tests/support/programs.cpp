@@ -1,8 +1,6 @@
-#include "e2eutil.h"
+#include "programs.h"
 
 #include <QElapsedTimer>
-#include <QFile>
-#include <QRandomGenerator>
 
 CSimProcess::~CSimProcess()
 {
@@ -101,27 +99,4 @@ QString SimPath()
 QString CliPath()
 {
     return QStringLiteral(PELAGOR_CLI_PATH);
-}
-
-QByteArray MakeImage(qsizetype size, const QByteArray &digits, quint32 seed)
-{
-    QByteArray image(size, '\0');
-    QRandomGenerator random(seed);
-    for (qsizetype i = 0; i < size; ++i)
-        image[i] = static_cast<char>(random.bounded(256));
-    if (size == 524288 && digits.size() == 2)
-        image.replace(size - 2, 2, digits);
-    return image;
-}
-
-bool WriteFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
-QByteArray ReadFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
