@@ -177,7 +177,10 @@ void TestE2eCli::failedUpgrade_data()
     QTest::newRow("wrong-handshake-byte") << QStringList {} << QByteArray("41") << qint64(3) << QString();
 }
 
-// The host gives up, says so, and sends nothing after the failure.
+// The host gives up, says so, and sends nothing after the failure. Ticks
+// back to back: the wait that fails is 10,000 ticks whatever their length,
+// and the device answers everything before it within a few milliseconds,
+// far inside the wait even on a busy machine.
 void TestE2eCli::failedUpgrade()
 {
     QFETCH(QStringList, faults);
@@ -188,11 +191,11 @@ void TestE2eCli::failedUpgrade()
     const QString image = Path(QStringLiteral("failing.img"));
     QVERIFY(WriteFile(image, MakeImage(524288, digits, 8)));
     CSimProcess sim;
-    QVERIFY(sim.Start(QStringList {QStringLiteral("--expect-reg"), QStringLiteral("3A")} + faults));
+    QVERIFY(sim.Start(QStringList {QStringLiteral("--expect-reg"), QStringLiteral("3A"),
+                                   QStringLiteral("--power-on-delay"), QStringLiteral("0")}
+                      + faults));
 
-    QElapsedTimer clock;
-    clock.start();
-    const CliResult cli = RunCli({QStringLiteral("--tick-ms"), QStringLiteral("1"), QStringLiteral("-p"),
+    const CliResult cli = RunCli({QStringLiteral("--tick-ms"), QStringLiteral("0"), QStringLiteral("-p"),
                                   sim.Device(), image},
                                  60000);
     QVERIFY(cli.finished);
