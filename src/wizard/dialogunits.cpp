@@ -78,6 +78,14 @@ DialogUnits::DialogUnits(const QFont &font, int dpiY)
     m_nBaseY = std::max(1, fm.ascent() + fm.descent());
 }
 
+DialogUnits DialogUnits::WithBaseUnits(int baseX, int baseY)
+{
+    DialogUnits du(DialogFont());
+    du.m_nBaseX = std::max(1, baseX);
+    du.m_nBaseY = std::max(1, baseY);
+    return du;
+}
+
 int DialogUnits::X(int du) const
 {
     return MulDiv(du, m_nBaseX, 4);

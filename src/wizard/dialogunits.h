@@ -21,6 +21,10 @@ public:
     // inch); 0 takes the primary screen's logical resolution.
     explicit DialogUnits(const QFont &font = DialogFont(), int dpiY = 0);
 
+    // Given base units in pixels instead of measured ones, with the dialog
+    // font: the arithmetic below, apart from any font.
+    static DialogUnits WithBaseUnits(int baseX, int baseY);
+
     int BaseX() const { return m_nBaseX; }
     int BaseY() const { return m_nBaseY; }
 

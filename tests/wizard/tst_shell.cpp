@@ -35,6 +35,8 @@ private slots:
 
     void mainWindowPlaceSizeAndFlags();
     void dialogFontIsInstalledSwissFace();
+    void dialogUnitArithmetic_data();
+    void dialogUnitArithmetic();
     void menus_data();
     void menus();
     void accelerators();
@@ -105,6 +107,41 @@ void TestShell::dialogFontIsInstalledSwissFace()
         QVERIFY(du.BaseX() >= 5 && du.BaseX() <= 7);
         QVERIFY(du.BaseY() >= 12 && du.BaseY() <= 14);
     }
+}
+
+void TestShell::dialogUnitArithmetic_data()
+{
+    // The dialogs' expected sizes are given in dialog units through the same
+    // arithmetic as the dialogs use; here that arithmetic meets fixed pixels.
+    // A unit is a quarter of the base width and an eighth of the base
+    // height, rounded half up, and each edge is mapped on its own.
+    QTest::addColumn<int>("baseX");
+    QTest::addColumn<int>("baseY");
+    QTest::addColumn<QSize>("transferDialog"); // 202 x 61
+    QTest::addColumn<QSize>("aboutBox");       // 137 x 81
+    QTest::addColumn<QRect>("statusLine");     // 10, 36, 180 x 12
+
+    QTest::newRow("6 x 13, the usual 96 dpi") << 6 << 13 << QSize(303, 99) << QSize(206, 132)
+                                               << QRect(15, 59, 270, 19);
+    QTest::newRow("7 x 15") << 7 << 15 << QSize(354, 114) << QSize(240, 152) << QRect(18, 68, 315, 22);
+    QTest::newRow("5 x 11") << 5 << 11 << QSize(253, 84) << QSize(171, 111) << QRect(13, 50, 225, 16);
+}
+
+void TestShell::dialogUnitArithmetic()
+{
+    QFETCH(int, baseX);
+    QFETCH(int, baseY);
+    QFETCH(QSize, transferDialog);
+    QFETCH(QSize, aboutBox);
+    QFETCH(QRect, statusLine);
+
+    const DialogUnits du = DialogUnits::WithBaseUnits(baseX, baseY);
+    QCOMPARE(du.Size(202, 61), transferDialog);
+    QCOMPARE(du.Size(137, 81), aboutBox);
+    QCOMPARE(du.Rect(10, 36, 180, 12), statusLine);
+    // Controls that meet in dialog units meet in pixels.
+    QCOMPARE(du.Rect(10, 20, 180, 12).bottom() + 1, du.Rect(10, 32, 180, 4).top());
+    QCOMPARE(du.Rect(25, 95, 50, 14).right() + 1, du.Rect(75, 95, 15, 14).left());
 }
 
 void TestShell::menus_data()
