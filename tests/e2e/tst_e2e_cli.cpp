@@ -39,6 +39,8 @@ private slots:
     void interrupted();
     void outputModes_data();
     void outputModes();
+    void terminalProgressLine();
+    void listPorts();
     void portUnavailable_data();
     void portUnavailable();
     void fileMissing_data();
@@ -299,6 +301,75 @@ void TestE2eCli::outputModes()
     QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^tick \\d+ < 02$"))).size(), 1);
     QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^tick \\d+ < 02 06 03$"))).size(), 129);
     QCOMPARE(cli.LastLine(), QStringLiteral("Quorvel upgrade OK"));
+}
+
+// With standard output on a terminal the progress is one line, redrawn in
+// place: a carriage return, the line, and an erase to its end.
+void TestE2eCli::terminalProgressLine()
+{
+    CSimProcess sim;
+    QVERIFY(sim.Start({QStringLiteral("--expect-reg"), QStringLiteral("3A")}));
+    CPty pty;
+    QVERIFY(pty.ok());
+    QVERIFY(pty.MakeRaw()); // what the program writes arrives unchanged
+
+    QProcess cli;
+    cli.setStandardOutputFile(pty.Path());
+    cli.start(CliPath(), {QStringLiteral("--tick-ms"), QStringLiteral("2"), QStringLiteral("-p"), sim.Device(),
+                          m_strFullImage});
+    QVERIFY(cli.waitForStarted(10000));
+    QByteArray screen;
+    // Read as it comes: a terminal that is not read stops the writer.
+    while (!cli.waitForFinished(20))
+        screen += pty.Drain();
+    screen += pty.Drain();
+    QVERIFY(sim.Finish(10000));
+    QCOMPARE(cli.exitCode(), 0);
+
+    const QString text = QString::fromLocal8Bit(screen);
+    // First the plain lines about the file and the port, then the updating line.
+    QVERIFY2(text.startsWith(QStringLiteral("Upgrade file %1: 524288 bytes, handshake byte 3A\nPort %2\n")
+                                 .arg(m_strFullImage, sim.Device())),
+             screen.constData());
+    // A regular expression; \r, \x1b and \n stand for the control bytes.
+    const auto re = [](const char *pattern) { return QRegularExpression(QString::fromLatin1(pattern)); };
+    QVERIFY2(text.contains(re(R"(\rPlease turn device power ON\.\.\.\.\.  \d+:\d\d\.\d\x1b\[K)")), screen.constData());
+    const QRegularExpression programming =
+        re(R"(\r\[[#.]{30}\] +\d+%  block +\d+ of 128  \d+:\d\d\.\d(  about \d+:\d\d\.\d left)?\x1b\[K)");
+    QVERIFY2(text.count(programming) >= 2, screen.constData());
+    // The status lines of a plain output are not printed on a terminal.
+    QVERIFY2(!text.contains(QStringLiteral("Programming")), screen.constData());
+    // The last redraw is full and complete; the line is then ended, and the
+    // result follows on lines of its own.
+    const QRegularExpression done = re(R"(\r\[#{30}\] 100%  block 128 of 128  \d+:\d\d\.\d  Upgrade Complete\x1b\[K\n)"
+                                       R"(Elapsed \d+\.\d\d s, \d+ ticks\nQuorvel upgrade OK\n$)");
+    QVERIFY2(text.contains(done), screen.constData());
+}
+
+// The machine's serial ports, and where COM1..COM4 point, each with where
+// the name came from and whether the node is there.
+void TestE2eCli::listPorts()
+{
+    CPty pty;
+    QVERIFY(pty.ok());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PELAGOR_COM1"), pty.Path());
+    env.insert(QStringLiteral("PELAGOR_COM2"), QStringLiteral("/dev/pelagor-no-such-tty"));
+    env.insert(QStringLiteral("PELAGOR_COM3"), QStringLiteral("/dev/null"));
+    env.insert(QStringLiteral("PELAGOR_COM4"), QStringLiteral("/dev/pelagor-no-such-tty-4"));
+    const CliResult cli = RunCli({QStringLiteral("--list-ports")}, 20000, env);
+    QVERIFY(cli.finished);
+    QCOMPARE(cli.exitCode, 0);
+    QVERIFY2(cli.err.isEmpty(), cli.err);
+    const QStringList lines = cli.OutLines();
+    QVERIFY2(!lines.isEmpty() && lines.first() == QLatin1String("Serial ports:"), cli.out);
+    const qsizetype com = lines.indexOf(QStringLiteral("COM ports:"));
+    QVERIFY2(com > 0, cli.out);
+    QCOMPARE(lines.mid(com + 1),
+             (QStringList {QStringLiteral("  COM1 -> %1 (PELAGOR_COM1)").arg(pty.Path()),
+                           QStringLiteral("  COM2 -> /dev/pelagor-no-such-tty (PELAGOR_COM2), missing"),
+                           QStringLiteral("  COM3 -> /dev/null (PELAGOR_COM3)"),
+                           QStringLiteral("  COM4 -> /dev/pelagor-no-such-tty-4 (PELAGOR_COM4), missing")}));
 }
 
 void TestE2eCli::portUnavailable_data()

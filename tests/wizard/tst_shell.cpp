@@ -47,6 +47,7 @@ private slots:
     void missingFileOnCommandLineFails();
     void commandLineVersionAndHelp();
     void commandLinePrintToPdf();
+    void commandLinePrintWithoutPrinter();
 
 private:
     std::unique_ptr<CPelagorApp> Start(const QStringList &args = {});
@@ -345,6 +346,26 @@ void TestShell::commandLinePrintToPdf()
                {QStringLiteral("--print-to-pdf"), dir.filePath(QStringLiteral("no/such/dir/page.pdf"))});
     QVERIFY(proc.waitForFinished(30000));
     QVERIFY(proc.exitCode() != 0);
+}
+
+void TestShell::commandLinePrintWithoutPrinter()
+{
+    // --print goes to the default printer without a dialog; with none (the
+    // print server pointed at nothing, so no real printer can be reached)
+    // it says so and fails instead of ending as if it had printed.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("CUPS_SERVER"), QDir::temp().filePath(QStringLiteral("pelagor-no-print-server")));
+    env.remove(QStringLiteral("PRINTER"));
+    env.remove(QStringLiteral("LPDEST"));
+    QProcess proc;
+    proc.setProcessEnvironment(env);
+    proc.start(QStringLiteral(PELAGOR_EXE), {QStringLiteral("--print")});
+    QVERIFY(proc.waitForFinished(30000));
+    const QByteArray err = proc.readAllStandardError();
+    QCOMPARE(proc.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(proc.exitCode(), 1);
+    QVERIFY2(err.split('\n').contains("Printing failed: There is no default printer."), err.constData());
+    QVERIFY(proc.readAllStandardOutput().isEmpty());
 }
 
 QTEST_MAIN(TestShell)
