@@ -19,6 +19,8 @@ inline constexpr int RETRY_COUNT = 5;         // restarts of the power-on prompt
 inline constexpr int TICK_MS = 10;            // nominal tick period
 
 inline constexpr char PORT_SETTINGS[] = "115200,n,8,2";
+inline constexpr int BAUD = 115200;           // bits a second on the line
+inline constexpr int BITS_PER_BYTE = 11;      // start bit, 8 data bits, 2 stop bits
 
 // What one good transfer puts on the wire: handshake plus all blocks.
 inline constexpr int BYTES_SENT = 3 + BLOCK_COUNT * BLOCK_SIZE;   // 262,403
