@@ -96,15 +96,17 @@ public:
 
     void SessionEnded(const SimSummary &summary) override
     {
-        const QByteArray text = FormatSummary(summary, m_prefix);
-        std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), stdout);
-        std::fflush(stdout);
+        // The image first: once the summary is out, whoever reads it may
+        // read the saved image too.
         if (!m_strSave.isEmpty()) {
             QFile file(m_strSave);
             if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
                 || file.write(summary.image) != summary.image.size())
                 Log(QStringLiteral("cannot save the image to %1: %2").arg(m_strSave, file.errorString()));
         }
+        const QByteArray text = FormatSummary(summary, m_prefix);
+        std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), stdout);
+        std::fflush(stdout);
         // What the host sent and the device has not yet taken belongs to the
         // session that ended.
         m_rx.Clear();

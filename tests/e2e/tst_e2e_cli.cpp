@@ -7,10 +7,13 @@
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -50,6 +53,11 @@ private slots:
     void simulatorCatchesBadHost_data();
     void simulatorCatchesBadHost();
     void baudEmulation();
+    void replyDelay();
+    void severalDevices_data();
+    void severalDevices();
+    void serveHostsInTurn_data();
+    void serveHostsInTurn();
 
 private:
     void Upgrade(const QByteArray &file, const QString &expectReg, const QStringList &faults, int tickMs,
@@ -154,6 +162,8 @@ void TestE2eCli::deviceQuirks_data()
     QTest::newRow("NUL bytes inside acknowledgements") << QStringList {QStringLiteral("--nul-in-ack")};
     QTest::newRow("second acknowledgement behind one") << QStringList {QStringLiteral("--double-ack")};
     QTest::newRow("wrong reply before the right one") << QStringList {QStringLiteral("--wrong-reply")};
+    QTest::newRow("replies held by a USB adapter")
+        << QStringList {QStringLiteral("--reply-delay"), QStringLiteral("20")};
 }
 
 void TestE2eCli::deviceQuirks()
@@ -490,6 +500,131 @@ void TestE2eCli::baudEmulation()
     const double elapsed = sim.Field(QStringLiteral("elapsed")).section(QLatin1Char(' '), 0, 0).toDouble();
     QVERIFY2(elapsed >= wire, qPrintable(QStringLiteral("%1 s, wire %2 s").arg(elapsed).arg(wire)));
     QVERIFY2(elapsed < 2 * wire, qPrintable(QStringLiteral("%1 s, wire %2 s").arg(elapsed).arg(wire)));
+}
+
+// The held acknowledgement reaches the host no sooner than asked, and not
+// much later.
+void TestE2eCli::replyDelay()
+{
+    constexpr int kDelayMs = 300;
+    CSimProcess sim;
+    QVERIFY(sim.Start({QStringLiteral("--expect-reg"), QStringLiteral("3A"), QStringLiteral("--reply-delay"),
+                       QString::number(kDelayMs)}));
+    CTerminal host = CTerminal::OpenRaw(sim.Device());
+    QVERIFY(host.IsOpen());
+    QVERIFY(host.Expect(QByteArray("\x02", 1)));
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(host.Send(QByteArray("\x02\x3A\x03", 3)));
+    QVERIFY(host.Expect(QByteArray("\x02\x06\x03", 3)));
+    const qint64 waited = clock.elapsed();
+    QVERIFY2(waited >= kDelayMs && waited < kDelayMs + 1000, qPrintable(QString::number(waited)));
+}
+
+void TestE2eCli::severalDevices_data()
+{
+    QTest::addColumn<QStringList>("faults");
+    // For each of the three devices: the bytes it must receive, 0 for a
+    // whole good upgrade.
+    QTest::addColumn<QList<qint64>>("received");
+
+    QTest::newRow("a quirk for all, all good") << QStringList {QStringLiteral("--split-ack")}
+                                               << QList<qint64> {0, 0, 0};
+    QTest::newRow("device 1 withholds block 5")
+        << QStringList {QStringLiteral("--no-ack"), QStringLiteral("5@1")} << QList<qint64> {0, 3 + 6 * 2050, 0};
+    QTest::newRow("device 0 hangs up, device 2 doubles its replies")
+        << QStringList {QStringLiteral("--hangup-after"), QStringLiteral("2@0"), QStringLiteral("--double-ack@2")}
+        << QList<qint64> {3 + 3 * 2050, 0, 0};
+}
+
+// Three devices in one run, each with its own host at the same time, its own
+// link, saved image and faults, and a summary of its own.
+void TestE2eCli::severalDevices()
+{
+    QFETCH(QStringList, faults);
+    QFETCH(QList<qint64>, received);
+    const int count = int(received.size());
+    const QString link = Path(QStringLiteral("several-link"));
+    const QString saved = Path(QStringLiteral("several.bin"));
+    CSimProcess sim;
+    QVERIFY(sim.Start(QStringList {QStringLiteral("--count"), QString::number(count), QStringLiteral("--expect-reg"),
+                                   QStringLiteral("3A"), QStringLiteral("--link"), link, QStringLiteral("--save"),
+                                   saved} + faults,
+                      count));
+    QCOMPARE(QSet<QString>(sim.Devices().begin(), sim.Devices().end()).size(), count);
+
+    QList<QByteArray> images;
+    std::vector<std::unique_ptr<QProcess>> hosts;
+    for (int k = 0; k < count; ++k) {
+        const QString name = link + QString::number(k);
+        QCOMPARE(QFileInfo(name).canonicalFilePath(), sim.Devices()[k]);
+        images << MakeImage(524288, "3A", 20 + k);
+        const QString image = Path(QStringLiteral("several%1.img").arg(k));
+        QVERIFY(WriteFile(image, images.last()));
+        hosts.push_back(std::make_unique<QProcess>());
+        hosts.back()->start(CliPath(), {QStringLiteral("--tick-ms"), QStringLiteral("1"), QStringLiteral("-p"),
+                                        name, image});
+    }
+    for (int k = 0; k < count; ++k) {
+        QVERIFY(hosts[k]->waitForFinished(60000));
+        QCOMPARE(hosts[k]->exitCode(), received[k] ? 1 : 0);
+    }
+    QVERIFY(sim.Finish(10000));
+    const bool allGood = received == QList<qint64>(count, 0);
+    QVERIFY2(sim.ExitCode() == (allGood ? 0 : 1), sim.Out() + sim.Err());
+    for (int k = 0; k < count; ++k) {
+        if (received[k]) {
+            QVERIFY(sim.Field(QStringLiteral("exchange"), k).startsWith(QLatin1String("FAILED")));
+            QCOMPARE(sim.BytesReceived(k), received[k]);
+            continue;
+        }
+        QCOMPARE(sim.Field(QStringLiteral("exchange"), k), QStringLiteral("OK"));
+        QVERIFY(ReadFile(saved + QString::number(k)) == ExpectedSent(images[k]));
+    }
+    // Only prefixed lines after the paths, so that no device's line can be
+    // taken for another's.
+    QVERIFY2(sim.Field(QStringLiteral("exchange")).isEmpty(), sim.Out());
+    for (int k = 0; k < count; ++k)
+        QVERIFY(!QFileInfo(link + QString::number(k)).isSymLink());
+}
+
+void TestE2eCli::serveHostsInTurn_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("stopped by SIGTERM") << "signal" << 128 + SIGTERM;
+    QTest::newRow("the time runs out between hosts") << "timeout" << 0;
+}
+
+// Serving, one host after the other gets a whole upgrade, each saved in
+// turn; the run ends without a summary for a host that never came.
+void TestE2eCli::serveHostsInTurn()
+{
+    QFETCH(QString, end);
+    QFETCH(int, exitCode);
+    const QString saved = Path(QStringLiteral("served.bin"));
+    QStringList args {QStringLiteral("--serve"), QStringLiteral("--save"), saved};
+    if (end == QLatin1String("timeout"))
+        args << QStringLiteral("--timeout") << QStringLiteral("10");
+    CSimProcess sim;
+    QVERIFY(sim.Start(args));
+    for (int host = 1; host <= 2; ++host) {
+        const QByteArray file = MakeImage(524288, host == 1 ? "3A" : "C5", 30 + host);
+        const QString image = Path(QStringLiteral("served.img"));
+        QVERIFY(WriteFile(image, file));
+        const CliResult cli = RunCli({QStringLiteral("--tick-ms"), QStringLiteral("1"), QStringLiteral("-p"),
+                                      sim.Device(), image},
+                                     30000);
+        QVERIFY2(cli.exitCode == 0, cli.out + cli.err);
+        QVERIFY2(sim.WaitForOutput("exchange OK\n", host, 10000), sim.Out() + sim.Err());
+        QVERIFY(ReadFile(saved) == ExpectedSent(file));
+    }
+    if (end == QLatin1String("signal"))
+        ::kill(static_cast<pid_t>(sim.Process().processId()), SIGTERM);
+    QVERIFY(sim.Finish(15000));
+    QCOMPARE(sim.ExitCode(), exitCode);
+    QCOMPARE(sim.Out().count("exchange "), 2);
+    QCOMPARE(sim.Out().count("exchange OK\n"), 2);
 }
 
 QTEST_GUILESS_MAIN(TestE2eCli)

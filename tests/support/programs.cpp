@@ -1,6 +1,7 @@
 #include "programs.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
 
 CSimProcess::~CSimProcess()
 {
@@ -10,7 +11,7 @@ CSimProcess::~CSimProcess()
     }
 }
 
-bool CSimProcess::Start(const QStringList &args)
+bool CSimProcess::Start(const QStringList &args, int count)
 {
     QStringList all = args;
     if (!all.contains(QStringLiteral("--power-on-delay")))
@@ -20,14 +21,36 @@ bool CSimProcess::Start(const QStringList &args)
     m_process.start(SimPath(), all);
     if (!m_process.waitForStarted(10000))
         return false;
+    m_devices.clear();
     QElapsedTimer clock;
     clock.start();
-    while (!m_process.canReadLine() && clock.elapsed() < 10000) {
-        if (!m_process.waitForReadyRead(1000) && m_process.state() == QProcess::NotRunning)
+    while (m_devices.size() < count && clock.elapsed() < 10000) {
+        if (!m_process.canReadLine()) {
+            if (!m_process.waitForReadyRead(1000) && m_process.state() == QProcess::NotRunning)
+                return false;
+            continue;
+        }
+        const QString device = QString::fromLocal8Bit(m_process.readLine().trimmed());
+        if (!device.startsWith(QLatin1Char('/')))
             return false;
+        m_devices << device;
     }
-    m_strDevice = QString::fromLocal8Bit(m_process.readLine().trimmed());
-    return m_strDevice.startsWith(QLatin1Char('/'));
+    return m_devices.size() == count;
+}
+
+bool CSimProcess::WaitForOutput(const QByteArray &text, int times, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        m_out += m_process.readAllStandardOutput();
+        m_err += m_process.readAllStandardError();
+        if (m_out.count(text) >= times)
+            return true;
+        if (clock.elapsed() >= ms || m_process.state() == QProcess::NotRunning)
+            return false;
+        m_process.waitForReadyRead(100);
+    }
 }
 
 bool CSimProcess::Finish(int ms)
@@ -38,18 +61,26 @@ bool CSimProcess::Finish(int ms)
     if (!done)
         return false;
     m_nExit = m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
-    for (const QByteArray &line : m_out.split('\n')) {
-        const qsizetype space = line.indexOf(' ');
+    static const QRegularExpression deviceLine(QStringLiteral("^device (\\d+): (\\S+) (.*)$"));
+    for (const QByteArray &bytes : m_out.split('\n')) {
+        const QString line = QString::fromLocal8Bit(bytes);
+        const QRegularExpressionMatch m = deviceLine.match(line);
+        if (m.hasMatch()) {
+            m_deviceFields[m.captured(1).toInt()].insert(m.captured(2), m.captured(3));
+            continue;
+        }
+        const qsizetype space = line.indexOf(QLatin1Char(' '));
         if (space > 0)
-            m_fields.insert(QString::fromLatin1(line.left(space)), QString::fromLocal8Bit(line.mid(space + 1)));
+            m_fields.insert(line.left(space), line.mid(space + 1));
     }
     return true;
 }
 
-qint64 CSimProcess::BytesReceived() const
+qint64 CSimProcess::BytesReceived(int device) const
 {
     // "received N bytes (...)"
-    return Field(QStringLiteral("received")).section(QLatin1Char(' '), 0, 0).toLongLong();
+    const QString received = device < 0 ? Field(QStringLiteral("received")) : Field(QStringLiteral("received"), device);
+    return received.section(QLatin1Char(' '), 0, 0).toLongLong();
 }
 
 QStringList CliResult::OutLines() const

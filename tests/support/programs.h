@@ -17,16 +17,23 @@ public:
     ~CSimProcess();
 
     // Starts the simulator with args (a short power-on delay and a safety
-    // timeout are added unless given) and reads the device path it prints.
-    bool Start(const QStringList &args);
-    const QString &Device() const { return m_strDevice; }
+    // timeout are added unless given) and reads the device paths it prints,
+    // one for each of count devices.
+    bool Start(const QStringList &args, int count = 1);
+    QString Device() const { return m_devices.value(0); }
+    const QStringList &Devices() const { return m_devices; }
 
+    // Reads the simulator's output while it runs until it holds text times
+    // times; false if it did not within ms.
+    bool WaitForOutput(const QByteArray &text, int times, int ms);
     // Waits for it to end; false if it did not within ms.
     bool Finish(int ms);
     int ExitCode() const { return m_nExit; }
-    // The summary's lines by their first word ("received", "image", "exchange", ...).
+    // The summary's lines by their first word ("received", "image",
+    // "exchange", ...); of one device when several ran ("device k: ...").
     QString Field(const QString &key) const { return m_fields.value(key); }
-    qint64 BytesReceived() const;
+    QString Field(const QString &key, int device) const { return m_deviceFields.value(device).value(key); }
+    qint64 BytesReceived(int device = -1) const;
     const QByteArray &Out() const { return m_out; }
     const QByteArray &Err() const { return m_err; }
     // The child itself, for tests that kill it to pull the cable.
@@ -34,10 +41,11 @@ public:
 
 private:
     QProcess m_process;
-    QString m_strDevice;
+    QStringList m_devices;
     QByteArray m_out;
     QByteArray m_err;
     QMap<QString, QString> m_fields;
+    QMap<int, QMap<QString, QString>> m_deviceFields;
     int m_nExit = -1;
 };
 
