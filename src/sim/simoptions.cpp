@@ -136,7 +136,6 @@ QString SimUsage()
         "  -h, --help\n");
 }
 
-
 SimDeviceOptions SimOptions::Device(int k) const
 {
     SimDeviceOptions device;
