@@ -79,7 +79,8 @@ public:
             m_rx.Arrived(bytes, now);
         m_rx.Deliver(now, [this, now](char byte, TimePoint at) {
             m_device.Receive(QByteArrayView(&byte, 1), at);
-            // A reply this byte called for goes out before later bytes count.
+            // A reply this byte called for goes out as soon as it is due;
+            // bytes read with this one still count as sent before it.
             Pump(now);
         });
         Pump(now);
