@@ -8,7 +8,8 @@
 // Checked on every frame that reaches the device and on the end: what goes
 // out is the handshake and then blocks 0, 1, 2 ... each equal to its image
 // slice, one frame per send and never one twice; a frame goes out only after
-// the device acknowledged the previous one (at most one outstanding), and
+// the device acknowledged the previous one (a block by bytes that came after
+// it was written; at most one outstanding), and
 // exactly two ticks after that reply could first be seen; the transfer fails
 // exactly when a wait runs out (or on the tick after the port reported its
 // device gone) and succeeds on the last acknowledgement; nothing is sent or
@@ -249,8 +250,9 @@ private:
         }
         const quint64 lastSend = m_report.m_sendTicks.back();
         // The handshake's reply may have come with the start byte; a block's
-        // only after the tick that built it, which cleared the input.
-        const quint64 ack = sent == 1 ? AckEnd(StartIndex() + 1, 0) : AckEnd(0, lastSend);
+        // only after the block was written: the input is cleared on the tick
+        // that builds it and again just before the write.
+        const quint64 ack = sent == 1 ? AckEnd(StartIndex() + 1, 0) : AckEnd(0, lastSend + 1);
         const quint64 found = ack == kNever ? kNever : std::max(ack, lastSend);
         const quint64 expiry = lastSend - 1 + 2 * TIMEOUT_UNIT;
         if (found < expiry)

@@ -2,10 +2,10 @@
 
 #include "cliformat.h"
 
+#include "nativeio.h"
 #include "upgradefile.h"
 #include "serial/portnames.h"
 
-#include <QFile>
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -13,13 +13,17 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
 
-// Ctrl+C and SIGTERM reach the event loop through a pipe: the handler only
-// writes one byte, which is safe in a signal handler.
+// Ctrl+C, SIGTERM and SIGQUIT reach the event loop through a pipe: the
+// handler only writes one byte, which is safe in a signal handler. Each
+// stops the transfer at once and lets the port be closed (and its lock
+// removed) on the way out.
 int g_signalPipe[2] = {-1, -1};
+constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGQUIT};
 
 void OnSignalHandler(int sig)
 {
@@ -32,11 +36,31 @@ void OnSignalHandler(int sig)
 QString OwnerGroup(const QString &device)
 {
     struct stat st {};
-    if (::stat(QFile::encodeName(device).constData(), &st) != 0)
+    if (::stat(NativeIo::EncodeName(PortNames::SystemPath(device)).constData(), &st) != 0)
         return {};
     if (const group *g = ::getgrgid(st.st_gid))
         return QString::fromLocal8Bit(g->gr_name);
     return QString::number(st.st_gid);
+}
+
+// True when device is the terminal this program runs in: /dev/tty, or the
+// terminal on its standard input, output or error. Opened as a port it
+// would be put into raw mode under the user's shell, Ctrl+C would no longer
+// reach the program, and the handshake would land on the screen.
+bool IsOwnTerminal(const QString &device)
+{
+    struct stat port {};
+    if (::stat(NativeIo::EncodeName(PortNames::SystemPath(device)).constData(), &port) != 0
+        || !S_ISCHR(port.st_mode))
+        return false;
+    if (port.st_rdev == makedev(5, 0)) // /dev/tty, whatever it is linked as
+        return true;
+    for (int fd = 0; fd <= 2; ++fd) {
+        struct stat own {};
+        if (::isatty(fd) && ::fstat(fd, &own) == 0 && S_ISCHR(own.st_mode) && own.st_rdev == port.st_rdev)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -54,7 +78,7 @@ CCliUpgrade::CCliUpgrade(const CliOptions &options, std::FILE *out, std::FILE *e
 CCliUpgrade::~CCliUpgrade()
 {
     if (m_signals) {
-        for (int sig : {SIGINT, SIGTERM})
+        for (int sig : kStopSignals)
             std::signal(sig, SIG_DFL);
         ::close(g_signalPipe[0]);
         ::close(g_signalPipe[1]);
@@ -68,7 +92,7 @@ QString CCliUpgrade::PortLabel() const
         return m_options.device;
     const unsigned index = static_cast<unsigned>(m_options.portIndex);
     return QStringLiteral("%1 (%2, %3)")
-        .arg(PortNames::ComName(index), PortNames::Resolve(index), PortNames::Source(index));
+        .arg(PortNames::ComName(index), PortNames::SystemPath(PortNames::Resolve(index)), PortNames::Source(index));
 }
 
 int CCliUpgrade::Run()
@@ -92,16 +116,31 @@ int CCliUpgrade::Run()
 
     const UpgradeFile::LoadResult load = UpgradeFile::Load(m_options.file, transfer.m_image.get(), transfer.m_nReg);
     if (!load.ok) {
-        std::fprintf(m_err, "Cannot find upgrade file\n%s: %s\n", QFile::encodeName(m_options.file).constData(),
+        std::fprintf(m_err, "Cannot find upgrade file\n%s: %s\n", NativeIo::EncodeName(m_options.file).constData(),
                      load.reason.toLocal8Bit().constData());
         return kExitNoFile;
     }
+    // Sent as it is (the device decides), but not without a word.
+    for (const QString &warning : UpgradeFile::Warnings(load, transfer.m_image.get()))
+        std::fprintf(m_err, "Warning: %s\n", warning.toLocal8Bit().constData());
+    std::fflush(m_err);
     if (!m_options.quiet) {
         Say(QStringLiteral("Upgrade file %1: %2 bytes, handshake byte %3")
                 .arg(m_options.file)
                 .arg(load.fileSize)
                 .arg(QString::number(transfer.m_nReg, 16).rightJustified(2, QLatin1Char('0')).toUpper()));
         Say(QStringLiteral("Port %1").arg(PortLabel()));
+    }
+
+    const QString device = m_options.device.isEmpty()
+        ? PortNames::Resolve(static_cast<unsigned>(m_options.portIndex))
+        : m_options.device;
+    if (IsOwnTerminal(device)) {
+        std::fprintf(m_err, "%s\n%s: this is the terminal pelagor-cli runs in, not a serial port\n",
+                     kPortUnavailableText.toLocal8Bit().constData(), NativeIo::EncodeName(PortLabel()).constData());
+        std::fflush(m_err);
+        m_runner.reset();
+        return kExitNoPort;
     }
 
     if (::pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) == 0) {
@@ -111,7 +150,7 @@ int CCliUpgrade::Run()
         sa.sa_handler = OnSignalHandler;
         sigemptyset(&sa.sa_mask);
         sa.sa_flags = SA_RESTART;
-        for (int sig : {SIGINT, SIGTERM})
+        for (int sig : kStopSignals)
             ::sigaction(sig, &sa, nullptr);
     }
 
@@ -209,7 +248,7 @@ void CCliUpgrade::OnPortUnavailable(const QString &message, const PortStatus &st
     if (m_options.device.isEmpty() && !label.contains(device))
         label += QStringLiteral(" ") + device;
     std::fprintf(m_err, "%s\n%s\n", message.toLocal8Bit().constData(),
-                 PortFailureText(status, label, OwnerGroup(device)).toLocal8Bit().constData());
+                 NativeIo::EncodeName(PortFailureText(status, label, OwnerGroup(device))).constData());
     std::fflush(m_err);
 }
 
@@ -255,6 +294,7 @@ void CCliUpgrade::EndLine()
 void CCliUpgrade::Say(const QString &line)
 {
     EndLine();
-    std::fprintf(m_out, "%s\n", line.toLocal8Bit().constData());
+    // Names in the line come out as the user gave them.
+    std::fprintf(m_out, "%s\n", NativeIo::EncodeName(line).constData());
     std::fflush(m_out);
 }

@@ -1,11 +1,14 @@
 #include "listports.h"
 
+#include "nativeio.h"
 #include "serial/portnames.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QMap>
 #include <QSerialPortInfo>
+
+#include <unistd.h>
 
 namespace {
 
@@ -53,10 +56,12 @@ void ListPorts(std::FILE *out)
     }
     std::fprintf(out, "COM ports:\n");
     for (unsigned index = 0; index < 4; ++index) {
-        const QString node = PortNames::Resolve(index);
-        const bool exists = QFileInfo::exists(node);
+        // A bare name in the setting ("ttyS0") is a node under /dev, as the
+        // port is opened; show and check that node.
+        const QString node = PortNames::SystemPath(PortNames::Resolve(index));
+        const bool exists = ::access(NativeIo::EncodeName(node).constData(), F_OK) == 0;
         std::fprintf(out, "  %s -> %s (%s)%s\n", Local(PortNames::ComName(index)).constData(),
-                     Local(node).constData(), Local(PortNames::Source(index)).constData(),
+                     NativeIo::EncodeName(node).constData(), Local(PortNames::Source(index)).constData(),
                      exists ? "" : ", missing");
     }
 }

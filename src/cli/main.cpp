@@ -4,18 +4,33 @@
 #include "cliupgrade.h"
 #include "listports.h"
 
+#include "nativeio.h"
+
 #include <QCoreApplication>
+#include <csignal>
 #include <cstdio>
 
 int main(int argc, char **argv)
 {
+    // Before anything opens a file or a pipe, so none of them becomes
+    // standard error.
+    NativeIo::OpenMissingStandardDescriptors();
+    // Output nobody reads any more (the other end of a pipe has gone, the
+    // terminal was closed) is dropped; the upgrade goes on to its end and
+    // the exit status tells how it went. A half-programmed device is worse
+    // than a lost line.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGHUP, SIG_IGN);
+
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("pelagor-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PELAGOR_VERSION));
 
     CliOptions options;
     QString error;
-    switch (ParseCliArgs(QCoreApplication::arguments(), options, error)) {
+    // The names as given, byte for byte: a file or port name that is not
+    // valid UTF-8 must still open.
+    switch (ParseCliArgs(NativeIo::Arguments(argc, argv), options, error)) {
     case CliParse::Help:
         std::fputs(CliUsage().toLocal8Bit().constData(), stdout);
         return kExitOk;

@@ -66,6 +66,14 @@ void CTransfer::Tick()
         return;
     }
 
+    // A block was built (and the input discarded) on the last tick and goes
+    // out now. Whatever arrived in between answers an earlier frame, a late
+    // duplicate of the last acknowledgement for one, and must not count for
+    // this block: discard it again at the moment the block leaves. A
+    // duplicate that comes after the write looks exactly like this block's
+    // acknowledgement; the protocol gives no way to tell them apart.
+    if (m_nState == TransferState::WaitBlockAck && m_nTxLen > 0)
+        m_uart.ClearInput();
     FlushTx(0);
     if (m_nTimeout != 0)
         --m_nTimeout;

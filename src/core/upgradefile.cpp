@@ -1,14 +1,15 @@
 #include "upgradefile.h"
 
 #include "hexdigits.h"
+#include "nativeio.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cstring>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -33,37 +34,25 @@ void TakeReg(const std::uint8_t *image, std::size_t loaded, std::uint8_t &reg)
     reg = static_cast<std::uint8_t>(HexToByte(image[kRegHiOffset], image[kRegLoOffset]) & 0xFF);
 }
 
-#ifdef Q_OS_UNIX
-QString ErrnoText(int err)
+QString Hex2(int value)
 {
-    return QString::fromLocal8Bit(std::strerror(err));
+    return QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0')).toUpper();
 }
-#endif
+
+bool IsHexDigit(std::uint8_t c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
 
 } // namespace
 
-LoadResult Load(const QString &path, std::uint8_t *image, std::uint8_t &reg)
+#ifdef Q_OS_UNIX
+LoadResult LoadFrom(int fd, std::uint8_t *image, std::uint8_t &reg)
 {
     LoadResult result;
-#ifdef Q_OS_UNIX
-    // O_NONBLOCK keeps open() from waiting for a writer on a FIFO; the type
-    // check below then turns anything but a regular file away.
-    const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        result.reason = ErrnoText(errno);
-        return result;
-    }
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
-        result.reason = ErrnoText(errno);
-        ::close(fd);
-        return result;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        result.reason = S_ISDIR(st.st_mode) ? QStringLiteral("is a directory")
-                                            : QStringLiteral("not a regular file");
-        ::close(fd);
+        result.reason = NativeIo::ErrorText(errno);
         return result;
     }
     result.fileSize = static_cast<std::uint64_t>(st.st_size);
@@ -73,12 +62,37 @@ LoadResult Load(const QString &path, std::uint8_t *image, std::uint8_t &reg)
         const ssize_t n = ::read(fd, image + loaded, kImageCapacity - loaded);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
-            break; // end of file, or a read error: keep what arrived
+        if (n < 0) {
+            // A flaky stick or a network share: what arrived is a piece of
+            // the file, not the file, and must not be sent padded as if it
+            // had ended there.
+            result.reason = NativeIo::ErrorText(errno);
+            result.bytesLoaded = loaded;
+            return result;
+        }
+        if (n == 0)
+            break;
         loaded += static_cast<std::size_t>(n);
     }
+    result.ok = true;
+    result.bytesLoaded = loaded;
+    TakeReg(image, loaded, reg);
+    return result;
+}
+#endif
+
+LoadResult Load(const QString &path, std::uint8_t *image, std::uint8_t &reg)
+{
+#ifdef Q_OS_UNIX
+    LoadResult result;
+    const int fd = NativeIo::OpenRegularFile(path, &result.reason);
+    if (fd < 0)
+        return result;
+    result = LoadFrom(fd, image, reg);
     ::close(fd);
+    return result;
 #else
+    LoadResult result;
     const QFileInfo info(path);
     if (!info.isFile()) {
         result.reason = info.exists() ? QStringLiteral("not a regular file")
@@ -92,14 +106,55 @@ LoadResult Load(const QString &path, std::uint8_t *image, std::uint8_t &reg)
     }
     result.fileSize = static_cast<std::uint64_t>(file.size());
     Preset(image);
-    const qint64 n = file.read(reinterpret_cast<char *>(image), kImageCapacity);
-    const std::size_t loaded = n > 0 ? static_cast<std::size_t>(n) : 0;
+    std::size_t loaded = 0;
+    while (loaded < kImageCapacity) {
+        const qint64 n = file.read(reinterpret_cast<char *>(image) + loaded, qint64(kImageCapacity - loaded));
+        if (n < 0) {
+            result.reason = file.errorString();
+            result.bytesLoaded = loaded;
+            return result;
+        }
+        if (n == 0)
+            break;
+        loaded += static_cast<std::size_t>(n);
+    }
     file.close();
-#endif
     result.ok = true;
     result.bytesLoaded = loaded;
     TakeReg(image, loaded, reg);
     return result;
+#endif
+}
+
+QStringList Warnings(const LoadResult &result, const std::uint8_t *image)
+{
+    QStringList warnings;
+    if (!result.ok)
+        return warnings;
+    // A file of the system's own (under /proc) says it has 0 bytes and
+    // still reads some: count what could be read too.
+    const std::uint64_t size = std::max<std::uint64_t>(result.fileSize, result.bytesLoaded);
+    if (size != kFullFileSize) {
+        QString text = QStringLiteral("the upgrade file is %1 %2, not %3")
+                           .arg(size)
+                           .arg(size == 1 ? QStringLiteral("byte") : QStringLiteral("bytes"))
+                           .arg(kFullFileSize);
+        if (result.bytesLoaded < kFullFileSize)
+            text += QStringLiteral(": it has no handshake characters and the handshake byte is 00");
+        warnings.append(text);
+    }
+    if (result.bytesLoaded >= kFullFileSize) {
+        const std::uint8_t hi = image[kRegHiOffset];
+        const std::uint8_t lo = image[kRegLoOffset];
+        if (!IsHexDigit(hi) || !IsHexDigit(lo)) {
+            warnings.append(QStringLiteral("the handshake characters (bytes %1 and %2 of the file: %3 %4 in hex) "
+                                           "are not both hex digits; the handshake byte is %5")
+                                .arg(kRegHiOffset)
+                                .arg(kRegLoOffset)
+                                .arg(Hex2(hi), Hex2(lo), Hex2(HexToByte(hi, lo) & 0xFF)));
+        }
+    }
+    return warnings;
 }
 
 } // namespace UpgradeFile

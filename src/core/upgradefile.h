@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstddef>
 #include <cstdint>
 
@@ -15,7 +16,7 @@ inline constexpr std::size_t kRegHiOffset = 0x7FFFE;   // high hex digit of the 
 inline constexpr std::size_t kRegLoOffset = 0x7FFFF;   // low hex digit
 
 struct LoadResult {
-    bool ok = false;           // false: the file could not be opened
+    bool ok = false;           // false: the file could not be opened or read
     QString reason;            // why not, for logs and the command line
     std::uint64_t fileSize = 0;
     std::size_t bytesLoaded = 0; // never more than kImageCapacity
@@ -27,7 +28,22 @@ struct LoadResult {
 // full file; a file shorter than kFullFileSize gets reg 0.
 //
 // Only regular files are accepted: a FIFO, a device node or a directory
-// fails like a file that cannot be opened, so the load never hangs.
+// fails like a file that cannot be opened, so the load never hangs. A read
+// that fails part-way fails the load the same way: what was read is not an
+// upgrade, even padded. On failure reg is left alone (and so is image when
+// the file could not be opened).
 LoadResult Load(const QString &path, std::uint8_t *image, std::uint8_t &reg);
+
+#ifdef Q_OS_UNIX
+// The same from a descriptor already open for reading, read to its end (or
+// until the buffer is full) and left open.
+LoadResult LoadFrom(int fd, std::uint8_t *image, std::uint8_t &reg);
+#endif
+
+// What is odd about a loaded file, for a warning before it is sent: a size
+// other than kFullFileSize, and handshake characters that are not hex
+// digits. Empty for a good file. The load itself takes such files as they
+// are; the device decides.
+QStringList Warnings(const LoadResult &result, const std::uint8_t *image);
 
 } // namespace UpgradeFile

@@ -1,5 +1,7 @@
 #include "pelagor.h"
 
+#include "nativeio.h"
+
 #include <QApplication>
 #include <cstring>
 
@@ -28,12 +30,17 @@ void ChoosePlatform(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
+    // Before anything opens a file, so that none of them becomes standard
+    // error (where Qt writes its warnings).
+    NativeIo::OpenMissingStandardDescriptors();
     ChoosePlatform(argc, argv);
     QApplication app(argc, argv);
     CPelagorApp::SetUpApplication();
 
     CPelagorApp theApp;
-    if (!theApp.InitInstance(QCoreApplication::arguments()))
+    // argv as given, byte for byte, so that a document name that is not
+    // valid UTF-8 still opens.
+    if (!theApp.InitInstance(NativeIo::Arguments(argc, argv)))
         return theApp.ExitCode();
     return QApplication::exec();
 }

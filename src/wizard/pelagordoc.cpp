@@ -1,7 +1,13 @@
 #include "pelagordoc.h"
 
+#include "nativeio.h"
+
 #include <QFile>
 #include <QFileInfo>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 CPelagorDoc::CPelagorDoc(QObject *parent)
     : QObject(parent)
@@ -17,14 +23,23 @@ bool CPelagorDoc::OnNewDocument()
 bool CPelagorDoc::OnOpenDocument(const QString &path, QString *error)
 {
     // The document has no content: opening only proves the file is there
-    // and readable. A directory would "open" on some systems, so refuse it.
+    // and readable. It is opened as an upgrade file is, so that a FIFO
+    // cannot stop start-up waiting for a writer, and only a regular file
+    // will do (a directory would "open" on some systems).
+#ifdef Q_OS_UNIX
+    const int fd = NativeIo::OpenRegularFile(path, error);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+#else
     QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = QFileInfo(path).isDir() ? QStringLiteral("Is a directory") : file.errorString();
+            *error = QFileInfo(path).isFile() ? file.errorString() : QStringLiteral("not a regular file");
         return false;
     }
     file.close();
+#endif
     m_strPathName = QFileInfo(path).absoluteFilePath();
     return true;
 }

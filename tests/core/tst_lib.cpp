@@ -2,9 +2,11 @@
 // names: the pieces the wizard and the command line share before any byte
 // reaches a port.
 
+#include "fiforescue.h"
 #include "testimage.h"
 
 #include "hexdigits.h"
+#include "nativeio.h"
 #include "upgradefile.h"
 #include "usersettings.h"
 #include "serial/portnames.h"
@@ -18,12 +20,9 @@
 #include <QTest>
 
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <fcntl.h>
-#include <future>
 #include <memory>
-#include <thread>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -85,11 +84,20 @@ private slots:
     void loadReplacesEarlierContent();
     void loadRefuses_data();
     void loadRefuses();
+    void readErrorFailsLoad_data();
+    void readErrorFailsLoad();
+    void warnings_data();
+    void warnings();
+
+    void nameBytesSurvive_data();
+    void nameBytesSurvive();
 
     void parseSettings_data();
     void parseSettings();
 
     void portNames();
+    void systemPath_data();
+    void systemPath();
 
 private:
     QString Write(const QString &name, const QByteArray &bytes);
@@ -293,20 +301,10 @@ void TestLib::loadRefuses()
         QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
     }
 
-    // A FIFO with no writer would block a plain open for ever. Should the
-    // load wait, a writer turns up after a while to let it go, so that the
-    // test fails here instead of hanging.
-    std::promise<void> done;
-    std::thread rescue;
-    if (kind.startsWith(QLatin1String("fifo"))) {
-        rescue = std::thread([path, finished = done.get_future()]() {
-            if (finished.wait_for(std::chrono::seconds(3)) == std::future_status::ready)
-                return;
-            const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
-            if (fd >= 0)
-                ::close(fd);
-        });
-    }
+    // A FIFO with no writer would block a plain open for ever.
+    std::unique_ptr<FifoRescue> rescue;
+    if (kind.startsWith(QLatin1String("fifo")))
+        rescue = std::make_unique<FifoRescue>(path);
 
     Image image(0x11);
     std::uint8_t nReg = 0x22;
@@ -314,9 +312,7 @@ void TestLib::loadRefuses()
     clock.start();
     const LoadResult r = Load(path, image.data(), nReg);
     const qint64 took = clock.elapsed();
-    done.set_value();
-    if (rescue.joinable())
-        rescue.join();
+    rescue.reset();
     QVERIFY2(took < 2000, "the load waited");
     QVERIFY(!r.ok);
     QVERIFY(!r.reason.isEmpty());
@@ -326,6 +322,141 @@ void TestLib::loadRefuses()
     QCOMPARE(int(nReg), 0x22);
     QCOMPARE(image.FirstNot(0, kImageCapacity, 0x11), -1);
     QVERIFY(image.GuardIntact());
+}
+
+void TestLib::readErrorFailsLoad_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("written"); // bytes the source gives before it fails
+    QTest::addColumn<bool>("ok");
+
+    // A pipe whose writer is still there fails the next read (EAGAIN) once
+    // its bytes are taken: a read error after some bytes, through the very
+    // loop a regular file goes through. The same pipe closed is an end.
+    QTest::newRow("read fails after 1,000 bytes") << QStringLiteral("pipe") << 1000 << false;
+    QTest::newRow("read fails at once") << QStringLiteral("pipe") << 0 << false;
+    QTest::newRow("ends after 1,000 bytes") << QStringLiteral("closed pipe") << 1000 << true;
+    // A regular file whose read fails (EIO), through the load by name.
+    QTest::newRow("/proc/self/mem") << QStringLiteral("mem") << 0 << false;
+}
+
+void TestLib::readErrorFailsLoad()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, written);
+    QFETCH(bool, ok);
+
+    Image image;
+    std::uint8_t nReg = 0x5A;
+    LoadResult r;
+    if (kind == QLatin1String("mem")) {
+        r = Load(QStringLiteral("/proc/self/mem"), image.data(), nReg);
+        QCOMPARE(r.reason, NativeIo::ErrorText(EIO));
+    } else {
+        int fds[2];
+        QCOMPARE(::pipe2(fds, O_NONBLOCK | O_CLOEXEC), 0);
+        const QByteArray bytes = MakeImage(written);
+        QCOMPARE(::write(fds[1], bytes.constData(), size_t(bytes.size())), ssize_t(written));
+        if (kind == QLatin1String("closed pipe"))
+            ::close(fds[1]);
+        r = LoadFrom(fds[0], image.data(), nReg);
+        ::close(fds[0]);
+        if (kind == QLatin1String("pipe")) {
+            ::close(fds[1]);
+            QCOMPARE(r.reason, NativeIo::ErrorText(EAGAIN));
+            QCOMPARE(r.bytesLoaded, std::size_t(written));
+        }
+    }
+    QCOMPARE(r.ok, ok);
+    QVERIFY(image.GuardIntact());
+    if (ok) {
+        QCOMPARE(r.bytesLoaded, std::size_t(written));
+        QCOMPARE(int(nReg), 0);
+    } else {
+        QVERIFY(!r.reason.isEmpty());
+        QCOMPARE(int(nReg), 0x5A); // untouched
+    }
+}
+
+void TestLib::warnings_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("expected"); // a piece of each warning, in order
+
+    const QString size = QStringLiteral("the upgrade file is %1, not 524288");
+    const QString none = QStringLiteral(": it has no handshake characters and the handshake byte is 00");
+    QTest::newRow("full, 3A") << FullFile("3A") << QStringList();
+    QTest::newRow("full, lower-case 3a") << FullFile("3a") << QStringList();
+    QTest::newRow("full, G7") << FullFile("G7")
+                              << QStringList{QStringLiteral("(bytes 524286 and 524287 of the file: 47 37 in hex) "
+                                                            "are not both hex digits; the handshake byte is 07")};
+    QTest::newRow("full, NUL NUL") << MakeImage(kFullImageSize, QByteArray("\0\0", 2))
+                                   << QStringList{QStringLiteral("00 00 in hex")};
+    QTest::newRow("empty") << QByteArray() << QStringList{size.arg("0 bytes") + none};
+    QTest::newRow("1 byte") << QByteArray("x") << QStringList{size.arg("1 byte") + none};
+    {
+        QByteArray longer = FullFile("C4");
+        longer += MakeImage(10);
+        QTest::newRow("10 bytes too long") << longer << QStringList{size.arg("524298 bytes")};
+    }
+    {
+        QByteArray longer = FullFile("z4");
+        longer += MakeImage(1);
+        QTest::newRow("too long, bad digit") << longer
+                                             << QStringList{size.arg("524289 bytes"), QStringLiteral("7A 34 in hex")};
+    }
+}
+
+void TestLib::warnings()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, expected);
+
+    const QString path = Write(QStringLiteral("warn.img"), content);
+    QVERIFY(!path.isEmpty());
+    Image image;
+    std::uint8_t nReg = 0;
+    const LoadResult r = Load(path, image.data(), nReg);
+    QVERIFY(r.ok);
+    const QStringList got = Warnings(r, image.data());
+    QCOMPARE(got.size(), expected.size());
+    for (qsizetype i = 0; i < got.size(); ++i)
+        QVERIFY2(got[i].contains(expected[i]), qPrintable(got[i]));
+}
+
+void TestLib::nameBytesSurvive_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("utf8");
+
+    QTest::newRow("ASCII") << QByteArray("/dev/ttyUSB0") << true;
+    QTest::newRow("two- and three-byte UTF-8") << QByteArray("/tmp/caf\xc3\xa9-\xe2\x82\xac.img") << true;
+    QTest::newRow("four-byte UTF-8") << QByteArray("\xf0\x9f\x8e\xb5.img") << true;
+    QTest::newRow("Latin-1 byte") << QByteArray("/tmp/caf\xe9.img") << false;
+    QTest::newRow("lone FF and FE") << QByteArray("\xff\xfe") << false;
+    QTest::newRow("cut-off sequence at the end") << QByteArray("a\xe2\x82") << false;
+    QTest::newRow("overlong slash") << QByteArray("a\xc0\xaf" "b") << false;
+    QTest::newRow("encoded surrogate") << QByteArray("\xed\xa0\x80") << false;
+    QTest::newRow("past U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << false;
+    QTest::newRow("bytes that look like an escape") << QByteArray("\xed\xb2\x80\x80") << false;
+    QTest::newRow("stray byte next to a four-byte character")
+        << QByteArray("\xf0\x9f\x8e\xb5\x80\xf0\x9f\x8e\xb5") << false;
+    QByteArray all;
+    for (int b = 1; b < 256; ++b)
+        all.append(static_cast<char>(b));
+    QTest::newRow("every byte but NUL") << all << false;
+}
+
+void TestLib::nameBytesSurvive()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, utf8);
+    const QString name = NativeIo::DecodeName(bytes);
+    QCOMPARE(NativeIo::EncodeName(name), bytes);
+    if (utf8)
+        QCOMPARE(name, QString::fromUtf8(bytes));
+    // What QFile would make of it: the same for UTF-8, lossy otherwise.
+    QCOMPARE(QFile::encodeName(QFile::decodeName(bytes)) == bytes, utf8);
 }
 
 void TestLib::parseSettings_data()
@@ -429,6 +560,25 @@ void TestLib::portNames()
     qunsetenv("PELAGOR_COM2");
     qunsetenv("PELAGOR_COM4");
     QSettings(AppSettings::kOrganisation, AppSettings::kApplication).remove(QStringLiteral("Ports"));
+}
+
+void TestLib::systemPath_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("path");
+
+    QTest::newRow("bare name") << "ttyS0" << "/dev/ttyS0";
+    QTest::newRow("bare name in a folder") << "serial/by-id/usb-x" << "/dev/serial/by-id/usb-x";
+    QTest::newRow("absolute") << "/dev/ttyUSB0" << "/dev/ttyUSB0";
+    QTest::newRow("relative ./") << "./quorvel" << "./quorvel";
+    QTest::newRow("relative ../") << "../quorvel" << "../quorvel";
+}
+
+void TestLib::systemPath()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, path);
+    QCOMPARE(PortNames::SystemPath(name), path);
 }
 
 QTEST_GUILESS_MAIN(TestLib)

@@ -8,6 +8,7 @@
 #include "testbytes.h"
 #include "testimage.h"
 
+#include "nativeio.h"
 #include "serial/qserialdevice.h"
 #include "serial/uart.h"
 #include "transferrunner.h"
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QSerialPort>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -66,6 +68,10 @@ private slots:
     void clearInputThenMoreBytes_data();
     void clearInputThenMoreBytes();
     void samePortTwice();
+    void otherNamesForAHeldPort_data();
+    void otherNamesForAHeldPort();
+    void linkNameNotUtf8();
+    void receiveSideBounded();
     void switchKeepsHeldPortOnFailure();
     void missingDevice();
     void notASerialDevice();
@@ -290,6 +296,109 @@ void TestPty::samePortTwice()
     // The first link is unharmed by the other's attempt.
     QVERIFY(pty.Send(kAck));
     QVERIFY(PollFor(uart, kAck, false));
+}
+
+void TestPty::otherNamesForAHeldPort_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::newRow("symlink") << QStringLiteral("link");
+    QTest::newRow("symlink to a symlink") << QStringLiteral("chain");
+    QTest::newRow("path with dot-dot") << QStringLiteral("dotdot");
+}
+
+void TestPty::otherNamesForAHeldPort()
+{
+    // The port is held; another link asks for it under another name of the
+    // same device node. Root passes the kernel's exclusive mode, so only a
+    // lock named after the node itself can refuse it.
+    QFETCH(QString, route);
+    CPty pty;
+    QVERIFY(pty.ok());
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString other;
+    if (route == QLatin1String("dotdot")) {
+        other = QStringLiteral("/dev/../dev/") + pty.Path().mid(5);
+    } else {
+        other = dir.filePath(QStringLiteral("ttyQuorvel"));
+        QVERIFY(QFile::link(pty.Path(), other));
+        if (route == QLatin1String("chain")) {
+            const QString second = dir.filePath(QStringLiteral("ttyAgain"));
+            QVERIFY(QFile::link(other, second));
+            other = second;
+        }
+    }
+
+    CUart holder;
+    QCOMPARE(holder.OpenDevice(0, pty.Path(), kSettings), 1);
+    CRecorder report;
+    CUart uart(nullptr, &report);
+    QCOMPARE(uart.OpenDevice(1, other, kSettings), 0);
+    QVERIFY(!uart.IsOpen());
+    QCOMPARE(report.Events().size(), 1);
+    QCOMPARE(report.Events().first().status.failure, PortFailure::Busy);
+    QCOMPARE(report.Events().first().device, other); // reported as the user named it
+
+    // Free again: the other name opens the same device.
+    holder.m_comm.Close();
+    QCOMPARE(uart.OpenDevice(1, other, kSettings), 1);
+    uart.Send("via link");
+    QCOMPARE(pty.Receive(8), QByteArray("via link"));
+}
+
+void TestPty::linkNameNotUtf8()
+{
+    // A link whose name is not valid UTF-8 (a Latin-1 file name): opened by
+    // its bytes, not by a lossy round trip through text.
+    CPty pty;
+    QVERIFY(pty.ok());
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray link = QFile::encodeName(dir.path()) + "/tty\xe9\xff";
+    QCOMPARE(::symlink(QFile::encodeName(pty.Path()).constData(), link.constData()), 0);
+    // QTemporaryDir would look for it under a changed name.
+    const auto remove = qScopeGuard([&link] { ::unlink(link.constData()); });
+
+    CRecorder report;
+    CUart uart(nullptr, &report);
+    QCOMPARE(uart.OpenDevice(0, NativeIo::DecodeName(link), kSettings), 1);
+    QVERIFY(report.Events().isEmpty());
+    uart.Send("latin");
+    QCOMPARE(pty.Receive(5), QByteArray("latin"));
+}
+
+void TestPty::receiveSideBounded()
+{
+    // The device floods the line while nothing reads it (no tick runs while
+    // a result box is open) and the event loop runs on. What the program
+    // holds stays bounded; the kernel's queue takes the rest and then makes
+    // the device wait.
+    CPty pty;
+    QVERIFY(pty.ok());
+    CUart uart;
+    QCOMPARE(uart.OpenDevice(0, pty.Path(), kSettings), 1);
+
+    const QByteArray chunk(4096, 'x');
+    qint64 accepted = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 400) {
+        accepted += pty.Offer(chunk);
+        QCoreApplication::processEvents();
+    }
+    // Without a bound the program would have taken all of it: megabytes.
+    QVERIFY2(accepted < 1024 * 1024, qPrintable(QString::number(accepted)));
+
+    // The next read finds what was held and what one more pull gets.
+    uart.ReadInput();
+    QVERIFY2(uart.m_strRx.size() <= 2 * CQSerialDevice::kReadBufferSize,
+             qPrintable(QString::number(uart.m_strRx.size())));
+    QVERIFY(uart.m_strRx.size() > 0);
+
+    // And the link still works: a reply that comes after the flood is found.
+    uart.ClearInput();
+    QVERIFY(pty.Send(kAck));
+    QVERIFY(PollFor(uart, kAck, true));
 }
 
 void TestPty::switchKeepsHeldPortOnFailure()

@@ -83,6 +83,8 @@ private slots:
     void ackBehindStartByte();
     void staleAckDroppedWhenBlockBuilt_data();
     void staleAckDroppedWhenBlockBuilt();
+    void ackBeforeBlockLeavesIsStale_data();
+    void ackBeforeBlockLeavesIsStale();
     void ackSplitOverTicks_data();
     void ackSplitOverTicks();
     void stopSendsNothingMore();
@@ -470,6 +472,63 @@ void TestTransfer::staleAckDroppedWhenBlockBuilt()
     QCOMPARE(finished.first().outcome.cause, TransferCause::NoBlockAck);
     QCOMPARE(finished.first().outcome.block, 1);
     QCOMPARE(finished.first().tick, sent0 + 2 + 10000);
+}
+
+void TestTransfer::ackBeforeBlockLeavesIsStale_data()
+{
+    // A device that repeats its acknowledgement a little late: the repeat
+    // lands after the next block was built but before it was written.
+    QTest::addColumn<int>("block");        // the block it lands in front of
+    QTest::addColumn<QByteArray>("before"); // between building and writing
+    QTest::addColumn<QByteArray>("after");  // on the tick after the write
+
+    QTest::newRow("block 0, after the handshake's ack") << 0 << kAck << QByteArray();
+    QTest::newRow("block 1") << 1 << kAck << QByteArray();
+    QTest::newRow("block 127") << 127 << kAck << QByteArray();
+    QTest::newRow("block 5, the repeat split by the write") << 5 << Bytes({2, 6}) << Bytes({3});
+}
+
+void TestTransfer::ackBeforeBlockLeavesIsStale()
+{
+    QFETCH(int, block);
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+
+    // Every frame is acknowledged two ticks after it left, but for `block`,
+    // which gets no acknowledgement of its own. The frame before it is
+    // acknowledged a second time after `block` was built (3 ticks after that
+    // frame left) and before it was written (4 ticks after).
+    Rig rig;
+    QVERIFY(rig.Open());
+    rig.FeedBefore(2, kStx);
+    rig.m_device.AnswerFrames(2).Withhold(block + 1);
+    int frame = -1; // the handshake
+    quint64 sentAt = 0;
+    rig.m_report.m_onEvent = [&](const CRecorder::Event &e) {
+        if (e.kind != CRecorder::Sent)
+            return;
+        if (frame + 1 == block)
+            rig.FeedBefore(e.tick + 4, before);
+        if (frame == block) {
+            sentAt = e.tick;
+            if (!after.isEmpty())
+                rig.FeedBefore(e.tick + 1, after);
+        }
+        ++frame;
+    };
+    rig.RunTo(std::numeric_limits<quint64>::max());
+
+    QVERIFY(sentAt > 0);
+    // Only what came after the write could answer it: nothing did, so the
+    // wait runs out and nothing further is sent.
+    QCOMPARE(rig.Transfer().Block(), block);
+    QCOMPARE(rig.Writes().size(), block + 2);
+    QCOMPARE(rig.Writes().last().bytes, rig.Block(block));
+    const auto finished = rig.m_report.Of(CRecorder::Finished);
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.first().outcome.cause, TransferCause::NoBlockAck);
+    QCOMPARE(finished.first().outcome.block, block);
+    QCOMPARE(finished.first().tick, sentAt - 1 + 10000);
 }
 
 void TestTransfer::ackSplitOverTicks_data()

@@ -4,15 +4,22 @@
 #include "pseudoterminal.h"
 #include "testimage.h"
 
+#include "usersettings.h"
+
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSet>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+#include <fcntl.h>
 #include <memory>
+#include <sys/ioctl.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -21,6 +28,35 @@ namespace {
 enum Route { Direct, ThroughEnv, ThroughLink };
 
 constexpr int kImageSent = 128 * 2050;
+
+// The lock files the serial port leaves for a device node while it is open
+// ("LCK..pts_3" for /dev/pts/3), wherever they are kept.
+QStringList LockFiles(const QString &node)
+{
+    QString name = node;
+    if (name.startsWith(QLatin1String("/dev/")))
+        name = name.mid(5);
+    name = QStringLiteral("LCK..") + name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    QStringList found;
+    for (const char *dir : {"/var/lock", "/tmp", "/var/tmp"}) {
+        const QString path = QLatin1String(dir) + QLatin1Char('/') + name;
+        if (QFileInfo::exists(path))
+            found << path;
+    }
+    return found;
+}
+
+// Waits for text on a running command line's standard output.
+bool WaitForOutput(QProcess &cli, const QByteArray &text, QByteArray &out, int ms = 20000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!out.contains(text) && cli.state() == QProcess::Running && clock.elapsed() < ms) {
+        cli.waitForReadyRead(50);
+        out += cli.readAllStandardOutput();
+    }
+    return out.contains(text);
+}
 
 } // namespace
 
@@ -40,6 +76,15 @@ private slots:
     void noStartByte();
     void interrupted_data();
     void interrupted();
+    void signalsThatDoNotStop_data();
+    void signalsThatDoNotStop();
+    void closedStandardDescriptors_data();
+    void closedStandardDescriptors();
+    void ownTerminalRefused_data();
+    void ownTerminalRefused();
+    void namesNotUtf8();
+    void fileWarnings_data();
+    void fileWarnings();
     void outputModes_data();
     void outputModes();
     void terminalProgressLine();
@@ -245,9 +290,11 @@ void TestE2eCli::interrupted_data()
     QTest::addColumn<int>("signal");
     QTest::newRow("SIGINT") << SIGINT;
     QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGQUIT") << SIGQUIT;
 }
 
-// Stops at once: nothing more is sent, the port is closed, exit 130.
+// Stops at once: nothing more is sent, the port is closed and its lock
+// removed, exit 130.
 void TestE2eCli::interrupted()
 {
     QFETCH(int, signal);
@@ -267,6 +314,7 @@ void TestE2eCli::interrupted()
     }
     QVERIFY2(out.contains("Programming 2%"), out);
     QTest::qWait(200);
+    QVERIFY(!LockFiles(sim.Device()).isEmpty());
     ::kill(static_cast<pid_t>(cli.processId()), signal);
     clock.restart();
     QVERIFY(cli.waitForFinished(5000));
@@ -276,10 +324,205 @@ void TestE2eCli::interrupted()
     QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
     QCOMPARE(cli.exitCode(), 130);
     QVERIFY(out.trimmed().endsWith("Quorvel upgrade failed"));
+    QCOMPARE(LockFiles(sim.Device()), QStringList());
     // Closing the port ends the device's session.
     QVERIFY(sim.Finish(5000));
     QVERIFY2(sim.Field(QStringLiteral("exchange")).contains(QLatin1String("the host closed the port")), sim.Out());
     QCOMPARE(sim.BytesReceived(), qint64(3 + 4 * 2050));
+}
+
+void TestE2eCli::signalsThatDoNotStop_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::newRow("output pipe closed (SIGPIPE)") << QStringLiteral("pipe");
+    QTest::newRow("terminal closed (SIGHUP)") << QStringLiteral("hangup");
+}
+
+// Half-way through, the reader of the output goes away or the terminal
+// closes: the upgrade goes on to its end, and the exit status says how it
+// went. No lock is left behind.
+void TestE2eCli::signalsThatDoNotStop()
+{
+    QFETCH(QString, what);
+    CSimProcess sim;
+    QVERIFY(sim.Start({QStringLiteral("--expect-reg"), QStringLiteral("3A")}));
+
+    QProcess cli;
+    cli.start(CliPath(), {QStringLiteral("--tick-ms"), QStringLiteral("2"), QStringLiteral("-p"), sim.Device(),
+                          m_strFullImage});
+    QVERIFY(cli.waitForStarted());
+    QByteArray out;
+    QVERIFY2(WaitForOutput(cli, "Programming 10%", out), out);
+    if (what == QLatin1String("pipe"))
+        cli.closeReadChannel(QProcess::StandardOutput); // every later line fails to be written
+    else
+        ::kill(static_cast<pid_t>(cli.processId()), SIGHUP);
+    QVERIFY(cli.waitForFinished(60000));
+
+    QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(cli.exitCode(), 0);
+    if (what != QLatin1String("pipe"))
+        QVERIFY2(cli.readAllStandardOutput().endsWith("Quorvel upgrade OK\n"), out);
+    QVERIFY(sim.Finish(10000));
+    QCOMPARE(sim.Field(QStringLiteral("exchange")), QStringLiteral("OK"));
+    QCOMPARE(sim.BytesReceived(), qint64(3 + kImageSent));
+    QCOMPARE(LockFiles(sim.Device()), QStringList());
+}
+
+void TestE2eCli::closedStandardDescriptors_data()
+{
+    QTest::addColumn<QString>("closing"); // shell redirections
+    QTest::newRow("standard error closed") << QStringLiteral("2>&-");
+    QTest::newRow("all three closed") << QStringLiteral("<&- >&- 2>&-");
+}
+
+// Started with standard descriptors closed, and tracing to standard error:
+// what it writes lands on /dev/null, never in a file or pipe of its own.
+void TestE2eCli::closedStandardDescriptors()
+{
+    QFETCH(QString, closing);
+    CSimProcess sim;
+    QVERIFY(sim.Start({QStringLiteral("--expect-reg"), QStringLiteral("3A")}));
+    QProcess cli;
+    cli.start(QStringLiteral("/bin/sh"),
+              {QStringLiteral("-c"), QStringLiteral("exec \"$0\" --trace --tick-ms 2 -p \"$1\" \"$2\" ") + closing,
+               CliPath(), sim.Device(), m_strFullImage});
+    QVERIFY(cli.waitForFinished(60000));
+    QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(cli.exitCode() == 0, cli.readAllStandardOutput() + cli.readAllStandardError());
+    QVERIFY(sim.Finish(10000));
+    QCOMPARE(sim.Field(QStringLiteral("exchange")), QStringLiteral("OK"));
+    QCOMPARE(sim.BytesReceived(), qint64(3 + kImageSent));
+}
+
+void TestE2eCli::ownTerminalRefused_data()
+{
+    QTest::addColumn<QString>("as"); // how the terminal is the program's own
+    QTest::newRow("standard input") << QStringLiteral("stdin");
+    QTest::newRow("standard output") << QStringLiteral("stdout");
+    QTest::newRow("standard error") << QStringLiteral("stderr");
+    QTest::newRow("/dev/tty") << QStringLiteral("tty");
+}
+
+// The terminal the program runs in, given as its port: refused before it is
+// touched (no raw mode under the user's shell, no handshake on the screen).
+// Ticks back to back, so that a host that took it fails quickly instead.
+void TestE2eCli::ownTerminalRefused()
+{
+    QFETCH(QString, as);
+    CPty terminal; // the test holds the other end
+    QVERIFY(terminal.ok());
+    QProcess cli;
+    QString port = terminal.Path();
+    if (as == QLatin1String("stdin")) {
+        cli.setStandardInputFile(terminal.Path());
+    } else if (as == QLatin1String("stdout")) {
+        cli.setStandardOutputFile(terminal.Path());
+    } else if (as == QLatin1String("stderr")) {
+        cli.setStandardErrorFile(terminal.Path());
+    } else {
+        // A session of its own whose controlling terminal is this one.
+        const QByteArray path = QFile::encodeName(terminal.Path());
+        cli.setChildProcessModifier([path]() {
+            ::setsid();
+            const int fd = ::open(path.constData(), O_RDWR);
+            if (fd >= 0)
+                ::ioctl(fd, TIOCSCTTY, 0);
+        });
+        port = QStringLiteral("/dev/tty");
+    }
+    cli.start(CliPath(), {QStringLiteral("--tick-ms"), QStringLiteral("0"), QStringLiteral("-p"), port,
+                          m_strFullImage});
+    QVERIFY(cli.waitForFinished(60000));
+    const QByteArray err = cli.readAllStandardError();
+    QCOMPARE(cli.exitCode(), 4);
+    if (as != QLatin1String("stderr")) {
+        QVERIFY2(err.startsWith("Selected COM port unavailable\n"), err);
+        QVERIFY2(err.contains(": this is the terminal pelagor-cli runs in, not a serial port"), err);
+    }
+    QVERIFY(!cli.readAllStandardOutput().contains("Please turn device power ON"));
+}
+
+// A file and a port link whose names are not valid UTF-8 (Latin-1 names)
+// are opened by the bytes given, and shown as given.
+void TestE2eCli::namesNotUtf8()
+{
+    CSimProcess sim;
+    QVERIFY(sim.Start({QStringLiteral("--expect-reg"), QStringLiteral("3A")}));
+    const QByteArray dir = QFile::encodeName(m_dir.path());
+    const QByteArray file = dir + "/mise-\xe0-jour.img";
+    const QByteArray link = dir + "/quorvel-\xe9";
+    QVERIFY(WriteFile(Path(QStringLiteral("latin.img")), MakeImage(524288, "3A", 11)));
+    QCOMPARE(::rename(QFile::encodeName(Path(QStringLiteral("latin.img"))).constData(), file.constData()), 0);
+    QCOMPARE(::symlink(QFile::encodeName(sim.Device()).constData(), link.constData()), 0);
+    // QTemporaryDir would look for them under changed names.
+    const auto remove = qScopeGuard([&file, &link] {
+        ::unlink(file.constData());
+        ::unlink(link.constData());
+    });
+
+    // QProcess would pass the names through text; the shell passes bytes.
+    QProcess cli;
+    cli.start(QStringLiteral("/bin/sh"),
+              {QStringLiteral("-c"),
+               QStringLiteral("exec \"$0\" --tick-ms 2 -p \"$(printf '%s/quorvel-\\351' \"$1\")\" "
+                              "\"$(printf '%s/mise-\\340-jour.img' \"$1\")\""),
+               CliPath(), m_dir.path()});
+    QVERIFY(cli.waitForFinished(60000));
+    const QByteArray out = cli.readAllStandardOutput();
+    const QByteArray err = cli.readAllStandardError();
+    QVERIFY2(cli.exitCode() == 0, out + err);
+    QVERIFY2(out.contains("Upgrade file " + file + ": 524288 bytes"), out);
+    QVERIFY2(out.contains("Port " + link + "\n"), out);
+    QVERIFY(sim.Finish(10000));
+    QCOMPARE(sim.Field(QStringLiteral("exchange")), QStringLiteral("OK"));
+}
+
+void TestE2eCli::fileWarnings_data()
+{
+    QTest::addColumn<QString>("file");   // a name in the test's folder, or a path
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArrayList>("warnings");
+
+    const QByteArray noDigits = ": it has no handshake characters and the handshake byte is 00";
+    QTest::newRow("full, good digits") << "good.img" << MakeImage(524288, "3A") << QByteArrayList();
+    QTest::newRow("empty") << "empty.img" << QByteArray()
+                           << QByteArrayList{"Warning: the upgrade file is 0 bytes, not 524288" + noDigits};
+    QTest::newRow("1 byte") << "one.img" << QByteArray("x")
+                            << QByteArrayList{"Warning: the upgrade file is 1 byte, not 524288" + noDigits};
+    QTest::newRow("digits not hex") << "g7.img" << MakeImage(524288, "G7")
+                                    << QByteArrayList{"Warning: the handshake characters (bytes 524286 and 524287 "
+                                                      "of the file: 47 37 in hex) are not both hex digits; "
+                                                      "the handshake byte is 07"};
+    QTest::newRow("/proc/self/status") << "/proc/self/status" << QByteArray()
+                                       << QByteArrayList{"Warning: the upgrade file is "};
+}
+
+// The file is sent as it is (the device decides), but an odd one is
+// pointed out on standard error first. The port here does not exist, so
+// nothing is sent.
+void TestE2eCli::fileWarnings()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArrayList, warnings);
+    QString path = file;
+    if (!file.startsWith(QLatin1Char('/'))) {
+        path = Path(file);
+        QVERIFY(WriteFile(path, bytes));
+    }
+    const CliResult cli = RunCli({QStringLiteral("-p"), QStringLiteral("/dev/pelagor-no-such-tty"), path}, 20000);
+    QCOMPARE(cli.exitCode, 4);
+    const QByteArrayList lines = cli.err.split('\n');
+    QByteArrayList got;
+    for (const QByteArray &line : lines)
+        if (line.startsWith("Warning: "))
+            got << line;
+    QCOMPARE(got.size(), warnings.size());
+    for (qsizetype i = 0; i < got.size(); ++i)
+        QVERIFY2(got[i].startsWith(warnings[i]), got[i]);
+    // Warnings come before anything about the port.
+    QVERIFY(cli.err.indexOf("Selected COM port unavailable") >= cli.err.lastIndexOf("Warning: "));
 }
 
 void TestE2eCli::outputModes_data()
@@ -365,9 +608,16 @@ void TestE2eCli::listPorts()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("PELAGOR_COM1"), pty.Path());
     env.insert(QStringLiteral("PELAGOR_COM2"), QStringLiteral("/dev/pelagor-no-such-tty"));
-    env.insert(QStringLiteral("PELAGOR_COM3"), QStringLiteral("/dev/null"));
-    env.insert(QStringLiteral("PELAGOR_COM4"), QStringLiteral("/dev/pelagor-no-such-tty-4"));
+    // Names without a folder, from the environment and from the settings
+    // file, are nodes under /dev, as the port is opened.
+    env.insert(QStringLiteral("PELAGOR_COM3"), QStringLiteral("null"));
+    env.remove(QStringLiteral("PELAGOR_COM4"));
+    QSettings settings(AppSettings::kOrganisation, AppSettings::kApplication);
+    settings.setValue(QStringLiteral("Ports/COM4"), QStringLiteral("pelagor-no-such-tty-4"));
+    settings.sync();
     const CliResult cli = RunCli({QStringLiteral("--list-ports")}, 20000, env);
+    settings.remove(QStringLiteral("Ports"));
+    settings.sync();
     QVERIFY(cli.finished);
     QCOMPARE(cli.exitCode, 0);
     QVERIFY2(cli.err.isEmpty(), cli.err);
@@ -379,7 +629,7 @@ void TestE2eCli::listPorts()
              (QStringList {QStringLiteral("  COM1 -> %1 (PELAGOR_COM1)").arg(pty.Path()),
                            QStringLiteral("  COM2 -> /dev/pelagor-no-such-tty (PELAGOR_COM2), missing"),
                            QStringLiteral("  COM3 -> /dev/null (PELAGOR_COM3)"),
-                           QStringLiteral("  COM4 -> /dev/pelagor-no-such-tty-4 (PELAGOR_COM4), missing")}));
+                           QStringLiteral("  COM4 -> /dev/pelagor-no-such-tty-4 (setting Ports/COM4), missing")}));
 }
 
 void TestE2eCli::portUnavailable_data()
@@ -410,20 +660,25 @@ void TestE2eCli::portUnavailable()
 void TestE2eCli::fileMissing_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::newRow("no such file") << "no-such-file.img";
-    QTest::newRow("a directory") << ".";
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no such file") << "no-such-file.img" << "No such file or directory";
+    QTest::newRow("a directory") << "." << "is a directory";
+    // Opens, then fails to read (EIO): not an end of file to pad and send.
+    QTest::newRow("read error") << "/proc/self/mem" << "Input/output error";
 }
 
 void TestE2eCli::fileMissing()
 {
     QFETCH(QString, file);
+    QFETCH(QString, reason);
+    const QString path = file.startsWith(QLatin1Char('/')) ? file : Path(file);
     // The port is never touched: a missing one would give 4.
-    const CliResult cli = RunCli({QStringLiteral("-p"), QStringLiteral("/dev/pelagor-no-such-tty"),
-                                  Path(file)},
-                                 20000);
+    const CliResult cli = RunCli({QStringLiteral("-p"), QStringLiteral("/dev/pelagor-no-such-tty"), path}, 20000);
     QCOMPARE(cli.exitCode, 3);
     QVERIFY2(cli.err.startsWith("Cannot find upgrade file\n"), cli.err);
+    QVERIFY2(cli.err.contains(QFile::encodeName(path) + ": " + reason.toLocal8Bit()), cli.err);
     QVERIFY(!cli.err.contains("Selected COM port unavailable"));
+    QVERIFY(!cli.out.contains("Quorvel upgrade"));
 }
 
 void TestE2eCli::usageError_data()

@@ -80,6 +80,7 @@ class TestPortFaults : public QObject
 
 private slots:
     void heldInMemory();
+    void heldByAnotherProcess_data();
     void heldByAnotherProcess();
     void goneBetweenProbeAndOpen_data();
     void goneBetweenProbeAndOpen();
@@ -106,14 +107,29 @@ void TestPortFaults::heldInMemory()
     QVERIFY(port->Writes().isEmpty());
 }
 
+void TestPortFaults::heldByAnotherProcess_data()
+{
+    QTest::addColumn<bool>("throughLink"); // the others name it by a symlink
+    QTest::newRow("same path") << false;
+    QTest::newRow("through a symlink") << true;
+}
+
 void TestPortFaults::heldByAnotherProcess()
 {
     // A real pseudo-terminal held by a running pelagor-cli that waits for the
-    // device: this process and a second command line both find it busy.
+    // device: this process and a second command line both find it busy, also
+    // under another name for the same device (root passes the kernel's
+    // exclusive mode, so only the lock stops it).
+    QFETCH(bool, throughLink);
     CPty pty;
     QVERIFY(pty.ok());
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
+    QString other = pty.Path();
+    if (throughLink) {
+        other = dir.filePath(QStringLiteral("ttyQuorvel"));
+        QVERIFY(QFile::link(pty.Path(), other));
+    }
     const QString image = dir.filePath(QStringLiteral("empty.img"));
     QFile file(image);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -134,16 +150,17 @@ void TestPortFaults::heldByAnotherProcess()
 
     CTransferRunner runner;
     CRecorder report(runner);
-    runner.Transfer().m_strDevice = pty.Path();
+    runner.Transfer().m_strDevice = other;
     QVERIFY(!runner.Open());
-    QCOMPARE(CheckRefused(runner, report, pty.Path()), PortFailure::Busy);
+    QCOMPARE(CheckRefused(runner, report, other), PortFailure::Busy);
 
     QProcess second;
-    second.start(CliPath(), {QStringLiteral("-q"), QStringLiteral("-p"), pty.Path(), image});
+    second.start(CliPath(), {QStringLiteral("-q"), QStringLiteral("-p"), other, image});
     QVERIFY(second.waitForFinished(30000));
     const QByteArray err = second.readAllStandardError();
     QCOMPARE(second.exitCode(), 4);
-    QVERIFY2(err.startsWith("Selected COM port unavailable\n"), err.constData());
+    // (After the warning about the empty upgrade file.)
+    QVERIFY2(err.contains("\nSelected COM port unavailable\n"), err.constData());
 
     // The holder was not disturbed: it still waits, and stops when told.
     QCOMPARE(holder.state(), QProcess::Running);

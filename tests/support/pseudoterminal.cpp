@@ -65,6 +65,12 @@ void CTerminal::Close()
     m_fd = -1;
 }
 
+qint64 CTerminal::Offer(const QByteArray &bytes)
+{
+    const ssize_t n = m_fd >= 0 ? ::write(m_fd, bytes.constData(), size_t(bytes.size())) : -1;
+    return n > 0 ? n : 0;
+}
+
 bool CTerminal::Send(const QByteArray &bytes, int ms)
 {
     qsizetype done = 0;

@@ -26,6 +26,9 @@ public:
 
     // Writes every byte, waiting up to ms for room; false if it could not.
     bool Send(const QByteArray &bytes, int ms = 2000);
+    // Writes what there is room for now, without waiting: the bytes taken
+    // (0 when the other side's queue is full).
+    qint64 Offer(const QByteArray &bytes);
     // Reads until count bytes have come or ms have passed.
     QByteArray Receive(qsizetype count, int ms = 2000);
     // Whatever has come so far, without waiting.

@@ -2,6 +2,7 @@
 // command line.
 
 #include "boxrecorder.h"
+#include "fiforescue.h"
 #include "modaldriver.h"
 
 #include "dialogunits.h"
@@ -26,6 +27,11 @@
 #include <QToolBar>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
 class TestShell : public QObject
 {
     Q_OBJECT
@@ -44,7 +50,9 @@ private slots:
     void aboutBox();
     void exitAsksNothing();
     void fileOnCommandLine();
+    void missingFileOnCommandLineFails_data();
     void missingFileOnCommandLineFails();
+    void documentNameKeptByteForByte();
     void commandLineVersionAndHelp();
     void commandLinePrintToPdf();
     void commandLinePrintWithoutPrinter();
@@ -294,16 +302,73 @@ void TestShell::fileOnCommandLine()
              QFileInfo(path).absoluteFilePath());
 }
 
+void TestShell::missingFileOnCommandLineFails_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("missing") << QStringLiteral("missing");
+    QTest::newRow("FIFO with no writer") << QStringLiteral("fifo");
+    QTest::newRow("directory") << QStringLiteral("directory");
+    QTest::newRow("device node") << QStringLiteral("device");
+}
+
 void TestShell::missingFileOnCommandLineFails()
 {
+    // Anything but a regular file fails start-up with a message, at once: a
+    // FIFO must not keep the wizard waiting for a writer.
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString path = QStringLiteral("/nonexistent/x.img");
+    if (kind == QLatin1String("fifo")) {
+        path = dir.filePath(QStringLiteral("pipe.img"));
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == QLatin1String("directory")) {
+        path = dir.path();
+    } else if (kind == QLatin1String("device")) {
+        path = QStringLiteral("/dev/null");
+    }
+    std::unique_ptr<FifoRescue> rescue;
+    if (kind == QLatin1String("fifo"))
+        rescue = std::make_unique<FifoRescue>(path);
+
     BoxRecorder boxes;
     CPelagorApp app;
-    QVERIFY(!app.InitInstance({QStringLiteral("pelagor"), QStringLiteral("/nonexistent/x.img")}));
+    QElapsedTimer clock;
+    clock.start();
+    const bool started = app.InitInstance({QStringLiteral("pelagor"), path});
+    const qint64 took = clock.elapsed();
+    rescue.reset();
+    QVERIFY2(took < 2000, "start-up waited");
+    QVERIFY(!started);
     QCOMPARE(app.ExitCode(), 1);
     QVERIFY(!app.MainFrame());
     QCOMPARE(boxes.Boxes().size(), 1);
     QCOMPARE(boxes.Boxes().first().caption, QStringLiteral("Quorvel Upgrade Wizard"));
-    QVERIFY(boxes.Boxes().first().text.contains(QStringLiteral("/nonexistent/x.img")));
+    QVERIFY(boxes.Boxes().first().text.contains(path));
+}
+
+void TestShell::documentNameKeptByteForByte()
+{
+    // A document named in Latin-1 on a UTF-8 system: the wizard opens it by
+    // the bytes it was given (here, and printing the page ends the run).
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray name = QFile::encodeName(dir.path()) + "/caf\xe9.txt";
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    QVERIFY(fd >= 0);
+    ::close(fd);
+    // QTemporaryDir would look for it under a changed name.
+    const auto remove = qScopeGuard([&name] { ::unlink(name.constData()); });
+    const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
+
+    // QProcess would pass the name through text; the shell passes bytes.
+    QProcess proc;
+    proc.start(QStringLiteral("/bin/sh"),
+               {QStringLiteral("-c"), QStringLiteral("exec \"$0\" --print-to-pdf \"$1\" \"$(printf '%s/caf\\351.txt' \"$2\")\""),
+                QStringLiteral(PELAGOR_EXE), pdf, dir.path()});
+    QVERIFY(proc.waitForFinished(30000));
+    QVERIFY2(proc.exitCode() == 0, proc.readAllStandardError().constData());
+    QVERIFY(QFile::exists(pdf));
 }
 
 void TestShell::commandLineVersionAndHelp()

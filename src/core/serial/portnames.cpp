@@ -1,5 +1,6 @@
 #include "serial/portnames.h"
 
+#include "nativeio.h"
 #include "usersettings.h"
 
 #include <QSettings>
@@ -38,7 +39,7 @@ QString Resolve(unsigned index)
 {
     const QByteArray env = qgetenv(EnvName(index).toLatin1().constData());
     if (!env.isEmpty())
-        return QString::fromLocal8Bit(env);
+        return NativeIo::DecodeName(env);
     QSettings settings(AppSettings::kOrganisation, AppSettings::kApplication);
     const QString configured = settings.value(SettingKey(index)).toString();
     if (!configured.isEmpty())
@@ -54,6 +55,16 @@ QString Source(unsigned index)
     if (!settings.value(SettingKey(index)).toString().isEmpty())
         return QStringLiteral("setting ") + SettingKey(index);
     return QStringLiteral("default");
+}
+
+QString SystemPath(const QString &name)
+{
+#ifdef Q_OS_UNIX
+    if (!name.startsWith(QLatin1Char('/')) && !name.startsWith(QLatin1String("./"))
+        && !name.startsWith(QLatin1String("../")))
+        return QStringLiteral("/dev/") + name;
+#endif
+    return name;
 }
 
 } // namespace PortNames

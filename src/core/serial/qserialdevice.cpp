@@ -1,8 +1,11 @@
 #include "serial/qserialdevice.h"
 
-#include <QFile>
+#include "nativeio.h"
+#include "serial/portnames.h"
+
 #include <QFileInfo>
 #include <QSerialPort>
+#include <cstdlib>
 
 #ifdef Q_OS_UNIX
 #include <poll.h>
@@ -50,14 +53,23 @@ bool HungUp(const QSerialPort &port)
 #endif
 }
 
-// Qt takes a bare name as a name under /dev; an absolute path as it is.
-QString SystemPath(const QString &name)
+// The device node itself, symlinks followed: Qt names its lock file after
+// the name it is given, so two names for one port (a link under
+// /dev/serial/by-id, or one of the user's own) would be two locks, and the
+// kernel's exclusive mode does not stop root. A name that cannot be
+// resolved is left for the open to report.
+QString NodePath(const QString &name)
 {
+    const QString path = PortNames::SystemPath(name);
 #ifdef Q_OS_UNIX
-    if (!name.startsWith(QLatin1Char('/')))
-        return QStringLiteral("/dev/") + name;
+    char *real = ::realpath(NativeIo::EncodeName(path).constData(), nullptr);
+    if (real) {
+        const QString node = NativeIo::DecodeName(QByteArray(real));
+        std::free(real);
+        return node;
+    }
 #endif
-    return name;
+    return path;
 }
 
 } // namespace
@@ -80,7 +92,7 @@ PortStatus CQSerialDevice::Classify(const QString &name, int qtError, const QStr
 #ifdef Q_OS_UNIX
         // Qt gives the same error for EACCES and for a lock held by another
         // program; only the former is a matter of access rights.
-        const QByteArray path = QFile::encodeName(SystemPath(name));
+        const QByteArray path = NativeIo::EncodeName(PortNames::SystemPath(name));
         if (::access(path.constData(), R_OK | W_OK) != 0)
             return {PortFailure::PermissionDenied, QStringLiteral("Permission denied")};
         return {PortFailure::Busy, QStringLiteral("Device or resource busy (in use by another program)")};
@@ -89,7 +101,7 @@ PortStatus CQSerialDevice::Classify(const QString &name, int qtError, const QStr
 #endif
     }
     default:
-        if (!QFileInfo::exists(SystemPath(name)))
+        if (!QFileInfo::exists(PortNames::SystemPath(name)))
             return {PortFailure::Missing, qtText};
         return {PortFailure::Other, qtText};
     }
@@ -104,10 +116,16 @@ PortStatus CQSerialDevice::Open(const PortSettings &settings)
     if (settings.stopBits == PortSettings::StopBits::OneAndHalf)
         return {PortFailure::BadSettings, QStringLiteral("1.5 stop bits are not supported")};
 #endif
+    const QString node = NodePath(m_strName);
     m_port = std::make_unique<QSerialPort>();
-    m_port->setPortName(m_strName);
+    m_port->setPortName(node);
+    // As the communications control did, hold at most 1,024 received bytes:
+    // once that much waits unread (no tick reads while a result box is open)
+    // Qt stops reading the port, and the kernel's own bounded queue takes
+    // the rest, so memory stays flat however long the device keeps sending.
+    m_port->setReadBufferSize(kReadBufferSize);
     if (!m_port->open(QIODevice::ReadWrite)) {
-        const PortStatus status = Classify(m_strName, m_port->error(), m_port->errorString());
+        const PortStatus status = Classify(node, m_port->error(), m_port->errorString());
         m_port.reset();
         return status;
     }
@@ -214,10 +232,11 @@ bool CQSerialDevice::HasFailed() const
 
 PortStatus CQSerialBackend::Probe(const QString &name)
 {
+    const QString node = NodePath(name);
     QSerialPort probe;
-    probe.setPortName(name);
+    probe.setPortName(node);
     if (!probe.open(QIODevice::ReadWrite))
-        return CQSerialDevice::Classify(name, probe.error(), probe.errorString());
+        return CQSerialDevice::Classify(node, probe.error(), probe.errorString());
     probe.close();
     return PortStatus::Ok();
 }

@@ -8,6 +8,12 @@ class QSerialPort;
 class CQSerialDevice final : public IPortDevice
 {
 public:
+    // Received bytes held for reading at most; Qt stops reading the port
+    // while that many wait.
+    static constexpr qint64 kReadBufferSize = 1024;
+
+    // name: a device path, or a bare name under /dev; symlinks are followed
+    // to the device node, which is what is opened and locked.
     explicit CQSerialDevice(const QString &name);
     ~CQSerialDevice() override;
 

@@ -1,0 +1,155 @@
+#include "nativeio.h"
+
+#include <QStringView>
+#include <cerrno>
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace NativeIo {
+
+namespace {
+
+constexpr char16_t kEscapeBase = 0xDC00; // a stray byte b becomes U+DC00 + b (b >= 0x80)
+
+bool IsEscape(char16_t u)
+{
+    return u >= kEscapeBase + 0x80 && u <= kEscapeBase + 0xFF;
+}
+
+} // namespace
+
+QString DecodeName(const QByteArray &bytes)
+{
+    QString out;
+    out.reserve(bytes.size());
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const unsigned char lead = p[i];
+        if (lead < 0x80) {
+            out.append(QChar(char16_t(lead)));
+            ++i;
+            continue;
+        }
+        int len = 0;
+        char32_t cp = 0;
+        char32_t least = 0; // a shorter sequence would do: overlong, not valid
+        if ((lead & 0xE0) == 0xC0) {
+            len = 2, cp = lead & 0x1F, least = 0x80;
+        } else if ((lead & 0xF0) == 0xE0) {
+            len = 3, cp = lead & 0x0F, least = 0x800;
+        } else if ((lead & 0xF8) == 0xF0) {
+            len = 4, cp = lead & 0x07, least = 0x10000;
+        }
+        bool valid = len > 0 && i + len <= n;
+        for (int k = 1; valid && k < len; ++k) {
+            const unsigned char next = p[i + k];
+            valid = (next & 0xC0) == 0x80;
+            cp = (cp << 6) | (next & 0x3F);
+        }
+        valid = valid && cp >= least && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
+        if (!valid) {
+            out.append(QChar(char16_t(kEscapeBase + lead)));
+            ++i;
+            continue;
+        }
+        if (cp >= 0x10000) {
+            out.append(QChar(QChar::highSurrogate(cp)));
+            out.append(QChar(QChar::lowSurrogate(cp)));
+        } else {
+            out.append(QChar(char16_t(cp)));
+        }
+        i += len;
+    }
+    return out;
+}
+
+QByteArray EncodeName(const QString &name)
+{
+    QByteArray out;
+    const qsizetype n = name.size();
+    qsizetype run = 0; // start of the text not yet encoded
+    qsizetype i = 0;
+    while (i < n) {
+        const char16_t u = name.at(i).unicode();
+        if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(name.at(i + 1).unicode())) {
+            i += 2;
+            continue;
+        }
+        if (IsEscape(u)) {
+            out += QStringView(name).mid(run, i - run).toUtf8();
+            out.append(static_cast<char>(u - kEscapeBase));
+            run = ++i;
+            continue;
+        }
+        ++i;
+    }
+    out += QStringView(name).mid(run).toUtf8();
+    return out;
+}
+
+QStringList Arguments(int argc, char **argv)
+{
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args.append(DecodeName(QByteArray(argv[i])));
+    return args;
+}
+
+QString ErrorText(int err)
+{
+    return QString::fromLocal8Bit(std::strerror(err));
+}
+
+#ifdef Q_OS_UNIX
+int OpenRegularFile(const QString &path, QString *reason, std::uint64_t *size)
+{
+    const auto fail = [reason](const QString &why) {
+        if (reason)
+            *reason = why;
+        return -1;
+    };
+    // O_NONBLOCK keeps open() from waiting for a writer on a FIFO; the type
+    // check then turns anything but a regular file away.
+    const int fd = ::open(EncodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return fail(ErrorText(errno));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const int err = errno;
+        ::close(fd);
+        return fail(ErrorText(err));
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return fail(S_ISDIR(st.st_mode) ? QStringLiteral("is a directory") : QStringLiteral("not a regular file"));
+    }
+    if (size)
+        *size = static_cast<std::uint64_t>(st.st_size);
+    return fd;
+}
+#endif
+
+void OpenMissingStandardDescriptors()
+{
+#ifdef Q_OS_UNIX
+    // In order: open() takes the lowest free number, which is then fd.
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        const int opened = ::open("/dev/null", O_RDWR);
+        if (opened >= 0 && opened != fd) {
+            ::dup2(opened, fd);
+            ::close(opened);
+        }
+    }
+#endif
+}
+
+} // namespace NativeIo

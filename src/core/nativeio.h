@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+// File names as the system knows them, files the user names, and the
+// process's standard descriptors: what the wizard and the command line do
+// the same way before any byte reaches a port.
+namespace NativeIo {
+
+// A file name's bytes, decoded as UTF-8 so that any byte string survives
+// the way back: a byte that is not part of valid UTF-8 becomes a lone
+// surrogate U+DC80..U+DCFF, which EncodeName turns back into that byte.
+// (QFile::decodeName would make it U+FFFD, and the name would be lost.)
+QString DecodeName(const QByteArray &bytes);
+QByteArray EncodeName(const QString &name);
+
+// The program's arguments (argv after the application object has taken its
+// own), decoded with DecodeName.
+QStringList Arguments(int argc, char **argv);
+
+// The operating system's words for an errno value.
+QString ErrorText(int err);
+
+#ifdef Q_OS_UNIX
+// Opens a file the user named, for reading only, without ever waiting (a
+// FIFO with no writer would block a plain open for ever) and only if it is
+// a regular file: a FIFO, a device node or a directory is refused. Returns
+// the descriptor (close-on-exec), or -1 with the reason in *reason. *size,
+// if given, gets the file's size.
+int OpenRegularFile(const QString &path, QString *reason, std::uint64_t *size = nullptr);
+#endif
+
+// Opens /dev/null on each of descriptors 0, 1 and 2 that is closed, so that
+// the first files and pipes the program opens never take their place (and
+// stderr never lands in one of them). Call first thing in main().
+void OpenMissingStandardDescriptors();
+
+} // namespace NativeIo
