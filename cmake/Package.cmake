@@ -19,8 +19,8 @@ blocks, then says plainly whether the upgrade worked.
 This package holds three programs:
  - pelagor, the Quorvel Upgrade Wizard (a Qt desktop program);
  - pelagor-cli, the same upgrade from a terminal or a script;
- - quorvel-sim, a simulated device on a pseudo-terminal, to try the
-   upgrade without a device.]])
+ - quorvel-sim, a simulated device, to try the upgrade without one.
+]])
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${PELAGOR_MAINTAINER}")

@@ -74,6 +74,9 @@ void CPelagorApp::SetUpApplication()
     QCoreApplication::setApplicationName(AppSettings::kApplication);
     QCoreApplication::setApplicationVersion(QStringLiteral(PELAGOR_VERSION));
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/pelagor.png")));
+    // The installed desktop entry's name: the desktop matches the window to
+    // the entry by it (Wayland's app id), for the right icon and name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(PELAGOR_APP_ID));
     DialogUnits::InstallSubstitutions();
 }
 
