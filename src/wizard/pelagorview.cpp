@@ -84,6 +84,21 @@ QFont CPelagorView::PageFont()
     return font;
 }
 
+QPoint CPelagorView::LineOrigin(int index)
+{
+    return QPoint(kLeft, index == 0 ? kHeadingTop : kFirstStepTop + (index - 1) * kStepPitch);
+}
+
+QRect CPelagorView::LineRect(int index, const QSize &client)
+{
+    const QStringList lines = PageLines();
+    if (index < 0 || index >= lines.size())
+        return {};
+    const QFontMetrics fm(PageFont());
+    const QRect cell(LineOrigin(index), QSize(fm.horizontalAdvance(lines.at(index)), fm.height()));
+    return cell.intersected(QRect(QPoint(0, 0), client));
+}
+
 void CPelagorView::DrawPage(QPainter &painter, const QSize &client)
 {
     painter.save();
@@ -102,10 +117,9 @@ void CPelagorView::DrawPage(QPainter &painter, const QSize &client)
 
     const QStringList lines = PageLines();
     for (int i = 0; i < lines.size(); ++i) {
-        const int top = i == 0 ? kHeadingTop : kFirstStepTop + (i - 1) * kStepPitch;
         painter.setPen(i == 0 ? kDarkBlue : kBlack);
         // The given point is the top-left of the line; Qt draws at the baseline.
-        painter.drawText(QPoint(kLeft, top + ascent), lines.at(i));
+        painter.drawText(LineOrigin(i) + QPoint(0, ascent), lines.at(i));
     }
     painter.restore();
 }

@@ -30,6 +30,10 @@ public:
     // The heading and the twelve step lines, in drawing order.
     static QStringList PageLines();
     static QString FirmwareAddress();
+    // Where line `index` of PageLines() stands on a page of the given client
+    // size: its top-left point and the cell its text fills, cut to the page.
+    static QPoint LineOrigin(int index);
+    static QRect LineRect(int index, const QSize &client);
 
     // Size of the page on paper, in screen pixels: the client area's size.
     QSize PageSize() const;
