@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFrame>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
@@ -52,11 +53,18 @@ CAboutDlg::CAboutDlg(QWidget *parent)
     copyright->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     du.Place(copyright, 29, 24, 85, 8);
 
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    // The button has a sunken client edge: a two-pixel sunken border inside
+    // its rectangle, with the button's face within it.
+    auto *edge = new QFrame(this);
+    edge->setObjectName(QStringLiteral("IDOK_EDGE"));
+    edge->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    edge->setLineWidth(kClientEdge);
+    du.Place(edge, 45, 55, 50, 16);
+    auto *ok = new QPushButton(QStringLiteral("OK"), edge);
     ok->setObjectName(QStringLiteral("IDOK"));
     ok->setProperty(Res::kIdProperty, Res::IDOK);
     ok->setDefault(true);
-    du.Place(ok, 45, 55, 50, 16);
+    ok->setGeometry(edge->contentsRect());
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 

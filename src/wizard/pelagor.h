@@ -15,6 +15,9 @@ class CAboutDlg : public QDialog
     Q_OBJECT
 
 public:
+    // Width of the sunken edge around the OK button, in pixels.
+    static constexpr int kClientEdge = 2;
+
     explicit CAboutDlg(QWidget *parent = nullptr);
 };
 

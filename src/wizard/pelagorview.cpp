@@ -1,6 +1,7 @@
 #include "pelagorview.h"
 
 #include "dialogunits.h"
+#include "pageaccessible.h"
 #include "messagebox.h"
 #include "upgradefile.h"
 #include "progress.h"
@@ -37,6 +38,7 @@ CPelagorView::CPelagorView(CPelagorDoc *doc, QWidget *parent)
     setObjectName(QStringLiteral("CPelagorView"));
     // The page paints every pixel of the client area itself.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    PageAccessible::Install();
 }
 
 QString CPelagorView::FirmwareAddress()

@@ -30,6 +30,8 @@ CProgress::CProgress(QWidget *parent, IPortBackend *backend)
     m_ctrlProgress->setTextVisible(false);
     m_ctrlProgress->setRange(0, 100);
     m_ctrlProgress->setValue(0);
+    // A screen reader names the bar after the box it stands in.
+    m_ctrlProgress->setAccessibleName(group->title());
     du.Place(m_ctrlProgress, 10, 20, 180, 12);
 
     m_ctrlStatus = new QLabel(QStringLiteral("Static"), this);

@@ -2,9 +2,11 @@
 
 #include "modaldriver.h"
 
+#include "mainfrm.h"
 #include "pelagordoc.h"
 #include "pelagorview.h"
 
+#include <QAccessible>
 #include <QFontInfo>
 #include <QPainter>
 #include <QPrintDialog>
@@ -100,6 +102,8 @@ private slots:
     void noDocumentDrawsNothing();
     void printCancelledPrintsNothing();
     void printedPdfHasOnePage();
+    void screenReaderReadsTheLinesInOrder();
+    void twiceTheResolutionSamePage();
 };
 
 void TestPage::pageFontIsInstalledSwissFace()
@@ -302,6 +306,121 @@ void TestPage::printedPdfHasOnePage()
     driver.Then<QPrintDialog>([](QPrintDialog *dialog) { dialog->accept(); });
     QVERIFY(view.PrintWithDialog(printer));
     QCOMPARE(PageFileCount(confirmed), 1);
+}
+
+namespace {
+
+// What a screen reader reads in a window: the text leaves of its accessible
+// tree, depth first.
+void ReadTexts(QAccessibleInterface *node, QStringList &out, QList<QAccessibleInterface *> &leaves)
+{
+    if (!node)
+        return;
+    if (node->role() == QAccessible::StaticText || node->role() == QAccessible::Heading) {
+        out << node->text(QAccessible::Name);
+        leaves << node;
+    }
+    for (int i = 0; i < node->childCount(); ++i)
+        ReadTexts(node->child(i), out, leaves);
+}
+
+} // namespace
+
+void TestPage::screenReaderReadsTheLinesInOrder()
+{
+    CPelagorDoc doc;
+    CMainFrame frame(&doc);
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    CPelagorView *view = frame.View();
+    const QStringList lines = CPelagorView::PageLines();
+    QCOMPARE(lines.size(), 13);
+
+    QStringList read;
+    QList<QAccessibleInterface *> leaves;
+    ReadTexts(QAccessible::queryAccessibleInterface(&frame), read, leaves);
+    QCOMPARE(read, lines);
+
+    // The view itself: named by the heading, described by the steps.
+    QAccessibleInterface *page = QAccessible::queryAccessibleInterface(view);
+    QVERIFY(page);
+    QCOMPARE(page->text(QAccessible::Name), lines.first());
+    QCOMPARE(page->text(QAccessible::Description), lines.mid(1).join(QLatin1Char('\n')));
+    QCOMPARE(page->childCount(), 13);
+    QCOMPARE(page->child(0)->role(), QAccessible::Heading);
+
+    // Each line stands where it is drawn, so a magnifier or a pointer finds it.
+    for (int i = 0; i < page->childCount(); ++i) {
+        QAccessibleInterface *line = page->child(i);
+        QCOMPARE(line->parent(), page);
+        QCOMPARE(page->indexOfChild(line), i);
+        QVERIFY(line->state().readOnly && !line->state().invisible);
+        const QRect r = line->rect();
+        QCOMPARE(r.topLeft(), view->mapToGlobal(CPelagorView::LineOrigin(i)));
+        QVERIFY(QRect(view->mapToGlobal(QPoint()), view->size()).contains(r));
+        QCOMPARE(page->childAt(r.left() + 2, r.center().y()), line);
+    }
+}
+
+void TestPage::twiceTheResolutionSamePage()
+{
+    CPelagorDoc doc;
+    CPelagorView view(&doc);
+    const QImage one = Render(view).copy(QRect(QPoint(), kClient));
+    // The same page on a screen of twice the pixel density.
+    QImage two(kClient * 2, QImage::Format_RGB32);
+    two.setDevicePixelRatio(2);
+    two.fill(kWhite);
+    {
+        QPainter painter(&two);
+        view.OnDraw(painter, kClient);
+    }
+    // Cut alike: grey from edge to edge (the long lines run into the right
+    // edge, as at 1x), every pixel drawn.
+    for (int y = 0; y < two.height(); ++y)
+        QCOMPARE(two.pixel(0, y), kGrey);
+    for (int x = 0; x < two.width(); ++x)
+        for (int y : {0, two.height() - 1})
+            QCOMPARE(two.pixel(x, y), kGrey);
+    for (int y = 0; y < two.height(); ++y)
+        for (int x = 0; x < two.width(); ++x)
+            QVERIFY(two.pixel(x, y) != kWhite);
+
+    // Downscaled, it is the page at 1x: the same rows hold ink.
+    const QImage down = two.scaled(kClient, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                            .convertToFormat(QImage::Format_RGB32);
+    auto inkRows = [](const QImage &image) {
+        QList<bool> rows;
+        for (int y = 0; y < image.height(); ++y) {
+            bool ink = false;
+            for (int x = 0; x < image.width() && !ink; ++x)
+                ink = qGray(image.pixel(x, y)) < 150;
+            rows << ink;
+        }
+        return rows;
+    };
+    const QList<bool> rowsOne = inkRows(one);
+    const QList<bool> rowsDown = inkRows(down);
+    int differ = 0;
+    for (int y = 0; y < rowsOne.size(); ++y)
+        differ += rowsOne.at(y) != rowsDown.at(y);
+    // One row of slack at each edge of the 13 lines.
+    QVERIFY2(differ <= 26, qPrintable(QString::number(differ)));
+
+    // Drawn at the finer resolution, not enlarged: the glyphs use the extra
+    // pixels, so the 2x picture holds about four times the solid ink of 1x
+    // and differs from the 1x picture blown up.
+    auto solid = [](const QImage &image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += qGray(image.pixel(x, y)) < 64;
+        return n;
+    };
+    const QImage blownUp = one.scaled(kClient * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    qInfo("solid ink: 1x %d, 2x %d, 1x enlarged %d", solid(one), solid(two), solid(blownUp));
+    QVERIFY(solid(two) > 3 * solid(one));
+    QVERIFY(solid(two) > solid(blownUp) * 5 / 4);
 }
 
 QTEST_MAIN(TestPage)

@@ -13,6 +13,10 @@
 #include "protocol.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 #include <QLabel>
 #include <QProgressBar>
 #include <QtTest>
@@ -61,6 +65,7 @@ private slots:
     void portUnavailable();
     void escEndsWithoutBox();
     void enterDoesNotEndRunningTransfer();
+    void screenReaderHearsStatusAndProgress();
 
 private:
     CMemoryBackend *m_backend = nullptr;
@@ -299,6 +304,89 @@ void TestProgress::enterDoesNotEndRunningTransfer()
     QCOMPARE(dlg.exec(), int(QDialog::Rejected));
     QVERIFY(stillOpen);
     QVERIFY(boxes.Boxes().isEmpty());
+}
+
+namespace {
+
+// What the accessibility layer is told, as a screen reader would hear it:
+// the bar's values and the status line's texts, in order.
+struct Heard {
+    QObject *bar = nullptr;
+    QObject *status = nullptr;
+    QList<int> values;
+    QStringList texts;
+};
+Heard *g_heard = nullptr;
+
+void Listen(QAccessibleEvent *event)
+{
+    if (!g_heard)
+        return;
+    if (event->object() == g_heard->bar && event->type() == QAccessible::ValueChanged) {
+        g_heard->values << static_cast<QAccessibleValueChangeEvent *>(event)->value().toInt();
+    } else if (event->object() == g_heard->status && event->type() == QAccessible::NameChanged) {
+        if (QAccessibleInterface *iface = event->accessibleInterface())
+            g_heard->texts << iface->text(QAccessible::Name);
+    }
+}
+
+} // namespace
+
+void TestProgress::screenReaderHearsStatusAndProgress()
+{
+    const auto port = m_backend->Add(QStringLiteral("mem:COM1"));
+    BoxRecorder boxes;
+    CProgress dlg(nullptr, m_backend);
+    Heard heard;
+    heard.bar = Bar(dlg);
+    heard.status = StatusLabel(dlg);
+    g_heard = &heard;
+    // As with a screen reader running: the platform's accessibility layer is
+    // switched on (only a reader does that, so it takes Qt's private API)
+    // and passes its events on, here to the test.
+    QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(platform);
+    platform->setActive(true);
+    QAccessible::installUpdateHandler(Listen);
+    const auto restore = qScopeGuard([platform] {
+        QAccessible::installUpdateHandler(nullptr);
+        platform->setActive(false);
+        g_heard = nullptr;
+    });
+
+    // What a reader finds when it looks, while the result box is up.
+    QString barName;
+    double barValue = -1;
+    QString statusName;
+    boxes.OnBox([&](const BoxRequest &) {
+        QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(Bar(dlg));
+        barName = bar->text(QAccessible::Name);
+        barValue = bar->valueInterface()->currentValue().toDouble();
+        statusName = QAccessible::queryAccessibleInterface(StatusLabel(dlg))->text(QAccessible::Name);
+    });
+    FakeDevice device(port, dlg);
+    QCOMPARE(dlg.exec(), int(QDialog::Accepted));
+
+    QCOMPARE(barName, QStringLiteral("Progress"));
+    QCOMPARE(barValue, 99.0);
+    QCOMPARE(statusName, QStringLiteral("Upgrade Complete"));
+
+    // Every change was told as it happened: the prompt, each new percentage
+    // once, and the end.
+    QStringList texts{QStringLiteral("Please turn device power ON.....")};
+    QList<int> values;
+    for (int block = 0; block < Protocol::BLOCK_COUNT; ++block) {
+        const int percent = block * 100 / Protocol::BLOCK_COUNT;
+        if (values.isEmpty() || values.last() != percent) {
+            texts << QStringLiteral("Programming %1%").arg(percent);
+            values << percent;
+        }
+    }
+    texts << QStringLiteral("Upgrade Complete");
+    QCOMPARE(heard.texts, texts);
+    // The bar starts at 0, so the first value it is told is 1.
+    values.removeAll(0);
+    QCOMPARE(heard.values, values);
 }
 
 QTEST_MAIN(TestProgress)

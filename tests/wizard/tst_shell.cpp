@@ -11,8 +11,13 @@
 #include "pelagor.h"
 #include "pelagordoc.h"
 #include "pelagorview.h"
+#include "progress.h"
+#include "setupcom.h"
 
 #include <QAction>
+#include <QFileDialog>
+#include <QFrame>
+#include <QPainter>
 #include <QFontInfo>
 #include <QScreen>
 #include <QSettings>
@@ -56,6 +61,11 @@ private slots:
     void commandLineVersionAndHelp();
     void commandLinePrintToPdf();
     void commandLinePrintWithoutPrinter();
+    void everyCommandFromTheKeyboard_data();
+    void everyCommandFromTheKeyboard();
+    void windowActions_data();
+    void windowActions();
+    void pageOnScreenAtScreenResolution();
 
 private:
     std::unique_ptr<CPelagorApp> Start(const QStringList &args = {});
@@ -231,6 +241,7 @@ void TestShell::aboutBox()
     QStringList texts;
     QSize size;
     bool okIsDefault = false;
+    bool sunkenEdge = false;
     bool closed = false;
     driver.Then<CAboutDlg>([&](CAboutDlg *dlg) {
         caption = dlg->windowTitle();
@@ -239,6 +250,12 @@ void TestShell::aboutBox()
             texts << label->text();
         auto *ok = dlg->findChild<QPushButton *>();
         okIsDefault = ok && ok->isDefault() && ok->text() == QStringLiteral("OK");
+        // The sunken client edge: a sunken two-pixel frame on the button's
+        // rectangle, with the face inside it.
+        const auto *edge = ok ? qobject_cast<const QFrame *>(ok->parentWidget()) : nullptr;
+        sunkenEdge = edge && edge->frameShadow() == QFrame::Sunken && edge->lineWidth() == 2
+                     && edge->geometry() == DialogUnits().Rect(45, 55, 50, 16)
+                     && ok->geometry() == edge->rect().adjusted(2, 2, -2, -2);
         if (how == 0)
             ok->click();
         else if (how == 1)
@@ -254,6 +271,7 @@ void TestShell::aboutBox()
     QVERIFY(texts.contains(QStringLiteral("Quorvel Upgrade Wizard V1.0")));
     QCOMPARE(size, DialogUnits().Size(137, 81));
     QVERIFY(okIsDefault);
+    QVERIFY(sunkenEdge);
 }
 
 void TestShell::exitAsksNothing()
@@ -431,6 +449,134 @@ void TestShell::commandLinePrintWithoutPrinter()
     QCOMPARE(proc.exitCode(), 1);
     QVERIFY2(err.split('\n').contains("Printing failed: There is no default printer."), err.constData());
     QVERIFY(proc.readAllStandardOutput().isEmpty());
+}
+
+void TestShell::everyCommandFromTheKeyboard_data()
+{
+    // The menu's mnemonic with Alt (none: the key works in the window),
+    // then the key, and the command it reaches.
+    QTest::addColumn<int>("menuKey");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("command");
+    QTest::newRow("File, Upgrade") << int(Qt::Key_F) << int(Qt::Key_U) << 0 << Res::ID_FILE_UPGRADE;
+    QTest::newRow("File, Exit") << int(Qt::Key_F) << int(Qt::Key_X) << 0 << Res::ID_APP_EXIT;
+    QTest::newRow("Setup, ComPort") << int(Qt::Key_S) << int(Qt::Key_C) << 0 << Res::ID_SETUP_COMPORT;
+    QTest::newRow("Help, About") << int(Qt::Key_H) << int(Qt::Key_A) << 0 << Res::ID_APP_ABOUT;
+    QTest::newRow("Print") << 0 << int(Qt::Key_P) << int(Qt::ControlModifier) << Res::ID_FILE_PRINT;
+}
+
+void TestShell::everyCommandFromTheKeyboard()
+{
+    QFETCH(int, menuKey);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, command);
+
+    const auto app = Start();
+    CMainFrame *frame = app->MainFrame();
+    QVERIFY(QTest::qWaitForWindowActive(frame));
+    QAction *action = frame->Action(command);
+    QVERIFY(action);
+    QSignalSpy triggered(action, &QAction::triggered);
+    // Whatever dialog the command opens is closed again.
+    ModalDriver driver(5000);
+    if (command != Res::ID_APP_EXIT)
+        driver.Then<QDialog>([](QDialog *dialog) { dialog->reject(); });
+
+    QWidget *target = frame;
+    if (menuKey) {
+        QTest::keyClick(frame, Qt::Key(menuKey), Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        target = QApplication::activePopupWidget();
+    }
+    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTRY_COMPARE(triggered.count(), 1);
+    QTRY_COMPARE(driver.Pending(), 0);
+    QVERIFY(!driver.TimedOut());
+    if (command == Res::ID_APP_EXIT)
+        QVERIFY(!frame->isVisible());
+}
+
+void TestShell::windowActions_data()
+{
+    // Which window actions each window's style leaves to the window
+    // manager: the main window minimises and closes; the two boxes with a
+    // caption, a system menu and a modal frame only move and close; the
+    // transfer dialog has no system menu, so no close box. None resizes or
+    // maximises.
+    QTest::addColumn<int>("window");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("systemMenu");
+    QTest::addColumn<bool>("close");
+    QTest::addColumn<bool>("minimise");
+    QTest::newRow("main window") << 0 << int(Qt::Window) << true << true << true;
+    QTest::newRow("About box") << 1 << int(Qt::Dialog) << true << true << false;
+    QTest::newRow("Setup COM Port") << 2 << int(Qt::Dialog) << true << true << false;
+    QTest::newRow("transfer dialog") << 3 << int(Qt::Dialog) << false << false << false;
+}
+
+void TestShell::windowActions()
+{
+    QFETCH(int, window);
+    QFETCH(int, type);
+    QFETCH(bool, systemMenu);
+    QFETCH(bool, close);
+    QFETCH(bool, minimise);
+
+    CPelagorDoc doc;
+    CMainFrame frame(&doc);
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    std::unique_ptr<QWidget> dialog;
+    if (window == 1)
+        dialog = std::make_unique<CAboutDlg>(&frame);
+    else if (window == 2)
+        dialog = std::make_unique<CSetupCom>(&frame);
+    else if (window == 3)
+        dialog = std::make_unique<CProgress>(&frame);
+    QWidget *w = dialog ? dialog.get() : static_cast<QWidget *>(&frame);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+
+    // The flags as the window system is given them.
+    const Qt::WindowFlags flags = w->windowHandle()->flags();
+    QCOMPARE(int(flags & Qt::WindowType_Mask), type);
+    QVERIFY(flags & Qt::WindowTitleHint);
+    QCOMPARE(bool(flags & Qt::WindowSystemMenuHint), systemMenu);
+    QCOMPARE(bool(flags & Qt::WindowCloseButtonHint), close);
+    QCOMPARE(bool(flags & Qt::WindowMinimizeButtonHint), minimise);
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowContextHelpButtonHint));
+    QVERIFY(!(flags & Qt::WindowFullscreenButtonHint));
+    // Customised: nothing is added behind the style's back.
+    QVERIFY(flags & Qt::CustomizeWindowHint);
+    // No sizing border.
+    QCOMPARE(w->windowHandle()->minimumSize(), w->windowHandle()->maximumSize());
+    // Boxes belong to the main window, so they go and come back with it.
+    if (dialog)
+        QCOMPARE(w->windowHandle()->transientParent(), frame.windowHandle());
+}
+
+void TestShell::pageOnScreenAtScreenResolution()
+{
+    // On a screen of any pixel density, the window shows exactly what the
+    // drawing pass draws at that density: nothing drawn at 1x and enlarged.
+    const auto app = Start();
+    CPelagorView *view = app->View();
+    QVERIFY(QTest::qWaitForWindowExposed(app->MainFrame()));
+    const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal dpr = view->devicePixelRatioF();
+    QCOMPARE(shown.devicePixelRatio(), dpr);
+    QCOMPARE(shown.size(), view->size() * dpr);
+    QImage drawn(view->size() * dpr, QImage::Format_RGB32);
+    drawn.setDevicePixelRatio(dpr);
+    {
+        QPainter painter(&drawn);
+        view->OnDraw(painter, view->size());
+    }
+    QCOMPARE(shown, drawn);
+    qInfo("device pixel ratio %g, view %dx%d", dpr, view->width(), view->height());
 }
 
 QTEST_MAIN(TestShell)
