@@ -364,7 +364,7 @@ void TestProgress::screenReaderHearsStatusAndProgress()
         barValue = bar->valueInterface()->currentValue().toDouble();
         statusName = QAccessible::queryAccessibleInterface(StatusLabel(dlg))->text(QAccessible::Name);
     });
-    FakeDevice device(port, dlg);
+    const auto device = HealthyDevice(dlg, port);
     QCOMPARE(dlg.exec(), int(QDialog::Accepted));
 
     QCOMPARE(barName, QStringLiteral("Progress"));
