@@ -51,7 +51,7 @@ bool WaitForOutput(QProcess &cli, const QByteArray &text, QByteArray &out, int m
 {
     QElapsedTimer clock;
     clock.start();
-    while (!out.contains(text) && cli.state() == QProcess::Running && clock.elapsed() < ms) {
+    while (!out.contains(text) && cli.state() != QProcess::NotRunning && clock.elapsed() < ms) {
         cli.waitForReadyRead(50);
         out += cli.readAllStandardOutput();
     }
@@ -338,31 +338,38 @@ void TestE2eCli::signalsThatDoNotStop_data()
     QTest::newRow("terminal closed (SIGHUP)") << QStringLiteral("hangup");
 }
 
-// Half-way through, the reader of the output goes away or the terminal
-// closes: the upgrade goes on to its end, and the exit status says how it
-// went. No lock is left behind.
+// The reader of the output goes away after two lines (as with `| head -n
+// 2`), or the terminal closes half-way: the upgrade goes on to its end, and
+// the exit status says how it went. No lock is left behind.
 void TestE2eCli::signalsThatDoNotStop()
 {
     QFETCH(QString, what);
     CSimProcess sim;
     QVERIFY(sim.Start({QStringLiteral("--expect-reg"), QStringLiteral("3A")}));
 
+    const QStringList args {QStringLiteral("--tick-ms"), QStringLiteral("2"), QStringLiteral("-p"), sim.Device(),
+                            m_strFullImage};
     QProcess cli;
-    cli.start(CliPath(), {QStringLiteral("--tick-ms"), QStringLiteral("2"), QStringLiteral("-p"), sim.Device(),
-                          m_strFullImage});
-    QVERIFY(cli.waitForStarted());
     QByteArray out;
-    QVERIFY2(WaitForOutput(cli, "Programming 10%", out), out);
-    if (what == QLatin1String("pipe"))
-        cli.closeReadChannel(QProcess::StandardOutput); // every later line fails to be written
-    else
+    if (what == QLatin1String("pipe")) {
+        cli.start(QStringLiteral("/bin/bash"),
+                  QStringList {QStringLiteral("-c"),
+                               QStringLiteral("\"$0\" \"$@\" | head -n 2 >/dev/null; exit ${PIPESTATUS[0]}"),
+                               CliPath()}
+                      + args);
+    } else {
+        cli.start(CliPath(), args);
+        QVERIFY(cli.waitForStarted());
+        QVERIFY2(WaitForOutput(cli, "Programming 10%", out), out);
         ::kill(static_cast<pid_t>(cli.processId()), SIGHUP);
+    }
     QVERIFY(cli.waitForFinished(60000));
+    out += cli.readAllStandardOutput();
 
     QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(cli.exitCode(), 0);
+    QVERIFY2(cli.exitCode() == 0, qPrintable(QString::number(cli.exitCode())));
     if (what != QLatin1String("pipe"))
-        QVERIFY2(cli.readAllStandardOutput().endsWith("Quorvel upgrade OK\n"), out);
+        QVERIFY2(out.endsWith("Quorvel upgrade OK\n"), out);
     QVERIFY(sim.Finish(10000));
     QCOMPARE(sim.Field(QStringLiteral("exchange")), QStringLiteral("OK"));
     QCOMPARE(sim.BytesReceived(), qint64(3 + kImageSent));
