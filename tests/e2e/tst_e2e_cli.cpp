@@ -51,7 +51,7 @@ bool WaitForOutput(QProcess &cli, const QByteArray &text, QByteArray &out, int m
 {
     QElapsedTimer clock;
     clock.start();
-    while (!out.contains(text) && cli.state() == QProcess::Running && clock.elapsed() < ms) {
+    while (!out.contains(text) && cli.state() != QProcess::NotRunning && clock.elapsed() < ms) {
         cli.waitForReadyRead(50);
         out += cli.readAllStandardOutput();
     }
@@ -76,10 +76,8 @@ private slots:
     void noStartByte();
     void interrupted_data();
     void interrupted();
-    void signalsThatDoNotStop_data();
-    void signalsThatDoNotStop();
-    void closedStandardDescriptors_data();
-    void closedStandardDescriptors();
+    void upgradeSurvives_data();
+    void upgradeSurvives();
     void ownTerminalRefused_data();
     void ownTerminalRefused();
     void namesNotUtf8();
@@ -331,68 +329,51 @@ void TestE2eCli::interrupted()
     QCOMPARE(sim.BytesReceived(), qint64(3 + 4 * 2050));
 }
 
-void TestE2eCli::signalsThatDoNotStop_data()
+void TestE2eCli::upgradeSurvives_data()
 {
-    QTest::addColumn<QString>("what");
-    QTest::newRow("output pipe closed (SIGPIPE)") << QStringLiteral("pipe");
-    QTest::newRow("terminal closed (SIGHUP)") << QStringLiteral("hangup");
+    QTest::addColumn<QString>("shell"); // how bash runs it: $0 the program, $@ its arguments
+    QTest::addColumn<bool>("hangup");   // the terminal closes half-way
+
+    QTest::newRow("output pipe closed after two lines (SIGPIPE)")
+        << QStringLiteral("\"$0\" \"$@\" | head -n 2 >/dev/null; exit ${PIPESTATUS[0]}") << false;
+    QTest::newRow("terminal closed half-way (SIGHUP)") << QStringLiteral("exec \"$0\" \"$@\"") << true;
+    QTest::newRow("standard error closed, tracing") << QStringLiteral("exec \"$0\" --trace \"$@\" 2>&-") << false;
+    QTest::newRow("all three standard descriptors closed, tracing")
+        << QStringLiteral("exec \"$0\" --trace \"$@\" <&- >&- 2>&-") << false;
 }
 
-// Half-way through, the reader of the output goes away or the terminal
-// closes: the upgrade goes on to its end, and the exit status says how it
-// went. No lock is left behind.
-void TestE2eCli::signalsThatDoNotStop()
+// What surrounds the program goes wrong: the reader of its output goes away
+// (as with `| head`), the terminal closes, or it starts with standard
+// descriptors closed (which its own pipes must not take over). The upgrade
+// goes on to its end, the exit status says how it went, and no lock is
+// left behind.
+void TestE2eCli::upgradeSurvives()
 {
-    QFETCH(QString, what);
+    QFETCH(QString, shell);
+    QFETCH(bool, hangup);
     CSimProcess sim;
     QVERIFY(sim.Start({QStringLiteral("--expect-reg"), QStringLiteral("3A")}));
 
     QProcess cli;
-    cli.start(CliPath(), {QStringLiteral("--tick-ms"), QStringLiteral("2"), QStringLiteral("-p"), sim.Device(),
-                          m_strFullImage});
+    cli.start(QStringLiteral("/bin/bash"), {QStringLiteral("-c"), shell, CliPath(), QStringLiteral("--tick-ms"),
+                                            QStringLiteral("2"), QStringLiteral("-p"), sim.Device(), m_strFullImage});
     QVERIFY(cli.waitForStarted());
     QByteArray out;
-    QVERIFY2(WaitForOutput(cli, "Programming 10%", out), out);
-    if (what == QLatin1String("pipe"))
-        cli.closeReadChannel(QProcess::StandardOutput); // every later line fails to be written
-    else
+    if (hangup) {
+        QVERIFY2(WaitForOutput(cli, "Programming 10%", out), out);
         ::kill(static_cast<pid_t>(cli.processId()), SIGHUP);
+    }
     QVERIFY(cli.waitForFinished(60000));
+    out += cli.readAllStandardOutput();
 
     QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(cli.exitCode(), 0);
-    if (what != QLatin1String("pipe"))
-        QVERIFY2(cli.readAllStandardOutput().endsWith("Quorvel upgrade OK\n"), out);
+    QVERIFY2(cli.exitCode() == 0, qPrintable(QString::number(cli.exitCode())));
+    if (hangup)
+        QVERIFY2(out.endsWith("Quorvel upgrade OK\n"), out);
     QVERIFY(sim.Finish(10000));
     QCOMPARE(sim.Field(QStringLiteral("exchange")), QStringLiteral("OK"));
     QCOMPARE(sim.BytesReceived(), qint64(3 + kImageSent));
     QCOMPARE(LockFiles(sim.Device()), QStringList());
-}
-
-void TestE2eCli::closedStandardDescriptors_data()
-{
-    QTest::addColumn<QString>("closing"); // shell redirections
-    QTest::newRow("standard error closed") << QStringLiteral("2>&-");
-    QTest::newRow("all three closed") << QStringLiteral("<&- >&- 2>&-");
-}
-
-// Started with standard descriptors closed, and tracing to standard error:
-// what it writes lands on /dev/null, never in a file or pipe of its own.
-void TestE2eCli::closedStandardDescriptors()
-{
-    QFETCH(QString, closing);
-    CSimProcess sim;
-    QVERIFY(sim.Start({QStringLiteral("--expect-reg"), QStringLiteral("3A")}));
-    QProcess cli;
-    cli.start(QStringLiteral("/bin/sh"),
-              {QStringLiteral("-c"), QStringLiteral("exec \"$0\" --trace --tick-ms 2 -p \"$1\" \"$2\" ") + closing,
-               CliPath(), sim.Device(), m_strFullImage});
-    QVERIFY(cli.waitForFinished(60000));
-    QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
-    QVERIFY2(cli.exitCode() == 0, cli.readAllStandardOutput() + cli.readAllStandardError());
-    QVERIFY(sim.Finish(10000));
-    QCOMPARE(sim.Field(QStringLiteral("exchange")), QStringLiteral("OK"));
-    QCOMPARE(sim.BytesReceived(), qint64(3 + kImageSent));
 }
 
 void TestE2eCli::ownTerminalRefused_data()

@@ -159,8 +159,8 @@ void TestPortFaults::heldByAnotherProcess()
     QVERIFY(second.waitForFinished(30000));
     const QByteArray err = second.readAllStandardError();
     QCOMPARE(second.exitCode(), 4);
-    // (After the warning about the empty upgrade file.)
-    QVERIFY2(err.contains("\nSelected COM port unavailable\n"), err.constData());
+    // (The warning about the empty upgrade file may come first.)
+    QVERIFY2(err.contains("Selected COM port unavailable\n"), err.constData());
 
     // The holder was not disturbed: it still waits, and stops when told.
     QCOMPARE(holder.state(), QProcess::Running);
