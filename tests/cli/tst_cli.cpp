@@ -75,8 +75,9 @@ void TestCli::parse()
     QCOMPARE(error.isEmpty(), got != CliParse::Error);
     if (got != CliParse::Run)
         return;
-    QCOMPARE(options.portIndex, portIndex);
-    QCOMPARE(options.device, device);
+    QCOMPARE(options.ports.size(), 1);
+    QCOMPARE(options.ports.first().index, portIndex);
+    QCOMPARE(options.ports.first().device, device);
     QCOMPARE(options.tickMs, tickMs);
     QCOMPARE(options.file, file);
 }
