@@ -78,8 +78,7 @@ int CCliUpgrade::Run()
     run.SetTickInterval(m_options.tickMs);
     run.SetTrace(m_options.trace);
     if (!m_options.noHistory)
-        run.SetHistory(UpgradeHistory::DefaultPath(), QCoreApplication::applicationName(),
-                       QStringLiteral(PELAGOR_VERSION));
+        run.SetHistory(UpgradeHistory::DefaultPath(), QCoreApplication::applicationName());
     const std::unique_ptr<CCliView> view =
         MakeCliView(m_options, run, m_out, m_err, ::isatty(::fileno(m_out)) != 0);
     run.AddView(view.get());

@@ -2,7 +2,6 @@
 
 #include "upgradefile.h"
 
-#include <QDateTime>
 #include <QFileInfo>
 #include <cstring>
 
@@ -39,11 +38,10 @@ void CMultiUpgrade::SetTickInterval(int ms)
     }
 }
 
-void CMultiUpgrade::SetHistory(const QString &path, const QString &program, const QString &version)
+void CMultiUpgrade::SetHistory(const QString &path, const QString &program)
 {
     m_strHistory = path;
     m_strProgram = program;
-    m_strVersion = version;
 }
 
 void CMultiUpgrade::Connect(int port)
@@ -133,7 +131,7 @@ void CMultiUpgrade::OnFinished(int port, const TransferOutcome &outcome)
     slot.finished = true;
     slot.outcome = outcome;
     slot.elapsedMs = slot.runner->ElapsedMs();
-    Record(port, outcome);
+    Record(port);
     for (IUpgradeView *view : m_views)
         view->Finished(port, outcome);
     // This device is done: let its port go once the runner has returned,
@@ -144,25 +142,15 @@ void CMultiUpgrade::OnFinished(int port, const TransferOutcome &outcome)
         m_loop.exit(0);
 }
 
-void CMultiUpgrade::Record(int port, const TransferOutcome &outcome)
+void CMultiUpgrade::Record(int port)
 {
-    const Slot &slot = m_ports.at(static_cast<std::size_t>(port));
+    const CTransferRunner &runner = *m_ports.at(static_cast<std::size_t>(port)).runner;
     // Only attempts that reached a device are history.
-    if (m_strHistory.isEmpty() || !slot.runner->WasOpened())
+    if (m_strHistory.isEmpty() || !runner.WasOpened())
         return;
-    UpgradeHistory::Entry entry;
-    entry.time = QDateTime::currentDateTimeUtc();
-    entry.program = m_strProgram;
-    entry.version = m_strVersion;
-    entry.port = slot.choice.Name();
-    entry.device = slot.device;
-    entry.file = m_image.absoluteFile;
-    entry.fileSize = m_image.fileSize;
-    entry.sha256 = m_image.sha256;
-    entry.handshake = m_image.reg;
-    entry.outcome = outcome;
-    entry.seconds = static_cast<double>(slot.elapsedMs) / 1000.0;
     QString error;
+    const UpgradeHistory::Entry entry =
+        UpgradeHistory::EntryFor(runner, m_strProgram, m_image.absoluteFile, m_image.fileSize);
     if (UpgradeHistory::Append(m_strHistory, entry, &error) || m_bHistoryWarned)
         return;
     // Once a run: the upgrades go on regardless.

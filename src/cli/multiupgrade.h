@@ -68,7 +68,7 @@ public:
     void SetTrace(bool on) { m_bTrace = on; }
     // Appends each attempt that opens its port to this history file, as
     // program; empty path: no history.
-    void SetHistory(const QString &path, const QString &program, const QString &version);
+    void SetHistory(const QString &path, const QString &program);
     // Views are told in the order added; they must outlive the run.
     void AddView(IUpgradeView *view) { m_views.push_back(view); }
 
@@ -107,7 +107,7 @@ private:
 
     void Connect(int port);
     void OnFinished(int port, const TransferOutcome &outcome);
-    void Record(int port, const TransferOutcome &outcome);
+    void Record(int port);
 
     std::vector<Slot> m_ports;
     std::vector<IUpgradeView *> m_views;
@@ -119,5 +119,4 @@ private:
     bool m_bHistoryWarned = false;
     QString m_strHistory;
     QString m_strProgram;
-    QString m_strVersion;
 };

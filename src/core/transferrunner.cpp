@@ -23,6 +23,7 @@ bool CTransferRunner::Open()
     m_nElapsedMs = -1;
     m_clock.start();
     m_bOpened = m_transfer.Start();
+    m_strDevice = m_bOpened ? m_transfer.Uart().m_comm.Device() : QString();
     if (!m_bOpened)
         emit finished(m_transfer.Outcome());
     return m_bOpened;

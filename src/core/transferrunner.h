@@ -51,6 +51,8 @@ public:
     bool IsRunning() const { return m_bOpened && !m_transfer.IsFinished(); }
     // The port was opened: the transfer was really attempted.
     bool WasOpened() const { return m_bOpened; }
+    // The device node the transfer opened; empty when it opened none.
+    const QString &Device() const { return m_strDevice; }
     // Milliseconds from opening the port to the end of the transfer (so far,
     // while it runs); 0 when the port was never opened.
     qint64 ElapsedMs() const;
@@ -86,6 +88,7 @@ private:
     QTimer m_timer;
     CTransfer m_transfer;
     bool m_bOpened = false;
+    QString m_strDevice;
     QElapsedTimer m_clock;
     qint64 m_nElapsedMs = -1; // set when the transfer ends
 };

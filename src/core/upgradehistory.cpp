@@ -1,5 +1,9 @@
 #include "upgradehistory.h"
 
+#include "serial/portnames.h"
+#include "transferrunner.h"
+#include "upgradefile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,6 +35,28 @@ QString DefaultPath()
     if (base.isEmpty() || !QDir::isAbsolutePath(base))
         base = QDir::homePath() + QStringLiteral("/.local/state");
     return QDir::cleanPath(base + QStringLiteral("/pelagor/history.jsonl"));
+}
+
+Entry EntryFor(const CTransferRunner &runner, const QString &program, const QString &file,
+               std::uint64_t fileSize)
+{
+    const CTransfer &transfer = runner.Transfer();
+    Entry entry;
+    entry.time = QDateTime::currentDateTimeUtc();
+    entry.program = program;
+    entry.version = QStringLiteral(PELAGOR_VERSION);
+    entry.port = transfer.m_strDevice.isEmpty() ? PortNames::ComName(static_cast<unsigned>(transfer.m_nPort))
+                                                : transfer.m_strDevice;
+    // The node itself, not a symlink to it: which adapter got the image.
+    const QString canonical = QFileInfo(runner.Device()).canonicalFilePath();
+    entry.device = canonical.isEmpty() ? runner.Device() : canonical;
+    entry.file = file;
+    entry.fileSize = fileSize;
+    entry.sha256 = UpgradeFile::SentSha256(transfer.m_image.get());
+    entry.handshake = transfer.m_nReg;
+    entry.outcome = runner.Outcome();
+    entry.seconds = static_cast<double>(runner.ElapsedMs()) / 1000.0;
+    return entry;
 }
 
 QJsonObject ToJson(const Entry &entry)
