@@ -83,6 +83,9 @@ public:
     const CliPort &Port(int port) const { return m_ports.at(static_cast<std::size_t>(port)).choice; }
     // The device node the port stands for.
     const QString &Device(int port) const { return m_ports.at(static_cast<std::size_t>(port)).device; }
+    // The port's runner, for a test or tool that listens to it; null once
+    // its transfer has ended and its port has been let go.
+    const CTransferRunner *Runner(int port) const { return m_ports.at(static_cast<std::size_t>(port)).runner.get(); }
     // How the port's transfer ended, and how long it ran from opening the
     // port; a default outcome and 0 while it runs.
     const TransferOutcome &Outcome(int port) const { return m_ports.at(static_cast<std::size_t>(port)).outcome; }

@@ -2,10 +2,13 @@
 // views, on in-memory devices that answer like a Quorvel: one device's
 // failure stays its own, what each view prints, the history, stopping.
 
-#include "cliformat.h"
+#include "deviceplayer.h"
+#include "testimage.h"
+
 #include "cliviews.h"
 #include "multiupgrade.h"
 
+#include "serial/memorydevice.h"
 #include "upgradefile.h"
 
 #include <QCryptographicHash>
@@ -20,76 +23,12 @@
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 
 constexpr int kBlock = 2050;
 constexpr int kBlocks = 128;
-const QByteArray kStart("\x02", 1);
-const QByteArray kAck("\x02\x06\x03", 3);
-
-// One simulated device's side: what it received and how it misbehaves.
-struct FakeQuorvel {
-    QByteArray received;
-    int withhold = -1; // the block it never acknowledges
-    bool open = false;
-};
-
-// A device that answers at once: the start byte when the port opens, an
-// acknowledgement for the handshake and for every whole block.
-class CAnsweringDevice final : public IPortDevice
-{
-public:
-    explicit CAnsweringDevice(std::shared_ptr<FakeQuorvel> device)
-        : m_device(std::move(device))
-    {
-    }
-    PortStatus Open(const PortSettings &) override
-    {
-        m_device->open = true;
-        m_rx = kStart;
-        return PortStatus::Ok();
-    }
-    void Close() override { m_device->open = false; }
-    bool IsOpen() const override { return m_device->open; }
-    QByteArray ReadAll() override { return std::exchange(m_rx, QByteArray()); }
-    void ClearInput() override { m_rx.clear(); }
-    void Write(const QByteArray &bytes) override
-    {
-        QByteArray &got = m_device->received;
-        got += bytes;
-        const qsizetype blocks = (got.size() - 3) / kBlock;
-        if (got.size() == 3 || (got.size() > 3 && (got.size() - 3) % kBlock == 0 && blocks - 1 != m_device->withhold))
-            m_rx += kAck;
-    }
-
-private:
-    std::shared_ptr<FakeQuorvel> m_device;
-    QByteArray m_rx;
-};
-
-class CAnsweringBackend final : public IPortBackend
-{
-public:
-    std::shared_ptr<FakeQuorvel> Add(const QString &name)
-    {
-        auto device = std::make_shared<FakeQuorvel>();
-        m_devices.insert(name, device);
-        return device;
-    }
-    PortStatus Probe(const QString &name) override
-    {
-        return m_devices.contains(name) ? PortStatus::Ok()
-                                        : PortStatus {PortFailure::Missing, QStringLiteral("no such fake")};
-    }
-    std::unique_ptr<IPortDevice> Create(const QString &name) override
-    {
-        return std::make_unique<CAnsweringDevice>(m_devices.value(name));
-    }
-
-private:
-    QMap<QString, std::shared_ptr<FakeQuorvel>> m_devices;
-};
 
 // What a stdio stream received.
 class CCapture
@@ -138,29 +77,27 @@ private slots:
     void textViews();
 
 private:
-    // A run over devices named Fake(0).. (missing ones are not added).
-    std::unique_ptr<CMultiUpgrade> MakeRun(int ports, const QList<int> &missing = {});
+    // A run over devices named Fake(0).., each answering at once; a missing
+    // one is not there, a withheld block is never acknowledged.
+    std::unique_ptr<CMultiUpgrade> MakeRun(int ports, const QList<int> &missing = {},
+                                           const QMap<int, int> &withhold = {});
+    QByteArray Received(int n) const { return m_devices.at(n)->Written(); }
 
     QTemporaryDir m_dir;
     std::unique_ptr<std::uint8_t[]> m_image;
     UpgradeImage m_info;
     QByteArray m_sent; // the 262,400 bytes every device must get
-    std::unique_ptr<CAnsweringBackend> m_backend;
-    QList<std::shared_ptr<FakeQuorvel>> m_devices;
+    std::unique_ptr<CMemoryBackend> m_backend;
+    QList<std::shared_ptr<CMemoryPort>> m_devices;
+    std::vector<std::unique_ptr<CDevicePlayer>> m_players;
 };
 
 void TestMultiUpgrade::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    QByteArray file(524288, Qt::Uninitialized);
-    for (qsizetype i = 0; i < file.size(); ++i)
-        file[i] = static_cast<char>((i * 31 + i / 2050) & 0xFF);
-    file.replace(file.size() - 2, 2, "3A");
+    const QByteArray file = MakeImage(kFullImageSize, "3A");
     const QString path = m_dir.filePath(QStringLiteral("bench.img"));
-    QFile out(path);
-    QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write(file);
-    out.close();
+    QVERIFY(WriteFile(path, file));
 
     m_image = std::make_unique<std::uint8_t[]>(UpgradeFile::kImageCapacity);
     const UpgradeFile::LoadResult load = UpgradeFile::Load(path, m_image.get(), m_info.reg);
@@ -169,12 +106,14 @@ void TestMultiUpgrade::initTestCase()
     m_info.absoluteFile = path;
     m_info.fileSize = load.fileSize;
     m_info.sha256 = UpgradeFile::SentSha256(m_image.get());
-    m_sent = file.left(kBlocks * kBlock);
+    m_sent = ExpectedSent(file);
 }
 
-std::unique_ptr<CMultiUpgrade> TestMultiUpgrade::MakeRun(int ports, const QList<int> &missing)
+std::unique_ptr<CMultiUpgrade> TestMultiUpgrade::MakeRun(int ports, const QList<int> &missing,
+                                                         const QMap<int, int> &withhold)
 {
-    m_backend = std::make_unique<CAnsweringBackend>();
+    m_players.clear();
+    m_backend = std::make_unique<CMemoryBackend>();
     m_devices.clear();
     QList<CliPort> chosen;
     for (int n = 0; n < ports; ++n) {
@@ -183,6 +122,14 @@ std::unique_ptr<CMultiUpgrade> TestMultiUpgrade::MakeRun(int ports, const QList<
     }
     auto run = std::make_unique<CMultiUpgrade>(chosen, m_info, m_image.get(), m_backend.get());
     run->SetTickInterval(0);
+    for (int n = 0; n < ports; ++n) {
+        if (!m_devices.at(n))
+            continue;
+        m_players.push_back(std::make_unique<CDevicePlayer>(*run->Runner(n), m_devices.at(n)));
+        m_players.back()->AnswerPrompt().AnswerFrames();
+        if (withhold.contains(n))
+            m_players.back()->Withhold(withhold.value(n) + 1); // frame 0 is the handshake
+    }
     return run;
 }
 
@@ -191,8 +138,7 @@ std::unique_ptr<CMultiUpgrade> TestMultiUpgrade::MakeRun(int ports, const QList<
 // no-block-ack at block 7; the history holds one line for each.
 void TestMultiUpgrade::oneFailureStaysItsOwn()
 {
-    const std::unique_ptr<CMultiUpgrade> run = MakeRun(4);
-    m_devices.at(2)->withhold = 7;
+    const std::unique_ptr<CMultiUpgrade> run = MakeRun(4, {}, {{2, 7}});
     const QString history = m_dir.filePath(QStringLiteral("state/pelagor/history.jsonl"));
     QFile::remove(history);
     run->SetHistory(history, QStringLiteral("pelagor-cli"));
@@ -209,12 +155,11 @@ void TestMultiUpgrade::oneFailureStaysItsOwn()
     QCOMPARE(status, 1);
 
     for (int n : {0, 1, 3}) {
-        QVERIFY2(m_devices.at(n)->received == QByteArray("\x02\x3A\x03", 3) + m_sent,
-                 qPrintable(Fake(n)));
-        QVERIFY2(!m_devices.at(n)->open, "a port was left open");
+        QVERIFY2(Received(n) == QByteArray("\x02\x3A\x03", 3) + m_sent, qPrintable(Fake(n)));
+        QVERIFY2(!m_devices.at(n)->IsOpen(), "a port was left open");
     }
     // Blocks 0 to 7 and nothing after the one that went unanswered.
-    QCOMPARE(m_devices.at(2)->received.size(), 3 + 8 * kBlock);
+    QCOMPARE(Received(2).size(), 3 + 8 * kBlock);
 
     QMap<QString, QJsonObject> results;
     QMap<QString, int> progress;
@@ -291,7 +236,7 @@ void TestMultiUpgrade::portsThatWillNotOpen()
         const bool gone = missing.contains(n);
         QCOMPARE(run->Outcome(n).cause, gone ? TransferCause::PortUnavailable : TransferCause::Ok);
         if (!gone)
-            QVERIFY(m_devices.at(n)->received.endsWith(m_sent.right(kBlock)));
+            QVERIFY(Received(n).endsWith(m_sent.right(kBlock)));
     }
     QList<QJsonObject> entries;
     QVERIFY(UpgradeHistory::ReadLast(history, 10, entries, nullptr));
@@ -302,20 +247,18 @@ void TestMultiUpgrade::portsThatWillNotOpen()
 // any port, every port is closed.
 void TestMultiUpgrade::stopEndsEveryTransfer()
 {
-    const std::unique_ptr<CMultiUpgrade> run = MakeRun(3);
-    for (const auto &device : std::as_const(m_devices))
-        device->withhold = 3;
+    const std::unique_ptr<CMultiUpgrade> run = MakeRun(3, {}, {{0, 3}, {1, 3}, {2, 3}});
     // Stop once every device waits for its withheld acknowledgement.
     QTimer watch;
     QList<qsizetype> atStop;
     connect(&watch, &QTimer::timeout, this, [&] {
         for (const auto &device : std::as_const(m_devices)) {
-            if (device->received.size() < 3 + 4 * kBlock)
+            if (device->Written().size() < 3 + 4 * kBlock)
                 return;
         }
         watch.stop();
         for (const auto &device : std::as_const(m_devices))
-            atStop << device->received.size();
+            atStop << device->Written().size();
         QVERIFY(run->Stop());
     });
     watch.start(1);
@@ -325,8 +268,8 @@ void TestMultiUpgrade::stopEndsEveryTransfer()
     for (int n = 0; n < 3; ++n) {
         QCOMPARE(run->Outcome(n).cause, TransferCause::Interrupted);
         QCOMPARE(run->Outcome(n).block, 3);
-        QCOMPARE(m_devices.at(n)->received.size(), atStop.at(n));
-        QVERIFY(!m_devices.at(n)->open);
+        QCOMPARE(Received(n).size(), atStop.at(n));
+        QVERIFY(!m_devices.at(n)->IsOpen());
     }
     // A second stop, as a signal coming late, changes nothing.
     QVERIFY(!run->Stop());
@@ -353,8 +296,7 @@ void TestMultiUpgrade::textViews()
     QFETCH(bool, quiet);
     QFETCH(bool, trace);
 
-    const std::unique_ptr<CMultiUpgrade> run = MakeRun(3);
-    m_devices.at(1)->withhold = 0;
+    const std::unique_ptr<CMultiUpgrade> run = MakeRun(3, {}, {{1, 0}});
     run->SetTrace(trace);
     CliOptions options;
     options.quiet = quiet;
