@@ -14,8 +14,6 @@
 #include <QTest>
 
 #include <csignal>
-#include <memory>
-#include <vector>
 
 namespace {
 
@@ -26,53 +24,14 @@ QString Sha256(const QByteArray &bytes)
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
 }
 
-// Simulated devices, each with its own pty and its own faults.
-class CDevices
+// "-p" before each port.
+QStringList PortArgs(const QStringList &ports)
 {
-public:
-    // faults: one list for each device; save: where device k keeps what it
-    // received (save + k), empty for nowhere.
-    bool Start(const QList<QStringList> &faults, const QString &save = {})
-    {
-        for (qsizetype k = 0; k < faults.size(); ++k) {
-            QStringList args {QStringLiteral("--expect-reg"), QStringLiteral("3A")};
-            if (!save.isEmpty())
-                args << QStringLiteral("--save") << save + QString::number(k);
-            m_sims.push_back(std::make_unique<CSimProcess>());
-            if (!m_sims.back()->Start(args + faults.at(k)))
-                return false;
-        }
-        return true;
-    }
-    QStringList Ports() const
-    {
-        QStringList ports;
-        for (const auto &sim : m_sims)
-            ports << sim->Device();
-        return ports;
-    }
-    // "-p" before each port.
-    QStringList PortArgs() const
-    {
-        QStringList args;
-        for (const QString &port : Ports())
-            args << QStringLiteral("-p") << port;
-        return args;
-    }
-    bool Finish(int ms)
-    {
-        for (const auto &sim : m_sims) {
-            if (!sim->Finish(ms))
-                return false;
-        }
-        return true;
-    }
-    CSimProcess &At(int k) { return *m_sims.at(static_cast<std::size_t>(k)); }
-    int Count() const { return static_cast<int>(m_sims.size()); }
-
-private:
-    std::vector<std::unique_ptr<CSimProcess>> m_sims;
-};
+    QStringList args;
+    for (const QString &port : ports)
+        args << QStringLiteral("-p") << port;
+    return args;
+}
 
 QList<QJsonObject> JsonLines(const QByteArray &text)
 {
@@ -136,24 +95,27 @@ void TestE2eBench::init()
 // history holds one line for each attempt with what was sent.
 void TestE2eBench::severalDevices()
 {
-    CDevices devices;
     const QString save = Path(QStringLiteral("several"));
-    QVERIFY(devices.Start({{}, {}, {QStringLiteral("--no-ack"), QStringLiteral("7")}, {}}, save));
     for (int k = 0; k < 4; ++k)
         QFile::remove(save + QString::number(k));
+    CSimProcess devices;
+    QVERIFY(devices.Start({QStringLiteral("--count"), QStringLiteral("4"), QStringLiteral("--expect-reg"),
+                           QStringLiteral("3A"), QStringLiteral("--save"), save, QStringLiteral("--no-ack"),
+                           QStringLiteral("7@2")},
+                          4));
 
     const CliResult cli = RunCli(QStringList {QStringLiteral("--json"), QStringLiteral("--tick-ms"),
                                               QStringLiteral("1")}
-                                     + devices.PortArgs() + QStringList {m_strImage},
+                                     + PortArgs(devices.Devices()) + QStringList {m_strImage},
                                  80000, m_env);
     QVERIFY(cli.finished);
     QVERIFY(devices.Finish(10000));
     QVERIFY2(cli.exitCode == 1, cli.out.right(2000) + cli.err);
     for (int k : {0, 1, 3}) {
-        QVERIFY2(devices.At(k).ExitCode() == 0, devices.At(k).Out());
+        QCOMPARE(devices.Field(QStringLiteral("exchange"), k), QStringLiteral("OK"));
         QVERIFY2(ReadFile(save + QString::number(k)) == m_sent, qPrintable(QString::number(k)));
     }
-    QCOMPARE(devices.At(2).BytesReceived(), qint64(3 + 8 * kBlock));
+    QCOMPARE(devices.BytesReceived(2), qint64(3 + 8 * kBlock));
 
     const QList<QJsonObject> events = JsonLines(cli.out);
     QJsonObject failed;
@@ -162,7 +124,7 @@ void TestE2eBench::severalDevices()
         if (event.value(QStringLiteral("event")).toString() != QLatin1String("result"))
             continue;
         ++results;
-        const bool isFailing = event.value(QStringLiteral("port")).toString() == devices.Ports().at(2);
+        const bool isFailing = event.value(QStringLiteral("port")).toString() == devices.Devices().at(2);
         QCOMPARE(event.value(QStringLiteral("ok")).toBool(), !isFailing);
         if (isFailing)
             failed = event;
@@ -180,7 +142,7 @@ void TestE2eBench::severalDevices()
     for (const QJsonObject &entry : entries) {
         QCOMPARE(entry.value(QStringLiteral("sha256")).toString(), Sha256(m_sent));
         QCOMPARE(entry.value(QStringLiteral("program")).toString(), QStringLiteral("pelagor-cli"));
-        QVERIFY(devices.Ports().contains(entry.value(QStringLiteral("device")).toString()));
+        QVERIFY(devices.Devices().contains(entry.value(QStringLiteral("device")).toString()));
     }
     // And as a table: a heading and the entries asked for.
     const CliResult table = RunCli({QStringLiteral("--history"), QStringLiteral("3")}, 20000, m_env);
@@ -227,20 +189,21 @@ void TestE2eBench::interruptedSeveral_data()
 void TestE2eBench::interruptedSeveral()
 {
     QFETCH(int, signal);
-    CDevices devices;
-    const QStringList noAck {QStringLiteral("--no-ack"), QStringLiteral("3")};
-    QVERIFY(devices.Start({noAck, noAck, noAck}));
+    CSimProcess devices;
+    QVERIFY(devices.Start({QStringLiteral("--count"), QStringLiteral("3"), QStringLiteral("--no-ack"),
+                           QStringLiteral("3")},
+                          3));
 
     QProcess cli;
     cli.setProcessEnvironment(m_env);
-    cli.start(CliPath(), devices.PortArgs() << m_strImage);
+    cli.start(CliPath(), PortArgs(devices.Devices()) << m_strImage);
     QVERIFY(cli.waitForStarted());
     // Wait until every device's host waits for the withheld acknowledgement.
     QElapsedTimer clock;
     clock.start();
     QByteArray out;
     const auto allWaiting = [&] {
-        for (const QString &port : devices.Ports()) {
+        for (const QString &port : devices.Devices()) {
             if (!out.contains((port + QStringLiteral(": Programming 2%")).toLocal8Bit()))
                 return false;
         }
@@ -261,14 +224,14 @@ void TestE2eBench::interruptedSeveral()
     QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
     QCOMPARE(cli.exitCode(), 130);
     QVERIFY2(out.trimmed().endsWith(
-                 ("Quorvel upgrade failed on 3 of 3 devices: " + devices.Ports().join(QStringLiteral(", ")))
+                 ("Quorvel upgrade failed on 3 of 3 devices: " + devices.Devices().join(QStringLiteral(", ")))
                      .toLocal8Bit()),
              out.right(500));
     QVERIFY(devices.Finish(5000));
-    for (int k = 0; k < devices.Count(); ++k) {
-        QVERIFY2(devices.At(k).Field(QStringLiteral("exchange")).contains(QLatin1String("the host closed the port")),
-                 devices.At(k).Out());
-        QCOMPARE(devices.At(k).BytesReceived(), qint64(3 + 4 * kBlock));
+    for (int k = 0; k < 3; ++k) {
+        QVERIFY2(devices.Field(QStringLiteral("exchange"), k).contains(QLatin1String("the host closed the port")),
+                 devices.Out());
+        QCOMPARE(devices.BytesReceived(k), qint64(3 + 4 * kBlock));
     }
 }
 
@@ -278,10 +241,10 @@ void TestE2eBench::historyUnwritable()
 {
     // A file where the history's folder would be: root is stopped too.
     QVERIFY(WriteFile(m_state->filePath(QStringLiteral("pelagor")), "in the way"));
-    CDevices devices;
-    QVERIFY(devices.Start({{}, {}}));
+    CSimProcess devices;
+    QVERIFY(devices.Start({QStringLiteral("--count"), QStringLiteral("2")}, 2));
     const CliResult cli = RunCli(QStringList {QStringLiteral("--tick-ms"), QStringLiteral("1")}
-                                     + devices.PortArgs() + QStringList {m_strImage},
+                                     + PortArgs(devices.Devices()) + QStringList {m_strImage},
                                  60000, m_env);
     QVERIFY(devices.Finish(10000));
     QVERIFY2(cli.exitCode == 0, cli.out + cli.err);
