@@ -2,11 +2,11 @@
 
 #include "cliformat.h"
 
+#include "nativeio.h"
 #include "protocol.h"
 #include "upgradefile.h"
 #include "upgradehistory.h"
 
-#include <QFile>
 #include <QJsonDocument>
 #include <QLocale>
 #include <memory>
@@ -15,7 +15,8 @@ namespace {
 
 void Line(std::FILE *out, const QString &text)
 {
-    std::fprintf(out, "%s\n", text.toLocal8Bit().constData());
+    // Names come out as the user gave them.
+    std::fprintf(out, "%s\n", NativeIo::EncodeName(text).constData());
 }
 
 } // namespace
@@ -48,7 +49,7 @@ int Inspect(const QString &file, std::FILE *out, std::FILE *err)
     std::uint8_t reg = 0;
     const UpgradeFile::LoadResult load = UpgradeFile::Load(file, image.get(), reg);
     if (!load.ok) {
-        std::fprintf(err, "Cannot find upgrade file\n%s: %s\n", QFile::encodeName(file).constData(),
+        std::fprintf(err, "Cannot find upgrade file\n%s: %s\n", NativeIo::EncodeName(file).constData(),
                      load.reason.toLocal8Bit().constData());
         return kExitNoFile;
     }
@@ -68,7 +69,7 @@ int Inspect(const QString &file, std::FILE *out, std::FILE *err)
     for (const QString &line : FormatTable(rows))
         Line(out, line);
     for (const QString &warning : UpgradeFile::Warnings(load, image.get()))
-        Line(out, QStringLiteral("warning: %1").arg(warning));
+        Line(out, QStringLiteral("Warning: %1").arg(warning));
     std::fflush(out);
     return kExitOk;
 }

@@ -396,7 +396,7 @@ private:
         for (int port = 0; port < m_run.Count(); ++port) {
             const PortLine &line = m_ports.at(static_cast<std::size_t>(port));
             const QString shown = FormatPortLine(Name(port), m_nNameWidth, StateWord(line), Detail(port, line));
-            text += '\r' + shown.left(width).toLocal8Bit() + "\x1b[K\n";
+            text += '\r' + NativeIo::EncodeName(shown.left(width)) + "\x1b[K\n";
         }
         std::fputs(text.constData(), m_out);
         std::fflush(m_out);
@@ -525,7 +525,7 @@ CCliView::CCliView(const CliOptions &options, const CMultiUpgrade &run, std::FIL
 
 void CCliView::Warning(const QString &text)
 {
-    Err(QStringLiteral("pelagor-cli: warning: %1").arg(text));
+    Err(QStringLiteral("Warning: %1").arg(text));
 }
 
 void CCliView::Interrupted()

@@ -1,5 +1,6 @@
 #include "upgradehistory.h"
 
+#include "nativeio.h"
 #include "serial/portnames.h"
 #include "transferrunner.h"
 #include "upgradefile.h"
@@ -31,7 +32,7 @@ QString ErrnoText(int err)
 QString DefaultPath()
 {
     // The base directory specification ignores a relative value.
-    QString base = QFile::decodeName(qgetenv("XDG_STATE_HOME"));
+    QString base = NativeIo::DecodeName(qgetenv("XDG_STATE_HOME"));
     if (base.isEmpty() || !QDir::isAbsolutePath(base))
         base = QDir::homePath() + QStringLiteral("/.local/state");
     return QDir::cleanPath(base + QStringLiteral("/pelagor/history.jsonl"));
@@ -48,8 +49,9 @@ Entry EntryFor(const CTransferRunner &runner, const QString &program, const QStr
     entry.port = transfer.m_strDevice.isEmpty() ? PortNames::ComName(static_cast<unsigned>(transfer.m_nPort))
                                                 : transfer.m_strDevice;
     // The node itself, not a symlink to it: which adapter got the image.
-    const QString canonical = QFileInfo(runner.Device()).canonicalFilePath();
-    entry.device = canonical.isEmpty() ? runner.Device() : canonical;
+    const QString node = PortNames::SystemPath(runner.Device());
+    const QString canonical = QFileInfo(node).canonicalFilePath();
+    entry.device = canonical.isEmpty() ? node : canonical;
     entry.file = file;
     entry.fileSize = fileSize;
     entry.sha256 = UpgradeFile::SentSha256(transfer.m_image.get());
@@ -89,7 +91,7 @@ bool Append(const QString &path, const Entry &entry, QString *error)
     }
     const QByteArray line = QJsonDocument(ToJson(entry)).toJson(QJsonDocument::Compact) + '\n';
     // O_NONBLOCK: a FIFO put in the file's place must not hold the upgrade up.
-    const int fd = ::open(QFile::encodeName(path).constData(),
+    const int fd = ::open(NativeIo::EncodeName(path).constData(),
                           O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644);
     if (fd < 0) {
         if (error)

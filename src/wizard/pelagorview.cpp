@@ -3,6 +3,7 @@
 #include "dialogunits.h"
 #include "messagebox.h"
 #include "upgradefile.h"
+#include "nativeio.h"
 #include "upgradehistory.h"
 #include "progress.h"
 #include "setupcom.h"
@@ -44,7 +45,7 @@ void RecordAttempt(const CTransferRunner &runner, const QString &file, std::uint
         UpgradeHistory::EntryFor(runner, QStringLiteral("pelagor"), QFileInfo(file).absoluteFilePath(), fileSize);
     if (!UpgradeHistory::Append(path, entry, &error))
         std::fprintf(stderr, "pelagor: the upgrade history cannot be written (%s: %s)\n",
-                     QFile::encodeName(path).constData(), error.toLocal8Bit().constData());
+                     NativeIo::EncodeName(path).constData(), error.toLocal8Bit().constData());
 }
 
 } // namespace

@@ -251,7 +251,7 @@ void TestE2eBench::historyUnwritable()
     QCOMPARE(cli.LastLine(), QStringLiteral("Quorvel upgrade OK on all 2 devices"));
     const QStringList warnings = QString::fromLocal8Bit(cli.err).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(warnings.size(), 1);
-    QVERIFY2(warnings.first().startsWith(QStringLiteral("pelagor-cli: warning: the upgrade history cannot be written")),
+    QVERIFY2(warnings.first().startsWith(QStringLiteral("Warning: the upgrade history cannot be written")),
              qPrintable(warnings.first()));
 }
 
@@ -263,9 +263,9 @@ void TestE2eBench::inspect_data()
 
     QTest::newRow("full") << MakeImage(kFullImageSize, "3A", 3) << "\"3A\", byte 3A" << QStringList {};
     QTest::newRow("short") << MakeImage(1000) << "none in the file, byte 00"
-                           << QStringList {"the file is 1,000 bytes long, not 524,288"};
+                           << QStringList {"the upgrade file is 1000 bytes, not 524288"};
     QTest::newRow("not hex") << MakeImage(kFullImageSize, "3Z", 4) << "\"3Z\", byte 30"
-                             << QStringList {"the handshake characters are \"3Z\", not two hex digits"};
+                             << QStringList {"are not both hex digits; the handshake byte is 30"};
 }
 
 // What would be sent, from the load an upgrade uses: the SHA-256 is that of
@@ -282,7 +282,7 @@ void TestE2eBench::inspect()
     const QStringList lines = cli.OutLines();
     QVERIFY2(lines.filter(QStringLiteral("handshake  ") + handshake).size() == 1, cli.out);
     QVERIFY2(lines.filter(Sha256(ExpectedSent(file))).size() == 1, cli.out);
-    const QStringList said = lines.filter(QRegularExpression(QStringLiteral("^warning: ")));
+    const QStringList said = lines.filter(QRegularExpression(QStringLiteral("^Warning: ")));
     QCOMPARE(said.size(), warnings.size());
     for (qsizetype i = 0; i < said.size(); ++i)
         QVERIFY2(said.at(i).contains(warnings.at(i)), qPrintable(said.at(i)));
