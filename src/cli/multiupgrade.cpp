@@ -1,9 +1,36 @@
 #include "multiupgrade.h"
 
+#include "nativeio.h"
 #include "upgradefile.h"
 
 #include <QFileInfo>
 #include <cstring>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+namespace {
+
+// True when device is the terminal this program runs in: /dev/tty, or the
+// terminal on its standard input, output or error. Opened as a port it
+// would be put into raw mode under the user's shell, Ctrl+C would no longer
+// reach the program, and the handshake would land on the screen.
+bool IsOwnTerminal(const QString &device)
+{
+    struct stat port {};
+    if (::stat(NativeIo::EncodeName(device).constData(), &port) != 0 || !S_ISCHR(port.st_mode))
+        return false;
+    if (port.st_rdev == makedev(5, 0)) // /dev/tty, whatever it is linked as
+        return true;
+    for (int fd = 0; fd <= 2; ++fd) {
+        struct stat own {};
+        if (::isatty(fd) && ::fstat(fd, &own) == 0 && S_ISCHR(own.st_mode) && own.st_rdev == port.st_rdev)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 CMultiUpgrade::CMultiUpgrade(const QList<CliPort> &ports, const UpgradeImage &image, const std::uint8_t *data,
                              IPortBackend *backend)
