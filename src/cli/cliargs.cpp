@@ -1,23 +1,89 @@
 #include "cliargs.h"
 
+#include "nativeio.h"
+#include "serial/portnames.h"
+
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
+
+#include <sys/stat.h>
+
+namespace {
+
+// What makes a device node itself: the device number for a device, the
+// file for anything else, the cleaned path for what does not exist.
+QString NodeIdentity(const QString &node)
+{
+    struct stat st {};
+    if (::stat(NativeIo::EncodeName(node).constData(), &st) == 0) {
+        if (S_ISCHR(st.st_mode))
+            return QStringLiteral("char %1").arg(static_cast<qulonglong>(st.st_rdev));
+        return QStringLiteral("file %1:%2").arg(static_cast<qulonglong>(st.st_dev)).arg(static_cast<qulonglong>(st.st_ino));
+    }
+    return QStringLiteral("path ") + QDir::cleanPath(QFileInfo(node).absoluteFilePath());
+}
+
+bool ParsePort(const QString &value, CliPort &port, QString &error)
+{
+    static const QRegularExpression comName(QStringLiteral("^COM([0-9]+)$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    if (value.isEmpty()) {
+        error = QStringLiteral("--port wants COM1..COM4 or a device path");
+        return false;
+    }
+    const QRegularExpressionMatch m = comName.match(value);
+    if (!m.hasMatch()) {
+        port = {0, value};
+        return true;
+    }
+    const int n = m.captured(1).toInt();
+    if (n < 1 || n > 4) {
+        error = QStringLiteral("%1: the ports are COM1 to COM4; give a device path for any other").arg(value);
+        return false;
+    }
+    port = {n - 1, QString()};
+    return true;
+}
+
+} // namespace
+
+QString CliPort::Name() const
+{
+    return device.isEmpty() ? PortNames::ComName(static_cast<unsigned>(index)) : device;
+}
+
+QString CliPort::Node() const
+{
+    return PortNames::SystemPath(device.isEmpty() ? PortNames::Resolve(static_cast<unsigned>(index)) : device);
+}
 
 QString CliUsage()
 {
     return QStringLiteral(
         "usage: pelagor-cli [options] FILE.img\n"
-        "Upgrades a Quorvel device from FILE.img over a serial port.\n"
-        "  -p, --port PORT   COM1..COM4 (as set up for the wizard) or a device path (default COM1)\n"
+        "       pelagor-cli --inspect FILE.img\n"
+        "       pelagor-cli --history [N]\n"
+        "Upgrades Quorvel devices from FILE.img over serial ports, one device on each port, all at once.\n"
+        "  -p, --port PORT   COM1..COM4 (as set up for the wizard) or a device path (default COM1);\n"
+        "                    give it again for each further device\n"
         "  --list-ports      list the serial ports and where COM1..COM4 point, then exit\n"
         "  --trace           every frame sent and every byte received, in hex, on stderr\n"
-        "  -q, --quiet       print only the final line\n"
+        "  -q, --quiet       print only the final line (with several ports, the summary too)\n"
+        "  --json            JSON Lines on stdout instead of the text: start, status, progress,\n"
+        "                    result and summary events\n"
+        "  --no-history      do not add this upgrade to the upgrade history\n"
+        "  --history [N]     print the last N entries of the upgrade history (default 20), then exit\n"
+        "  --inspect         print what FILE.img would send (size, handshake byte, SHA-256) and\n"
+        "                    warn where it does not look like an upgrade file; sends nothing\n"
         "  --tick-ms N       tick period in milliseconds, 0..1000 (default 10); every wait scales with it;\n"
         "                    0 runs the ticks back to back, for tests\n"
         "  -h, --help        this text\n"
         "  -V, --version     the program's version\n"
-        "exit status: 0 upgrade OK, 1 upgrade failed, 2 usage error, 3 upgrade file cannot be opened,\n"
-        "4 port unavailable, 130 interrupted\n");
+        "exit status: 0 upgrade OK (on every port), 1 upgrade failed (on any port), 2 usage error,\n"
+        "3 upgrade file cannot be opened, 4 port unavailable (not a single port could be opened),\n"
+        "130 interrupted\n");
 }
 
 CliParse ParseCliArgs(const QStringList &arguments, CliOptions &options, QString &error)
@@ -30,8 +96,12 @@ CliParse ParseCliArgs(const QStringList &arguments, CliOptions &options, QString
     const QCommandLineOption list(QStringLiteral("list-ports"));
     const QCommandLineOption trace(QStringLiteral("trace"));
     const QCommandLineOption quiet(QStringList {QStringLiteral("q"), QStringLiteral("quiet")});
+    const QCommandLineOption json(QStringLiteral("json"));
+    const QCommandLineOption noHistory(QStringLiteral("no-history"));
+    const QCommandLineOption history(QStringLiteral("history"));
+    const QCommandLineOption inspect(QStringLiteral("inspect"));
     const QCommandLineOption tick(QStringLiteral("tick-ms"), {}, QStringLiteral("N"));
-    parser.addOptions({help, version, port, list, trace, quiet, tick});
+    parser.addOptions({help, version, port, list, trace, quiet, json, noHistory, history, inspect, tick});
 
     if (!parser.parse(arguments)) {
         error = parser.errorText();
@@ -44,6 +114,8 @@ CliParse ParseCliArgs(const QStringList &arguments, CliOptions &options, QString
 
     options.trace = parser.isSet(trace);
     options.quiet = parser.isSet(quiet);
+    options.json = parser.isSet(json);
+    options.noHistory = parser.isSet(noHistory);
 
     if (parser.isSet(tick)) {
         bool ok = false;
@@ -56,40 +128,70 @@ CliParse ParseCliArgs(const QStringList &arguments, CliOptions &options, QString
     }
 
     if (parser.isSet(port)) {
-        const QString value = parser.value(port);
-        static const QRegularExpression comName(QStringLiteral("^COM([0-9]+)$"),
-                                                QRegularExpression::CaseInsensitiveOption);
-        const QRegularExpressionMatch m = comName.match(value);
-        if (value.isEmpty()) {
-            error = QStringLiteral("--port wants COM1..COM4 or a device path");
-            return CliParse::Error;
-        }
-        if (m.hasMatch()) {
-            const int n = m.captured(1).toInt();
-            if (n < 1 || n > 4) {
-                error = QStringLiteral("%1: the ports are COM1 to COM4; give a device path for any other").arg(value);
+        options.ports.clear();
+        for (const QString &value : parser.values(port)) {
+            CliPort chosen;
+            if (!ParsePort(value, chosen, error))
                 return CliParse::Error;
-            }
-            options.portIndex = n - 1;
-            options.device.clear();
-        } else {
-            options.portIndex = 0;
-            options.device = value;
+            options.ports << chosen;
         }
     }
 
+    const int modes = int(parser.isSet(list)) + int(parser.isSet(history)) + int(parser.isSet(inspect));
+    if (modes > 1) {
+        error = QStringLiteral("--list-ports, --history and --inspect each go alone");
+        return CliParse::Error;
+    }
     if (parser.isSet(list))
         return CliParse::ListPorts;
 
-    const QStringList files = parser.positionalArguments();
-    if (files.isEmpty()) {
+    const QStringList positional = parser.positionalArguments();
+    if (parser.isSet(history)) {
+        if (positional.size() > 1) {
+            error = QStringLiteral("--history takes one number of entries at most");
+            return CliParse::Error;
+        }
+        if (!positional.isEmpty()) {
+            bool ok = false;
+            options.historyCount = positional.first().toInt(&ok);
+            if (!ok || options.historyCount < 1 || positional.first().startsWith(QLatin1Char('+'))) {
+                error = QStringLiteral("--history wants a number of entries, 1 or more");
+                return CliParse::Error;
+            }
+        }
+        return CliParse::History;
+    }
+
+    if (positional.isEmpty()) {
         error = QStringLiteral("no upgrade file given");
         return CliParse::Error;
     }
-    if (files.size() > 1) {
-        error = QStringLiteral("one upgrade file at a time (got %1)").arg(files.size());
+    if (positional.size() > 1) {
+        error = QStringLiteral("one upgrade file at a time (got %1)").arg(positional.size());
         return CliParse::Error;
     }
-    options.file = files.first();
-    return CliParse::Run;
+    options.file = positional.first();
+    return parser.isSet(inspect) ? CliParse::Inspect : CliParse::Run;
+}
+
+QString SamePortTwice(const QList<CliPort> &ports)
+{
+    QStringList seen;
+    for (const CliPort &port : ports) {
+        const QString identity = NodeIdentity(port.Node());
+        const qsizetype earlier = seen.indexOf(identity);
+        if (earlier >= 0) {
+            const CliPort &first = ports.at(earlier);
+            const QString firstName = first.Name();
+            const QString name = port.Name();
+            if (firstName == name)
+                return QStringLiteral("%1 is named twice; give each port once").arg(name);
+            return QStringLiteral("%1 and %2 are the same device (%3); give each port once")
+                .arg(firstName, name, QFileInfo(port.Node()).canonicalFilePath().isEmpty()
+                                          ? port.Node()
+                                          : QFileInfo(port.Node()).canonicalFilePath());
+        }
+        seen << identity;
+    }
+    return {};
 }

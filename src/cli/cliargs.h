@@ -1,20 +1,33 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
+// One port named on the command line.
+struct CliPort {
+    int index = 0;   // COM1 = 0 .. COM4 = 3; 0 when a device path is given
+    QString device;  // a device path given instead of a COM name
+
+    // As the user wrote it: "COM2" or the path.
+    QString Name() const;
+    // The device node it stands for: the path, or where COMn points.
+    QString Node() const;
+};
+
 // The command line of pelagor-cli, parsed.
 struct CliOptions {
-    int portIndex = 0;      // COM1 = 0 .. COM4 = 3; 0 when a device path is given
-    QString device;         // a device path given instead of a COM name
-    bool listPorts = false;
+    QList<CliPort> ports {CliPort {}}; // in the order given; COM1 when none is
     bool trace = false;
     bool quiet = false;
+    bool json = false;        // JSON Lines on stdout instead of the human output
+    bool noHistory = false;   // leave the upgrade history alone
+    int historyCount = 20;    // entries --history shows
     int tickMs = 10;
     QString file;
 };
 
-enum class CliParse { Run, Help, Version, ListPorts, Error };
+enum class CliParse { Run, Help, Version, ListPorts, History, Inspect, Error };
 
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailed = 1;
@@ -28,3 +41,7 @@ inline constexpr int kMaxTickMs = 1000;
 // arguments include the program name first, as QCoreApplication gives them.
 CliParse ParseCliArgs(const QStringList &arguments, CliOptions &options, QString &error);
 QString CliUsage();
+
+// Two of the ports name one device (also through a symlink or COMn pointing
+// at a path given too): the error text, else empty. Opens nothing.
+QString SamePortTwice(const QList<CliPort> &ports);

@@ -1,6 +1,11 @@
 #include "cliformat.h"
 
 #include "protocol.h"
+#include "transferaccount.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QJsonValue>
 
 #include <algorithm>
 
@@ -80,4 +85,71 @@ QString PortFailureText(const PortStatus &status, const QString &label, const QS
         break;
     }
     return QStringLiteral("%1: %2").arg(label, status.reason);
+}
+
+QStringList FormatTable(const QList<QStringList> &rows)
+{
+    QList<qsizetype> widths;
+    for (const QStringList &row : rows) {
+        for (qsizetype c = 0; c < row.size(); ++c) {
+            if (c >= widths.size())
+                widths << 0;
+            widths[c] = std::max(widths[c], row.at(c).size());
+        }
+    }
+    QStringList lines;
+    for (const QStringList &row : rows) {
+        QString line;
+        for (qsizetype c = 0; c < row.size(); ++c) {
+            if (c > 0)
+                line += QStringLiteral("  ");
+            line += c + 1 < row.size() ? row.at(c).leftJustified(widths.at(c)) : row.at(c);
+        }
+        lines << line;
+    }
+    return lines;
+}
+
+QString FormatPortLine(const QString &port, int portWidth, const QString &state, const QString &detail)
+{
+    // The longest state, "programming", sets the column.
+    return QStringLiteral("%1  %2  %3").arg(port, -portWidth).arg(state, -11).arg(detail);
+}
+
+QString FormatRunResult(int total, const QStringList &failedPorts)
+{
+    if (failedPorts.isEmpty())
+        return QStringLiteral("%1 on all %2 devices").arg(TransferText::Result(true)).arg(total);
+    return QStringLiteral("%1 on %2 of %3 devices: %4")
+        .arg(TransferText::Result(false))
+        .arg(failedPorts.size())
+        .arg(total)
+        .arg(failedPorts.join(QStringLiteral(", ")));
+}
+
+QStringList FormatHistory(const QList<QJsonObject> &entries)
+{
+    QList<QStringList> rows {{QStringLiteral("time (UTC)"), QStringLiteral("program"), QStringLiteral("port"),
+                              QStringLiteral("device"), QStringLiteral("file"), QStringLiteral("sha256"),
+                              QStringLiteral("hs"), QStringLiteral("result"), QStringLiteral("cause"),
+                              QStringLiteral("blocks"), QStringLiteral("seconds")}};
+    for (const QJsonObject &e : entries) {
+        const QDateTime time = QDateTime::fromString(e.value(QStringLiteral("time")).toString(), Qt::ISODateWithMs);
+        rows << QStringList {
+            time.isValid() ? time.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                           : e.value(QStringLiteral("time")).toString(),
+            e.value(QStringLiteral("program")).toString(),
+            e.value(QStringLiteral("port")).toString(),
+            e.value(QStringLiteral("device")).toString(),
+            QFileInfo(e.value(QStringLiteral("file")).toString()).fileName(),
+            // Enough of the digest to tell images apart at a glance.
+            e.value(QStringLiteral("sha256")).toString().left(12),
+            e.value(QStringLiteral("handshake")).toString(),
+            e.value(QStringLiteral("ok")).toBool() ? QStringLiteral("OK") : QStringLiteral("failed"),
+            e.value(QStringLiteral("cause")).toString(),
+            QString::number(e.value(QStringLiteral("blocks")).toInt()),
+            QString::number(e.value(QStringLiteral("seconds")).toDouble(), 'f', 1),
+        };
+    }
+    return FormatTable(rows);
 }

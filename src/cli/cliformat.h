@@ -3,6 +3,8 @@
 #include "serial/portdevice.h"
 
 #include <QByteArray>
+#include <QJsonObject>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -35,3 +37,17 @@ QStringList TraceLines(quint64 tick, char direction, const QByteArray &bytes);
 // The reason a port could not be had, for the line after "Selected COM port
 // unavailable"; group is the device's owning group, for the permission hint.
 QString PortFailureText(const PortStatus &status, const QString &label, const QString &group);
+
+// Rows as columns, each as wide as its widest cell, two spaces apart; the
+// first row is the heading. The last column is not padded.
+QStringList FormatTable(const QList<QStringList> &rows);
+
+// One device's line of the several-port display: port, state, and the
+// progress line or why it ended.
+QString FormatPortLine(const QString &port, int portWidth, const QString &state, const QString &detail);
+
+// The last line of a run over several ports: how many failed, and which.
+QString FormatRunResult(int total, const QStringList &failedPorts);
+
+// The upgrade history's entries as a table, oldest first.
+QStringList FormatHistory(const QList<QJsonObject> &entries);

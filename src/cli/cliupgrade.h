@@ -2,19 +2,14 @@
 
 #include "cliargs.h"
 
-#include "transferrunner.h"
-
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QObject>
-#include <QTimer>
 #include <cstdio>
-#include <memory>
 
-class QSocketNotifier;
+class CMultiUpgrade;
 
-// One upgrade from the command line: loads the file, runs the transfer
-// through the runner and reports on the terminal.
+// One run of pelagor-cli: loads the upgrade file once, upgrades the device
+// on every port named, all at once, and reports on the terminal (or in JSON
+// Lines). Ctrl+C and SIGTERM stop every transfer.
 class CCliUpgrade final : public QObject
 {
     Q_OBJECT
@@ -27,32 +22,12 @@ public:
     int Run();
 
 private:
-    void OnState(TransferState state);
-    void OnStatus(const QString &text);
-    void OnProgress(int block, int percent);
-    void OnFinished(const TransferOutcome &outcome);
-    void OnPortUnavailable(const QString &message, const PortStatus &status, const QString &device);
-    void OnTraffic(quint64 tick, char direction, const QByteArray &bytes);
+    void CatchSignals();
     void OnSignal();
-    void Redraw(bool force);
-    void EndLine();
-    void Say(const QString &line);
-    QString PortLabel() const;
 
     CliOptions m_options;
     std::FILE *m_out;
     std::FILE *m_err;
-    bool m_bTerminal = false;
-    bool m_bLineOpen = false;  // an updating line is on screen
-    std::unique_ptr<CTransferRunner> m_runner;
-    QEventLoop m_loop;
-    QTimer m_redraw; // keeps the terminal line's clock moving between events
-    QElapsedTimer m_clock;
-    qint64 m_nProgrammingStartMs = -1;
-    qint64 m_nLastDrawMs = -1;
-    QString m_strLastStatus;
-    int m_nPercent = 0;
-    int m_nBlock = 0;
-    int m_nExit = kExitFailed;
-    QSocketNotifier *m_signals = nullptr;
+    CMultiUpgrade *m_run = nullptr; // while Run() runs
+    bool m_bSignals = false;
 };

@@ -1,6 +1,7 @@
 // pelagor-cli: the Quorvel upgrade from a terminal or a script.
 
 #include "cliargs.h"
+#include "clicommands.h"
 #include "cliupgrade.h"
 #include "listports.h"
 
@@ -26,6 +27,12 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("pelagor-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PELAGOR_VERSION));
 
+    const auto usageError = [](const QString &error) {
+        std::fprintf(stderr, "pelagor-cli: %s\n%s", error.toLocal8Bit().constData(),
+                     CliUsage().toLocal8Bit().constData());
+        return kExitUsage;
+    };
+
     CliOptions options;
     QString error;
     // The names as given, byte for byte: a file or port name that is not
@@ -38,15 +45,21 @@ int main(int argc, char **argv)
         std::printf("pelagor-cli %s\n", PELAGOR_VERSION);
         return kExitOk;
     case CliParse::Error:
-        std::fprintf(stderr, "pelagor-cli: %s\n%s", error.toLocal8Bit().constData(),
-                     CliUsage().toLocal8Bit().constData());
-        return kExitUsage;
+        return usageError(error);
     case CliParse::ListPorts:
         ListPorts(stdout);
         return kExitOk;
+    case CliParse::History:
+        return PrintHistory(options, stdout, stderr);
+    case CliParse::Inspect:
+        return Inspect(options.file, stdout, stderr);
     case CliParse::Run:
         break;
     }
+
+    // Before anything is opened: the file, or any port.
+    if (const QString same = SamePortTwice(options.ports); !same.isEmpty())
+        return usageError(same);
 
     CCliUpgrade upgrade(options);
     return upgrade.Run();

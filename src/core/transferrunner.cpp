@@ -20,7 +20,10 @@ CTransferRunner::~CTransferRunner()
 
 bool CTransferRunner::Open()
 {
+    m_nElapsedMs = -1;
+    m_clock.start();
     m_bOpened = m_transfer.Start();
+    m_strDevice = m_bOpened ? m_transfer.Uart().m_comm.Device() : QString();
     if (!m_bOpened)
         emit finished(m_transfer.Outcome());
     return m_bOpened;
@@ -45,7 +48,21 @@ void CTransferRunner::Stop()
         return;
     m_timer.stop();
     m_transfer.Abort();
+    StopClock();
     emit finished(m_transfer.Outcome());
+}
+
+qint64 CTransferRunner::ElapsedMs() const
+{
+    if (!m_bOpened)
+        return 0;
+    return m_nElapsedMs >= 0 ? m_nElapsedMs : m_clock.elapsed();
+}
+
+void CTransferRunner::StopClock()
+{
+    if (m_nElapsedMs < 0 && m_clock.isValid())
+        m_nElapsedMs = m_clock.elapsed();
 }
 
 void CTransferRunner::StateChanged(TransferState state)
@@ -67,6 +84,7 @@ void CTransferRunner::TransferFinished(const TransferOutcome &outcome)
 {
     // No tick may run while a receiver shows its result.
     m_timer.stop();
+    StopClock();
     emit finished(outcome);
 }
 

@@ -4,6 +4,7 @@
 #include "transferaccount.h"
 #include "transferreport.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -48,6 +49,13 @@ public:
     void Stop();
 
     bool IsRunning() const { return m_bOpened && !m_transfer.IsFinished(); }
+    // The port was opened: the transfer was really attempted.
+    bool WasOpened() const { return m_bOpened; }
+    // The device node the transfer opened; empty when it opened none.
+    const QString &Device() const { return m_strDevice; }
+    // Milliseconds from opening the port to the end of the transfer (so far,
+    // while it runs); 0 when the port was never opened.
+    qint64 ElapsedMs() const;
     bool IsFinished() const { return m_transfer.IsFinished(); }
     const TransferOutcome &Outcome() const { return m_transfer.Outcome(); }
     const QTimer &Timer() const { return m_timer; }
@@ -75,7 +83,12 @@ private:
     void FrameSent(quint64 tick, const QByteArray &bytes) override;
     void BytesReceived(quint64 tick, const QByteArray &bytes) override;
 
+    void StopClock();
+
     QTimer m_timer;
     CTransfer m_transfer;
     bool m_bOpened = false;
+    QString m_strDevice;
+    QElapsedTimer m_clock;
+    qint64 m_nElapsedMs = -1; // set when the transfer ends
 };

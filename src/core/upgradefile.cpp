@@ -2,7 +2,9 @@
 
 #include "hexdigits.h"
 #include "nativeio.h"
+#include "protocol.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -155,6 +157,27 @@ QStringList Warnings(const LoadResult &result, const std::uint8_t *image)
         }
     }
     return warnings;
+}
+
+QString SentSha256(const std::uint8_t *image)
+{
+    const QByteArrayView sent(image, Protocol::IMAGE_BYTES_SENT);
+    return QString::fromLatin1(QCryptographicHash::hash(sent, QCryptographicHash::Sha256).toHex());
+}
+
+QByteArray HandshakeDigits(const LoadResult &result, const std::uint8_t *image)
+{
+    if (!result.ok || result.bytesLoaded < kFullFileSize)
+        return {};
+    return QByteArray(reinterpret_cast<const char *>(image + kRegHiOffset), 2);
+}
+
+QString DigitsText(const QByteArray &digits)
+{
+    const bool printable = std::all_of(digits.cbegin(), digits.cend(), [](char c) { return c > ' ' && c < 0x7F; });
+    if (printable)
+        return QStringLiteral("\"%1\"").arg(QString::fromLatin1(digits));
+    return QStringLiteral("bytes %1").arg(QString::fromLatin1(digits.toHex(' ')).toUpper());
 }
 
 } // namespace UpgradeFile

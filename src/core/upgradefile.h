@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <cstddef>
@@ -45,5 +46,16 @@ LoadResult LoadFrom(int fd, std::uint8_t *image, std::uint8_t &reg);
 // digits. Empty for a good file. The load itself takes such files as they
 // are; the device decides.
 QStringList Warnings(const LoadResult &result, const std::uint8_t *image);
+
+// The SHA-256 of what a transfer sends from a loaded image (its first
+// 262,400 bytes), in lower-case hex: the fingerprint of an upgrade.
+QString SentSha256(const std::uint8_t *image);
+
+// The two characters the handshake byte is taken from; empty when the file
+// was too short to hold them.
+QByteArray HandshakeDigits(const LoadResult &result, const std::uint8_t *image);
+// Those characters for people: "3A" in quotes when both are printable, else
+// their byte values ("bytes 00 FF").
+QString DigitsText(const QByteArray &digits);
 
 } // namespace UpgradeFile

@@ -4,17 +4,21 @@
 #include "pageaccessible.h"
 #include "messagebox.h"
 #include "upgradefile.h"
+#include "nativeio.h"
+#include "upgradehistory.h"
 #include "progress.h"
 #include "setupcom.h"
 #include "pelagordoc.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -28,6 +32,22 @@ constexpr int kLeft = 20;
 constexpr int kHeadingTop = 20;
 constexpr int kFirstStepTop = 60;
 constexpr int kStepPitch = 20;
+
+// Appends the attempt to the upgrade history. Only an attempt that reached a
+// device is history; a history that cannot be written is no concern of the
+// user's upgrade, so it gets one line on stderr.
+void RecordAttempt(const CTransferRunner &runner, const QString &file, std::uint64_t fileSize)
+{
+    if (!runner.WasOpened())
+        return;
+    const QString path = UpgradeHistory::DefaultPath();
+    QString error;
+    const UpgradeHistory::Entry entry =
+        UpgradeHistory::EntryFor(runner, QStringLiteral("pelagor"), QFileInfo(file).absoluteFilePath(), fileSize);
+    if (!UpgradeHistory::Append(path, entry, &error))
+        std::fprintf(stderr, "pelagor: the upgrade history cannot be written (%s: %s)\n",
+                     NativeIo::EncodeName(path).constData(), error.toLocal8Bit().constData());
+}
 
 } // namespace
 
@@ -243,6 +263,7 @@ void CPelagorView::OnFileUpgrade()
     std::memcpy(dlg->m_image, image.get(), UpgradeFile::kImageCapacity);
     dlg->m_nReg = reg;
     dlg->exec();
+    RecordAttempt(dlg->Runner(), chosen.first(), loaded.fileSize);
     // The dialog goes here, and with it the serial link and the port.
 }
 

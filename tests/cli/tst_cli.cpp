@@ -3,6 +3,10 @@
 #include "cliargs.h"
 #include "cliformat.h"
 
+#include <QFileInfo>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestCli : public QObject
@@ -12,6 +16,10 @@ class TestCli : public QObject
 private slots:
     void parse_data();
     void parse();
+    void parseRun_data();
+    void parseRun();
+    void samePortTwice_data();
+    void samePortTwice();
     void duration_data();
     void duration();
     void progressLine();
@@ -19,6 +27,9 @@ private slots:
     void trace();
     void portFailure_data();
     void portFailure();
+    void table();
+    void runResult();
+    void historyTable();
 };
 
 void TestCli::parse_data()
@@ -75,10 +86,115 @@ void TestCli::parse()
     QCOMPARE(error.isEmpty(), got != CliParse::Error);
     if (got != CliParse::Run)
         return;
-    QCOMPARE(options.portIndex, portIndex);
-    QCOMPARE(options.device, device);
+    QCOMPARE(options.ports.size(), 1);
+    QCOMPARE(options.ports.first().index, portIndex);
+    QCOMPARE(options.ports.first().device, device);
     QCOMPARE(options.tickMs, tickMs);
     QCOMPARE(options.file, file);
+}
+
+// Several ports, the output modes and the two commands that send nothing.
+void TestCli::parseRun_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QStringList>("ports"); // as named
+    QTest::addColumn<bool>("json");
+    QTest::addColumn<bool>("noHistory");
+    QTest::addColumn<int>("historyCount");
+
+    const int run = int(CliParse::Run);
+    const int err = int(CliParse::Error);
+    const int history = int(CliParse::History);
+    const int inspect = int(CliParse::Inspect);
+    QTest::newRow("three ports in order") << QStringList {"-p", "/dev/ttyUSB1", "--port", "com2", "-p", "/dev/b", "a.img"}
+                                          << run << QStringList {"/dev/ttyUSB1", "COM2", "/dev/b"} << false << false << 20;
+    QTest::newRow("one bad port among several") << QStringList {"-p", "/dev/a", "-p", "COM7", "a.img"} << err
+                                                << QStringList {} << false << false << 20;
+    QTest::newRow("json, no history") << QStringList {"--json", "--no-history", "a.img"} << run
+                                      << QStringList {"COM1"} << true << true << 20;
+    QTest::newRow("history") << QStringList {"--history"} << history << QStringList {"COM1"} << false << false << 20;
+    QTest::newRow("history 5, as JSON") << QStringList {"--history", "5", "--json"} << history
+                                        << QStringList {"COM1"} << true << false << 5;
+    QTest::newRow("history 0") << QStringList {"--history", "0"} << err << QStringList {} << false << false << 20;
+    QTest::newRow("history x") << QStringList {"--history", "x"} << err << QStringList {} << false << false << 20;
+    QTest::newRow("history 1 2") << QStringList {"--history", "1", "2"} << err << QStringList {} << false << false
+                                 << 20;
+    QTest::newRow("inspect") << QStringList {"--inspect", "a.img"} << inspect << QStringList {"COM1"} << false
+                             << false << 20;
+    QTest::newRow("inspect without a file") << QStringList {"--inspect"} << err << QStringList {} << false << false
+                                            << 20;
+    QTest::newRow("inspect and history") << QStringList {"--inspect", "--history", "a.img"} << err
+                                         << QStringList {} << false << false << 20;
+}
+
+void TestCli::parseRun()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, result);
+    QFETCH(QStringList, ports);
+    QFETCH(bool, json);
+    QFETCH(bool, noHistory);
+    QFETCH(int, historyCount);
+
+    CliOptions options;
+    QString error;
+    const CliParse got = ParseCliArgs(QStringList {QStringLiteral("pelagor-cli")} + args, options, error);
+    QVERIFY2(int(got) == result, qPrintable(error));
+    if (got == CliParse::Error)
+        return;
+    QStringList names;
+    for (const CliPort &port : std::as_const(options.ports))
+        names << port.Name();
+    QCOMPARE(names, ports);
+    QCOMPARE(options.json, json);
+    QCOMPARE(options.noHistory, noHistory);
+    QCOMPARE(options.historyCount, historyCount);
+}
+
+void TestCli::samePortTwice_data()
+{
+    QTest::addColumn<QStringList>("ports"); // "@" stands for the test's folder
+    QTest::addColumn<QString>("error");     // a part of it; empty: accepted
+
+    QTest::newRow("distinct") << QStringList {"@/node", "@/other", "@/missing"} << "";
+    QTest::newRow("the same path twice") << QStringList {"@/node", "@/other", "@/node"} << "@/node is named twice";
+    QTest::newRow("a symlink to a given port") << QStringList {"@/node", "@/link"}
+                                               << "@/node and @/link are the same device (@/node)";
+    QTest::newRow("COM3 pointing at a given port") << QStringList {"COM3", "@/link"} << "COM3 and @/link";
+    QTest::newRow("two spellings of a missing path") << QStringList {"@/missing", "@/../@name/missing"}
+                                                     << "the same device";
+}
+
+// Caught before anything is opened: two transfers on one device would each
+// take the other's replies.
+void TestCli::samePortTwice()
+{
+    QFETCH(QStringList, ports);
+    QFETCH(QString, error);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const auto expand = [&dir](QString text) {
+        return text.replace(QStringLiteral("@name"), QFileInfo(dir.path()).fileName())
+            .replace(QLatin1Char('@'), dir.path());
+    };
+    for (const char *name : {"node", "other"}) {
+        QFile file(dir.filePath(QLatin1String(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("node")), dir.filePath(QStringLiteral("link"))));
+    qputenv("PELAGOR_COM3", QFile::encodeName(dir.filePath(QStringLiteral("node"))));
+
+    QList<CliPort> chosen;
+    for (const QString &port : std::as_const(ports))
+        chosen << (port == QLatin1String("COM3") ? CliPort {2, {}} : CliPort {0, expand(port)});
+    const QString got = SamePortTwice(chosen);
+    qunsetenv("PELAGOR_COM3");
+    if (error.isEmpty())
+        QVERIFY2(got.isEmpty(), qPrintable(got));
+    else
+        QVERIFY2(got.contains(expand(error)), qPrintable(got));
 }
 
 void TestCli::duration_data()
@@ -173,6 +289,37 @@ void TestCli::portFailure()
     const QString text = PortFailureText(status, QStringLiteral("COM2 (/dev/ttyUSB0)"), group);
     QVERIFY2(text.startsWith(QStringLiteral("COM2 (/dev/ttyUSB0): ")), qPrintable(text));
     QVERIFY2(text.contains(expected), qPrintable(text));
+}
+
+void TestCli::table()
+{
+    const QStringList lines = FormatTable({{"port", "result", "cause"},
+                                           {"/dev/ttyUSB10", "OK", "all"},
+                                           {"COM1", "failed", "no acknowledgement"}});
+    QCOMPARE(lines, (QStringList {"port           result  cause",
+                                  "/dev/ttyUSB10  OK      all",
+                                  "COM1           failed  no acknowledgement"}));
+}
+
+void TestCli::runResult()
+{
+    QCOMPARE(FormatRunResult(4, {}), QStringLiteral("Quorvel upgrade OK on all 4 devices"));
+    QCOMPARE(FormatRunResult(4, {"/dev/ttyUSB1", "COM3"}),
+             QStringLiteral("Quorvel upgrade failed on 2 of 4 devices: /dev/ttyUSB1, COM3"));
+}
+
+void TestCli::historyTable()
+{
+    const QJsonObject entry {{"time", "2024-03-01T12:00:05.250Z"}, {"program", "pelagor"}, {"port", "COM2"},
+                             {"device", "/dev/ttyUSB0"}, {"file", "/srv/images/v2.img"},
+                             {"sha256", QString(64, QLatin1Char('b'))}, {"handshake", "3A"}, {"ok", false},
+                             {"cause", "no-block-ack"}, {"blocks", 7}, {"seconds", 104.56}};
+    const QStringList lines = FormatHistory({entry});
+    QCOMPARE(lines.size(), 2);
+    QVERIFY(lines.first().startsWith(QStringLiteral("time (UTC)")));
+    const QStringList cells = lines.last().split(QRegularExpression(QStringLiteral("\\s{2,}")));
+    QCOMPARE(cells, (QStringList {"2024-03-01 12:00:05", "pelagor", "COM2", "/dev/ttyUSB0", "v2.img", "bbbbbbbbbbbb",
+                                  "3A", "failed", "no-block-ack", "7", "104.6"}));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -12,6 +12,7 @@
 #include "serial/portnames.h"
 #include "serial/portsettings.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -382,28 +383,31 @@ void TestLib::warnings_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QStringList>("expected"); // a piece of each warning, in order
+    QTest::addColumn<QByteArray>("digits");    // the handshake characters --inspect shows
 
     const QString size = QStringLiteral("the upgrade file is %1, not 524288");
     const QString none = QStringLiteral(": it has no handshake characters and the handshake byte is 00");
-    QTest::newRow("full, 3A") << FullFile("3A") << QStringList();
-    QTest::newRow("full, lower-case 3a") << FullFile("3a") << QStringList();
+    QTest::newRow("full, 3A") << FullFile("3A") << QStringList() << QByteArray("3A");
+    QTest::newRow("full, lower-case 3a") << FullFile("3a") << QStringList() << QByteArray("3a");
     QTest::newRow("full, G7") << FullFile("G7")
                               << QStringList{QStringLiteral("(bytes 524286 and 524287 of the file: 47 37 in hex) "
-                                                            "are not both hex digits; the handshake byte is 07")};
+                                                            "are not both hex digits; the handshake byte is 07")}
+                              << QByteArray("G7");
     QTest::newRow("full, NUL NUL") << MakeImage(kFullImageSize, QByteArray("\0\0", 2))
-                                   << QStringList{QStringLiteral("00 00 in hex")};
-    QTest::newRow("empty") << QByteArray() << QStringList{size.arg("0 bytes") + none};
-    QTest::newRow("1 byte") << QByteArray("x") << QStringList{size.arg("1 byte") + none};
+                                   << QStringList{QStringLiteral("00 00 in hex")} << QByteArray("\0\0", 2);
+    QTest::newRow("empty") << QByteArray() << QStringList{size.arg("0 bytes") + none} << QByteArray();
+    QTest::newRow("1 byte") << QByteArray("x") << QStringList{size.arg("1 byte") + none} << QByteArray();
     {
         QByteArray longer = FullFile("C4");
         longer += MakeImage(10);
-        QTest::newRow("10 bytes too long") << longer << QStringList{size.arg("524298 bytes")};
+        QTest::newRow("10 bytes too long") << longer << QStringList{size.arg("524298 bytes")} << QByteArray("C4");
     }
     {
         QByteArray longer = FullFile("z4");
         longer += MakeImage(1);
         QTest::newRow("too long, bad digit") << longer
-                                             << QStringList{size.arg("524289 bytes"), QStringLiteral("7A 34 in hex")};
+                                             << QStringList{size.arg("524289 bytes"), QStringLiteral("7A 34 in hex")}
+                                             << QByteArray("z4");
     }
 }
 
@@ -411,6 +415,7 @@ void TestLib::warnings()
 {
     QFETCH(QByteArray, content);
     QFETCH(QStringList, expected);
+    QFETCH(QByteArray, digits);
 
     const QString path = Write(QStringLiteral("warn.img"), content);
     QVERIFY(!path.isEmpty());
@@ -422,6 +427,12 @@ void TestLib::warnings()
     QCOMPARE(got.size(), expected.size());
     for (qsizetype i = 0; i < got.size(); ++i)
         QVERIFY2(got[i].contains(expected[i]), qPrintable(got[i]));
+    QCOMPARE(HandshakeDigits(r, image.data()), digits);
+
+    // The fingerprint covers exactly what goes out: the first 262,400 bytes.
+    const QByteArray sent(reinterpret_cast<const char *>(image.data()), 128 * 2050);
+    QCOMPARE(SentSha256(image.data()),
+             QString::fromLatin1(QCryptographicHash::hash(sent, QCryptographicHash::Sha256).toHex()));
 }
 
 void TestLib::nameBytesSurvive_data()

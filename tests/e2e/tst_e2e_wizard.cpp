@@ -10,9 +10,11 @@
 #include "resource.h"
 #include "mainfrm.h"
 #include "pelagor.h"
+#include "upgradehistory.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QFileDialog>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -46,6 +48,7 @@ void TestE2eWizard::upgradeThroughMenu()
     CSimProcess sim;
     QVERIFY(sim.Start({QStringLiteral("--expect-reg"), QStringLiteral("5C"), QStringLiteral("--save"), saved}));
     qputenv("PELAGOR_COM1", QFile::encodeName(sim.Device()));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(dir.filePath(QStringLiteral("state"))));
 
     CPelagorApp app;
     QVERIFY(app.InitInstance({QStringLiteral("pelagor")}));
@@ -82,6 +85,22 @@ void TestE2eWizard::upgradeThroughMenu()
     QVERIFY2(sim.ExitCode() == 0, sim.Out() + sim.Err());
     QCOMPARE(sim.Field(QStringLiteral("exchange")), QStringLiteral("OK"));
     QVERIFY(ReadFile(saved) == file.left(128 * 2050));
+
+    // The wizard's attempt is in the history too, with what was sent.
+    QList<QJsonObject> entries;
+    QVERIFY(UpgradeHistory::ReadLast(UpgradeHistory::DefaultPath(), 10, entries, nullptr));
+    qunsetenv("XDG_STATE_HOME");
+    QCOMPARE(entries.size(), 1);
+    const QJsonObject entry = entries.first();
+    QCOMPARE(entry.value(QStringLiteral("program")).toString(), QStringLiteral("pelagor"));
+    QCOMPARE(entry.value(QStringLiteral("port")).toString(), QStringLiteral("COM1"));
+    QCOMPARE(entry.value(QStringLiteral("device")).toString(), sim.Device());
+    QCOMPARE(entry.value(QStringLiteral("file")).toString(), image);
+    QCOMPARE(entry.value(QStringLiteral("handshake")).toString(), QStringLiteral("5C"));
+    QCOMPARE(entry.value(QStringLiteral("ok")).toBool(), true);
+    QCOMPARE(entry.value(QStringLiteral("blocks")).toInt(), 128);
+    QCOMPARE(entry.value(QStringLiteral("sha256")).toString(),
+             QString::fromLatin1(QCryptographicHash::hash(file.left(128 * 2050), QCryptographicHash::Sha256).toHex()));
 }
 
 QTEST_MAIN(TestE2eWizard)

@@ -1,0 +1,75 @@
+#include "clicommands.h"
+
+#include "cliformat.h"
+
+#include "nativeio.h"
+#include "protocol.h"
+#include "upgradefile.h"
+#include "upgradehistory.h"
+
+#include <QJsonDocument>
+#include <QLocale>
+#include <memory>
+
+namespace {
+
+void Line(std::FILE *out, const QString &text)
+{
+    // Names come out as the user gave them.
+    std::fprintf(out, "%s\n", NativeIo::EncodeName(text).constData());
+}
+
+} // namespace
+
+int PrintHistory(const CliOptions &options, std::FILE *out, std::FILE *err)
+{
+    const QString path = UpgradeHistory::DefaultPath();
+    QList<QJsonObject> entries;
+    QString error;
+    if (!UpgradeHistory::ReadLast(path, options.historyCount, entries, &error)) {
+        Line(err, QStringLiteral("pelagor-cli: the upgrade history cannot be read (%1: %2)").arg(path, error));
+        return kExitFailed;
+    }
+    if (options.json) {
+        for (const QJsonObject &entry : entries)
+            Line(out, QString::fromUtf8(QJsonDocument(entry).toJson(QJsonDocument::Compact)));
+    } else if (entries.isEmpty()) {
+        Line(out, QStringLiteral("No upgrades in the history yet (%1)").arg(path));
+    } else {
+        for (const QString &line : FormatHistory(entries))
+            Line(out, line);
+    }
+    std::fflush(out);
+    return kExitOk;
+}
+
+int Inspect(const QString &file, std::FILE *out, std::FILE *err)
+{
+    const auto image = std::make_unique<std::uint8_t[]>(UpgradeFile::kImageCapacity);
+    std::uint8_t reg = 0;
+    const UpgradeFile::LoadResult load = UpgradeFile::Load(file, image.get(), reg);
+    if (!load.ok) {
+        std::fprintf(err, "Cannot find upgrade file\n%s: %s\n", NativeIo::EncodeName(file).constData(),
+                     load.reason.toLocal8Bit().constData());
+        return kExitNoFile;
+    }
+    const QLocale numbers(QLocale::English);
+    const QByteArray digits = UpgradeFile::HandshakeDigits(load, image.get());
+    const QString byte = QStringLiteral("%1").arg(reg, 2, 16, QLatin1Char('0')).toUpper();
+    QList<QStringList> rows {
+        {QStringLiteral("file"), file},
+        {QStringLiteral("size"), QStringLiteral("%1 bytes").arg(numbers.toString(static_cast<qulonglong>(load.fileSize)))},
+        {QStringLiteral("handshake"),
+         digits.isEmpty() ? QStringLiteral("none in the file, byte %1").arg(byte)
+                          : QStringLiteral("%1, byte %2").arg(UpgradeFile::DigitsText(digits), byte)},
+        {QStringLiteral("sha256"), QStringLiteral("%1 (the %2 bytes sent)")
+                                       .arg(UpgradeFile::SentSha256(image.get()),
+                                            numbers.toString(Protocol::IMAGE_BYTES_SENT))},
+    };
+    for (const QString &line : FormatTable(rows))
+        Line(out, line);
+    for (const QString &warning : UpgradeFile::Warnings(load, image.get()))
+        Line(out, QStringLiteral("Warning: %1").arg(warning));
+    std::fflush(out);
+    return kExitOk;
+}

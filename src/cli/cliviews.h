@@ -1,0 +1,46 @@
+#pragma once
+
+#include "cliargs.h"
+#include "multiupgrade.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+#include <cstdio>
+#include <memory>
+
+// How pelagor-cli shows a run on its output. Begin() comes once the file has
+// been loaded, before any port is opened; End() once every transfer has
+// ended, with the run's exit status.
+class CCliView : public QObject, public IUpgradeView
+{
+public:
+    CCliView(const CliOptions &options, const CMultiUpgrade &run, std::FILE *out, std::FILE *err);
+
+    virtual void Begin() {}
+    virtual void End(int exitStatus) = 0;
+
+    void Warning(const QString &text) override;
+    void Interrupted() override;
+
+protected:
+    // Before anything goes to stderr: ends an updating display on stdout.
+    virtual void BreakDisplay() {}
+    void Say(const QString &line);
+    void Err(const QString &line);
+    // Trace lines on stderr, with the port in front when there are several.
+    void TraceTo(int port, quint64 tick, char direction, const QByteArray &bytes);
+    QString Name(int port) const { return m_run.Port(port).Name(); }
+    bool Several() const { return m_run.Count() > 1; }
+
+    CliOptions m_options;
+    const CMultiUpgrade &m_run;
+    std::FILE *m_out;
+    std::FILE *m_err;
+};
+
+// The view a run gets: JSON Lines with --json; for one port, the single
+// device's progress line; for several, one line for each, then a summary.
+// terminal: whether out is a terminal, where lines are redrawn in place.
+std::unique_ptr<CCliView> MakeCliView(const CliOptions &options, const CMultiUpgrade &run, std::FILE *out,
+                                      std::FILE *err, bool terminal);

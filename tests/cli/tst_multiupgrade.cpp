@@ -1,0 +1,345 @@
+// Several devices at once through CMultiUpgrade and the command line's
+// views, on in-memory devices that answer like a Quorvel: one device's
+// failure stays its own, what each view prints, the history, stopping.
+
+#include "deviceplayer.h"
+#include "testimage.h"
+
+#include "cliviews.h"
+#include "multiupgrade.h"
+
+#include "serial/memorydevice.h"
+#include "upgradefile.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kBlock = 2050;
+constexpr int kBlocks = 128;
+
+// What a stdio stream received.
+class CCapture
+{
+public:
+    CCapture()
+        : m_file(std::tmpfile())
+    {
+    }
+    ~CCapture() { std::fclose(m_file); }
+    std::FILE *File() const { return m_file; }
+    QByteArray Text() const
+    {
+        std::fflush(m_file);
+        std::rewind(m_file);
+        QByteArray all;
+        char buf[4096];
+        while (const std::size_t n = std::fread(buf, 1, sizeof buf, m_file))
+            all.append(buf, static_cast<qsizetype>(n));
+        return all;
+    }
+    QStringList Lines() const { return QString::fromLocal8Bit(Text()).split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
+
+private:
+    std::FILE *m_file;
+};
+
+QString Fake(int n)
+{
+    return QStringLiteral("/fake/%1").arg(n);
+}
+
+} // namespace
+
+class TestMultiUpgrade : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void oneFailureStaysItsOwn();
+    void portsThatWillNotOpen_data();
+    void portsThatWillNotOpen();
+    void stopEndsEveryTransfer();
+    void textViews_data();
+    void textViews();
+
+private:
+    // A run over devices named Fake(0).., each answering at once; a missing
+    // one is not there, a withheld block is never acknowledged.
+    std::unique_ptr<CMultiUpgrade> MakeRun(int ports, const QList<int> &missing = {},
+                                           const QMap<int, int> &withhold = {});
+    QByteArray Received(int n) const { return m_devices.at(n)->Written(); }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<std::uint8_t[]> m_image;
+    UpgradeImage m_info;
+    QByteArray m_sent; // the 262,400 bytes every device must get
+    std::unique_ptr<CMemoryBackend> m_backend;
+    QList<std::shared_ptr<CMemoryPort>> m_devices;
+    std::vector<std::unique_ptr<CDevicePlayer>> m_players;
+};
+
+void TestMultiUpgrade::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    const QByteArray file = MakeImage(kFullImageSize, "3A");
+    const QString path = m_dir.filePath(QStringLiteral("bench.img"));
+    QVERIFY(WriteFile(path, file));
+
+    m_image = std::make_unique<std::uint8_t[]>(UpgradeFile::kImageCapacity);
+    const UpgradeFile::LoadResult load = UpgradeFile::Load(path, m_image.get(), m_info.reg);
+    QVERIFY(load.ok);
+    m_info.file = path;
+    m_info.absoluteFile = path;
+    m_info.fileSize = load.fileSize;
+    m_info.sha256 = UpgradeFile::SentSha256(m_image.get());
+    m_sent = ExpectedSent(file);
+}
+
+std::unique_ptr<CMultiUpgrade> TestMultiUpgrade::MakeRun(int ports, const QList<int> &missing,
+                                                         const QMap<int, int> &withhold)
+{
+    m_players.clear();
+    m_backend = std::make_unique<CMemoryBackend>();
+    m_devices.clear();
+    QList<CliPort> chosen;
+    for (int n = 0; n < ports; ++n) {
+        m_devices << (missing.contains(n) ? nullptr : m_backend->Add(Fake(n)));
+        chosen << CliPort {0, Fake(n)};
+    }
+    auto run = std::make_unique<CMultiUpgrade>(chosen, m_info, m_image.get(), m_backend.get());
+    run->SetTickInterval(0);
+    for (int n = 0; n < ports; ++n) {
+        if (!m_devices.at(n))
+            continue;
+        m_players.push_back(std::make_unique<CDevicePlayer>(*run->Runner(n), m_devices.at(n)));
+        m_players.back()->AnswerPrompt().AnswerFrames();
+        if (withhold.contains(n))
+            m_players.back()->Withhold(withhold.value(n) + 1); // frame 0 is the handshake
+    }
+    return run;
+}
+
+// Four devices, the third withholding the acknowledgement of block 7: the
+// other three get exactly their image; the JSON result of the third says
+// no-block-ack at block 7; the history holds one line for each.
+void TestMultiUpgrade::oneFailureStaysItsOwn()
+{
+    const std::unique_ptr<CMultiUpgrade> run = MakeRun(4, {}, {{2, 7}});
+    const QString history = m_dir.filePath(QStringLiteral("state/pelagor/history.jsonl"));
+    QFile::remove(history);
+    run->SetHistory(history, QStringLiteral("pelagor-cli"));
+    CliOptions options;
+    options.json = true;
+    CCapture out;
+    CCapture err;
+    const std::unique_ptr<CCliView> view = MakeCliView(options, *run, out.File(), err.File(), false);
+    run->AddView(view.get());
+
+    view->Begin();
+    const int status = run->Run();
+    view->End(status);
+    QCOMPARE(status, 1);
+
+    for (int n : {0, 1, 3}) {
+        QVERIFY2(Received(n) == QByteArray("\x02\x3A\x03", 3) + m_sent, qPrintable(Fake(n)));
+        QVERIFY2(!m_devices.at(n)->IsOpen(), "a port was left open");
+    }
+    // Blocks 0 to 7 and nothing after the one that went unanswered.
+    QCOMPARE(Received(2).size(), 3 + 8 * kBlock);
+
+    QMap<QString, QJsonObject> results;
+    QMap<QString, int> progress;
+    QList<QJsonObject> events;
+    for (const QString &line : out.Lines()) {
+        QJsonParseError error {};
+        const QJsonDocument doc = QJsonDocument::fromJson(line.toUtf8(), &error);
+        QVERIFY2(doc.isObject(), qPrintable(line));
+        events << doc.object();
+    }
+    QCOMPARE(events.first().value(QStringLiteral("event")).toString(), QStringLiteral("start"));
+    QCOMPARE(events.first().value(QStringLiteral("sha256")).toString(), m_info.sha256);
+    QCOMPARE(events.first().value(QStringLiteral("handshake")).toString(), QStringLiteral("3A"));
+    for (const QJsonObject &event : std::as_const(events)) {
+        const QString port = event.value(QStringLiteral("port")).toString();
+        if (event.value(QStringLiteral("event")).toString() == QLatin1String("result"))
+            results.insert(port, event);
+        if (event.value(QStringLiteral("event")).toString() == QLatin1String("progress"))
+            QCOMPARE(event.value(QStringLiteral("block")).toInt(), ++progress[port]);
+    }
+    QCOMPARE(results.size(), 4);
+    const QJsonObject failed = results.value(Fake(2));
+    QCOMPARE(failed.value(QStringLiteral("ok")).toBool(), false);
+    QCOMPARE(failed.value(QStringLiteral("cause")).toString(), QStringLiteral("no-block-ack"));
+    QCOMPARE(failed.value(QStringLiteral("block")).toInt(), 7);
+    QCOMPARE(progress.value(Fake(2)), 7);
+    for (int n : {0, 1, 3}) {
+        QCOMPARE(results.value(Fake(n)).value(QStringLiteral("cause")).toString(), QStringLiteral("ok"));
+        QCOMPARE(progress.value(Fake(n)), kBlocks);
+    }
+    const QJsonObject summary = events.last();
+    QCOMPARE(summary.value(QStringLiteral("event")).toString(), QStringLiteral("summary"));
+    QCOMPARE(summary.value(QStringLiteral("ok")).toInt(), 3);
+    QCOMPARE(summary.value(QStringLiteral("failed")).toInt(), 1);
+
+    QList<QJsonObject> entries;
+    QVERIFY(UpgradeHistory::ReadLast(history, 10, entries, nullptr));
+    QCOMPARE(entries.size(), 4);
+    const QString sha = QString::fromLatin1(QCryptographicHash::hash(m_sent, QCryptographicHash::Sha256).toHex());
+    for (const QJsonObject &entry : std::as_const(entries)) {
+        QCOMPARE(entry.value(QStringLiteral("sha256")).toString(), sha);
+        const bool isFailed = entry.value(QStringLiteral("port")).toString() == Fake(2);
+        QCOMPARE(entry.value(QStringLiteral("blocks")).toInt(), isFailed ? 7 : kBlocks);
+        QCOMPARE(entry.value(QStringLiteral("ok")).toBool(), !isFailed);
+    }
+    QVERIFY(err.Text().isEmpty());
+}
+
+void TestMultiUpgrade::portsThatWillNotOpen_data()
+{
+    QTest::addColumn<int>("ports");
+    QTest::addColumn<QList<int>>("missing");
+    QTest::addColumn<int>("status");
+    QTest::newRow("one of three missing") << 3 << QList<int> {1} << 1;
+    QTest::newRow("every one missing") << 2 << QList<int> {0, 1} << 4;
+    QTest::newRow("the only one missing") << 1 << QList<int> {0} << 4;
+}
+
+// A port that will not open fails alone, reaches no history, and only when
+// not a single port opened is the run a port failure.
+void TestMultiUpgrade::portsThatWillNotOpen()
+{
+    QFETCH(int, ports);
+    QFETCH(QList<int>, missing);
+    QFETCH(int, status);
+
+    const std::unique_ptr<CMultiUpgrade> run = MakeRun(ports, missing);
+    const QString history = m_dir.filePath(QStringLiteral("missing/history.jsonl"));
+    QFile::remove(history);
+    run->SetHistory(history, QStringLiteral("pelagor-cli"));
+    QCOMPARE(run->Run(), status);
+    QCOMPARE(run->Opened(), ports - missing.size());
+    for (int n = 0; n < ports; ++n) {
+        const bool gone = missing.contains(n);
+        QCOMPARE(run->Outcome(n).cause, gone ? TransferCause::PortUnavailable : TransferCause::Ok);
+        if (!gone)
+            QVERIFY(Received(n).endsWith(m_sent.right(kBlock)));
+    }
+    QList<QJsonObject> entries;
+    QVERIFY(UpgradeHistory::ReadLast(history, 10, entries, nullptr));
+    QCOMPARE(entries.size(), ports - missing.size());
+}
+
+// Ctrl+C: every transfer stops where it stands, nothing more goes out on
+// any port, every port is closed.
+void TestMultiUpgrade::stopEndsEveryTransfer()
+{
+    const std::unique_ptr<CMultiUpgrade> run = MakeRun(3, {}, {{0, 3}, {1, 3}, {2, 3}});
+    // Stop once every device waits for its withheld acknowledgement.
+    QTimer watch;
+    QList<qsizetype> atStop;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        for (const auto &device : std::as_const(m_devices)) {
+            if (device->Written().size() < 3 + 4 * kBlock)
+                return;
+        }
+        watch.stop();
+        for (const auto &device : std::as_const(m_devices))
+            atStop << device->Written().size();
+        QVERIFY(run->Stop());
+    });
+    watch.start(1);
+    QCOMPARE(run->Run(), 130);
+    QCOMPARE(atStop.size(), 3);
+    QTest::qWait(50);
+    for (int n = 0; n < 3; ++n) {
+        QCOMPARE(run->Outcome(n).cause, TransferCause::Interrupted);
+        QCOMPARE(run->Outcome(n).block, 3);
+        QCOMPARE(Received(n).size(), atStop.at(n));
+        QVERIFY(!m_devices.at(n)->IsOpen());
+    }
+    // A second stop, as a signal coming late, changes nothing.
+    QVERIFY(!run->Stop());
+}
+
+void TestMultiUpgrade::textViews_data()
+{
+    QTest::addColumn<bool>("terminal");
+    QTest::addColumn<bool>("quiet");
+    QTest::addColumn<bool>("trace");
+    QTest::newRow("plain") << false << false << false;
+    QTest::newRow("terminal") << true << false << false;
+    QTest::newRow("quiet") << false << true << false;
+    QTest::newRow("quiet on a terminal") << true << true << false;
+    QTest::newRow("trace on a terminal: plain lines") << true << false << true;
+}
+
+// Several ports on a terminal: one line each, redrawn in place; elsewhere
+// one line an event, each with its port in front; then the summary table
+// and the line that says how many failed and which.
+void TestMultiUpgrade::textViews()
+{
+    QFETCH(bool, terminal);
+    QFETCH(bool, quiet);
+    QFETCH(bool, trace);
+
+    const std::unique_ptr<CMultiUpgrade> run = MakeRun(3, {}, {{1, 0}});
+    run->SetTrace(trace);
+    CliOptions options;
+    options.quiet = quiet;
+    options.trace = trace;
+    CCapture out;
+    CCapture err;
+    const std::unique_ptr<CCliView> view = MakeCliView(options, *run, out.File(), err.File(), terminal);
+    run->AddView(view.get());
+    view->Begin();
+    const int status = run->Run();
+    view->End(status);
+    QCOMPARE(status, 1);
+
+    const QByteArray text = out.Text();
+    const bool redrawn = terminal && !quiet && !trace;
+    QCOMPARE(text.contains("\x1b["), redrawn);
+    QCOMPARE(text.contains('\r'), redrawn);
+    QStringList lines = QString::fromLocal8Bit(text).split(QLatin1Char('\n'));
+    QCOMPARE(lines.takeLast(), QString());
+    QCOMPARE(lines.takeLast(), QStringLiteral("Quorvel upgrade failed on 1 of 3 devices: /fake/1"));
+    const QStringList table = lines.mid(lines.size() - 4);
+    QVERIFY2(table.first().startsWith(QStringLiteral("port     device   result  cause")), qPrintable(table.first()));
+    QVERIFY2(table.at(2).startsWith(QStringLiteral("/fake/1  /fake/1  failed  no acknowledgement for block 1 of 128")),
+             qPrintable(table.at(2)));
+    lines = lines.mid(0, lines.size() - 4);
+    if (quiet) {
+        QVERIFY2(lines.isEmpty(), qPrintable(lines.join(QLatin1Char('\n'))));
+        return;
+    }
+    QVERIFY(lines.first().startsWith(QStringLiteral("Upgrade file ")));
+    QCOMPARE(lines.last(), QString()); // a blank line before the table
+    if (!redrawn) {
+        for (const QString &line : lines.mid(1, lines.size() - 2))
+            QVERIFY2(line.startsWith(QStringLiteral("/fake/")), qPrintable(line));
+        QVERIFY(lines.contains(QStringLiteral("/fake/0: Programming 50%")));
+        QVERIFY(lines.contains(
+            QStringLiteral("/fake/1: Quorvel upgrade failed: no acknowledgement for block 1 of 128 within 100 s")));
+    }
+    const QStringList traced = err.Lines();
+    QCOMPARE(traced.isEmpty(), !trace);
+    for (const QString &line : traced)
+        QVERIFY2(line.startsWith(QStringLiteral("/fake/")), qPrintable(line));
+}
+
+QTEST_GUILESS_MAIN(TestMultiUpgrade)
+#include "tst_multiupgrade.moc"

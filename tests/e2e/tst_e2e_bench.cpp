@@ -1,0 +1,296 @@
+// pelagor-cli upgrading several simulated devices at once, the JSON events,
+// the upgrade history and --inspect, against the real programs.
+
+#include "programs.h"
+#include "testimage.h"
+
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+namespace {
+
+constexpr int kBlock = 2050;
+
+QString Sha256(const QByteArray &bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
+// "-p" before each port.
+QStringList PortArgs(const QStringList &ports)
+{
+    QStringList args;
+    for (const QString &port : ports)
+        args << QStringLiteral("-p") << port;
+    return args;
+}
+
+QList<QJsonObject> JsonLines(const QByteArray &text)
+{
+    QList<QJsonObject> objects;
+    for (const QByteArray &line : text.split('\n')) {
+        if (!line.isEmpty())
+            objects << QJsonDocument::fromJson(line).object();
+    }
+    return objects;
+}
+
+} // namespace
+
+class TestE2eBench : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void severalDevices();
+    void samePortTwice_data();
+    void samePortTwice();
+    void interruptedSeveral_data();
+    void interruptedSeveral();
+    void historyUnwritable();
+    void inspect_data();
+    void inspect();
+
+private:
+    QString Path(const QString &name) const { return m_dir.filePath(name); }
+
+    QTemporaryDir m_dir;
+    QString m_strImage;
+    QByteArray m_sent; // what every device must receive of m_strImage
+    std::unique_ptr<QTemporaryDir> m_state;
+    QProcessEnvironment m_env; // with a history of the test's own
+};
+
+void TestE2eBench::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    const QByteArray file = MakeImage(kFullImageSize, "3A", 12);
+    m_strImage = Path(QStringLiteral("bench.img"));
+    QVERIFY(WriteFile(m_strImage, file));
+    m_sent = ExpectedSent(file);
+}
+
+void TestE2eBench::init()
+{
+    m_state = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_state->isValid());
+    m_env = QProcessEnvironment::systemEnvironment();
+    m_env.insert(QStringLiteral("XDG_STATE_HOME"), m_state->path());
+}
+
+// Four devices, the third withholding the acknowledgement of block 7: the
+// three others get exactly their image, the run fails with 1 and says which,
+// the JSON result of the third says no-block-ack at block 7, and the
+// history holds one line for each attempt with what was sent.
+void TestE2eBench::severalDevices()
+{
+    const QString save = Path(QStringLiteral("several"));
+    for (int k = 0; k < 4; ++k)
+        QFile::remove(save + QString::number(k));
+    CSimProcess devices;
+    QVERIFY(devices.Start({QStringLiteral("--count"), QStringLiteral("4"), QStringLiteral("--expect-reg"),
+                           QStringLiteral("3A"), QStringLiteral("--save"), save, QStringLiteral("--no-ack"),
+                           QStringLiteral("7@2")},
+                          4));
+
+    const CliResult cli = RunCli(QStringList {QStringLiteral("--json"), QStringLiteral("--tick-ms"),
+                                              QStringLiteral("1")}
+                                     + PortArgs(devices.Devices()) + QStringList {m_strImage},
+                                 80000, m_env);
+    QVERIFY(cli.finished);
+    QVERIFY(devices.Finish(10000));
+    QVERIFY2(cli.exitCode == 1, cli.out.right(2000) + cli.err);
+    for (int k : {0, 1, 3}) {
+        QCOMPARE(devices.Field(QStringLiteral("exchange"), k), QStringLiteral("OK"));
+        QVERIFY2(ReadFile(save + QString::number(k)) == m_sent, qPrintable(QString::number(k)));
+    }
+    QCOMPARE(devices.BytesReceived(2), qint64(3 + 8 * kBlock));
+
+    const QList<QJsonObject> events = JsonLines(cli.out);
+    QJsonObject failed;
+    int results = 0;
+    for (const QJsonObject &event : events) {
+        if (event.value(QStringLiteral("event")).toString() != QLatin1String("result"))
+            continue;
+        ++results;
+        const bool isFailing = event.value(QStringLiteral("port")).toString() == devices.Devices().at(2);
+        QCOMPARE(event.value(QStringLiteral("ok")).toBool(), !isFailing);
+        if (isFailing)
+            failed = event;
+    }
+    QCOMPARE(results, 4);
+    QCOMPARE(failed.value(QStringLiteral("cause")).toString(), QStringLiteral("no-block-ack"));
+    QCOMPARE(failed.value(QStringLiteral("block")).toInt(), 7);
+    QCOMPARE(events.last(), (QJsonObject {{"event", "summary"}, {"ok", 3}, {"failed", 1}}));
+
+    const CliResult history = RunCli({QStringLiteral("--history"), QStringLiteral("10"), QStringLiteral("--json")},
+                                     20000, m_env);
+    QCOMPARE(history.exitCode, 0);
+    const QList<QJsonObject> entries = JsonLines(history.out);
+    QCOMPARE(entries.size(), 4);
+    for (const QJsonObject &entry : entries) {
+        QCOMPARE(entry.value(QStringLiteral("sha256")).toString(), Sha256(m_sent));
+        QCOMPARE(entry.value(QStringLiteral("program")).toString(), QStringLiteral("pelagor-cli"));
+        QVERIFY(devices.Devices().contains(entry.value(QStringLiteral("device")).toString()));
+    }
+    // And as a table: a heading and the entries asked for.
+    const CliResult table = RunCli({QStringLiteral("--history"), QStringLiteral("3")}, 20000, m_env);
+    QCOMPARE(table.OutLines().size(), 4);
+    QVERIFY(table.OutLines().first().startsWith(QStringLiteral("time (UTC)")));
+}
+
+void TestE2eBench::samePortTwice_data()
+{
+    QTest::addColumn<bool>("throughLink");
+    QTest::newRow("the same path twice") << false;
+    QTest::newRow("a symlink and its device") << true;
+}
+
+// A usage error before anything is opened: not even the missing upgrade
+// file is noticed, and the device sees no host.
+void TestE2eBench::samePortTwice()
+{
+    QFETCH(bool, throughLink);
+    CSimProcess sim;
+    const QString link = Path(QStringLiteral("twice-link"));
+    QVERIFY(sim.Start({QStringLiteral("--link"), link, QStringLiteral("--timeout"), QStringLiteral("3")}));
+    const QString second = throughLink ? link : sim.Device();
+    const CliResult cli = RunCli({QStringLiteral("-p"), sim.Device(), QStringLiteral("-p"), second,
+                                  Path(QStringLiteral("no-such.img"))},
+                                 20000, m_env);
+    QCOMPARE(cli.exitCode, 2);
+    QVERIFY2(cli.err.contains(throughLink ? "the same device" : "named twice"), cli.err);
+    QVERIFY(cli.out.isEmpty());
+    QVERIFY(sim.Finish(10000));
+    QCOMPARE(sim.BytesReceived(), qint64(0));
+    QVERIFY2(!sim.Out().contains("host"), sim.Out());
+}
+
+void TestE2eBench::interruptedSeveral_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGINT") << SIGINT;
+    QTest::newRow("SIGTERM") << SIGTERM;
+}
+
+// Ctrl+C stops every transfer at once: nothing more on any port, every port
+// closed, exit 130.
+void TestE2eBench::interruptedSeveral()
+{
+    QFETCH(int, signal);
+    CSimProcess devices;
+    QVERIFY(devices.Start({QStringLiteral("--count"), QStringLiteral("3"), QStringLiteral("--no-ack"),
+                           QStringLiteral("3")},
+                          3));
+
+    QProcess cli;
+    cli.setProcessEnvironment(m_env);
+    cli.start(CliPath(), PortArgs(devices.Devices()) << m_strImage);
+    QVERIFY(cli.waitForStarted());
+    // Wait until every device's host waits for the withheld acknowledgement.
+    QElapsedTimer clock;
+    clock.start();
+    QByteArray out;
+    const auto allWaiting = [&] {
+        for (const QString &port : devices.Devices()) {
+            if (!out.contains((port + QStringLiteral(": Programming 2%")).toLocal8Bit()))
+                return false;
+        }
+        return true;
+    };
+    while (!allWaiting() && clock.elapsed() < 20000) {
+        cli.waitForReadyRead(100);
+        out += cli.readAllStandardOutput();
+    }
+    QVERIFY2(allWaiting(), out);
+    QTest::qWait(200);
+    ::kill(static_cast<pid_t>(cli.processId()), signal);
+    clock.restart();
+    QVERIFY(cli.waitForFinished(5000));
+    QVERIFY2(clock.elapsed() < 2000, "the host did not stop at once");
+    out += cli.readAllStandardOutput();
+
+    QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(cli.exitCode(), 130);
+    QVERIFY2(out.trimmed().endsWith(
+                 ("Quorvel upgrade failed on 3 of 3 devices: " + devices.Devices().join(QStringLiteral(", ")))
+                     .toLocal8Bit()),
+             out.right(500));
+    QVERIFY(devices.Finish(5000));
+    for (int k = 0; k < 3; ++k) {
+        QVERIFY2(devices.Field(QStringLiteral("exchange"), k).contains(QLatin1String("the host closed the port")),
+                 devices.Out());
+        QCOMPARE(devices.BytesReceived(k), qint64(3 + 4 * kBlock));
+    }
+}
+
+// A history that cannot be written costs one warning for the whole run,
+// never an upgrade.
+void TestE2eBench::historyUnwritable()
+{
+    // A file where the history's folder would be: root is stopped too.
+    QVERIFY(WriteFile(m_state->filePath(QStringLiteral("pelagor")), "in the way"));
+    CSimProcess devices;
+    QVERIFY(devices.Start({QStringLiteral("--count"), QStringLiteral("2")}, 2));
+    const CliResult cli = RunCli(QStringList {QStringLiteral("--tick-ms"), QStringLiteral("1")}
+                                     + PortArgs(devices.Devices()) + QStringList {m_strImage},
+                                 60000, m_env);
+    QVERIFY(devices.Finish(10000));
+    QVERIFY2(cli.exitCode == 0, cli.out + cli.err);
+    QCOMPARE(cli.LastLine(), QStringLiteral("Quorvel upgrade OK on all 2 devices"));
+    const QStringList warnings = QString::fromLocal8Bit(cli.err).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY2(warnings.first().startsWith(QStringLiteral("Warning: the upgrade history cannot be written")),
+             qPrintable(warnings.first()));
+}
+
+void TestE2eBench::inspect_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("handshake");
+    QTest::addColumn<QStringList>("warnings"); // a part of each
+
+    QTest::newRow("full") << MakeImage(kFullImageSize, "3A", 3) << "\"3A\", byte 3A" << QStringList {};
+    QTest::newRow("short") << MakeImage(1000) << "none in the file, byte 00"
+                           << QStringList {"the upgrade file is 1000 bytes, not 524288"};
+    QTest::newRow("not hex") << MakeImage(kFullImageSize, "3Z", 4) << "\"3Z\", byte 30"
+                             << QStringList {"are not both hex digits; the handshake byte is 30"};
+}
+
+// What would be sent, from the load an upgrade uses: the SHA-256 is that of
+// what a device receives.
+void TestE2eBench::inspect()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, handshake);
+    QFETCH(QStringList, warnings);
+    const QString path = Path(QStringLiteral("inspect.img"));
+    QVERIFY(WriteFile(path, file));
+    const CliResult cli = RunCli({QStringLiteral("--inspect"), path}, 20000, m_env);
+    QCOMPARE(cli.exitCode, 0);
+    const QStringList lines = cli.OutLines();
+    QVERIFY2(lines.filter(QStringLiteral("handshake  ") + handshake).size() == 1, cli.out);
+    QVERIFY2(lines.filter(Sha256(ExpectedSent(file))).size() == 1, cli.out);
+    const QStringList said = lines.filter(QRegularExpression(QStringLiteral("^Warning: ")));
+    QCOMPARE(said.size(), warnings.size());
+    for (qsizetype i = 0; i < said.size(); ++i)
+        QVERIFY2(said.at(i).contains(warnings.at(i)), qPrintable(said.at(i)));
+
+    const CliResult missing = RunCli({QStringLiteral("--inspect"), Path(QStringLiteral("none.img"))}, 20000, m_env);
+    QCOMPARE(missing.exitCode, 3);
+    QVERIFY(missing.err.startsWith("Cannot find upgrade file\n"));
+}
+
+QTEST_GUILESS_MAIN(TestE2eBench)
+#include "tst_e2e_bench.moc"
