@@ -55,7 +55,7 @@ int Inspect(const QString &file, std::FILE *out, std::FILE *err)
     }
     const QLocale numbers(QLocale::English);
     const QByteArray digits = UpgradeFile::HandshakeDigits(load, image.get());
-    const QString byte = QStringLiteral("%1").arg(reg, 2, 16, QLatin1Char('0')).toUpper();
+    const QString byte = UpgradeFile::HexByte(reg);
     QList<QStringList> rows {
         {QStringLiteral("file"), file},
         {QStringLiteral("size"), QStringLiteral("%1 bytes").arg(numbers.toString(static_cast<qulonglong>(load.fileSize)))},

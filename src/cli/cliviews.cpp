@@ -5,6 +5,7 @@
 #include "nativeio.h"
 #include "protocol.h"
 #include "serial/portnames.h"
+#include "upgradefile.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -25,11 +26,6 @@ QString OwnerGroup(const QString &device)
     if (const group *g = ::getgrgid(st.st_gid))
         return QString::fromLocal8Bit(g->gr_name);
     return QString::number(st.st_gid);
-}
-
-QString HandshakeHex(std::uint8_t reg)
-{
-    return QStringLiteral("%1").arg(reg, 2, 16, QLatin1Char('0')).toUpper();
 }
 
 constexpr int kRedrawMs = 100;
@@ -55,7 +51,7 @@ public:
         Say(QStringLiteral("Upgrade file %1: %2 bytes, handshake byte %3")
                 .arg(image.file)
                 .arg(image.fileSize)
-                .arg(HandshakeHex(image.reg)));
+                .arg(UpgradeFile::HexByte(image.reg)));
         Say(QStringLiteral("Port %1").arg(PortLabel()));
     }
 
@@ -222,7 +218,7 @@ public:
         Say(QStringLiteral("Upgrade file %1: %2 bytes, handshake byte %3; %4 ports")
                 .arg(image.file)
                 .arg(image.fileSize)
-                .arg(HandshakeHex(image.reg))
+                .arg(UpgradeFile::HexByte(image.reg))
                 .arg(m_run.Count()));
     }
 
@@ -430,7 +426,7 @@ public:
               {QStringLiteral("file"), image.absoluteFile},
               {QStringLiteral("size"), static_cast<qint64>(image.fileSize)},
               {QStringLiteral("sha256"), image.sha256},
-              {QStringLiteral("handshake"), HandshakeHex(image.reg)}});
+              {QStringLiteral("handshake"), UpgradeFile::HexByte(image.reg)}});
     }
 
     void Status(int port, const QString &text) override

@@ -36,11 +36,6 @@ void TakeReg(const std::uint8_t *image, std::size_t loaded, std::uint8_t &reg)
     reg = static_cast<std::uint8_t>(HexToByte(image[kRegHiOffset], image[kRegLoOffset]) & 0xFF);
 }
 
-QString Hex2(int value)
-{
-    return QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0')).toUpper();
-}
-
 bool IsHexDigit(std::uint8_t c)
 {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
@@ -153,10 +148,15 @@ QStringList Warnings(const LoadResult &result, const std::uint8_t *image)
                                            "are not both hex digits; the handshake byte is %5")
                                 .arg(kRegHiOffset)
                                 .arg(kRegLoOffset)
-                                .arg(Hex2(hi), Hex2(lo), Hex2(HexToByte(hi, lo) & 0xFF)));
+                                .arg(HexByte(hi), HexByte(lo), HexByte(HexToByte(hi, lo) & 0xFF)));
         }
     }
     return warnings;
+}
+
+QString HexByte(int value)
+{
+    return QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0')).toUpper();
 }
 
 QString SentSha256(const std::uint8_t *image)

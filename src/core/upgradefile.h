@@ -47,6 +47,9 @@ LoadResult LoadFrom(int fd, std::uint8_t *image, std::uint8_t &reg);
 // are; the device decides.
 QStringList Warnings(const LoadResult &result, const std::uint8_t *image);
 
+// A byte as two upper-case hex digits, as the handshake byte is shown: "3A".
+QString HexByte(int value);
+
 // The SHA-256 of what a transfer sends from a loaded image (its first
 // 262,400 bytes), in lower-case hex: the fingerprint of an upgrade.
 QString SentSha256(const std::uint8_t *image);
