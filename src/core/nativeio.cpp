@@ -108,7 +108,7 @@ QString ErrorText(int err)
 }
 
 #ifdef Q_OS_UNIX
-int OpenRegularFile(const QString &path, QString *reason, std::uint64_t *size)
+int OpenRegularFile(const QString &path, QString *reason)
 {
     const auto fail = [reason](const QString &why) {
         if (reason)
@@ -130,8 +130,6 @@ int OpenRegularFile(const QString &path, QString *reason, std::uint64_t *size)
         ::close(fd);
         return fail(S_ISDIR(st.st_mode) ? QStringLiteral("is a directory") : QStringLiteral("not a regular file"));
     }
-    if (size)
-        *size = static_cast<std::uint64_t>(st.st_size);
     return fd;
 }
 #endif

@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <cstdint>
 
 // File names as the system knows them, files the user names, and the
 // process's standard descriptors: what the wizard and the command line do
@@ -28,9 +27,8 @@ QString ErrorText(int err);
 // Opens a file the user named, for reading only, without ever waiting (a
 // FIFO with no writer would block a plain open for ever) and only if it is
 // a regular file: a FIFO, a device node or a directory is refused. Returns
-// the descriptor (close-on-exec), or -1 with the reason in *reason. *size,
-// if given, gets the file's size.
-int OpenRegularFile(const QString &path, QString *reason, std::uint64_t *size = nullptr);
+// the descriptor (close-on-exec), or -1 with the reason in *reason.
+int OpenRegularFile(const QString &path, QString *reason);
 #endif
 
 // Opens /dev/null on each of descriptors 0, 1 and 2 that is closed, so that

@@ -366,14 +366,15 @@ void TestE2eCli::upgradeSurvives()
     QVERIFY(cli.waitForFinished(60000));
     out += cli.readAllStandardOutput();
 
+    // While the simulator lives its pty's number is not free for another.
+    QCOMPARE(LockFiles(sim.Device()), QStringList());
     QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
-    QVERIFY2(cli.exitCode() == 0, qPrintable(QString::number(cli.exitCode())));
+    QVERIFY2(cli.exitCode() == 0, qPrintable(QString::number(cli.exitCode()) + cli.readAllStandardError()));
     if (hangup)
         QVERIFY2(out.endsWith("Quorvel upgrade OK\n"), out);
     QVERIFY(sim.Finish(10000));
     QCOMPARE(sim.Field(QStringLiteral("exchange")), QStringLiteral("OK"));
     QCOMPARE(sim.BytesReceived(), qint64(3 + kImageSent));
-    QCOMPARE(LockFiles(sim.Device()), QStringList());
 }
 
 void TestE2eCli::ownTerminalRefused_data()
@@ -416,7 +417,7 @@ void TestE2eCli::ownTerminalRefused()
                           m_strFullImage});
     QVERIFY(cli.waitForFinished(60000));
     const QByteArray err = cli.readAllStandardError();
-    QCOMPARE(cli.exitCode(), 4);
+    QVERIFY2(cli.exitCode() == 4, qPrintable(QString::number(cli.exitCode()) + QLatin1Char(' ') + err));
     if (as != QLatin1String("stderr")) {
         QVERIFY2(err.startsWith("Selected COM port unavailable\n"), err);
         QVERIFY2(err.contains(": this is the terminal pelagor-cli runs in, not a serial port"), err);

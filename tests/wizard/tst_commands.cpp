@@ -90,6 +90,7 @@ private slots:
 
     void upgradeFileDialog();
     void upgradeCancelledDoesNothing();
+    void upgradeMissingFile_data();
     void upgradeMissingFile();
     void upgradeRunsTransferOnChosenPort();
 
@@ -204,17 +205,28 @@ void TestCommands::upgradeCancelledDoesNothing()
     QCOMPARE(doc.m_nComPort, 0);
 }
 
+void TestCommands::upgradeMissingFile_data()
+{
+    QTest::addColumn<QString>("name"); // in a fresh folder, or a path
+    // A name typed by hand, of a file that is not there.
+    QTest::newRow("not there") << QStringLiteral("typed-by-hand.img");
+    // A file that opens and then fails to read (EIO), as on a flaky stick:
+    // not an upgrade file to pad and send.
+    QTest::newRow("read fails") << QStringLiteral("/proc/self/mem");
+}
+
 void TestCommands::upgradeMissingFile()
 {
+    QFETCH(QString, name);
     QTemporaryDir dir;
+    const QString path = name.startsWith(QLatin1Char('/')) ? name : dir.filePath(name);
     CPelagorDoc doc;
     CPelagorView view(&doc);
     view.m_pPortBackend = m_backend.get();
     BoxRecorder boxes;
     ModalDriver driver;
     driver.Then<QFileDialog>([&](QFileDialog *dlg) {
-        // A name typed by hand, of a file that is not there.
-        dlg->selectFile(dir.filePath(QStringLiteral("typed-by-hand.img")));
+        dlg->selectFile(path);
         static_cast<QDialog *>(dlg)->accept(); // the Open button
     });
     view.OnFileUpgrade();
