@@ -1,10 +1,11 @@
 // The wizard, offscreen, against the simulated device: File, Upgrade with the
 // document's COM1 pointed at the simulator through PELAGOR_COM1.
 
+#include "boxrecorder.h"
+#include "modaldriver.h"
 #include "programs.h"
 #include "testimage.h"
 
-#include "messagebox.h"
 #include "progress.h"
 #include "resource.h"
 #include "mainfrm.h"
@@ -16,7 +17,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 class TestE2eWizard : public QObject
 {
@@ -52,36 +52,33 @@ void TestE2eWizard::upgradeThroughMenu()
     QAction *upgrade = app.MainFrame()->Action(Res::ID_FILE_UPGRADE);
     QVERIFY(upgrade);
 
-    QList<BoxRequest> boxes;
-    const MessageBoxes::Hook old = MessageBoxes::SetHook([&boxes](const BoxRequest &box) { boxes << box; });
+    BoxRecorder boxes;
 
-    // Answer the file dialog as a user would, and note the transfer dialog.
+    // Answer the file dialog as a user would, and let the transfer dialog
+    // run to its end.
     bool sawFileDialog = false;
     bool sawProgress = false;
-    QTimer driver;
-    driver.setInterval(5);
-    QObject::connect(&driver, &QTimer::timeout, [&] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (auto *dialog = qobject_cast<QFileDialog *>(modal); dialog && !sawFileDialog) {
-            sawFileDialog = true;
-            dialog->selectFile(image);
-            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-        } else if (qobject_cast<CProgress *>(modal)) {
-            sawProgress = true;
-        }
+    ModalDriver driver;
+    driver.Then<QFileDialog>([&](QFileDialog *dialog) {
+        sawFileDialog = true;
+        dialog->selectFile(image);
+        static_cast<QDialog *>(dialog)->accept(); // the Open button
     });
-    driver.start();
+    driver.Then<CProgress>([&](CProgress *dialog) {
+        sawProgress = true;
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->isVisible(), 60000);
+    });
     upgrade->trigger(); // returns once the transfer dialog has ended
-    driver.stop();
-    MessageBoxes::SetHook(old);
     qunsetenv("PELAGOR_COM1");
 
     QVERIFY(sawFileDialog);
     QVERIFY(sawProgress);
+    QVERIFY(!driver.TimedOut());
     QVERIFY(sim.Finish(15000));
-    QCOMPARE(boxes.size(), 1);
-    QVERIFY2(boxes.first().text == QLatin1String("Quorvel upgrade OK"), qPrintable(boxes.first().text + sim.Out()));
-    QCOMPARE(boxes.first().caption, QStringLiteral("Status"));
+    QCOMPARE(boxes.Boxes().size(), 1);
+    QVERIFY2(boxes.Boxes().first().text == QLatin1String("Quorvel upgrade OK"),
+             qPrintable(boxes.Boxes().first().text + sim.Out()));
+    QCOMPARE(boxes.Boxes().first().caption, QStringLiteral("Status"));
     QVERIFY2(sim.ExitCode() == 0, sim.Out() + sim.Err());
     QCOMPARE(sim.Field(QStringLiteral("exchange")), QStringLiteral("OK"));
     QVERIFY(ReadFile(saved) == file.left(128 * 2050));

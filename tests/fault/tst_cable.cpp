@@ -2,6 +2,7 @@
 // engine, the wizard and the command line must end the transfer as failed,
 // without crashing and without spinning the processor on a dead port.
 
+#include "boxrecorder.h"
 #include "busymeter.h"
 #include "programs.h"
 #include "recorder.h"
@@ -163,11 +164,11 @@ void TestCable::wizardOnDeadPort()
     QVERIFY(sim.Start(SimArgs(pull)));
     QElapsedTimer clock;
     clock.start();
-    QList<BoxRequest> boxes;
+    BoxRecorder recorder;
+    const QList<BoxRequest> &boxes = recorder.Boxes();
     qint64 boxAt = -1;
     double cpuBehindBox = -1;
-    const MessageBoxes::Hook old = MessageBoxes::SetHook([&](const BoxRequest &box) {
-        boxes.append(box);
+    recorder.OnBox([&](const BoxRequest &) {
         boxAt = clock.elapsed();
         cpuBehindBox = BusyPercentWhileIdle(); // as a real box's own loop would run
     });
@@ -191,7 +192,6 @@ void TestCable::wizardOnDeadPort()
             dlg.reject(); // Esc, so that a failing case still ends
     });
     const int result = dlg.exec();
-    MessageBoxes::SetHook(old);
 
     QVERIFY2(pulled, sim.Err().constData());
     QCOMPARE(result, int(QDialog::Rejected));
