@@ -22,8 +22,7 @@ inline constexpr char PORT_SETTINGS[] = "115200,n,8,2";
 inline constexpr int BAUD = 115200;           // bits a second on the line
 inline constexpr int BITS_PER_BYTE = 11;      // start bit, 8 data bits, 2 stop bits
 
-// What one good transfer puts on the wire: handshake plus all blocks.
-inline constexpr int BYTES_SENT = 3 + BLOCK_COUNT * BLOCK_SIZE;   // 262,403
+// The part of the image one good transfer sends: all blocks.
 inline constexpr int IMAGE_BYTES_SENT = BLOCK_COUNT * BLOCK_SIZE; // 262,400
 
 inline QByteArray StartByte() { return QByteArray(1, STX); }

@@ -29,12 +29,9 @@ inline constexpr int IDC_COM4 = 1013;
 inline constexpr int ID_FILE_UPGRADE = 32771;
 inline constexpr int ID_SETUP_COMPORT = 32773;
 
-// Standard commands, with their usual numbers.
-inline constexpr int ID_FILE_NEW = 57600;
-inline constexpr int ID_FILE_OPEN = 57601;
-inline constexpr int ID_FILE_SAVE = 57603;
+// Commands every document application has, in their own number range
+// above the program's.
 inline constexpr int ID_FILE_PRINT = 57607;
-inline constexpr int ID_FILE_PRINT_DIRECT = 57608;
 inline constexpr int ID_APP_ABOUT = 57664;
 inline constexpr int ID_APP_EXIT = 57665;
 

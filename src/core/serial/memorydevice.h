@@ -16,7 +16,6 @@ public:
     // Every Write() call, one entry each, in order.
     const QList<QByteArray> &Writes() const { return m_writes; }
     QByteArray Written() const;
-    void ClearWrites() { m_writes.clear(); }
 
     // Next Open() (and Probe()) fails with this status; Ok() to allow again.
     void RefuseOpen(PortStatus status) { m_refusal = status; }

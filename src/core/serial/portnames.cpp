@@ -21,11 +21,7 @@ QString SettingKey(unsigned index)
 
 QString DefaultNode(unsigned index)
 {
-#ifdef Q_OS_WIN
-    return ComName(index);
-#else
     return QStringLiteral("/dev/ttyS%1").arg(index);
-#endif
 }
 
 } // namespace

@@ -8,8 +8,7 @@ namespace PortNames {
 QString ComName(unsigned index);
 
 // The device node behind a port index: the environment variable
-// PELAGOR_COMn if set, else the setting Ports/COMn, else /dev/ttyS<index>
-// on Linux (the COM name itself on Windows).
+// PELAGOR_COMn if set, else the setting Ports/COMn, else /dev/ttyS<index>.
 QString Resolve(unsigned index);
 
 // Where Resolve() found its answer, for --list-ports and error details.

@@ -7,10 +7,8 @@
 #include <QSerialPort>
 #include <cstdlib>
 
-#ifdef Q_OS_UNIX
 #include <poll.h>
 #include <unistd.h>
-#endif
 
 namespace {
 
@@ -42,15 +40,10 @@ QSerialPort::StopBits ToQt(PortSettings::StopBits s)
 // descriptor itself: a hung-up terminal polls as POLLHUP/POLLERR.
 bool HungUp(const QSerialPort &port)
 {
-#ifdef Q_OS_UNIX
     pollfd p{static_cast<int>(port.handle()), POLLIN, 0};
     if (p.fd < 0)
         return false;
     return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
-#else
-    Q_UNUSED(port)
-    return false;
-#endif
 }
 
 // The device node itself, symlinks followed: Qt names its lock file after
@@ -61,14 +54,12 @@ bool HungUp(const QSerialPort &port)
 QString NodePath(const QString &name)
 {
     const QString path = PortNames::SystemPath(name);
-#ifdef Q_OS_UNIX
     char *real = ::realpath(NativeIo::EncodeName(path).constData(), nullptr);
     if (real) {
         const QString node = NativeIo::DecodeName(QByteArray(real));
         std::free(real);
         return node;
     }
-#endif
     return path;
 }
 
@@ -89,16 +80,12 @@ PortStatus CQSerialDevice::Classify(const QString &name, int qtError, const QStr
     case QSerialPort::OpenError:
         return {PortFailure::Busy, qtText};
     case QSerialPort::PermissionError: {
-#ifdef Q_OS_UNIX
         // Qt gives the same error for EACCES and for a lock held by another
         // program; only the former is a matter of access rights.
         const QByteArray path = NativeIo::EncodeName(PortNames::SystemPath(name));
         if (::access(path.constData(), R_OK | W_OK) != 0)
             return {PortFailure::PermissionDenied, QStringLiteral("Permission denied")};
         return {PortFailure::Busy, QStringLiteral("Device or resource busy (in use by another program)")};
-#else
-        return {PortFailure::Busy, qtText};
-#endif
     }
     default:
         if (!QFileInfo::exists(PortNames::SystemPath(name)))
@@ -111,11 +98,9 @@ PortStatus CQSerialDevice::Open(const PortSettings &settings)
 {
     Close();
     m_bFailed = false;
-#ifdef Q_OS_UNIX
     // termios has no 1.5 stop bits; QSerialPort would quietly use one.
     if (settings.stopBits == PortSettings::StopBits::OneAndHalf)
         return {PortFailure::BadSettings, QStringLiteral("1.5 stop bits are not supported")};
-#endif
     const QString node = NodePath(m_strName);
     m_port = std::make_unique<QSerialPort>();
     m_port->setPortName(node);

@@ -29,8 +29,6 @@ public:
     // backend null: real ports. report null: failures are only returned.
     explicit CUart(IPortBackend *backend = nullptr, IPortReport *report = nullptr);
 
-    void SetReport(IPortReport *report) { m_report = report; }
-
     // Opens port index (0 = COM1) resolved to its device node. 1 on success;
     // 0 on failure, already reported.
     int Open(unsigned index, QByteArray settings);
