@@ -9,7 +9,8 @@
 
 namespace {
 
-// The classic dialog manager rounds a * b / c to the nearest integer.
+// a * b / c rounded to the nearest integer (halves up for the positive
+// values used here): every conversion rounds once, on its final value.
 int MulDiv(int a, int b, int c)
 {
     return static_cast<int>(std::lround(static_cast<double>(a) * b / c));
@@ -26,7 +27,9 @@ int ScreenDpiY()
 
 QString DialogUnits::SwissFace()
 {
-    // Metric-compatible with the classic Swiss faces, from fonts-liberation.
+    // The first installed of these sans-serif faces. Liberation Sans comes
+    // with fonts-liberation (scripts/install-deps), and the layouts and their
+    // tests expect it; the others keep the dialogs usable without it.
     static const QString face = [] {
         const QStringList wanted{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
                                  QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")};
@@ -45,8 +48,8 @@ void DialogUnits::InstallSubstitutions()
     // Called from every font request (each paint of the page among them), so
     // the table is filled once.
     static const bool installed = [] {
-        for (const char *classic : {"MS Shell Dlg", "MS Shell Dlg 2", "MS Sans Serif"})
-            QFont::insertSubstitution(QString::fromLatin1(classic), SwissFace());
+        for (const char *family : {"MS Shell Dlg", "MS Shell Dlg 2", "MS Sans Serif"})
+            QFont::insertSubstitution(QString::fromLatin1(family), SwissFace());
         return true;
     }();
     Q_UNUSED(installed)
@@ -57,7 +60,8 @@ QFont DialogUnits::DialogFont()
     InstallSubstitutions();
     QFont font(QStringLiteral("MS Shell Dlg"));
     font.setStyleHint(QFont::SansSerif);
-    // 8 points, turned into whole pixels as the classic platform does.
+    // 8 points in whole pixels at the screen's resolution (11 at 96 dpi),
+    // so the base units come from a whole pixel size, not a fractional one.
     font.setPixelSize(MulDiv(8, ScreenDpiY(), 72));
     return font;
 }

@@ -7,14 +7,14 @@
 class QWidget;
 
 // Dialog layouts are given in dialog units, which scale with the dialog
-// font: a horizontal unit is a quarter of the font's average character width,
-// a vertical unit an eighth of its height, both measured the way the classic
-// dialog manager measures them.
+// font: a horizontal unit is a quarter of the font's average character width
+// (the width of the 52 letters A-Z and a-z over 52, rounded half up), a
+// vertical unit an eighth of its height (ascent plus descent).
 class DialogUnits
 {
 public:
-    // The 8-point dialog font ("MS Shell Dlg" on its home platform, an
-    // installed Swiss sans-serif face here).
+    // The 8-point dialog font: the family "MS Shell Dlg", which
+    // InstallSubstitutions() maps to SwissFace().
     static QFont DialogFont();
 
     // Measures the given font at the given vertical resolution (dots per
@@ -39,7 +39,8 @@ public:
     // Fixes dialog's client area to (cx, cy) dialog units and gives it the font.
     void SetUpDialog(QWidget *dialog, int cx, int cy) const;
 
-    // The face that stands in for the classic dialog and page faces.
+    // The installed sans-serif face dialogs and the page are drawn in
+    // (Liberation Sans when it is there).
     static QString SwissFace();
     // Maps "MS Shell Dlg", "MS Shell Dlg 2" and "MS Sans Serif" to SwissFace().
     static void InstallSubstitutions();

@@ -23,8 +23,9 @@ CSetupCom::CSetupCom(QWidget *parent)
     auto *group = new QGroupBox(QStringLiteral("COM Ports"), this);
     du.Place(group, 45, 5, 70, 80);
 
-    // The buttons are siblings of the group box, as in the template, so one
-    // exclusive group keeps exactly one of them checked.
+    // The radio buttons are children of the dialog, not of the group box that
+    // only frames them, so Qt does not group them by parent: an exclusive
+    // button group of their own keeps exactly one of them checked.
     m_group = new QButtonGroup(this);
     for (int i = 0; i < 4; ++i) {
         auto *radio = new QRadioButton(QStringLiteral("COM%1").arg(i + 1), this);

@@ -93,7 +93,8 @@ void TestProgress::layoutAndStartState()
     QVERIFY(!(dlg.windowFlags() & Qt::WindowCloseButtonHint));
     QVERIFY(!(dlg.windowFlags() & Qt::WindowSystemMenuHint));
     QVERIFY(dlg.findChildren<QAbstractButton *>().isEmpty());
-    // Template 132 in dialog units of the dialog font.
+    // 202 x 61 dialog units of the dialog font, the bar and the status line
+    // placed in the same units.
     const DialogUnits du;
     QCOMPARE(dlg.size(), du.Size(202, 61));
     QCOMPARE(Bar(dlg)->geometry(), du.Rect(10, 20, 180, 12));
@@ -102,7 +103,8 @@ void TestProgress::layoutAndStartState()
     QVERIFY(StatusLabel(dlg));
     QCOMPARE(StatusLabel(dlg)->geometry(), du.Rect(10, 36, 180, 12));
     QVERIFY(StatusLabel(dlg)->alignment() & Qt::AlignHCenter);
-    // The placeholder never shows: the status is empty until the first tick.
+    // The label's design-time text "Static" never shows: the status is empty
+    // until the first tick.
     QCOMPARE(StatusLabel(dlg)->text(), QString());
     // Every tick is a unit of every wait, so the timer must be precise.
     QCOMPARE(dlg.Timer().timerType(), Qt::PreciseTimer);

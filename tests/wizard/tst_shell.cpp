@@ -113,8 +113,8 @@ void TestShell::mainWindowPlaceSizeAndFlags()
 
 void TestShell::dialogFontIsInstalledSwissFace()
 {
-    // "MS Shell Dlg" 8 pt stands for an installed Swiss face; with it the
-    // dialog units come out near the classic 6 by 13 pixels at 96 dpi.
+    // The dialog font, "MS Shell Dlg" 8 pt, is drawn in Liberation Sans: at
+    // 96 dpi 11 pixels high, with base units of about 6 by 13 pixels.
     const QFont font = DialogUnits::DialogFont();
     const QFontInfo info(font);
     QCOMPARE(info.family(), QStringLiteral("Liberation Sans"));

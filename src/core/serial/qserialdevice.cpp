@@ -104,8 +104,8 @@ PortStatus CQSerialDevice::Open(const PortSettings &settings)
     const QString node = NodePath(m_strName);
     m_port = std::make_unique<QSerialPort>();
     m_port->setPortName(node);
-    // As the communications control did, hold at most 1,024 received bytes:
-    // once that much waits unread (no tick reads while a result box is open)
+    // Hold at most 1,024 received bytes, ample for replies of 3 bytes and
+    // a start byte: once that much waits unread (no tick reads while a result box is open)
     // Qt stops reading the port, and the kernel's own bounded queue takes
     // the rest, so memory stays flat however long the device keeps sending.
     m_port->setReadBufferSize(kReadBufferSize);
