@@ -2,8 +2,7 @@
 // types and in words), that the end is reported once with the timer
 // stopped, and that the image is fixed once the transfer has started.
 
-#include "deviceplayer.h"
-#include "recorder.h"
+#include "memorytransfer.h"
 #include "testimage.h"
 
 #include "transferrunner.h"
@@ -34,17 +33,11 @@ enum class End {
     PortUnavailable, // the port refuses to open
 };
 
-// A runner on an in-memory port with a device that answers at once.
-struct Bench {
-    CMemoryBackend backend;
-    std::shared_ptr<CMemoryPort> port = backend.Add(QStringLiteral("mem"));
-    CTransferRunner runner {&backend};
-    CRecorder report {runner};
-    CDevicePlayer device {runner, port};
-
+// A runner on an in-memory port with a device that answers at once but
+// for what the way of ending asks.
+struct Bench : CMemoryTransfer {
     explicit Bench(End end)
     {
-        runner.Transfer().m_strDevice = QStringLiteral("mem");
         runner.Transfer().m_nReg = 0x3A;
         PutImage(runner.Transfer().m_image.get(), MakeImage(IMAGE_BYTES_SENT));
         if (end != End::NoStartByte)

@@ -3,8 +3,7 @@
 // stepped by hand, so no real time passes and waits of tens of thousands of
 // ticks run in full.
 
-#include "deviceplayer.h"
-#include "recorder.h"
+#include "memorytransfer.h"
 #include "testbytes.h"
 #include "testimage.h"
 
@@ -23,36 +22,29 @@ namespace {
 const QByteArray kStx(1, '\x02');
 const QString kPrompt = QStringLiteral("Please turn device power ON.....");
 
-// A transfer on an in-memory port, stepped tick by tick by the device
-// player, with everything the runner reports recorded.
-class Rig
+// A transfer on an in-memory port with a known image, stepped tick by tick
+// by the device player, with everything the runner reports recorded.
+class Rig : public CMemoryTransfer
 {
 public:
     explicit Rig(std::uint8_t reg = 0x3A)
     {
-        Transfer().m_strDevice = QStringLiteral("mem");
         Transfer().m_nReg = reg;
         PutImage(Transfer().m_image.get(), MakeImage(qsizetype(UpgradeFile::kImageCapacity)));
     }
 
-    CTransfer &Transfer() { return m_runner.Transfer(); }
-    bool Open() { return m_runner.Open(); }
-    void Tick() { m_device.Tick(); }
-    void RunTo(quint64 n) { m_device.RunTo(n); }
-    void FeedBefore(quint64 n, const QByteArray &bytes) { m_device.FeedBefore(n, bytes); }
-    const QList<CDevicePlayer::Write> &Writes() const { return m_device.Writes(); }
+    CTransfer &Transfer() { return runner.Transfer(); }
+    bool Open() { return runner.Open(); }
+    void Tick() { device.Tick(); }
+    void RunTo(quint64 n) { device.RunTo(n); }
+    void FeedBefore(quint64 n, const QByteArray &bytes) { device.FeedBefore(n, bytes); }
+    const QList<CDevicePlayer::Write> &Writes() const { return device.Writes(); }
 
     QByteArray Block(int k) const
     {
-        return QByteArray(reinterpret_cast<const char *>(m_runner.Transfer().m_image.get()) + k * BLOCK_SIZE,
+        return QByteArray(reinterpret_cast<const char *>(runner.Transfer().m_image.get()) + k * BLOCK_SIZE,
                           BLOCK_SIZE);
     }
-
-    CMemoryBackend m_backend;
-    std::shared_ptr<CMemoryPort> m_port = m_backend.Add(QStringLiteral("mem"));
-    CTransferRunner m_runner {&m_backend};
-    CRecorder m_report {m_runner};
-    CDevicePlayer m_device {m_runner, m_port};
 };
 
 QString Programming(int percent)
@@ -98,21 +90,21 @@ void TestTransfer::startOpensPortAndSendsNothing()
 {
     Rig rig;
     QVERIFY(rig.Open());
-    QVERIFY(rig.m_port->IsOpen());
-    QCOMPARE(rig.m_port->Settings().baud, 115200);
-    QCOMPARE(rig.m_port->Settings().dataBits, 8);
-    QCOMPARE(rig.m_port->Settings().parity, PortSettings::Parity::None);
-    QCOMPARE(rig.m_port->Settings().stopBits, PortSettings::StopBits::Two);
+    QVERIFY(rig.port->IsOpen());
+    QCOMPARE(rig.port->Settings().baud, 115200);
+    QCOMPARE(rig.port->Settings().dataBits, 8);
+    QCOMPARE(rig.port->Settings().parity, PortSettings::Parity::None);
+    QCOMPARE(rig.port->Settings().stopBits, PortSettings::StopBits::Two);
     QVERIFY(rig.Transfer().Status().isEmpty()); // nothing shown before the first tick
     QCOMPARE(rig.Transfer().TickCount(), quint64(0));
-    QVERIFY(rig.m_report.Of(CRecorder::Unavailable).isEmpty());
+    QVERIFY(rig.report.Of(CRecorder::Unavailable).isEmpty());
 
-    QVERIFY(rig.m_report.Of(CRecorder::Status).isEmpty());
+    QVERIFY(rig.report.Of(CRecorder::Status).isEmpty());
 
     rig.Tick();
     QCOMPARE(rig.Transfer().TickCount(), quint64(1));
     QCOMPARE(rig.Transfer().Status(), kPrompt);
-    QCOMPARE(rig.m_report.StatusTick(kPrompt), quint64(1));
+    QCOMPARE(rig.report.StatusTick(kPrompt), quint64(1));
     QCOMPARE(rig.Transfer().State(), TransferState::WaitStart);
     QCOMPARE(rig.Transfer().Timeout(), 5000);
     QVERIFY(rig.Writes().isEmpty());
@@ -171,13 +163,13 @@ void TestTransfer::noDevicePromptsSixTimesThenFails()
     rig.RunTo(40000);
 
     QList<quint64> promptTicks;
-    for (const CRecorder::Event &e : rig.m_report.Of(CRecorder::Status)) {
+    for (const CRecorder::Event &e : rig.report.Of(CRecorder::Status)) {
         QCOMPARE(e.text, kPrompt);
         promptTicks.append(e.tick);
     }
     QCOMPARE(promptTicks, (QList<quint64>{1, 5002, 10003, 15004, 20005, 25006}));
 
-    const auto finished = rig.m_report.Of(CRecorder::Finished);
+    const auto finished = rig.report.Of(CRecorder::Finished);
     QCOMPARE(finished.size(), 1);
     QCOMPARE(finished.first().tick, quint64(30006));
     QCOMPARE(finished.first().outcome.cause, TransferCause::NoStartByte);
@@ -185,7 +177,7 @@ void TestTransfer::noDevicePromptsSixTimesThenFails()
     QVERIFY(rig.Writes().isEmpty());
     QCOMPARE(rig.Transfer().Status(), kPrompt); // the last text stays
     QCOMPARE(rig.Transfer().TickCount(), quint64(30006)); // later ticks do nothing
-    QVERIFY(rig.m_port->IsOpen()); // released only with the transfer
+    QVERIFY(rig.port->IsOpen()); // released only with the transfer
 }
 
 void TestTransfer::startByteOnExpiryTickRestartsPrompt_data()
@@ -218,7 +210,7 @@ void TestTransfer::startByteOnExpiryTickRestartsPrompt()
     QCOMPARE(rig.Writes().size(), 1);
     QCOMPARE(rig.Writes().first().tick, handshakeSent);
     QCOMPARE(rig.Writes().first().bytes, Bytes({2, 0x5C, 3}));
-    QCOMPARE(rig.m_report.Of(CRecorder::Status).size(), prompts);
+    QCOMPARE(rig.report.Of(CRecorder::Status).size(), prompts);
     QVERIFY(!rig.Transfer().IsFinished());
     QCOMPARE(rig.Transfer().State(), TransferState::WaitStartAck);
 }
@@ -241,7 +233,7 @@ void TestTransfer::frameLeavesOnNextTickBeforePoll()
     QCOMPARE(rig.Writes().first().tick, quint64(11));
 
     QList<char> order;
-    for (const CRecorder::Event &e : rig.m_report.Events())
+    for (const CRecorder::Event &e : rig.report.Events())
         if (e.tick == 11 && (e.kind == CRecorder::Sent || e.kind == CRecorder::Received))
             order.append(e.kind == CRecorder::Sent ? 't' : 'r');
     QCOMPARE(order, (QList<char>{'t', 'r'}));
@@ -287,12 +279,12 @@ void TestTransfer::replyOnExpiryTickIsNotSeen()
     rig.FeedBefore(expiry + offset, kAck);
     rig.RunTo(expiry + 3);
 
-    const auto finished = rig.m_report.Of(CRecorder::Finished);
+    const auto finished = rig.report.Of(CRecorder::Finished);
     if (seen) {
         QVERIFY(finished.isEmpty());
         // The next frame is built on the tick after the acknowledgement.
         const int nextBlock = blockAck ? 1 : 0;
-        QCOMPARE(rig.m_report.StatusTick(Programming(0), nextBlock), expiry + offset + 1);
+        QCOMPARE(rig.report.StatusTick(Programming(0), nextBlock), expiry + offset + 1);
     } else {
         QCOMPARE(finished.size(), 1);
         QCOMPARE(finished.first().tick, expiry);
@@ -323,10 +315,10 @@ void TestTransfer::goodTransfer()
     Rig rig(0x02);
     QVERIFY(rig.Open());
     rig.FeedBefore(startAt, kStx);
-    rig.m_device.AnswerFrames(ackDelay);
+    rig.device.AnswerFrames(ackDelay);
     rig.RunTo(std::numeric_limits<quint64>::max());
 
-    const auto finished = rig.m_report.Of(CRecorder::Finished);
+    const auto finished = rig.report.Of(CRecorder::Finished);
     QCOMPARE(finished.size(), 1);
     QCOMPARE(finished.first().outcome.cause, TransferCause::Ok);
     QCOMPARE(finished.first().outcome.block, BLOCK_COUNT);
@@ -337,12 +329,12 @@ void TestTransfer::goodTransfer()
     QCOMPARE(rig.Writes().first().bytes, Bytes({2, 2, 3}));
     for (int k = 0; k < BLOCK_COUNT; ++k)
         QVERIFY2(rig.Writes()[k + 1].bytes == rig.Block(k), qPrintable(QStringLiteral("block %1").arg(k)));
-    QCOMPARE(rig.m_port->Written().size(), qsizetype(262403));
+    QCOMPARE(rig.port->Written().size(), qsizetype(262403));
     // The trace shows exactly what reached the port.
-    QCOMPARE(rig.m_report.SentBytes(), rig.m_port->Written());
+    QCOMPARE(rig.report.SentBytes(), rig.port->Written());
 
     // Status: the prompts, then "Programming p%" for every block, then done.
-    const QStringList statuses = rig.m_report.Statuses();
+    const QStringList statuses = rig.report.Statuses();
     QStringList expected;
     for (int i = 0; i < prompts; ++i)
         expected.append(kPrompt);
@@ -359,7 +351,7 @@ void TestTransfer::goodTransfer()
     // stays at 99.
     QList<int> blocks;
     QList<int> bar;
-    for (const CRecorder::Event &e : rig.m_report.Of(CRecorder::Progress)) {
+    for (const CRecorder::Event &e : rig.report.Of(CRecorder::Progress)) {
         blocks.append(e.block);
         bar.append(e.percent);
     }
@@ -375,7 +367,7 @@ void TestTransfer::goodTransfer()
     QCOMPARE(rig.Transfer().Progress(), 99);
 
     // Each block leaves as one write on the tick after the one that built it.
-    const auto shown = rig.m_report.Of(CRecorder::Status);
+    const auto shown = rig.report.Of(CRecorder::Status);
     for (int k = 0; k < BLOCK_COUNT; ++k)
         QCOMPARE(rig.Writes()[k + 1].tick, shown[prompts + k].tick + 1);
     // The handshake leaves on the tick after the start byte was found.
@@ -421,7 +413,7 @@ void TestTransfer::ackBehindStartByte()
     QCOMPARE(rig.Writes().size(), 1);
     QCOMPARE(rig.Transfer().State(), TransferState::SendBlock);
     rig.RunTo(23);
-    QCOMPARE(rig.m_report.StatusTick(Programming(0)), quint64(22));
+    QCOMPARE(rig.report.StatusTick(Programming(0)), quint64(22));
     QCOMPARE(rig.Writes().size(), 2);
     QCOMPARE(rig.Writes().last().tick, quint64(23));
     QCOMPARE(rig.Writes().last().bytes, rig.Block(0));
@@ -463,11 +455,11 @@ void TestTransfer::staleAckDroppedWhenBlockBuilt()
 
     rig.RunTo(sent0 + 30000);
     // Block 1 was built on sent0 + 2 and sent once; nothing acknowledged it.
-    QCOMPARE(rig.m_report.StatusTick(Programming(0), 1), sent0 + 2);
+    QCOMPARE(rig.report.StatusTick(Programming(0), 1), sent0 + 2);
     QCOMPARE(rig.Writes().size(), 3);
     QCOMPARE(rig.Writes().last().bytes, rig.Block(1));
     QCOMPARE(rig.Transfer().Block(), 1);
-    const auto finished = rig.m_report.Of(CRecorder::Finished);
+    const auto finished = rig.report.Of(CRecorder::Finished);
     QCOMPARE(finished.size(), 1);
     QCOMPARE(finished.first().outcome.cause, TransferCause::NoBlockAck);
     QCOMPARE(finished.first().outcome.block, 1);
@@ -501,10 +493,10 @@ void TestTransfer::ackBeforeBlockLeavesIsStale()
     Rig rig;
     QVERIFY(rig.Open());
     rig.FeedBefore(2, kStx);
-    rig.m_device.AnswerFrames(2).Withhold(block + 1);
+    rig.device.AnswerFrames(2).Withhold(block + 1);
     int frame = -1; // the handshake
     quint64 sentAt = 0;
-    rig.m_report.m_onEvent = [&](const CRecorder::Event &e) {
+    rig.report.m_onEvent = [&](const CRecorder::Event &e) {
         if (e.kind != CRecorder::Sent)
             return;
         if (frame + 1 == block)
@@ -524,7 +516,7 @@ void TestTransfer::ackBeforeBlockLeavesIsStale()
     QCOMPARE(rig.Transfer().Block(), block);
     QCOMPARE(rig.Writes().size(), block + 2);
     QCOMPARE(rig.Writes().last().bytes, rig.Block(block));
-    const auto finished = rig.m_report.Of(CRecorder::Finished);
+    const auto finished = rig.report.Of(CRecorder::Finished);
     QCOMPARE(finished.size(), 1);
     QCOMPARE(finished.first().outcome.cause, TransferCause::NoBlockAck);
     QCOMPARE(finished.first().outcome.block, block);
@@ -566,7 +558,7 @@ void TestTransfer::ackSplitOverTicks()
 
     QVERIFY(!rig.Transfer().IsFinished());
     QCOMPARE(rig.Transfer().Block(), 1);
-    QCOMPARE(rig.m_report.StatusTick(Programming(0), 1), sent0 + complete + 1);
+    QCOMPARE(rig.report.StatusTick(Programming(0), 1), sent0 + complete + 1);
     QCOMPARE(rig.Writes().size(), 3);
     QCOMPARE(rig.Writes().last().tick, sent0 + complete + 2);
 }
@@ -581,20 +573,20 @@ void TestTransfer::stopSendsNothingMore()
     QCOMPARE(rig.Transfer().QueuedBytes(), BLOCK_SIZE);
     const qsizetype writes = rig.Writes().size();
 
-    rig.m_runner.Stop();
-    QVERIFY(rig.m_runner.IsFinished());
+    rig.runner.Stop();
+    QVERIFY(rig.runner.IsFinished());
     QCOMPARE(rig.Transfer().QueuedBytes(), 0);
     rig.FeedBefore(6, kAck);
     for (int i = 0; i < 20; ++i)
         rig.Tick();
     QCOMPARE(rig.Writes().size(), writes);
-    QCOMPARE(rig.m_port->Writes().size(), writes);
+    QCOMPARE(rig.port->Writes().size(), writes);
     QCOMPARE(rig.Transfer().TickCount(), quint64(5));
     // Reported once, as stopped where it stood.
-    QCOMPARE(rig.m_report.Outcomes().size(), 1);
-    QCOMPARE(rig.m_report.Outcomes().first().cause, TransferCause::Interrupted);
-    QCOMPARE(rig.m_report.Outcomes().first().block, 0);
-    QCOMPARE(rig.m_report.Outcomes().first().ticks, quint64(5));
+    QCOMPARE(rig.report.Outcomes().size(), 1);
+    QCOMPARE(rig.report.Outcomes().first().cause, TransferCause::Interrupted);
+    QCOMPARE(rig.report.Outcomes().first().block, 0);
+    QCOMPARE(rig.report.Outcomes().first().ticks, quint64(5));
 }
 
 void TestTransfer::portGoneEndsTheNextTick_data()
@@ -632,35 +624,35 @@ void TestTransfer::portGoneEndsTheNextTick()
     QVERIFY(rig.Open());
     // The device answers everything up to the wait, and that not.
     if (state != TransferState::WaitStart)
-        rig.m_device.AnswerPrompt();
-    rig.m_device.AnswerFrames().Withhold(state == TransferState::WaitStartAck ? 0 : block + 1);
-    rig.m_device.RunUntil([&] { return rig.Transfer().State() == state && rig.Transfer().Block() == block; });
+        rig.device.AnswerPrompt();
+    rig.device.AnswerFrames().Withhold(state == TransferState::WaitStartAck ? 0 : block + 1);
+    rig.device.RunUntil([&] { return rig.Transfer().State() == state && rig.Transfer().Block() == block; });
     QCOMPARE(rig.Transfer().State(), state);
     QCOMPARE(rig.Transfer().Block(), block);
     rig.Tick(); // the frame goes out; the wait is on
-    const qsizetype writes = rig.m_port->Writes().size();
+    const qsizetype writes = rig.port->Writes().size();
 
     if (replyFirst)
-        rig.m_port->Feed(state == TransferState::WaitStart ? kStx : kAck);
-    rig.m_port->Fail();
+        rig.port->Feed(state == TransferState::WaitStart ? kStx : kAck);
+    rig.port->Fail();
     const quint64 seenOn = rig.Transfer().TickCount() + 1;
     rig.Tick();
     if (replyFirst && state == TransferState::WaitBlockAck && block == BLOCK_COUNT - 1) {
         // The last reply made it in time.
-        QCOMPARE(rig.m_report.Outcomes().size(), 1);
-        QCOMPARE(rig.m_report.Outcomes().first().cause, TransferCause::Ok);
+        QCOMPARE(rig.report.Outcomes().size(), 1);
+        QCOMPARE(rig.report.Outcomes().first().cause, TransferCause::Ok);
         return;
     }
-    QVERIFY(!rig.m_runner.IsFinished());
+    QVERIFY(!rig.runner.IsFinished());
     rig.Tick();
-    QVERIFY(rig.m_runner.IsFinished());
-    QCOMPARE(rig.m_report.Outcomes().size(), 1);
-    const TransferOutcome outcome = rig.m_report.Outcomes().first();
+    QVERIFY(rig.runner.IsFinished());
+    QCOMPARE(rig.report.Outcomes().size(), 1);
+    const TransferOutcome outcome = rig.report.Outcomes().first();
     QCOMPARE(outcome.cause, TransferCause::PortGone);
     QCOMPARE(outcome.block, replyFirst && state == TransferState::WaitBlockAck ? block + 1 : block);
     QCOMPARE(outcome.ticks, seenOn + 1);
     QCOMPARE(rig.Transfer().QueuedBytes(), 0);
-    QCOMPARE(rig.m_port->Writes().size(), writes); // nothing more sent, not even a queued frame
+    QCOMPARE(rig.port->Writes().size(), writes); // nothing more sent, not even a queued frame
     rig.Tick();
     QCOMPARE(rig.Transfer().TickCount(), seenOn + 1);
 }
@@ -687,8 +679,8 @@ void TestTransfer::queueRefusesWhatDoesNotFit()
 
     // What was refused never reaches the wire; what was accepted is intact.
     t.FlushTx(0);
-    QCOMPARE(rig.m_port->Writes().size(), 1);
-    QCOMPARE(rig.m_port->Writes().first(), first + QByteArray(1000, '\0'));
+    QCOMPARE(rig.port->Writes().size(), 1);
+    QCOMPARE(rig.port->Writes().first(), first + QByteArray(1000, '\0'));
     QCOMPARE(t.QueuedBytes(), 0);
 }
 
@@ -699,7 +691,7 @@ void TestTransfer::flushTakesFromTheFront()
     CTransfer &t = rig.Transfer();
 
     t.FlushTx(0); // empty queue: no write at all
-    QVERIFY(rig.m_port->Writes().isEmpty());
+    QVERIFY(rig.port->Writes().isEmpty());
 
     QVERIFY(t.QueueTx(QByteArray("\0abc", 4)));
     QVERIFY(t.QueueTx("defgh"));
@@ -710,7 +702,7 @@ void TestTransfer::flushTakesFromTheFront()
     QVERIFY(t.QueueTx("ij"));
     t.FlushTx(0);
 
-    QCOMPARE(rig.m_port->Writes(),
+    QCOMPARE(rig.port->Writes(),
              (QList<QByteArray>{QByteArray("\0ab", 3), "cdefgh", "ij"}));
 }
 

@@ -90,23 +90,28 @@ bool CTerminal::Send(const QByteArray &bytes, int ms)
     return done == bytes.size();
 }
 
-QByteArray CTerminal::Receive(qsizetype count, int ms)
+QByteArray CTerminal::ReadWhile(const std::function<bool(const QByteArray &)> &more, int ms)
 {
-    QByteArray out;
+    QByteArray got;
     QElapsedTimer clock;
     clock.start();
-    while (m_fd >= 0 && out.size() < count && clock.elapsed() < ms) {
+    while (m_fd >= 0 && more(got) && clock.elapsed() < ms) {
         pollfd p {m_fd, POLLIN, 0};
         if (::poll(&p, 1, 20) <= 0)
             continue;
         char buf[4096];
         const ssize_t n = ::read(m_fd, buf, sizeof buf);
         if (n > 0)
-            out.append(buf, n);
+            got.append(buf, n);
         else if (n < 0 && errno != EAGAIN && errno != EINTR)
             break; // the other side has gone
     }
-    return out;
+    return got;
+}
+
+QByteArray CTerminal::Receive(qsizetype count, int ms)
+{
+    return ReadWhile([count](const QByteArray &got) { return got.size() < count; }, ms);
 }
 
 QByteArray CTerminal::Drain()
@@ -121,19 +126,7 @@ QByteArray CTerminal::Drain()
 
 bool CTerminal::Expect(const QByteArray &tail, int ms)
 {
-    QElapsedTimer clock;
-    clock.start();
-    QByteArray got;
-    while (m_fd >= 0 && !got.endsWith(tail) && clock.elapsed() < ms) {
-        pollfd p {m_fd, POLLIN, 0};
-        if (::poll(&p, 1, 20) <= 0)
-            continue;
-        char buf[64];
-        const ssize_t n = ::read(m_fd, buf, sizeof buf);
-        if (n > 0)
-            got.append(buf, n);
-    }
-    return got.endsWith(tail);
+    return ReadWhile([&tail](const QByteArray &got) { return !got.endsWith(tail); }, ms).endsWith(tail);
 }
 
 CPty::CPty()

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 #include <termios.h>
 
 // A test's own end of a terminal: one non-blocking descriptor to write to
@@ -37,6 +39,9 @@ public:
     bool Expect(const QByteArray &tail, int ms = 5000);
 
 protected:
+    // Reads while more(what has come) holds, for ms at the most.
+    QByteArray ReadWhile(const std::function<bool(const QByteArray &)> &more, int ms);
+
     int m_fd = -1;
 };
 

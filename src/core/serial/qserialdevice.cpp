@@ -105,9 +105,10 @@ PortStatus CQSerialDevice::Open(const PortSettings &settings)
     m_port = std::make_unique<QSerialPort>();
     m_port->setPortName(node);
     // Hold at most 1,024 received bytes, ample for replies of 3 bytes and
-    // a start byte: once that much waits unread (no tick reads while a result box is open)
-    // Qt stops reading the port, and the kernel's own bounded queue takes
-    // the rest, so memory stays flat however long the device keeps sending.
+    // a start byte: once that much waits unread (no tick reads while a
+    // result box is open) Qt stops reading the port, and the kernel's own
+    // bounded queue takes the rest, so memory stays flat however long the
+    // device keeps sending.
     m_port->setReadBufferSize(kReadBufferSize);
     if (!m_port->open(QIODevice::ReadWrite)) {
         const PortStatus status = Classify(node, m_port->error(), m_port->errorString());
