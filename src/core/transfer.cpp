@@ -133,6 +133,41 @@ void CTransfer::Tick()
     m_bPortGone = m_uart.PortFailed();
 }
 
+int CTransfer::TicksLeftInWait() const
+{
+    if (!m_bStarted || m_bFinished)
+        return 0;
+    switch (m_nState) {
+    case TransferState::WaitStart:
+    case TransferState::WaitStartAck:
+    case TransferState::WaitBlockAck:
+        return m_bPortGone ? 1 : m_nTimeout;
+    case TransferState::PowerPrompt:
+    case TransferState::SendBlock:
+        break;
+    }
+    return 0;
+}
+
+int CTransfer::RunQuietTicks(int n)
+{
+    const int quiet = std::min(n, TicksLeftInWait() - 1);
+    if (quiet <= 0)
+        return 0;
+    // The first tick as usual: it sends what was queued, takes in what has
+    // come and notes a port that went.
+    const TransferState state = m_nState;
+    const bool sends = m_nTxLen != 0;
+    Tick();
+    if (quiet == 1 || sends || m_bFinished || m_nState != state || m_bPortGone)
+        return 1;
+    // After a miss the link keeps fewer bytes than the reply has, so while
+    // nothing more comes every further tick only counts down.
+    m_nTick += static_cast<quint64>(quiet - 1);
+    m_nTimeout -= quiet - 1;
+    return quiet;
+}
+
 void CTransfer::Abort()
 {
     if (m_bFinished)

@@ -35,6 +35,22 @@ public:
     bool Start();
     // One tick: send what the previous tick queued, count down, one step.
     void Tick();
+    // While the machine waits for the device: ticks until the one that ends
+    // the wait if no reply comes, that one included (1 when the port has
+    // reported its device gone). 0 when it is not waiting: prompting,
+    // building a block, ended or not started.
+    int TicksLeftInWait() const;
+    // Runs up to n ticks with the result of as many Tick() calls while no
+    // byte arrives: same state, timeout, tick count and reports. Only the
+    // first is stepped; the quiet ones after it only count down, so a caller
+    // that keeps the clock itself (a simulation, a fuzzer) gets through long
+    // waits at once. It stops after the first tick when that one sent a
+    // frame (the device may answer it), found a reply, ended the transfer or
+    // saw the port go, and never runs the tick that ends the wait. Returns
+    // the ticks run: 0 when the next tick is not a quiet one, so the caller
+    // runs it with Tick(). A front end on a real clock has bytes arriving
+    // between ticks and keeps to Tick().
+    int RunQuietTicks(int n);
     // The user stops the transfer where it stands: nothing more is sent and
     // the outcome is Interrupted, which is not reported (the one who stopped
     // it knows). The port stays open until the object goes.

@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <limits>
+#include <map>
 
 using namespace Protocol;
 using namespace TestBytes;
@@ -52,6 +53,79 @@ QString Programming(int percent)
     return QStringLiteral("Programming %1%").arg(percent);
 }
 
+// Drives a rig by words, each with an optional repeat count ("tick*5000"):
+// tick; start, ack, half (02 06), noise (NULs and stray bytes): bytes at the
+// port now; answer: ack, then two ticks (the reply seen, the next block
+// built); cut: the cable is pulled; stop: the user stops the transfer.
+void Play(Rig &rig, const QString &script)
+{
+    const std::map<QString, QByteArray> bytes {
+        {QStringLiteral("start"), kStx},
+        {QStringLiteral("ack"), kAck},
+        {QStringLiteral("half"), Bytes({2, 6})},
+        {QStringLiteral("noise"), Bytes({0, 0x41, 0, 0xFF, 6})},
+    };
+    for (const QString &word : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QStringList parts = word.split(QLatin1Char('*'));
+        const int count = parts.size() > 1 ? parts[1].toInt() : 1;
+        const QString &what = parts[0];
+        for (int i = 0; i < count; ++i) {
+            if (what == QLatin1String("tick")) {
+                rig.Tick();
+            } else if (what == QLatin1String("answer")) {
+                rig.m_port->Feed(kAck);
+                rig.Tick();
+                rig.Tick();
+            } else if (what == QLatin1String("cut")) {
+                rig.m_port->Fail();
+            } else if (what == QLatin1String("stop")) {
+                rig.m_runner.Stop();
+            } else {
+                QVERIFY2(bytes.count(what), qPrintable(word));
+                rig.m_port->Feed(bytes.at(what));
+            }
+        }
+    }
+}
+
+// All a front end can learn of the transfer, the link's kept bytes, and
+// every report and write with its tick, a line each.
+QStringList Trace(Rig &rig)
+{
+    const CTransfer &t = rig.Transfer();
+    QStringList out {QStringLiteral("tick %1 state %2 timeout %3 retry %4 block %5 progress %6 queued %7 "
+                                    "finished %8 outcome %9/%10 kept %11 status %12")
+                         .arg(t.TickCount())
+                         .arg(int(t.State()))
+                         .arg(t.Timeout())
+                         .arg(t.Retry())
+                         .arg(t.Block())
+                         .arg(t.Progress())
+                         .arg(t.QueuedBytes())
+                         .arg(t.IsFinished())
+                         .arg(int(t.Outcome().cause))
+                         .arg(t.Outcome().ticks)
+                         .arg(QString::fromLatin1(t.Uart().m_strRx.toHex()), t.Status())};
+    for (const CRecorder::Event &e : rig.m_report.Events())
+        out.append(QStringLiteral("%1 on %2: %3 %4 %5 %6 %7/%8/%9 %10")
+                       .arg(int(e.kind))
+                       .arg(e.tick)
+                       .arg(int(e.state))
+                       .arg(e.text)
+                       .arg(e.block)
+                       .arg(e.percent)
+                       .arg(int(e.outcome.cause))
+                       .arg(e.outcome.block)
+                       .arg(e.outcome.ticks)
+                       .arg(QString::fromLatin1(e.bytes.toHex())));
+    for (const CDevicePlayer::Write &w : rig.Writes())
+        out.append(QStringLiteral("write on %1: %2 bytes, %3")
+                       .arg(w.tick)
+                       .arg(w.bytes.size())
+                       .arg(QString::fromLatin1(w.bytes.left(8).toHex())));
+    return out;
+}
+
 } // namespace
 
 class TestTransfer : public QObject
@@ -82,6 +156,10 @@ private slots:
     void stopSendsNothingMore();
     void portGoneEndsTheNextTick_data();
     void portGoneEndsTheNextTick();
+    void quietTicksMatchSteppedTicks_data();
+    void quietTicksMatchSteppedTicks();
+    void quietRunsMatchSteppedTransfer_data();
+    void quietRunsMatchSteppedTransfer();
     void queueRefusesWhatDoesNotFit();
     void flushTakesFromTheFront();
 };
@@ -655,6 +733,109 @@ void TestTransfer::portGoneEndsTheNextTick()
     QCOMPARE(rig.port->Writes().size(), writes); // nothing more sent, not even a queued frame
     rig.Tick();
     QCOMPARE(rig.Transfer().TickCount(), seenOn + 1);
+}
+
+void TestTransfer::quietTicksMatchSteppedTicks_data()
+{
+    QTest::addColumn<QString>("script"); // how the machine got where it stands
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<int>("left");       // TicksLeftInWait() there
+    QTest::addColumn<int>("ran");
+
+    // The start-byte wait opens on tick 1 and ends on tick 5001.
+    QTest::newRow("start wait") << "tick" << 100 << 5000 << 100;
+    QTest::newRow("start wait, asked past its end") << "tick" << 20000 << 5000 << 4999;
+    QTest::newRow("start wait, noise at the port") << "tick noise" << 300 << 5000 << 300;
+    QTest::newRow("start wait, start byte at the port") << "tick start" << 300 << 5000 << 1;
+    QTest::newRow("start wait, its last tick next") << "tick*5000" << 10 << 1 << 0;
+    QTest::newRow("prompt next") << "tick*5001" << 10 << 0 << 0;
+    QTest::newRow("start wait, last round") << "tick*25006" << 4999 << 5000 << 4999;
+    // A tick that sends runs alone: the device may answer what it sent.
+    QTest::newRow("handshake queued") << "tick start tick" << 50 << 10000 << 1;
+    QTest::newRow("handshake ack half there") << "tick start tick*2 half" << 9000 << 9999 << 9000;
+    QTest::newRow("handshake ack there") << "tick start tick*2 ack" << 9000 << 9999 << 1;
+    QTest::newRow("handshake ack behind noise") << "tick start tick*2 noise ack" << 70 << 9999 << 1;
+    QTest::newRow("block built next") << "tick start tick answer ack tick" << 10 << 0 << 0;
+    QTest::newRow("block 0 queued") << "tick start tick answer" << 10000 << 10000 << 1;
+    QTest::newRow("block 5 sent, ack half there") << "tick start tick answer*6 tick half" << 4000 << 9999 << 4000;
+    QTest::newRow("last block, its ack there") << "tick start tick answer*128 ack" << 500 << 10000 << 1;
+    QTest::newRow("cable pulled, start wait") << "tick*3 cut" << 500 << 4998 << 1;
+    QTest::newRow("cable pulled, block wait") << "tick start tick answer*3 tick cut" << 500 << 9999 << 1;
+    QTest::newRow("port gone noted") << "tick start tick answer*3 cut tick" << 500 << 1 << 0;
+    QTest::newRow("stopped") << "tick start tick answer*2 stop" << 500 << 0 << 0;
+    QTest::newRow("none asked") << "tick" << 0 << 5000 << 0;
+}
+
+// A quiet run leaves the engine exactly where as many single ticks would,
+// and from there both go on alike.
+void TestTransfer::quietTicksMatchSteppedTicks()
+{
+    QFETCH(QString, script);
+    QFETCH(int, asked);
+    QFETCH(int, left);
+    QFETCH(int, ran);
+
+    Rig quick;
+    Rig stepped;
+    for (Rig *rig : {&quick, &stepped}) {
+        QVERIFY(rig->Open());
+        Play(*rig, script);
+    }
+    QCOMPARE(Trace(quick), Trace(stepped));
+    QCOMPARE(quick.Transfer().TicksLeftInWait(), left);
+
+    QCOMPARE(quick.m_device.RunQuiet(quint64(asked)), ran);
+    for (int i = 0; i < ran; ++i)
+        stepped.Tick();
+    QCOMPARE(Trace(quick), Trace(stepped));
+    QCOMPARE(quick.m_port->Writes(), stepped.m_port->Writes());
+
+    // The device answers late, then falls silent until the end.
+    for (Rig *rig : {&quick, &stepped}) {
+        rig->FeedBefore(rig->Transfer().TickCount() + 40, kAck);
+        rig->m_device.AnswerFrames(3);
+    }
+    quick.m_device.RunQuietlyTo(quick.Transfer().TickCount() + 60000);
+    stepped.RunTo(stepped.Transfer().TickCount() + 60000);
+    QCOMPARE(Trace(quick), Trace(stepped));
+}
+
+void TestTransfer::quietRunsMatchSteppedTransfer_data()
+{
+    QTest::addColumn<int>("prompt"); // the prompt the device answers; 0: none
+    QTest::addColumn<quint64>("startDelay");
+    QTest::addColumn<quint64>("ackDelay");
+    QTest::addColumn<int>("cause"); // a TransferCause
+
+    QTest::newRow("quick replies") << 1 << quint64(0) << quint64(0) << int(TransferCause::Ok);
+    QTest::newRow("third prompt, slow replies") << 3 << quint64(1234) << quint64(4321) << int(TransferCause::Ok);
+    QTest::newRow("replies on the last polling tick") << 2 << quint64(4998) << quint64(9998) << int(TransferCause::Ok);
+    QTest::newRow("replies on the expiry tick") << 1 << quint64(1) << quint64(9999) << int(TransferCause::NoHandshakeAck);
+    QTest::newRow("no device") << 0 << quint64(0) << quint64(0) << int(TransferCause::NoStartByte);
+}
+
+// Whole transfers driven through quiet runs between the device's replies
+// end as the ones stepped tick by tick, with the same reports on the same
+// ticks.
+void TestTransfer::quietRunsMatchSteppedTransfer()
+{
+    QFETCH(int, prompt);
+    QFETCH(quint64, startDelay);
+    QFETCH(quint64, ackDelay);
+    QFETCH(int, cause);
+
+    Rig quick;
+    Rig stepped;
+    for (Rig *rig : {&quick, &stepped}) {
+        QVERIFY(rig->Open());
+        rig->m_device.AnswerPrompt(prompt, startDelay).AnswerFrames(ackDelay);
+    }
+    quick.m_device.RunQuietlyTo(std::numeric_limits<quint64>::max());
+    stepped.RunTo(std::numeric_limits<quint64>::max());
+
+    QVERIFY(quick.m_runner.IsFinished());
+    QCOMPARE(int(quick.Transfer().Outcome().cause), cause);
+    QCOMPARE(Trace(quick), Trace(stepped));
 }
 
 void TestTransfer::queueRefusesWhatDoesNotFit()

@@ -3,6 +3,8 @@
 #include "protocol.h"
 #include "transferrunner.h"
 
+#include <algorithm>
+
 CDevicePlayer::CDevicePlayer(CTransferRunner &runner, std::shared_ptr<CMemoryPort> port)
     : CDevicePlayer(static_cast<const CTransferRunner &>(runner), std::move(port))
 {
@@ -76,7 +78,7 @@ void CDevicePlayer::OnSent()
         At(m_nFrameDelay, [port = m_port] { port->Feed(Protocol::BlockAck()); });
 }
 
-void CDevicePlayer::Tick()
+void CDevicePlayer::RunDue()
 {
     const quint64 next = Now() + 1;
     // Actions may add more for the same tick; run until none is left.
@@ -87,11 +89,45 @@ void CDevicePlayer::Tick()
             action();
     }
     if (!m_stepped)
-        qFatal("CDevicePlayer::Tick: this runner ticks on its own timer");
+        qFatal("CDevicePlayer: this runner ticks on its own timer");
+}
+
+void CDevicePlayer::NoteWrites(qsizetype from, quint64 tick)
+{
+    for (qsizetype i = from; i < m_port->Writes().size(); ++i)
+        m_writes.append({tick, m_port->Writes().at(i)});
+}
+
+void CDevicePlayer::Tick()
+{
+    RunDue();
     const qsizetype before = m_port->Writes().size();
     m_stepped->Tick();
-    for (qsizetype i = before; i < m_port->Writes().size(); ++i)
-        m_writes.append({Now(), m_port->Writes().at(i)});
+    NoteWrites(before, Now());
+}
+
+int CDevicePlayer::RunQuiet(quint64 n)
+{
+    RunDue();
+    const quint64 first = Now() + 1;
+    const auto later = m_due.upper_bound(first);
+    if (later != m_due.end())
+        n = std::min(n, later->first - first);
+    const qsizetype before = m_port->Writes().size();
+    const int ran = m_stepped->Transfer().RunQuietTicks(int(std::min<quint64>(n, 1u << 30)));
+    NoteWrites(before, first); // a run sends on its first tick or not at all
+    return ran;
+}
+
+void CDevicePlayer::RunQuietlyTo(quint64 last)
+{
+    while (!m_runner.IsFinished() && Now() < last) {
+        const quint64 before = Now();
+        if (RunQuiet(last - before) == 0)
+            Tick();
+        if (Now() == before)
+            return; // never opened: no tick runs
+    }
 }
 
 void CDevicePlayer::RunTo(quint64 last)

@@ -54,6 +54,12 @@ public:
     void Tick();
     // Ticks until the transfer has ended or tick `last` has run.
     void RunTo(quint64 last);
+    // Up to n ticks through CTransfer::RunQuietTicks(), after what is due
+    // before the first and never past a tick something else is due before.
+    // Returns the ticks run; 0 when the next one is not quiet.
+    int RunQuiet(quint64 n);
+    // RunTo, with each quiet stretch of a wait run in one call.
+    void RunQuietlyTo(quint64 last);
     // Ticks until done() holds, the transfer has ended or limit ticks have run.
     void RunUntil(const std::function<bool()> &done, quint64 limit = 1000000);
 
@@ -64,6 +70,8 @@ public:
 
 private:
     quint64 Now() const;
+    void RunDue();
+    void NoteWrites(qsizetype from, quint64 tick);
     void At(quint64 delay, std::function<void()> action);
     void OnState(TransferState state);
     void OnSent();
