@@ -3,7 +3,9 @@
 // Input: the handshake byte, a flag byte, then steps: ticks of silence, raw
 // bytes, start bytes and acknowledgements (whole, split or with NUL bytes in
 // them) and, rarely, an abort or a pulled cable. With flag bit 0 the clock
-// runs on at the end until the transfer ends by itself.
+// runs on at the end until the transfer ends by itself. Silences go through
+// the engine's quiet runs, which count through a wait in one call: after
+// each, nothing that was due may have passed unseen.
 //
 // Checked on every frame that reaches the device and on the end: what goes
 // out is the handshake and then blocks 0, 1, 2 ... each equal to its image
@@ -30,6 +32,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -98,6 +101,22 @@ const std::vector<QByteArray> &Blocks()
     return blocks;
 }
 
+// The image buffer, filled with the blocks once and lent to each input's
+// transfer, which only reads it: a fresh one per input (645 KB, zeroed)
+// costs more than most runs of the engine.
+std::unique_ptr<std::uint8_t[]> &SpareImage()
+{
+    static std::unique_ptr<std::uint8_t[]> image = [] {
+        auto filled = std::make_unique<std::uint8_t[]>(UpgradeFile::kImageCapacity);
+        const std::vector<QByteArray> &blocks = Blocks();
+        for (int k = 0; k < BLOCK_COUNT; ++k)
+            std::memcpy(filled.get() + static_cast<std::size_t>(k) * BLOCK_SIZE,
+                        blocks[static_cast<std::size_t>(k)].constData(), BLOCK_SIZE);
+        return filled;
+    }();
+    return image;
+}
+
 // What the engine must do next, worked out from the bytes the device sent.
 struct Event {
     enum Kind { Send, Success, Failure } kind;
@@ -108,19 +127,18 @@ class Harness
 {
 public:
     explicit Harness(std::uint8_t reg)
-        : m_transfer(&m_report, &m_backend)
+        : m_transfer(&m_report, &m_backend, std::move(SpareImage()))
+        , m_handshake(Handshake(reg))
     {
         m_report.m_transfer = &m_transfer;
         m_transfer.m_strDevice = kPortName;
         m_transfer.m_nReg = reg;
-        const std::vector<QByteArray> &blocks = Blocks();
-        for (int k = 0; k < BLOCK_COUNT; ++k)
-            std::memcpy(m_transfer.m_image.get() + static_cast<std::size_t>(k) * BLOCK_SIZE,
-                        blocks[static_cast<std::size_t>(k)].constData(), BLOCK_SIZE);
-        m_frames.push_back(Handshake(reg));
-        m_frames.insert(m_frames.end(), blocks.begin(), blocks.end());
         FUZZ_CHECK(m_transfer.Start(), "in-memory port did not open");
     }
+    ~Harness() { SpareImage() = std::move(m_transfer.m_image); }
+
+    Harness(const Harness &) = delete;
+    Harness &operator=(const Harness &) = delete;
 
     bool Ended() const { return m_report.m_bEnded; }
     bool OutOfWork() const { return m_transfer.TickCount() >= kMaxTicks || m_nIdleTicks >= kMaxTicks; }
@@ -136,23 +154,31 @@ public:
 
     void Tick()
     {
-        const bool ended = Ended();
-        const qsizetype writesBefore = m_port->Writes().size();
-        const quint64 ticksBefore = m_transfer.TickCount();
+        const Before before = Now();
         m_transfer.Tick();
-        const qsizetype writes = m_port->Writes().size();
-        if (ended) {
-            ++m_nIdleTicks;
-            FUZZ_CHECK(writes == writesBefore, "a frame went out after the end");
-            FUZZ_CHECK(m_transfer.TickCount() == ticksBefore, "a tick ran after the end");
-            return;
+        CheckSince(before, 1);
+    }
+
+    // n ticks in which the device sends nothing. The engine counts through
+    // the quiet stretches of its waits in one call, and steps every tick
+    // that can do something; checked as closely as single ticks.
+    void Silence(quint64 n)
+    {
+        while (n > 0 && !Ended()) {
+            const Before before = Now();
+            int ran = m_transfer.RunQuietTicks(static_cast<int>(std::min<quint64>(n, std::numeric_limits<int>::max())));
+            if (ran == 0) {
+                m_transfer.Tick();
+                ran = 1;
+            }
+            CheckSince(before, ran);
+            n -= static_cast<quint64>(ran);
         }
-        FUZZ_CHECK(m_transfer.QueuedBytes() <= BLOCK_SIZE, "more than one frame queued");
-        FUZZ_CHECK(writes - writesBefore <= 1, "two sends on one tick");
-        if (writes > writesBefore)
-            CheckSend(static_cast<int>(writes - 1));
-        if (Ended())
-            CheckEnd();
+        if (n > 0) {
+            // After the end a tick does nothing at all: one stands for them all.
+            Tick();
+            m_nIdleTicks += n - 1;
+        }
     }
 
     // One line about how the input ended, for checking what a seed reaches.
@@ -192,6 +218,41 @@ public:
     }
 
 private:
+    struct Before {
+        bool ended;
+        quint64 ticks;
+        qsizetype writes;
+    };
+    Before Now() const { return {Ended(), m_transfer.TickCount(), m_port->Writes().size()}; }
+
+    // After `ran` ticks: at most one send, only on a single tick; an end
+    // only on a single tick; nothing after the end; and nothing that was
+    // due counted past unseen.
+    void CheckSince(const Before &before, int ran)
+    {
+        const qsizetype writes = m_port->Writes().size();
+        if (before.ended) {
+            ++m_nIdleTicks;
+            FUZZ_CHECK(writes == before.writes, "a frame went out after the end");
+            FUZZ_CHECK(m_transfer.TickCount() == before.ticks, "a tick ran after the end");
+            return;
+        }
+        FUZZ_CHECK(m_transfer.TickCount() == before.ticks + static_cast<quint64>(ran),
+                   "the engine ran other than the ticks it said");
+        FUZZ_CHECK(m_transfer.QueuedBytes() <= BLOCK_SIZE, "more than one frame queued");
+        FUZZ_CHECK(writes - before.writes <= 1, "two sends on one tick");
+        if (writes > before.writes) {
+            FUZZ_CHECK(ran == 1, "a quiet run went on after a send");
+            CheckSend(static_cast<int>(writes - 1));
+        }
+        if (Ended()) {
+            FUZZ_CHECK(ran == 1, "a quiet run went on to the end");
+            CheckEnd();
+        } else if (ran > 1) {
+            FUZZ_CHECK(Next().tick > m_transfer.TickCount(), "a quiet run passed a reply or a timeout");
+        }
+    }
+
     // Tick on which the 03 of the first 02 06 03 among stream bytes from
     // index from on, seen no earlier than tick notBefore, was fed.
     quint64 AckEnd(std::size_t from, quint64 notBefore) const
@@ -265,7 +326,9 @@ private:
         FUZZ_CHECK(index < kFrames, "more than the handshake and 128 blocks sent");
         FUZZ_CHECK(m_report.m_sendTicks.size() == static_cast<std::size_t>(index) + 1,
                    "the port got bytes the engine did not report");
-        FUZZ_CHECK(m_port->Writes().at(index) == m_frames[static_cast<std::size_t>(index)],
+        const QByteArray &frame = m_port->Writes().at(index);
+        FUZZ_CHECK(index == 0 ? frame == m_handshake
+                              : frame == Blocks()[static_cast<std::size_t>(index - 1)],
                    "frame is not the handshake or the next image block");
         const quint64 tick = m_transfer.TickCount();
         m_report.m_sendTicks.pop_back(); // judge it by what was known before it
@@ -301,7 +364,7 @@ private:
     std::shared_ptr<CMemoryPort> m_port = m_backend.Add(kPortName);
     Report m_report;
     CTransfer m_transfer;
-    std::vector<QByteArray> m_frames;
+    const QByteArray m_handshake;
     std::vector<Arrival> m_stream; // NUL bytes left out, as the link drops them
     quint64 m_nIdleTicks = 0;
     quint64 m_nFailTick = kNever;
@@ -319,12 +382,9 @@ int FuzzTransfer(const std::uint8_t *data, std::size_t size)
 
     while (!in.AtEnd() && !h.OutOfWork()) {
         switch (in.Byte() % 8) {
-        case 0: {
-            const int n = in.Word() % 16384 + 1;
-            for (int i = 0; i < n; ++i)
-                h.Tick();
+        case 0:
+            h.Silence(in.Word() % 16384 + 1);
             break;
-        }
         case 1: {
             std::size_t got = 0;
             const std::uint8_t *raw = in.Take(in.Byte() % 32, got);
@@ -359,18 +419,14 @@ int FuzzTransfer(const std::uint8_t *data, std::size_t size)
             h.Tick();
             break;
         }
-        default: {
-            const int n = in.Byte() % 4 + 1;
-            for (int i = 0; i < n; ++i)
-                h.Tick();
+        default:
+            h.Silence(in.Byte() % 4 + 1);
             break;
-        }
         }
     }
     h.CheckNothingMissed();
     if (flags & 1) {
-        for (quint64 i = 0; i < kRunOut && !h.Ended(); ++i)
-            h.Tick();
+        h.Silence(kRunOut);
         FUZZ_CHECK(h.Ended(), "the transfer did not end once the device fell silent");
     }
     static const bool verbose = std::getenv("PELAGOR_FUZZ_VERBOSE") != nullptr;

@@ -7,8 +7,9 @@
 
 using namespace Protocol;
 
-CTransfer::CTransfer(ITransferReport *report, IPortBackend *backend)
-    : m_image(new std::uint8_t[UpgradeFile::kImageCapacity]())
+CTransfer::CTransfer(ITransferReport *report, IPortBackend *backend,
+                     std::unique_ptr<std::uint8_t[]> image)
+    : m_image(image ? std::move(image) : std::make_unique<std::uint8_t[]>(UpgradeFile::kImageCapacity))
     , m_report(report)
     , m_uart(backend, report)
 {
@@ -111,7 +112,8 @@ void CTransfer::Tick()
         SetStatus(TransferText::Programming(percent));
         m_uart.ClearInput();
         const auto *block = m_image.get() + static_cast<std::size_t>(m_nBlock) * BLOCK_SIZE;
-        QueueTx(QByteArray(reinterpret_cast<const char *>(block), BLOCK_SIZE));
+        // Queued by copy straight from the image, without a copy of its own.
+        QueueTx(QByteArray::fromRawData(reinterpret_cast<const char *>(block), BLOCK_SIZE));
         SetState(TransferState::WaitBlockAck, ACK_WAIT_UNITS);
         break;
     }

@@ -17,7 +17,10 @@ class CTransfer
 {
 public:
     // report must outlive the transfer. backend null: real serial ports.
-    explicit CTransfer(ITransferReport *report, IPortBackend *backend = nullptr);
+    // image: UpgradeFile::kImageCapacity bytes to send from, for a caller
+    // that has them filled already; null: a zeroed buffer of its own.
+    explicit CTransfer(ITransferReport *report, IPortBackend *backend = nullptr,
+                       std::unique_ptr<std::uint8_t[]> image = nullptr);
     ~CTransfer();
 
     CTransfer(const CTransfer &) = delete;
