@@ -4,6 +4,10 @@
 // a size and a fill byte with two runs of bytes placed at the start and at
 // the end of the file (large files around the sizes that matter, with the
 // last two characters under the fuzzer's control).
+//
+// The content is loaded from memory, through the same code that makes an
+// image of a file once its bytes are read: the reading itself is the fault
+// tests' business, and a file per input would cost more than the load.
 
 #include "fuzzsupport.h"
 
@@ -11,19 +15,13 @@
 #include "upgradefile.h"
 #include "protocol.h"
 
-#include <QString>
-
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <string>
 #include <vector>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -37,48 +35,16 @@ constexpr std::size_t kLandmarks[] = {
     kRegHiOffset, kFullFileSize, kImageCapacity,
 };
 
-// One scratch file for the whole run, in memory where the system has it.
-class ScratchFile
-{
-public:
-    ScratchFile()
-    {
-        const char *dir = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
-        std::string pattern = std::string(dir) + "/pelagor-fuzz-XXXXXX";
-        std::vector<char> name(pattern.begin(), pattern.end());
-        name.push_back('\0');
-        const int fd = ::mkstemp(name.data());
-        FUZZ_CHECK(fd >= 0, "cannot create the scratch file");
-        ::close(fd);
-        m_path = name.data();
-    }
-    ~ScratchFile() { ::unlink(m_path.c_str()); }
-
-    void Write(const std::vector<std::uint8_t> &bytes) const
-    {
-        const int fd = ::open(m_path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-        FUZZ_CHECK(fd >= 0, "cannot open the scratch file");
-        std::size_t done = 0;
-        while (done < bytes.size()) {
-            const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-            FUZZ_CHECK(n > 0, "cannot write the scratch file");
-            done += static_cast<std::size_t>(n);
-        }
-        ::close(fd);
-    }
-    QString Path() const { return QString::fromLocal8Bit(m_path.c_str()); }
-
-private:
-    std::string m_path;
-};
-
-std::vector<std::uint8_t> MakeFile(Fuzz::Reader &in)
+// Builds the file's content in file, whose storage is kept from input to
+// input: a fresh buffer of up to 700 KB each time would cost more than the load.
+void MakeFile(Fuzz::Reader &in, std::vector<std::uint8_t> &file)
 {
     const std::uint8_t mode = in.Byte();
     std::size_t got = 0;
     if ((mode & 1) == 0) {
         const std::uint8_t *raw = in.Take(in.Left(), got);
-        return {raw, raw + got};
+        file.assign(raw, raw + got);
+        return;
     }
     std::size_t size = 0;
     if (mode & 2) {
@@ -88,14 +54,23 @@ std::vector<std::uint8_t> MakeFile(Fuzz::Reader &in)
     } else {
         size = in.Triple() % (kMaxSize + 1);
     }
-    std::vector<std::uint8_t> file(size, in.Byte());
+    file.assign(size, in.Byte());
     const std::size_t headLen = in.Left() / 2;
     const std::uint8_t *head = in.Take(headLen, got);
     std::copy_n(head, std::min(got, size), file.begin());
     const std::uint8_t *tail = in.Take(in.Left(), got);
     const std::size_t tailLen = std::min(got, size);
     std::copy_n(tail + (got - tailLen), tailLen, file.end() - static_cast<std::ptrdiff_t>(tailLen));
-    return file;
+}
+
+// Offset of the first byte in [from, to) of image that differs from the
+// same range of expected, or to.
+std::size_t FirstDifference(const std::uint8_t *image, const std::uint8_t *expected, std::size_t from,
+                            std::size_t to)
+{
+    if (from >= to || std::memcmp(image + from, expected + from, to - from) == 0)
+        return to;
+    return static_cast<std::size_t>(std::mismatch(expected + from, expected + to, image + from).first - expected);
 }
 
 // A hex digit's value found another way than the program's; anything else 0.
@@ -112,10 +87,9 @@ int DigitValue(std::uint8_t c)
 
 int FuzzUpgradeFile(const std::uint8_t *data, std::size_t size)
 {
-    static const ScratchFile scratch;
     Fuzz::Reader in(data, size);
-    const std::vector<std::uint8_t> file = MakeFile(in);
-    scratch.Write(file);
+    static std::vector<std::uint8_t> file;
+    MakeFile(in, file);
 
     // Exactly the capacity, so that a write past its end is caught, and
     // dirty, so that a load that skips its preset shows. Allocated once: a
@@ -124,25 +98,27 @@ int FuzzUpgradeFile(const std::uint8_t *data, std::size_t size)
     std::memset(image.get(), 0xA5, kImageCapacity);
     std::uint8_t reg = 0xA5;
 
-    const LoadResult result = Load(scratch.Path(), image.get(), reg);
-    FUZZ_CHECK(result.ok, "a readable regular file failed to load");
+    const LoadResult result = LoadFromMemory(file.data(), file.size(), image.get(), reg);
+    FUZZ_CHECK(result.ok, "content in memory failed to load");
     FUZZ_CHECK(result.fileSize == file.size(), "wrong file size");
     const std::size_t expectLoaded = std::min(file.size(), kImageCapacity);
     FUZZ_CHECK(result.bytesLoaded == expectLoaded, "wrong number of bytes loaded");
 
-    // What the buffer must hold, built with whole-buffer operations (a byte
-    // loop here would be most of the fuzzer's time).
-    static std::vector<std::uint8_t> expected(kImageCapacity);
-    std::memset(expected.data(), 0, kImageCapacity);
-    std::memset(expected.data(), kFillByte, kFillLength);
-    if (expectLoaded > 0)
-        std::memcpy(expected.data(), file.data(), expectLoaded);
-    if (std::memcmp(image.get(), expected.data(), kImageCapacity) != 0) {
-        const auto at = std::mismatch(expected.begin(), expected.end(), image.get()).first;
-        const std::size_t i = static_cast<std::size_t>(at - expected.begin());
-        std::fprintf(stderr, "first difference at offset %zu\n", i);
-        FUZZ_CHECK(i >= expectLoaded, "image differs from the file");
-        FUZZ_CHECK(i >= kFillLength, "byte the file does not reach is not 'F'");
+    // What the buffer must hold, range by range against the file and a
+    // preset image made once (a byte loop here would be most of the
+    // fuzzer's time, and so would building the whole expected image).
+    static const std::vector<std::uint8_t> preset = [] {
+        std::vector<std::uint8_t> bytes(kImageCapacity, 0);
+        std::memset(bytes.data(), kFillByte, kFillLength);
+        return bytes;
+    }();
+    const std::uint8_t *got = image.get();
+    const std::size_t fromFile = FirstDifference(got, file.data(), 0, expectLoaded);
+    const std::size_t fromPreset = FirstDifference(got, preset.data(), expectLoaded, kImageCapacity);
+    if (fromFile != expectLoaded || fromPreset != kImageCapacity) {
+        std::fprintf(stderr, "first difference at offset %zu\n", std::min(fromFile, fromPreset));
+        FUZZ_CHECK(fromFile == expectLoaded, "image differs from the file");
+        FUZZ_CHECK(fromPreset >= kFillLength, "byte the file does not reach is not 'F'");
         FUZZ_CHECK(false, "byte neither filled nor loaded is not 0");
     }
 

@@ -36,6 +36,16 @@ void TakeReg(const std::uint8_t *image, std::size_t loaded, std::uint8_t &reg)
     reg = static_cast<std::uint8_t>(HexToByte(image[kRegHiOffset], image[kRegLoOffset]) & 0xFF);
 }
 
+// Every load that succeeds ends here, the file's first `loaded` bytes over
+// the preset.
+LoadResult Loaded(LoadResult result, const std::uint8_t *image, std::size_t loaded, std::uint8_t &reg)
+{
+    result.ok = true;
+    result.bytesLoaded = loaded;
+    TakeReg(image, loaded, reg);
+    return result;
+}
+
 bool IsHexDigit(std::uint8_t c)
 {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
@@ -71,10 +81,7 @@ LoadResult LoadFrom(int fd, std::uint8_t *image, std::uint8_t &reg)
             break;
         loaded += static_cast<std::size_t>(n);
     }
-    result.ok = true;
-    result.bytesLoaded = loaded;
-    TakeReg(image, loaded, reg);
-    return result;
+    return Loaded(result, image, loaded, reg);
 }
 #endif
 
@@ -116,11 +123,20 @@ LoadResult Load(const QString &path, std::uint8_t *image, std::uint8_t &reg)
         loaded += static_cast<std::size_t>(n);
     }
     file.close();
-    result.ok = true;
-    result.bytesLoaded = loaded;
-    TakeReg(image, loaded, reg);
-    return result;
+    return Loaded(result, image, loaded, reg);
 #endif
+}
+
+LoadResult LoadFromMemory(const std::uint8_t *data, std::size_t size, std::uint8_t *image,
+                          std::uint8_t &reg)
+{
+    LoadResult result;
+    result.fileSize = size;
+    Preset(image);
+    const std::size_t loaded = std::min(size, kImageCapacity);
+    if (loaded > 0)
+        std::memcpy(image, data, loaded);
+    return Loaded(result, image, loaded, reg);
 }
 
 QStringList Warnings(const LoadResult &result, const std::uint8_t *image)

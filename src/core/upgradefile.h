@@ -61,4 +61,9 @@ QByteArray HandshakeDigits(const LoadResult &result, const std::uint8_t *image);
 // their byte values ("bytes 00 FF").
 QString DigitsText(const QByteArray &digits);
 
+// Load's result for a file's content already in memory (size bytes at
+// data): the same image and reg that a file holding it gives.
+LoadResult LoadFromMemory(const std::uint8_t *data, std::size_t size, std::uint8_t *image,
+                          std::uint8_t &reg);
+
 } // namespace UpgradeFile

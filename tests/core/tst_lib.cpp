@@ -241,6 +241,18 @@ void TestLib::load()
         QCOMPARE(image.FirstNot(expectLoaded, kFillLength, kFillByte), -1);
     const std::size_t zeroFrom = std::max(expectLoaded, kFillLength);
     QCOMPARE(image.FirstNot(zeroFrom, kImageCapacity, 0x00), -1);
+
+    // The same content from memory gives the same result, image and byte.
+    Image fromMemory(0x5A);
+    std::uint8_t memReg = 0xEE;
+    const LoadResult m = LoadFromMemory(reinterpret_cast<const std::uint8_t *>(content.constData()), size,
+                                        fromMemory.data(), memReg);
+    QVERIFY(m.ok);
+    QCOMPARE(m.fileSize, r.fileSize);
+    QCOMPARE(m.bytesLoaded, r.bytesLoaded);
+    QCOMPARE(int(memReg), reg);
+    QVERIFY(fromMemory.GuardIntact());
+    QVERIFY(std::memcmp(fromMemory.data(), image.data(), kImageCapacity) == 0);
 }
 
 void TestLib::loadReplacesEarlierContent()
