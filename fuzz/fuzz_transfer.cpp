@@ -166,7 +166,8 @@ public:
     {
         while (n > 0 && !Ended()) {
             const Before before = Now();
-            int ran = m_transfer.RunQuietTicks(static_cast<int>(std::min<quint64>(n, std::numeric_limits<int>::max())));
+            const quint64 asked = std::min<quint64>(n, std::numeric_limits<int>::max());
+            int ran = m_transfer.RunQuietTicks(static_cast<int>(asked));
             if (ran == 0) {
                 m_transfer.Tick();
                 ran = 1;

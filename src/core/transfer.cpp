@@ -112,7 +112,7 @@ void CTransfer::Tick()
         SetStatus(TransferText::Programming(percent));
         m_uart.ClearInput();
         const auto *block = m_image.get() + static_cast<std::size_t>(m_nBlock) * BLOCK_SIZE;
-        // Queued by copy straight from the image, without a copy of its own.
+        // The queue copies the bytes: no copy of the block is needed first.
         QueueTx(QByteArray::fromRawData(reinterpret_cast<const char *>(block), BLOCK_SIZE));
         SetState(TransferState::WaitBlockAck, ACK_WAIT_UNITS);
         break;

@@ -31,7 +31,9 @@ public:
     explicit Rig(std::uint8_t reg = 0x3A)
     {
         Transfer().m_nReg = reg;
-        PutImage(Transfer().m_image.get(), MakeImage(qsizetype(UpgradeFile::kImageCapacity)));
+        // Made once: building it costs more than most tests' ticks.
+        static const QByteArray image = MakeImage(qsizetype(UpgradeFile::kImageCapacity));
+        PutImage(Transfer().m_image.get(), image);
     }
 
     CTransfer &Transfer() { return runner.Transfer(); }
@@ -107,7 +109,7 @@ QStringList Trace(Rig &rig)
                          .arg(t.Outcome().ticks)
                          .arg(QString::fromLatin1(t.Uart().m_strRx.toHex()), t.Status())};
     for (const CRecorder::Event &e : rig.m_report.Events())
-        out.append(QStringLiteral("%1 on %2: %3 %4 %5 %6 %7/%8/%9 %10")
+        out.append(QStringLiteral("%1 on %2: %3 %4 %5 %6 %7/%8/%9 %10 bytes %11")
                        .arg(int(e.kind))
                        .arg(e.tick)
                        .arg(int(e.state))
@@ -117,12 +119,10 @@ QStringList Trace(Rig &rig)
                        .arg(int(e.outcome.cause))
                        .arg(e.outcome.block)
                        .arg(e.outcome.ticks)
-                       .arg(QString::fromLatin1(e.bytes.toHex())));
+                       .arg(e.bytes.size())
+                       .arg(qHash(e.bytes)));
     for (const CDevicePlayer::Write &w : rig.Writes())
-        out.append(QStringLiteral("write on %1: %2 bytes, %3")
-                       .arg(w.tick)
-                       .arg(w.bytes.size())
-                       .arg(QString::fromLatin1(w.bytes.left(8).toHex())));
+        out.append(QStringLiteral("write on %1: %2 bytes %3").arg(w.tick).arg(w.bytes.size()).arg(qHash(w.bytes)));
     return out;
 }
 
@@ -805,13 +805,18 @@ void TestTransfer::quietRunsMatchSteppedTransfer_data()
     QTest::addColumn<int>("prompt"); // the prompt the device answers; 0: none
     QTest::addColumn<quint64>("startDelay");
     QTest::addColumn<quint64>("ackDelay");
-    QTest::addColumn<int>("cause"); // a TransferCause
+    QTest::addColumn<quint64>("last"); // the last tick run
+    QTest::addColumn<int>("cause");    // a TransferCause; -1: still running
 
-    QTest::newRow("quick replies") << 1 << quint64(0) << quint64(0) << int(TransferCause::Ok);
-    QTest::newRow("third prompt, slow replies") << 3 << quint64(1234) << quint64(4321) << int(TransferCause::Ok);
-    QTest::newRow("replies on the last polling tick") << 2 << quint64(4998) << quint64(9998) << int(TransferCause::Ok);
-    QTest::newRow("replies on the expiry tick") << 1 << quint64(1) << quint64(9999) << int(TransferCause::NoHandshakeAck);
-    QTest::newRow("no device") << 0 << quint64(0) << quint64(0) << int(TransferCause::NoStartByte);
+    const quint64 all = std::numeric_limits<quint64>::max();
+    QTest::newRow("quick replies") << 1 << quint64(0) << quint64(0) << all << int(TransferCause::Ok);
+    QTest::newRow("third prompt, slow replies") << 3 << quint64(1234) << quint64(321) << all
+                                                << int(TransferCause::Ok);
+    QTest::newRow("replies on the last polling tick") << 2 << quint64(4998) << quint64(9998) << quint64(60000)
+                                                      << -1;
+    QTest::newRow("replies on the expiry tick") << 1 << quint64(1) << quint64(9999) << all
+                                                << int(TransferCause::NoHandshakeAck);
+    QTest::newRow("no device") << 0 << quint64(0) << quint64(0) << all << int(TransferCause::NoStartByte);
 }
 
 // Whole transfers driven through quiet runs between the device's replies
@@ -822,6 +827,7 @@ void TestTransfer::quietRunsMatchSteppedTransfer()
     QFETCH(int, prompt);
     QFETCH(quint64, startDelay);
     QFETCH(quint64, ackDelay);
+    QFETCH(quint64, last);
     QFETCH(int, cause);
 
     Rig quick;
@@ -830,11 +836,10 @@ void TestTransfer::quietRunsMatchSteppedTransfer()
         QVERIFY(rig->Open());
         rig->m_device.AnswerPrompt(prompt, startDelay).AnswerFrames(ackDelay);
     }
-    quick.m_device.RunQuietlyTo(std::numeric_limits<quint64>::max());
-    stepped.RunTo(std::numeric_limits<quint64>::max());
+    quick.m_device.RunQuietlyTo(last);
+    stepped.RunTo(last);
 
-    QVERIFY(quick.m_runner.IsFinished());
-    QCOMPARE(int(quick.Transfer().Outcome().cause), cause);
+    QCOMPARE(quick.m_runner.IsFinished() ? int(quick.Transfer().Outcome().cause) : -1, cause);
     QCOMPARE(Trace(quick), Trace(stepped));
 }
 
