@@ -258,9 +258,12 @@ private:
     // index from on, seen no earlier than tick notBefore, was fed.
     quint64 AckEnd(std::size_t from, quint64 notBefore) const
     {
-        for (std::size_t i = from; i + 2 < m_stream.size(); ++i) {
-            if (m_stream[i].tick < notBefore)
-                continue;
+        // The stream is in arrival order: what came before notBefore is
+        // passed over at once, not looked at on every call.
+        const auto seen = std::partition_point(m_stream.begin(), m_stream.end(),
+                                               [notBefore](const Arrival &a) { return a.tick < notBefore; });
+        for (std::size_t i = std::max(from, static_cast<std::size_t>(seen - m_stream.begin()));
+             i + 2 < m_stream.size(); ++i) {
             if (m_stream[i].byte == STX && m_stream[i + 1].byte == ACK && m_stream[i + 2].byte == ETX)
                 return m_stream[i + 2].tick;
         }

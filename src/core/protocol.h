@@ -25,8 +25,10 @@ inline constexpr int BITS_PER_BYTE = 11;      // start bit, 8 data bits, 2 stop 
 // The part of the image one good transfer sends: all blocks.
 inline constexpr int IMAGE_BYTES_SENT = BLOCK_COUNT * BLOCK_SIZE; // 262,400
 
-inline QByteArray StartByte() { return QByteArray(1, STX); }
-inline QByteArray BlockAck() { return QByteArray("\x02\x06\x03", 3); }
+// Both refer to constant bytes instead of copying them: the machine looks
+// for one of them on every tick.
+inline QByteArray StartByte() { return QByteArray::fromRawData("\x02", 1); }
+inline QByteArray BlockAck() { return QByteArray::fromRawData("\x02\x06\x03", 3); }
 inline QByteArray Handshake(unsigned char reg)
 {
     QByteArray frame(3, STX);
