@@ -57,8 +57,9 @@ QString Programming(int percent)
 
 // Drives a rig by words, each with an optional repeat count ("tick*5000"):
 // tick; start, ack, half (02 06), noise (NULs and stray bytes): bytes at the
-// port now; answer: ack, then two ticks (the reply seen, the next block
-// built); cut: the cable is pulled; stop: the user stops the transfer.
+// port now; answer: ack for the frame that is out, then three ticks (the
+// reply seen, the next block built, sent); cut: the cable is pulled; stop:
+// the user stops the transfer.
 void Play(Rig &rig, const QString &script)
 {
     const std::map<QString, QByteArray> bytes {
@@ -76,6 +77,7 @@ void Play(Rig &rig, const QString &script)
                 rig.Tick();
             } else if (what == QLatin1String("answer")) {
                 rig.m_port->Feed(kAck);
+                rig.Tick();
                 rig.Tick();
                 rig.Tick();
             } else if (what == QLatin1String("cut")) {
@@ -755,14 +757,16 @@ void TestTransfer::quietTicksMatchSteppedTicks_data()
     QTest::newRow("handshake ack half there") << "tick start tick*2 half" << 9000 << 9999 << 9000;
     QTest::newRow("handshake ack there") << "tick start tick*2 ack" << 9000 << 9999 << 1;
     QTest::newRow("handshake ack behind noise") << "tick start tick*2 noise ack" << 70 << 9999 << 1;
-    QTest::newRow("block built next") << "tick start tick answer ack tick" << 10 << 0 << 0;
-    QTest::newRow("block 0 queued") << "tick start tick answer" << 10000 << 10000 << 1;
-    QTest::newRow("block 5 sent, ack half there") << "tick start tick answer*6 tick half" << 4000 << 9999 << 4000;
-    QTest::newRow("last block, its ack there") << "tick start tick answer*128 ack" << 500 << 10000 << 1;
+    // The handshake leaves on tick 3; each answer has the next block out.
+    QTest::newRow("block built next") << "tick start tick*2 ack tick" << 10 << 0 << 0;
+    QTest::newRow("block 0 queued") << "tick start tick*2 ack tick*2" << 10000 << 10000 << 1;
+    QTest::newRow("block 0 queued, stale ack there") << "tick start tick*2 ack tick*2 ack" << 10000 << 10000 << 1;
+    QTest::newRow("block 5 sent, ack half there") << "tick start tick*2 answer*6 half" << 4000 << 9999 << 4000;
+    QTest::newRow("last block sent, its ack there") << "tick start tick*2 answer*128 ack" << 500 << 9999 << 1;
     QTest::newRow("cable pulled, start wait") << "tick*3 cut" << 500 << 4998 << 1;
-    QTest::newRow("cable pulled, block wait") << "tick start tick answer*3 tick cut" << 500 << 9999 << 1;
-    QTest::newRow("port gone noted") << "tick start tick answer*3 cut tick" << 500 << 1 << 0;
-    QTest::newRow("stopped") << "tick start tick answer*2 stop" << 500 << 0 << 0;
+    QTest::newRow("cable pulled, block wait") << "tick start tick*2 answer*3 cut" << 500 << 9999 << 1;
+    QTest::newRow("port gone noted") << "tick start tick*2 answer*3 cut tick" << 500 << 1 << 0;
+    QTest::newRow("stopped") << "tick start tick*2 answer*2 stop" << 500 << 0 << 0;
     QTest::newRow("none asked") << "tick" << 0 << 5000 << 0;
 }
 
