@@ -76,17 +76,17 @@ void Play(Rig &rig, const QString &script)
             if (what == QLatin1String("tick")) {
                 rig.Tick();
             } else if (what == QLatin1String("answer")) {
-                rig.m_port->Feed(kAck);
+                rig.port->Feed(kAck);
                 rig.Tick();
                 rig.Tick();
                 rig.Tick();
             } else if (what == QLatin1String("cut")) {
-                rig.m_port->Fail();
+                rig.port->Fail();
             } else if (what == QLatin1String("stop")) {
-                rig.m_runner.Stop();
+                rig.runner.Stop();
             } else {
                 QVERIFY2(bytes.count(what), qPrintable(word));
-                rig.m_port->Feed(bytes.at(what));
+                rig.port->Feed(bytes.at(what));
             }
         }
     }
@@ -110,7 +110,7 @@ QStringList Trace(Rig &rig)
                          .arg(int(t.Outcome().cause))
                          .arg(t.Outcome().ticks)
                          .arg(QString::fromLatin1(t.Uart().m_strRx.toHex()), t.Status())};
-    for (const CRecorder::Event &e : rig.m_report.Events())
+    for (const CRecorder::Event &e : rig.report.Events())
         out.append(QStringLiteral("%1 on %2: %3 %4 %5 %6 %7/%8/%9 %10 bytes %11")
                        .arg(int(e.kind))
                        .arg(e.tick)
@@ -788,18 +788,18 @@ void TestTransfer::quietTicksMatchSteppedTicks()
     QCOMPARE(Trace(quick), Trace(stepped));
     QCOMPARE(quick.Transfer().TicksLeftInWait(), left);
 
-    QCOMPARE(quick.m_device.RunQuiet(quint64(asked)), ran);
+    QCOMPARE(quick.device.RunQuiet(quint64(asked)), ran);
     for (int i = 0; i < ran; ++i)
         stepped.Tick();
     QCOMPARE(Trace(quick), Trace(stepped));
-    QCOMPARE(quick.m_port->Writes(), stepped.m_port->Writes());
+    QCOMPARE(quick.port->Writes(), stepped.port->Writes());
 
     // The device answers late, then falls silent until the end.
     for (Rig *rig : {&quick, &stepped}) {
         rig->FeedBefore(rig->Transfer().TickCount() + 40, kAck);
-        rig->m_device.AnswerFrames(3);
+        rig->device.AnswerFrames(3);
     }
-    quick.m_device.RunQuietlyTo(quick.Transfer().TickCount() + 60000);
+    quick.device.RunQuietlyTo(quick.Transfer().TickCount() + 60000);
     stepped.RunTo(stepped.Transfer().TickCount() + 60000);
     QCOMPARE(Trace(quick), Trace(stepped));
 }
@@ -838,12 +838,12 @@ void TestTransfer::quietRunsMatchSteppedTransfer()
     Rig stepped;
     for (Rig *rig : {&quick, &stepped}) {
         QVERIFY(rig->Open());
-        rig->m_device.AnswerPrompt(prompt, startDelay).AnswerFrames(ackDelay);
+        rig->device.AnswerPrompt(prompt, startDelay).AnswerFrames(ackDelay);
     }
-    quick.m_device.RunQuietlyTo(last);
+    quick.device.RunQuietlyTo(last);
     stepped.RunTo(last);
 
-    QCOMPARE(quick.m_runner.IsFinished() ? int(quick.Transfer().Outcome().cause) : -1, cause);
+    QCOMPARE(quick.runner.IsFinished() ? int(quick.Transfer().Outcome().cause) : -1, cause);
     QCOMPARE(Trace(quick), Trace(stepped));
 }
 
