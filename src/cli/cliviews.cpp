@@ -158,7 +158,9 @@ private:
 
     void Redraw(bool force)
     {
-        if (!m_bTerminal)
+        // Progress 0 comes as the port opens, before any status: a line
+        // then would be an empty one left above the first prompt.
+        if (!m_bTerminal || m_strLastStatus.isEmpty())
             return;
         const qint64 now = m_clock.isValid() ? m_clock.elapsed() : 0;
         if (!force && m_nLastDrawMs >= 0 && now - m_nLastDrawMs < kRedrawMs)

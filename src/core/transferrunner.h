@@ -33,7 +33,6 @@ public:
 
     // Tick period in ms; 0 runs ticks back to back (for tests and tools).
     void SetTickInterval(int ms) { m_timer.setInterval(ms); }
-    int TickInterval() const { return m_timer.interval(); }
 
     // Opens the port and starts ticking. False when the port could not be
     // opened: portUnavailable() and finished(PortUnavailable) have been

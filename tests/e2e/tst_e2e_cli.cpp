@@ -562,8 +562,10 @@ void TestE2eCli::terminalProgressLine()
     QCOMPARE(cli.exitCode(), 0);
 
     const QString text = QString::fromLocal8Bit(screen);
-    // First the plain lines about the file and the port, then the updating line.
-    QVERIFY2(text.startsWith(QStringLiteral("Upgrade file %1: 524288 bytes, handshake byte 3A\nPort %2\n")
+    // First the plain lines about the file and the port, then the updating
+    // line, which starts with the first prompt: no empty line before it.
+    QVERIFY2(text.startsWith(QStringLiteral("Upgrade file %1: 524288 bytes, handshake byte 3A\nPort %2\n"
+                                            "\rPlease turn device power ON")
                                  .arg(m_strFullImage, sim.Device())),
              screen.constData());
     // A regular expression; \r, \x1b and \n stand for the control bytes.
