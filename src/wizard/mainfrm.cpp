@@ -82,8 +82,14 @@ void CMainFrame::FitToFrame()
     m_fitted = frame;
     setFixedSize(kFrameSize.width() - frame.left() - frame.right(),
                  kFrameSize.height() - frame.top() - frame.bottom());
-    // move() places the outer frame.
-    move(0, 0);
+    // The outer frame goes to the corner. Once the window exists, place it
+    // through the window itself: move() would place it by margins rounded to
+    // whole device-independent pixels, and a 1-pixel border at 2x scale is
+    // half of one, which left the frame a pixel off the edge.
+    if (QWindow *window = windowHandle())
+        window->setFramePosition(QPoint(0, 0));
+    else
+        move(0, 0);
 }
 
 bool CMainFrame::event(QEvent *event)
