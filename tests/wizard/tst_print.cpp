@@ -90,10 +90,11 @@ public:
             *why = QStringLiteral("cupsd did not start: ") + m_cupsd.errorString();
             return false;
         }
-        // Ready once it answers on its socket.
+        // Ready once it answers on its socket. lpstat exits 0 either way and
+        // says which: a scheduler still starting is "not running".
         QElapsedTimer clock;
         clock.start();
-        while (!Lp(QStringLiteral("lpstat"), {QStringLiteral("-r")}).ok) {
+        while (Lp(QStringLiteral("lpstat"), {QStringLiteral("-r")}).out.trimmed() != "scheduler is running") {
             if (m_cupsd.state() != QProcess::Running || clock.elapsed() > 20000) {
                 *why = QStringLiteral("cupsd did not answer: ") + QString::fromLocal8Bit(m_cupsd.readAll())
                        + Log();
@@ -137,7 +138,9 @@ public:
     Run Lp(const QString &program, const QStringList &args) const
     {
         QProcess p;
-        p.setProcessEnvironment(Environment());
+        QProcessEnvironment env = Environment();
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C")); // its answers are read
+        p.setProcessEnvironment(env);
         p.start(program, args);
         Run r;
         r.ok = p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
