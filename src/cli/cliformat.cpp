@@ -76,8 +76,15 @@ QString PortFailureText(const PortStatus &status, const QString &label, const QS
         return QStringLiteral("%1: permission denied; you need read and write access to the device").arg(label);
     case PortFailure::Missing:
         return QStringLiteral("%1: no such device (%2)").arg(label, status.reason);
-    case PortFailure::Busy:
-        return QStringLiteral("%1: in use (%2)").arg(label, status.reason);
+    case PortFailure::Busy: {
+        QStringList lines {
+            status.holders.isEmpty()
+                ? QStringLiteral("%1: in use (%2)").arg(label, status.reason)
+                : QStringLiteral("%1: in use by %2; let it finish or end it, then try again")
+                      .arg(label, PortHolders::Describe(status.holders))};
+        lines << PortHolders::Advice(status.holders);
+        return lines.join(QLatin1Char('\n'));
+    }
     case PortFailure::BadSettings:
         return QStringLiteral("%1: the line settings could not be applied (%2)").arg(label, status.reason);
     case PortFailure::Other:

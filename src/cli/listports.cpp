@@ -5,63 +5,163 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QMap>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSerialPortInfo>
 
 #include <unistd.h>
 
 namespace {
 
-// The stable names udev gives USB adapters, by the device they point to.
-QMap<QString, QString> ById()
+// The node a path leads to, symlinks followed; the path itself when it
+// leads nowhere.
+QString NodeOf(const QString &path)
 {
-    QMap<QString, QString> names;
-    const QDir dir(QStringLiteral("/dev/serial/by-id"));
-    for (const QFileInfo &link : dir.entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot))
-        names.insert(link.canonicalFilePath(), link.absoluteFilePath());
-    return names;
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() ? path : canonical;
 }
 
-QByteArray Local(const QString &text)
+QString UsbId(int id)
 {
-    return text.toLocal8Bit();
+    return QStringLiteral("%1").arg(id, 4, 16, QLatin1Char('0'));
+}
+
+QJsonValue TextOrNull(const QString &text)
+{
+    return text.isEmpty() ? QJsonValue() : QJsonValue(text);
 }
 
 } // namespace
 
-void ListPorts(std::FILE *out)
+QMap<QString, QStringList> SerialLinks(const QString &dir)
 {
-    const QMap<QString, QString> byId = ById();
-    const QList<QSerialPortInfo> ports = QSerialPortInfo::availablePorts();
-    std::fprintf(out, "Serial ports:\n");
-    if (ports.isEmpty())
-        std::fprintf(out, "  none found\n");
-    for (const QSerialPortInfo &info : ports) {
-        QStringList parts;
-        if (!info.description().isEmpty())
-            parts << info.description();
-        if (!info.manufacturer().isEmpty())
-            parts << info.manufacturer();
-        if (info.hasVendorIdentifier() && info.hasProductIdentifier())
-            parts << QStringLiteral("USB %1:%2")
-                         .arg(info.vendorIdentifier(), 4, 16, QLatin1Char('0'))
-                         .arg(info.productIdentifier(), 4, 16, QLatin1Char('0'));
-        if (!info.serialNumber().isEmpty())
-            parts << QStringLiteral("serial %1").arg(info.serialNumber());
-        const QString id = byId.value(QFileInfo(info.systemLocation()).canonicalFilePath());
-        if (!id.isEmpty())
-            parts << id;
-        std::fprintf(out, "  %s%s%s\n", Local(info.systemLocation()).constData(), parts.isEmpty() ? "" : "  ",
-                     Local(parts.join(QStringLiteral(", "))).constData());
+    QMap<QString, QStringList> links;
+    const QDir folder(dir);
+    for (const QFileInfo &link : folder.entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot, QDir::Name)) {
+        if (!link.isSymLink())
+            continue;
+        const QString node = link.canonicalFilePath();
+        if (!node.isEmpty())
+            links[node] << link.absoluteFilePath();
     }
-    std::fprintf(out, "COM ports:\n");
+    return links;
+}
+
+QList<PortListing> ScanPorts()
+{
+    const QMap<QString, QStringList> byId = SerialLinks(QStringLiteral("/dev/serial/by-id"));
+    const QMap<QString, QStringList> byPath = SerialLinks(QStringLiteral("/dev/serial/by-path"));
+    QList<PortListing> ports;
+    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts()) {
+        PortListing port;
+        port.device = info.systemLocation();
+        const QString node = NodeOf(port.device);
+        port.byId = byId.value(node);
+        port.byPath = byPath.value(node);
+        if (info.hasVendorIdentifier())
+            port.vendorId = info.vendorIdentifier();
+        if (info.hasProductIdentifier())
+            port.productId = info.productIdentifier();
+        port.manufacturer = info.manufacturer();
+        port.product = info.description();
+        port.serialNumber = info.serialNumber();
+        ports << port;
+    }
+    std::sort(ports.begin(), ports.end(),
+              [](const PortListing &a, const PortListing &b) { return a.device < b.device; });
+    return ports;
+}
+
+QList<ComListing> ScanComs()
+{
+    QList<ComListing> coms;
     for (unsigned index = 0; index < 4; ++index) {
+        ComListing com;
+        com.com = PortNames::ComName(index);
         // A bare name in the setting ("ttyS0") is a node under /dev, as the
         // port is opened; show and check that node.
-        const QString node = PortNames::SystemPath(PortNames::Resolve(index));
-        const bool exists = ::access(NativeIo::EncodeName(node).constData(), F_OK) == 0;
-        std::fprintf(out, "  %s -> %s (%s)%s\n", Local(PortNames::ComName(index)).constData(),
-                     NativeIo::EncodeName(node).constData(), Local(PortNames::Source(index)).constData(),
-                     exists ? "" : ", missing");
+        com.target = PortNames::SystemPath(PortNames::Resolve(index));
+        com.node = NodeOf(com.target);
+        com.source = PortNames::Source(index);
+        com.exists = ::access(NativeIo::EncodeName(com.target).constData(), F_OK) == 0;
+        coms << com;
     }
+    return coms;
+}
+
+QStringList ListPortsText(const QList<PortListing> &ports, const QList<ComListing> &coms)
+{
+    QStringList lines {QStringLiteral("Serial ports:")};
+    if (ports.isEmpty())
+        lines << QStringLiteral("  none found");
+    for (const PortListing &port : ports) {
+        lines << QStringLiteral("  ") + port.device;
+        const auto add = [&lines](const QString &key, const QString &value) {
+            if (!value.isEmpty())
+                lines << QStringLiteral("    %1 %2").arg(key + QLatin1Char(':'), -13).arg(value);
+        };
+        for (const QString &link : port.byId)
+            add(QStringLiteral("by-id"), link);
+        for (const QString &link : port.byPath)
+            add(QStringLiteral("by-path"), link);
+        if (port.vendorId >= 0 && port.productId >= 0)
+            add(QStringLiteral("USB id"), UsbId(port.vendorId) + QLatin1Char(':') + UsbId(port.productId));
+        add(QStringLiteral("manufacturer"), port.manufacturer);
+        add(QStringLiteral("product"), port.product);
+        add(QStringLiteral("serial"), port.serialNumber);
+    }
+    lines << QStringLiteral("COM ports:");
+    for (const ComListing &com : coms) {
+        QString line = QStringLiteral("  %1 -> %2 (%3)").arg(com.com, com.target, com.source);
+        if (!com.exists)
+            line += QStringLiteral(", missing");
+        else if (com.node != com.target)
+            line += QStringLiteral(", which is ") + com.node;
+        lines << line;
+    }
+    return lines;
+}
+
+QJsonArray ListPortsJson(const QList<PortListing> &ports, const QList<ComListing> &coms)
+{
+    QJsonArray out;
+    for (const PortListing &port : ports) {
+        const bool usb = port.vendorId >= 0 && port.productId >= 0;
+        out.append(QJsonObject {
+            {QStringLiteral("kind"), QStringLiteral("port")},
+            {QStringLiteral("device"), port.device},
+            {QStringLiteral("by_id"), QJsonArray::fromStringList(port.byId)},
+            {QStringLiteral("by_path"), QJsonArray::fromStringList(port.byPath)},
+            {QStringLiteral("vendor_id"), usb ? QJsonValue(UsbId(port.vendorId)) : QJsonValue()},
+            {QStringLiteral("product_id"), usb ? QJsonValue(UsbId(port.productId)) : QJsonValue()},
+            {QStringLiteral("manufacturer"), TextOrNull(port.manufacturer)},
+            {QStringLiteral("product"), TextOrNull(port.product)},
+            {QStringLiteral("serial_number"), TextOrNull(port.serialNumber)},
+        });
+    }
+    for (const ComListing &com : coms) {
+        out.append(QJsonObject {
+            {QStringLiteral("kind"), QStringLiteral("com")},
+            {QStringLiteral("com"), com.com},
+            {QStringLiteral("target"), com.target},
+            {QStringLiteral("device"), com.node},
+            {QStringLiteral("source"), com.source},
+            {QStringLiteral("exists"), com.exists},
+        });
+    }
+    return out;
+}
+
+void ListPorts(std::FILE *out, bool json)
+{
+    const QList<PortListing> ports = ScanPorts();
+    const QList<ComListing> coms = ScanComs();
+    if (json) {
+        const QByteArray text = QJsonDocument(ListPortsJson(ports, coms)).toJson(QJsonDocument::Indented);
+        std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), out);
+        return;
+    }
+    // Names come out as the system has them, byte for byte.
+    for (const QString &line : ListPortsText(ports, coms))
+        std::fprintf(out, "%s\n", NativeIo::EncodeName(line).constData());
 }

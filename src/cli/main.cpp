@@ -47,7 +47,7 @@ int main(int argc, char **argv)
     case CliParse::Error:
         return usageError(error);
     case CliParse::ListPorts:
-        ListPorts(stdout);
+        ListPorts(stdout, options.json);
         return kExitOk;
     case CliParse::History:
         return PrintHistory(options, stdout, stderr);

@@ -145,5 +145,11 @@ void CProgress::OnPortUnavailable(const QString &message, const PortStatus &stat
     box.icon = QMessageBox::NoIcon;
     box.detail = status.reason.isEmpty() ? device
                                          : QStringLiteral("%1: %2").arg(device, status.reason);
+    if (!status.holders.isEmpty())
+        box.detail += QStringLiteral("\nIn use by ") + PortHolders::Describe(status.holders);
+    if (status.failure == PortFailure::Busy) {
+        for (const QString &line : PortHolders::Advice(status.holders))
+            box.detail += QLatin1Char('\n') + line;
+    }
     MessageBoxes::ShowBox(box);
 }

@@ -2,12 +2,18 @@
 
 #include "cliargs.h"
 #include "cliformat.h"
+#include "listports.h"
+#include "pseudoterminal.h"
 
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+Q_DECLARE_METATYPE(QList<PortListing>)
 
 class TestCli : public QObject
 {
@@ -30,6 +36,9 @@ private slots:
     void table();
     void runResult();
     void historyTable();
+    void serialLinks();
+    void listPorts_data();
+    void listPorts();
 };
 
 void TestCli::parse_data()
@@ -271,21 +280,32 @@ void TestCli::portFailure_data()
 {
     QTest::addColumn<int>("failure");
     QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("holder"); // the program that holds it, pid 4242
     QTest::addColumn<QString>("expected");
-    QTest::newRow("permission, dialout") << int(PortFailure::PermissionDenied) << "dialout"
+    QTest::newRow("permission, dialout") << int(PortFailure::PermissionDenied) << "dialout" << ""
                                          << "sudo adduser $USER dialout";
-    QTest::newRow("permission, root-owned") << int(PortFailure::PermissionDenied) << "root"
+    QTest::newRow("permission, root-owned") << int(PortFailure::PermissionDenied) << "root" << ""
                                             << "you need read and write access";
-    QTest::newRow("missing") << int(PortFailure::Missing) << "" << "no such device (why)";
-    QTest::newRow("busy") << int(PortFailure::Busy) << "" << "in use (why)";
+    QTest::newRow("missing") << int(PortFailure::Missing) << "" << "" << "no such device (why)";
+    QTest::newRow("busy") << int(PortFailure::Busy) << "" << "" << "in use (why)";
+    QTest::newRow("busy, holder named") << int(PortFailure::Busy) << "" << "pelagor-cli"
+                                        << "in use by pelagor-cli (pid 4242); let it finish or end it, then try again";
+    QTest::newRow("busy, brltty and its fix") << int(PortFailure::Busy) << "" << "brltty"
+                                              << "in use by brltty (pid 4242); let it finish or end it, then try "
+                                                 "again\nbrltty takes USB serial adapters for braille displays: "
+                                                 "sudo apt-get remove brltty";
 }
 
 void TestCli::portFailure()
 {
     QFETCH(int, failure);
     QFETCH(QString, group);
+    QFETCH(QString, holder);
     QFETCH(QString, expected);
-    const PortStatus status {PortFailure(failure), QStringLiteral("why")};
+    QList<PortHolder> holders;
+    if (!holder.isEmpty())
+        holders << PortHolder {4242, holder};
+    const PortStatus status {PortFailure(failure), QStringLiteral("why"), holders};
     const QString text = PortFailureText(status, QStringLiteral("COM2 (/dev/ttyUSB0)"), group);
     QVERIFY2(text.startsWith(QStringLiteral("COM2 (/dev/ttyUSB0): ")), qPrintable(text));
     QVERIFY2(text.contains(expected), qPrintable(text));
@@ -320,6 +340,115 @@ void TestCli::historyTable()
     const QStringList cells = lines.last().split(QRegularExpression(QStringLiteral("\\s{2,}")));
     QCOMPARE(cells, (QStringList {"2024-03-01 12:00:05", "pelagor", "COM2", "/dev/ttyUSB0", "v2.img", "bbbbbbbbbbbb",
                                   "3A", "failed", "no-block-ack", "7", "104.6"}));
+}
+
+// udev's by-id and by-path folders hold links to the nodes; only links that
+// lead to a node name it.
+void TestCli::serialLinks()
+{
+    CPty first;
+    CPty second;
+    QVERIFY(first.ok() && second.ok());
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const auto link = [&dir](const QString &target, const QString &name) {
+        return QFile::link(target, dir.filePath(name));
+    };
+    QVERIFY(link(first.Path(), QStringLiteral("usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0")));
+    QVERIFY(link(first.Path(), QStringLiteral("usb-1a86_USB_Serial-if00-port0")));
+    QVERIFY(link(second.Path(), QStringLiteral("usb-Prolific_USB-Serial_Controller-if00-port0")));
+    // Through a second link, as udev never makes but a user might.
+    QVERIFY(link(dir.filePath(QStringLiteral("usb-1a86_USB_Serial-if00-port0")), QStringLiteral("chained")));
+    QVERIFY(link(QStringLiteral("/dev/pelagor-no-such-tty"), QStringLiteral("dangling")));
+    QFile plain(dir.filePath(QStringLiteral("plain-file")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+
+    const QMap<QString, QStringList> links = SerialLinks(dir.path());
+    QStringList nodes {first.Path(), second.Path()};
+    nodes.sort();
+    QCOMPARE(links.keys(), nodes);
+    QCOMPARE(links.value(first.Path()),
+             (QStringList {dir.filePath(QStringLiteral("chained")),
+                           dir.filePath(QStringLiteral("usb-1a86_USB_Serial-if00-port0")),
+                           dir.filePath(QStringLiteral("usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0"))}));
+    QCOMPARE(links.value(second.Path()),
+             QStringList {dir.filePath(QStringLiteral("usb-Prolific_USB-Serial_Controller-if00-port0"))});
+    QVERIFY(SerialLinks(dir.filePath(QStringLiteral("no-such-folder"))).isEmpty());
+}
+
+void TestCli::listPorts_data()
+{
+    QTest::addColumn<QList<PortListing>>("ports");
+    QTest::addColumn<QStringList>("text");
+    QTest::addColumn<QByteArray>("json"); // the ports' objects, compact
+
+    PortListing usb;
+    usb.device = QStringLiteral("/dev/ttyUSB0");
+    usb.byId = QStringList {QStringLiteral("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0")};
+    usb.byPath = QStringList {QStringLiteral("/dev/serial/by-path/pci-0000:00:14.0-usb-0:2:1.0-port0")};
+    usb.vendorId = 0x0403;
+    usb.productId = 0x6001;
+    usb.manufacturer = QStringLiteral("FTDI");
+    usb.product = QStringLiteral("FT232R USB UART");
+    usb.serialNumber = QStringLiteral("A10K1B2C");
+    PortListing uart;
+    uart.device = QStringLiteral("/dev/ttyS0");
+    // A USB id with a leading zero keeps its four digits.
+    PortListing cdc;
+    cdc.device = QStringLiteral("/dev/ttyACM0");
+    cdc.vendorId = 0x2e8a;
+    cdc.productId = 0x000a;
+
+    QTest::newRow("no ports") << QList<PortListing> {} << QStringList {"Serial ports:", "  none found"} << QByteArray();
+    QTest::newRow("USB adapter with udev's names")
+        << QList<PortListing> {usb}
+        << QStringList {"Serial ports:",
+                        "  /dev/ttyUSB0",
+                        "    by-id:        /dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0",
+                        "    by-path:      /dev/serial/by-path/pci-0000:00:14.0-usb-0:2:1.0-port0",
+                        "    USB id:       0403:6001",
+                        "    manufacturer: FTDI",
+                        "    product:      FT232R USB UART",
+                        "    serial:       A10K1B2C"}
+        << QByteArray(R"({"by_id":["/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0"],)"
+                      R"("by_path":["/dev/serial/by-path/pci-0000:00:14.0-usb-0:2:1.0-port0"],)"
+                      R"("device":"/dev/ttyUSB0","kind":"port","manufacturer":"FTDI","product":"FT232R USB UART",)"
+                      R"("product_id":"6001","serial_number":"A10K1B2C","vendor_id":"0403"})");
+    QTest::newRow("built-in UART and a bare USB device")
+        << QList<PortListing> {uart, cdc}
+        << QStringList {"Serial ports:", "  /dev/ttyS0", "  /dev/ttyACM0", "    USB id:       2e8a:000a"}
+        << QByteArray(R"({"by_id":[],"by_path":[],"device":"/dev/ttyS0","kind":"port","manufacturer":null,)"
+                      R"("product":null,"product_id":null,"serial_number":null,"vendor_id":null},)"
+                      R"({"by_id":[],"by_path":[],"device":"/dev/ttyACM0","kind":"port","manufacturer":null,)"
+                      R"("product":null,"product_id":"000a","serial_number":null,"vendor_id":"2e8a"})");
+}
+
+// The same ports as text and as JSON; the COM names follow the ports in both.
+void TestCli::listPorts()
+{
+    QFETCH(QList<PortListing>, ports);
+    QFETCH(QStringList, text);
+    QFETCH(QByteArray, json);
+    const QList<ComListing> coms {
+        {QStringLiteral("COM1"), QStringLiteral("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0"),
+         QStringLiteral("/dev/ttyUSB0"), QStringLiteral("setting Ports/COM1"), true},
+        {QStringLiteral("COM2"), QStringLiteral("/dev/ttyS1"), QStringLiteral("/dev/ttyS1"), QStringLiteral("default"),
+         false},
+    };
+    const QStringList comLines {
+        "COM ports:",
+        "  COM1 -> /dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0 (setting Ports/COM1), which is "
+        "/dev/ttyUSB0",
+        "  COM2 -> /dev/ttyS1 (default), missing"};
+    QCOMPARE(ListPortsText(ports, coms), text + comLines);
+
+    const QByteArray comJson =
+        R"({"com":"COM1","device":"/dev/ttyUSB0","exists":true,"kind":"com","source":"setting Ports/COM1",)"
+        R"("target":"/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0"},)"
+        R"({"com":"COM2","device":"/dev/ttyS1","exists":false,"kind":"com","source":"default","target":"/dev/ttyS1"})";
+    QCOMPARE(QJsonDocument(ListPortsJson(ports, coms)).toJson(QJsonDocument::Compact),
+             "[" + json + (json.isEmpty() ? "" : ",") + comJson + "]");
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -80,6 +80,7 @@ private slots:
     void transferOverPty();
     void classifyOpenFailures_data();
     void classifyOpenFailures();
+    void lowLatencyRefusedByPty();
 };
 
 void TestPty::lineSettings_data()
@@ -570,6 +571,27 @@ void TestPty::classifyOpenFailures()
     const PortStatus status = CQSerialDevice::Classify(node, qtError, QStringLiteral("qt says"));
     QCOMPARE(status.failure, failure);
     QVERIFY(!status.reason.isEmpty());
+}
+
+// A pseudo-terminal has no serial driver to ask for low latency: the open
+// goes on as if it had not been asked, and says why only for a trace.
+void TestPty::lowLatencyRefusedByPty()
+{
+    CPty pty;
+    QVERIFY(pty.ok());
+    CRecorder report;
+    CUart uart(nullptr, &report);
+    for (int round = 0; round < 2; ++round) {
+        QCOMPARE(uart.OpenDevice(0, pty.Path(), kSettings), 1);
+        QVERIFY(report.Events().isEmpty());
+        QCOMPARE(uart.m_comm.OpenNote(), QStringLiteral("low latency not offered (%1)").arg(NativeIo::ErrorText(ENOTTY)));
+        uart.Send("after");
+        QCOMPARE(pty.Receive(5), QByteArray("after"));
+        QVERIFY(pty.Send(kAck));
+        QVERIFY(PollFor(uart, kAck, false));
+        // Closing puts nothing back and leaves the port free to open again.
+        uart.m_comm.Close();
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPty)

@@ -8,7 +8,11 @@
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSet>
 #include <QScopeGuard>
 #include <QSettings>
@@ -25,7 +29,7 @@
 namespace {
 
 // How the host names the simulator's port.
-enum Route { Direct, ThroughEnv, ThroughLink };
+enum Route { Direct, ThroughEnv, ThroughLink, ThroughById };
 
 constexpr int kImageSent = 128 * 2050;
 
@@ -86,6 +90,7 @@ private slots:
     void outputModes_data();
     void outputModes();
     void terminalProgressLine();
+    void listPorts_data();
     void listPorts();
     void portUnavailable_data();
     void portUnavailable();
@@ -145,6 +150,13 @@ void TestE2eCli::Upgrade(const QByteArray &file, const QString &expectReg, const
     } else if (route == ThroughLink) {
         QCOMPARE(QFileInfo(link).canonicalFilePath(), sim.Device());
         args << link;
+    } else if (route == ThroughById) {
+        // Named as udev names a USB adapter for good.
+        QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("by-id")));
+        const QString byId = Path(QStringLiteral("by-id/usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0"));
+        QFile::remove(byId);
+        QVERIFY(QFile::link(sim.Device(), byId));
+        args << byId;
     } else {
         args << sim.Device();
     }
@@ -184,6 +196,7 @@ void TestE2eCli::goodUpgrade_data()
     QTest::newRow("handshake byte 02 sent raw") << MakeImage(524288, "02", 5) << "02" << 2 << int(Direct);
     QTest::newRow("short file: F fill, byte 0") << MakeImage(1000, "") << "00" << 2 << int(Direct);
     QTest::newRow("through the --link symlink") << MakeImage(524288, "3A", 9) << "3A" << 2 << int(ThroughLink);
+    QTest::newRow("through a by-id name") << MakeImage(524288, "3A", 10) << "3A" << 2 << int(ThroughById);
     QTest::newRow("COM2 through PELAGOR_COM2") << MakeImage(524288, "3A", 6) << "3A" << 2 << int(ThroughEnv);
 }
 
@@ -583,37 +596,101 @@ void TestE2eCli::terminalProgressLine()
     QVERIFY2(text.contains(done), screen.constData());
 }
 
+void TestE2eCli::listPorts_data()
+{
+    QTest::addColumn<bool>("uart"); // COM4 is a /dev/ttyS* node instead of a setting that leads nowhere
+    QTest::newRow("pseudo-terminals only") << false;
+    QTest::newRow("with a /dev/ttyS* node") << true;
+}
+
 // The machine's serial ports, and where COM1..COM4 point, each with where
-// the name came from and whether the node is there.
+// the name came from and whether the node is there; as text and as JSON,
+// which say the same.
 void TestE2eCli::listPorts()
 {
+    QFETCH(bool, uart);
+    QString ttyS;
+    if (uart) {
+        const QStringList nodes = QDir(QStringLiteral("/dev")).entryList({QStringLiteral("ttyS*")}, QDir::System);
+        if (nodes.isEmpty())
+            QSKIP("this machine has no /dev/ttyS* node");
+        ttyS = QStringLiteral("/dev/") + nodes.first();
+    }
     CPty pty;
     QVERIFY(pty.ok());
+    // A stable name as udev makes them for a USB adapter.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("serial/by-id")));
+    const QString byId = dir.filePath(QStringLiteral("serial/by-id/usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0"));
+    QVERIFY(QFile::link(pty.Path(), byId));
+
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("PELAGOR_COM1"), pty.Path());
-    env.insert(QStringLiteral("PELAGOR_COM2"), QStringLiteral("/dev/pelagor-no-such-tty"));
+    env.insert(QStringLiteral("PELAGOR_COM2"), byId);
     // Names without a folder, from the environment and from the settings
     // file, are nodes under /dev, as the port is opened.
     env.insert(QStringLiteral("PELAGOR_COM3"), QStringLiteral("null"));
-    env.remove(QStringLiteral("PELAGOR_COM4"));
+    if (uart)
+        env.insert(QStringLiteral("PELAGOR_COM4"), ttyS);
+    else
+        env.remove(QStringLiteral("PELAGOR_COM4"));
     QSettings settings(AppSettings::kOrganisation, AppSettings::kApplication);
     settings.setValue(QStringLiteral("Ports/COM4"), QStringLiteral("pelagor-no-such-tty-4"));
     settings.sync();
+    const auto clear = qScopeGuard([&settings] {
+        settings.remove(QStringLiteral("Ports"));
+        settings.sync();
+    });
     const CliResult cli = RunCli({QStringLiteral("--list-ports")}, 20000, env);
-    settings.remove(QStringLiteral("Ports"));
-    settings.sync();
-    QVERIFY(cli.finished);
+    const CliResult json = RunCli({QStringLiteral("--list-ports"), QStringLiteral("--json")}, 20000, env);
+    QVERIFY(cli.finished && json.finished);
     QCOMPARE(cli.exitCode, 0);
+    QCOMPARE(json.exitCode, 0);
     QVERIFY2(cli.err.isEmpty(), cli.err);
+    QVERIFY2(json.err.isEmpty(), json.err);
+
     const QStringList lines = cli.OutLines();
     QVERIFY2(!lines.isEmpty() && lines.first() == QLatin1String("Serial ports:"), cli.out);
     const qsizetype com = lines.indexOf(QStringLiteral("COM ports:"));
     QVERIFY2(com > 0, cli.out);
+    const QString com4 = uart ? QStringLiteral("  COM4 -> %1 (PELAGOR_COM4)").arg(ttyS)
+                              : QStringLiteral("  COM4 -> /dev/pelagor-no-such-tty-4 (setting Ports/COM4), missing");
     QCOMPARE(lines.mid(com + 1),
              (QStringList {QStringLiteral("  COM1 -> %1 (PELAGOR_COM1)").arg(pty.Path()),
-                           QStringLiteral("  COM2 -> /dev/pelagor-no-such-tty (PELAGOR_COM2), missing"),
-                           QStringLiteral("  COM3 -> /dev/null (PELAGOR_COM3)"),
-                           QStringLiteral("  COM4 -> /dev/pelagor-no-such-tty-4 (setting Ports/COM4), missing")}));
+                           QStringLiteral("  COM2 -> %1 (PELAGOR_COM2), which is %2").arg(byId, pty.Path()),
+                           QStringLiteral("  COM3 -> /dev/null (PELAGOR_COM3)"), com4}));
+
+    QJsonParseError error {};
+    const QJsonDocument doc = QJsonDocument::fromJson(json.out, &error);
+    QVERIFY2(error.error == QJsonParseError::NoError && doc.isArray(), json.out);
+    QStringList devices; // the ports' nodes, as the text lists them
+    QList<QJsonObject> coms;
+    for (const QJsonValue &value : doc.array()) {
+        const QJsonObject entry = value.toObject();
+        if (entry.value(QStringLiteral("kind")) == QLatin1String("port"))
+            devices << QStringLiteral("  ") + entry.value(QStringLiteral("device")).toString();
+        else
+            coms << entry;
+    }
+    QStringList listed;
+    for (const QString &line : lines.mid(1, com - 1)) {
+        if (!line.startsWith(QLatin1String("    ")) && line != QLatin1String("  none found"))
+            listed << line;
+    }
+    QCOMPARE(devices, listed);
+    // A pseudo-terminal is no serial port of the machine's.
+    QVERIFY2(!listed.contains(QStringLiteral("  ") + pty.Path()), cli.out);
+    QCOMPARE(coms.size(), 4);
+    const QJsonObject second = coms.at(1);
+    QCOMPARE(second.value(QStringLiteral("com")).toString(), QStringLiteral("COM2"));
+    QCOMPARE(second.value(QStringLiteral("target")).toString(), byId);
+    QCOMPARE(second.value(QStringLiteral("device")).toString(), pty.Path());
+    QCOMPARE(second.value(QStringLiteral("source")).toString(), QStringLiteral("PELAGOR_COM2"));
+    QCOMPARE(second.value(QStringLiteral("exists")).toBool(), true);
+    QCOMPARE(coms.at(3).value(QStringLiteral("exists")).toBool(), uart);
+    QCOMPARE(coms.at(3).value(QStringLiteral("device")).toString(),
+             uart ? ttyS : QStringLiteral("/dev/pelagor-no-such-tty-4"));
 }
 
 void TestE2eCli::portUnavailable_data()

@@ -12,6 +12,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
+#include <QSerialPort>
 #include <QtTest>
 
 #include <fcntl.h>
@@ -109,17 +111,22 @@ void TestPortFaults::heldInMemory()
 
 void TestPortFaults::heldByAnotherProcess_data()
 {
+    QTest::addColumn<bool>("plain");       // a program of no kin, with a lock file of its own
     QTest::addColumn<bool>("throughLink"); // the others name it by a symlink
-    QTest::newRow("same path") << false;
-    QTest::newRow("through a symlink") << true;
+    QTest::newRow("pelagor-cli, same path") << false << false;
+    QTest::newRow("pelagor-cli, through a symlink") << false << true;
+    QTest::newRow("plain process with a lock file") << true << false;
 }
 
 void TestPortFaults::heldByAnotherProcess()
 {
-    // A real pseudo-terminal held by a running pelagor-cli that waits for the
-    // device: this process and a second command line both find it busy, also
-    // under another name for the same device (root passes the kernel's
-    // exclusive mode, so only the lock stops it).
+    // A real pseudo-terminal held by another program: a running pelagor-cli
+    // that waits for the device, or a plain process that has it open and
+    // has left a lock file as serial programs do. This process and a second
+    // command line both find it busy, also under another name for the same
+    // device (root passes the kernel's exclusive mode, so only the lock
+    // stops it), and both name the holder with its pid.
+    QFETCH(bool, plain);
     QFETCH(bool, throughLink);
     CPty pty;
     QVERIFY(pty.ok());
@@ -136,23 +143,51 @@ void TestPortFaults::heldByAnotherProcess()
     file.close();
 
     QProcess holder;
-    holder.start(CliPath(), {QStringLiteral("-p"), pty.Path(), image});
-    QVERIFY(holder.waitForStarted(5000));
-    QByteArray out;
-    QElapsedTimer clock;
-    clock.start();
-    // The prompt comes on the first tick, after the port was opened.
-    while (!out.contains("Please turn device power ON") && clock.elapsed() < 20000) {
-        holder.waitForReadyRead(100);
-        out += holder.readAllStandardOutput();
+    QString lock;
+    const auto removeLock = qScopeGuard([&lock] {
+        if (!lock.isEmpty())
+            QFile::remove(lock);
+    });
+    if (plain) {
+        // Where the serial port keeps its locks: where it puts one for us. It
+        // honours a lock whose second line names the program that runs as
+        // its pid, as its own locks do.
+        {
+            QSerialPort probe(pty.Path());
+            QVERIFY(probe.open(QIODevice::ReadWrite));
+            lock = PortHolders::LockFile(pty.Path());
+        }
+        QVERIFY(!lock.isEmpty());
+        QVERIFY(!QFileInfo::exists(lock));
+        holder.start(QStringLiteral("/bin/sh"),
+                     {QStringLiteral("-c"), QStringLiteral("exec 3<>\"$0\"; printf '%s\\nsleep\\n' $$ > \"$1\"; exec sleep 600"),
+                      pty.Path(), lock});
+        QVERIFY(holder.waitForStarted(5000));
+        QElapsedTimer clock;
+        clock.start();
+        while (QFile(lock).size() == 0 && clock.elapsed() < 10000)
+            QTest::qWait(20);
+    } else {
+        holder.start(CliPath(), {QStringLiteral("-p"), pty.Path(), image});
+        QVERIFY(holder.waitForStarted(5000));
+        QByteArray out;
+        QElapsedTimer clock;
+        clock.start();
+        // The prompt comes on the first tick, after the port was opened.
+        while (!out.contains("Please turn device power ON") && clock.elapsed() < 20000) {
+            holder.waitForReadyRead(100);
+            out += holder.readAllStandardOutput();
+        }
+        QVERIFY2(out.contains("Please turn device power ON"), out.constData());
     }
-    QVERIFY2(out.contains("Please turn device power ON"), out.constData());
+    const PortHolder expected {holder.processId(), plain ? QStringLiteral("sleep") : QStringLiteral("pelagor-cli")};
 
     CTransferRunner runner;
     CRecorder report(runner);
     runner.Transfer().m_strDevice = other;
     QVERIFY(!runner.Open());
     QCOMPARE(CheckRefused(runner, report, other), PortFailure::Busy);
+    QCOMPARE(report.Of(CRecorder::Unavailable).first().status.holders, QList<PortHolder> {expected});
 
     QProcess second;
     second.start(CliPath(), {QStringLiteral("-q"), QStringLiteral("-p"), other, image});
@@ -161,12 +196,18 @@ void TestPortFaults::heldByAnotherProcess()
     QCOMPARE(second.exitCode(), 4);
     // (The warning about the empty upgrade file may come first.)
     QVERIFY2(err.contains("Selected COM port unavailable\n"), err.constData());
+    const QByteArray named = QStringLiteral("%1: in use by %2 (pid %3); let it finish or end it, then try again\n")
+                                 .arg(other, expected.program)
+                                 .arg(expected.pid)
+                                 .toLocal8Bit();
+    QVERIFY2(err.contains(named), err.constData());
 
-    // The holder was not disturbed: it still waits, and stops when told.
+    // The holder was not disturbed: it still runs, and stops when told.
     QCOMPARE(holder.state(), QProcess::Running);
     holder.terminate();
     QVERIFY(holder.waitForFinished(10000));
-    QCOMPARE(holder.exitCode(), 130);
+    if (!plain)
+        QCOMPARE(holder.exitCode(), 130);
 }
 
 void TestPortFaults::goneBetweenProbeAndOpen_data()

@@ -231,17 +231,27 @@ void TestProgress::resultBoxes()
 void TestProgress::portUnavailable_data()
 {
     QTest::addColumn<bool>("present");
+    QTest::addColumn<int>("failure");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("missing") << false << "No such file or directory";
-    QTest::newRow("denied") << true << "Permission denied";
+    QTest::addColumn<QString>("holder"); // the program that holds it, pid 4242
+    QTest::newRow("missing") << false << int(PortFailure::Missing) << "No such file or directory" << "";
+    QTest::newRow("denied") << true << int(PortFailure::PermissionDenied) << "Permission denied" << "";
+    QTest::newRow("busy, holder named") << true << int(PortFailure::Busy) << "Device or resource busy" << "minicom";
+    QTest::newRow("busy, ModemManager with its fix") << true << int(PortFailure::Busy) << "Device or resource busy"
+                                                     << "ModemManager";
 }
 
 void TestProgress::portUnavailable()
 {
     QFETCH(bool, present);
+    QFETCH(int, failure);
     QFETCH(QString, reason);
+    QFETCH(QString, holder);
+    QList<PortHolder> holders;
+    if (!holder.isEmpty())
+        holders << PortHolder {4242, holder};
     if (present)
-        m_backend->Add(QStringLiteral("mem:COM2"))->RefuseOpen({PortFailure::PermissionDenied, reason});
+        m_backend->Add(QStringLiteral("mem:COM2"))->RefuseOpen({PortFailure(failure), reason, holders});
 
     BoxRecorder boxes;
     CProgress dlg(nullptr, m_backend);
@@ -257,6 +267,10 @@ void TestProgress::portUnavailable()
     QCOMPARE(box.icon, QMessageBox::NoIcon);
     QVERIFY2(box.detail.contains(reason), qPrintable(box.detail));
     QVERIFY2(box.detail.contains(QStringLiteral("mem:COM2")), qPrintable(box.detail));
+    if (!holder.isEmpty())
+        QVERIFY2(box.detail.contains(QStringLiteral("\nIn use by %1 (pid 4242)").arg(holder)), qPrintable(box.detail));
+    // The well-known takers of ports come with their fix.
+    QCOMPARE(box.detail.contains(QStringLiteral("sudo systemctl stop ModemManager")), holder == QLatin1String("ModemManager"));
     QVERIFY(!shownDuringBox);
     QCOMPARE(dlg.Transfer().TickCount(), quint64(0));
     QVERIFY(!dlg.Timer().isActive());

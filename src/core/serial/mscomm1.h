@@ -39,6 +39,8 @@ public:
     void Output(const QByteArray &bytes);
     // The device reported itself gone.
     bool HasFailed() const;
+    // What the open did beyond the line settings, for a trace.
+    QString OpenNote() const { return m_device ? m_device->OpenNote() : QString(); }
 
 private:
     void Pull();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "serial/portholders.h"
 #include "serial/portsettings.h"
 
 #include <QByteArray>
@@ -18,8 +19,13 @@ enum class PortFailure {
 };
 
 struct PortStatus {
+    PortStatus() = default;
+    PortStatus(PortFailure f, QString why, QList<PortHolder> who = {})
+        : failure(f), reason(std::move(why)), holders(std::move(who)) {}
+
     PortFailure failure = PortFailure::None;
     QString reason; // the operating system's words, for the detail text
+    QList<PortHolder> holders; // Busy: the other programs that hold it, where they can be seen
 
     bool ok() const { return failure == PortFailure::None; }
     static PortStatus Ok() { return {}; }
@@ -45,6 +51,9 @@ public:
     virtual void Write(const QByteArray &bytes) = 0;
     // True once the device reported that it is gone (cable pulled, hang-up).
     virtual bool HasFailed() const { return false; }
+    // What the last open did beyond the line settings, for a trace (the
+    // driver's low-latency mode); empty when there is nothing to say.
+    virtual QString OpenNote() const { return {}; }
 };
 
 // Finds devices by name.

@@ -1,13 +1,17 @@
 #include "serial/qserialdevice.h"
 
 #include "nativeio.h"
+#include "serial/portholders.h"
 #include "serial/portnames.h"
 
 #include <QFileInfo>
 #include <QSerialPort>
 #include <cstdlib>
 
+#include <cerrno>
+#include <linux/serial.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace {
@@ -63,6 +67,38 @@ QString NodePath(const QString &name)
     return path;
 }
 
+// A USB adapter holds received bytes for its latency timer (16 ms by default
+// on FTDI) before passing them on, so every acknowledgement would come a
+// tick or two late and each block leave that much later. Ask the driver to
+// pass them on at once. A driver or a pseudo-terminal that does not offer
+// it costs nothing; the note says what happened, for the trace. *oldFlags
+// is set only when the flags were changed.
+QString RequestLowLatency(int fd, int *oldFlags)
+{
+    serial_struct serial {};
+    if (::ioctl(fd, TIOCGSERIAL, &serial) != 0)
+        return QStringLiteral("low latency not offered (%1)").arg(NativeIo::ErrorText(errno));
+    if (serial.flags & ASYNC_LOW_LATENCY)
+        return QStringLiteral("low latency already on");
+    const int old = serial.flags;
+    serial.flags |= ASYNC_LOW_LATENCY;
+    if (::ioctl(fd, TIOCSSERIAL, &serial) != 0)
+        return QStringLiteral("low latency refused (%1)").arg(NativeIo::ErrorText(errno));
+    *oldFlags = old;
+    return QStringLiteral("low latency on");
+}
+
+// Puts the driver's low-latency flag back as it was before the open; the
+// rest of the flags stay as the driver has them now.
+void RestoreLowLatency(int fd, int oldFlags)
+{
+    serial_struct serial {};
+    if (::ioctl(fd, TIOCGSERIAL, &serial) != 0)
+        return;
+    serial.flags = (serial.flags & ~ASYNC_LOW_LATENCY) | (oldFlags & ASYNC_LOW_LATENCY);
+    ::ioctl(fd, TIOCSSERIAL, &serial);
+}
+
 } // namespace
 
 CQSerialDevice::CQSerialDevice(const QString &name)
@@ -73,6 +109,14 @@ CQSerialDevice::CQSerialDevice(const QString &name)
 CQSerialDevice::~CQSerialDevice() = default;
 
 PortStatus CQSerialDevice::Classify(const QString &name, int qtError, const QString &qtText)
+{
+    PortStatus status = ClassifyError(name, qtError, qtText);
+    if (status.failure == PortFailure::Busy)
+        status.holders = PortHolders::Find(name);
+    return status;
+}
+
+PortStatus CQSerialDevice::ClassifyError(const QString &name, int qtError, const QString &qtText)
 {
     switch (static_cast<QSerialPort::SerialPortError>(qtError)) {
     case QSerialPort::DeviceNotFoundError:
@@ -131,6 +175,8 @@ PortStatus CQSerialDevice::Open(const PortSettings &settings)
     m_port->setDataTerminalReady(false);
     m_port->setRequestToSend(false);
     m_port->clearError();
+    m_nOldSerialFlags = -1;
+    m_strOpenNote = RequestLowLatency(static_cast<int>(m_port->handle()), &m_nOldSerialFlags);
     QObject::connect(m_port.get(), &QSerialPort::errorOccurred, m_port.get(),
                      [this](QSerialPort::SerialPortError e) {
                          // Qt can report a ResourceError that is stale (after
@@ -155,6 +201,9 @@ PortStatus CQSerialDevice::Open(const PortSettings &settings)
 void CQSerialDevice::Close()
 {
     if (m_port) {
+        if (m_nOldSerialFlags >= 0 && m_port->isOpen())
+            RestoreLowLatency(static_cast<int>(m_port->handle()), m_nOldSerialFlags);
+        m_nOldSerialFlags = -1;
         m_port->disconnect();
         m_port->close();
         m_port.reset();

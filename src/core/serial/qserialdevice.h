@@ -24,18 +24,23 @@ public:
     void ClearInput() override;
     void Write(const QByteArray &bytes) override;
     bool HasFailed() const override;
+    QString OpenNote() const override { return m_strOpenNote; }
 
     // Maps a failed QSerialPort open to our reasons; Qt reports both
     // "permission denied" and "locked by someone else" as PermissionError.
+    // A busy port names the programs that hold it, where they can be seen.
     static PortStatus Classify(const QString &name, int qtError, const QString &qtText);
 
 private:
+    static PortStatus ClassifyError(const QString &name, int qtError, const QString &qtText);
     // Closes a port whose device has gone, so that nothing polls it again.
     void StopWatching();
 
     QString m_strName;
     std::unique_ptr<QSerialPort> m_port;
     bool m_bFailed = false;
+    int m_nOldSerialFlags = -1; // the driver's flags before the open, while low latency is ours to undo
+    QString m_strOpenNote;
 };
 
 class CQSerialBackend final : public IPortBackend

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// A process that holds a serial device.
+struct PortHolder {
+    qint64 pid = 0;
+    QString program; // its name as the system shows it, or as its lock file gives it
+
+    bool operator==(const PortHolder &) const = default;
+};
+
+// Who else holds a serial device, as far as this user may see: for the
+// messages about a busy or shared port. Looks, never touches: no process is
+// signalled, no lock is removed.
+namespace PortHolders {
+
+// The other processes that hold node (a device path; symlinks are
+// followed): the one a lock file names for it, while that process runs, then
+// those that have the node open, from /proc/*/fd where readable. This
+// process is left out, and so is a process that holds the master side of
+// the same pseudo-terminal: that is the far end of the line, not a rival.
+QList<PortHolder> Find(const QString &node);
+
+// The same for several nodes with one pass over /proc; one list per node,
+// in order.
+QList<QList<PortHolder>> FindEach(const QStringList &nodes);
+
+// "pelagor-cli (pid 4242)", several joined with ", ".
+QString Describe(const QList<PortHolder> &holders);
+
+// The warning for a port that opened while others have it open too.
+QString SharedWarning(const QString &device, const QList<PortHolder> &holders);
+
+// One line for each well-known taker of serial ports among holders, with
+// its fix. With no holder named (their descriptors may be root's, which
+// this user cannot see), the same for each such program that runs at all.
+QStringList Advice(const QList<PortHolder> &holders);
+
+// The lock file of node that another program may have left: the first of
+// the places serial locks are kept where one exists, else empty.
+QString LockFile(const QString &node);
+
+} // namespace PortHolders
