@@ -526,6 +526,22 @@ void CCliView::Warning(const QString &text)
     Err(QStringLiteral("Warning: %1").arg(text));
 }
 
+void CCliView::PortShared(int port, const QList<PortHolder> &holders)
+{
+    const QString name = Name(port);
+    const QString device = m_run.Device(port);
+    const QString label = name == device ? name : QStringLiteral("%1 (%2)").arg(name, device);
+    Warning(PortHolders::SharedWarning(label, holders));
+    for (const QString &line : PortHolders::Advice(holders))
+        Err(line);
+}
+
+void CCliView::OpenNote(int port, const QString &text)
+{
+    const QString prefix = Several() ? Name(port) + QStringLiteral(": ") : QString();
+    Err(prefix + text);
+}
+
 void CCliView::Interrupted()
 {
     Err(QStringLiteral("Interrupted"));

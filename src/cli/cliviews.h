@@ -22,6 +22,8 @@ public:
 
     void Warning(const QString &text) override;
     void Interrupted() override;
+    void PortShared(int port, const QList<PortHolder> &holders) override;
+    void OpenNote(int port, const QString &text) override;
 
 protected:
     // Before anything goes to stderr: ends an updating display on stdout.

@@ -124,13 +124,43 @@ int CMultiUpgrade::Run()
         }
         // A port that will not open reports finished() from inside Start().
         m_ports.at(static_cast<std::size_t>(port)).opened = runner->Start();
+        if (m_bTrace && runner->WasOpened()) {
+            const QString note = runner->Transfer().Uart().m_comm.OpenNote();
+            if (!note.isEmpty()) {
+                for (IUpgradeView *view : m_views)
+                    view->OpenNote(port, note);
+            }
+        }
     }
+    // Nothing has been sent yet: the first tick comes from the loop.
+    WarnShared();
     if (m_nRunning > 0)
         m_loop.exec();
     // Whatever is still open closes here.
     for (Slot &slot : m_ports)
         slot.runner.reset();
     return ExitStatus();
+}
+
+void CMultiUpgrade::WarnShared()
+{
+    // One look at the processes for all the ports that opened.
+    QList<int> opened;
+    QStringList devices;
+    for (int port = 0; port < Count(); ++port) {
+        const Slot &slot = m_ports.at(static_cast<std::size_t>(port));
+        if (slot.opened && slot.runner && slot.runner->IsRunning()) {
+            opened << port;
+            devices << slot.runner->Device();
+        }
+    }
+    const QList<QList<PortHolder>> holders = PortHolders::FindEach(devices);
+    for (qsizetype i = 0; i < opened.size(); ++i) {
+        if (holders.at(i).isEmpty())
+            continue;
+        for (IUpgradeView *view : m_views)
+            view->PortShared(opened.at(i), holders.at(i));
+    }
 }
 
 bool CMultiUpgrade::Stop()

@@ -48,6 +48,12 @@ public:
     virtual void Interrupted() {}
     // Something the user should know that is no failure of an upgrade.
     virtual void Warning(const QString &text) = 0;
+    // The port opened, but other programs have its device open too; told
+    // before anything is sent.
+    virtual void PortShared(int port, const QList<PortHolder> &holders) { Q_UNUSED(port) Q_UNUSED(holders) }
+    // What opening the port did beyond the line settings (the driver's low
+    // latency), only when tracing.
+    virtual void OpenNote(int port, const QString &text) { Q_UNUSED(port) Q_UNUSED(text) }
 };
 
 // Upgrades one device on each of several ports at once, in one event loop:
@@ -109,6 +115,8 @@ private:
     };
 
     void Connect(int port);
+    // Tells the views about every opened port whose device others have open.
+    void WarnShared();
     void OnFinished(int port, const TransferOutcome &outcome);
     void Record(int port);
 

@@ -4,10 +4,14 @@
 #include "messagebox.h"
 #include "resource.h"
 
+#include "nativeio.h"
+
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
+
+#include <cstdio>
 
 CProgress::CProgress(QWidget *parent, IPortBackend *backend)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -61,6 +65,7 @@ int CProgress::exec()
         setResult(QDialog::Rejected);
         return QDialog::Rejected;
     }
+    WarnShared();
     m_bRunning = true;
     const int result = QDialog::exec();
     m_runner.Stop();
@@ -127,12 +132,29 @@ void CProgress::OnFinished(const TransferOutcome &outcome)
     box.text = TransferText::Result(ok);
     box.caption = ok ? QStringLiteral("Status") : QStringLiteral("Error");
     box.icon = ok ? QMessageBox::NoIcon : QMessageBox::Critical;
+    // Replies another program took are a likely cause.
+    if (!ok)
+        box.detail = m_strShared;
     MessageBoxes::ShowBox(box);
     m_bRunning = false;
     if (ok)
         accept();
     else
         QDialog::reject();
+}
+
+void CProgress::WarnShared()
+{
+    // Before the first tick, so before anything is sent. The upgrade goes on:
+    // the other program may never read.
+    const QList<PortHolder> holders = PortHolders::Find(m_runner.Device());
+    m_strShared.clear();
+    if (holders.isEmpty())
+        return;
+    QStringList lines {PortHolders::SharedWarning(m_runner.Device(), holders)};
+    lines << PortHolders::Advice(holders);
+    m_strShared = lines.join(QLatin1Char('\n'));
+    std::fprintf(stderr, "pelagor: Warning: %s\n", NativeIo::EncodeName(lines.join(QStringLiteral("\npelagor: "))).constData());
 }
 
 void CProgress::OnPortUnavailable(const QString &message, const PortStatus &status,

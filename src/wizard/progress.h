@@ -51,12 +51,16 @@ private:
     void OnProgress(int block, int percent);
     void OnFinished(const TransferOutcome &outcome);
     void OnPortUnavailable(const QString &message, const PortStatus &status, const QString &device);
+    // Warns on stderr when others have the opened port's device open too,
+    // and keeps the warning for a failure box.
+    void WarnShared();
     void UpdateData(bool bSaveAndValidate);
 
     QProgressBar *m_ctrlProgress = nullptr; // control 1001
     QLabel *m_ctrlStatus = nullptr;         // control 1002
     CTransferRunner m_runner;
     bool m_bRunning = false;
+    QString m_strShared; // the warning about others on the port, for a failure box
 
 public:
     // What the Upgrade command fills in before exec(); they live in the

@@ -19,7 +19,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <memory>
 #include <sys/ioctl.h>
@@ -92,6 +94,8 @@ private slots:
     void terminalProgressLine();
     void listPorts_data();
     void listPorts();
+    void sharedPortWarned_data();
+    void sharedPortWarned();
     void portUnavailable_data();
     void portUnavailable();
     void fileMissing_data();
@@ -548,6 +552,10 @@ void TestE2eCli::outputModes()
     QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^tick \\d+ > 2050 bytes$"))).size(), 128);
     QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^tick \\d+ < 02$"))).size(), 1);
     QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^tick \\d+ < 02 06 03$"))).size(), 129);
+    // A pseudo-terminal has no driver to ask for low latency: said in the
+    // trace only (the quiet run's stderr is empty).
+    QVERIFY2(lines.contains(QStringLiteral("low latency not offered (%1)").arg(QString::fromLocal8Bit(strerror(ENOTTY)))),
+             cli.err.constData());
     QCOMPARE(cli.LastLine(), QStringLiteral("Quorvel upgrade OK"));
 }
 
@@ -691,6 +699,60 @@ void TestE2eCli::listPorts()
     QCOMPARE(coms.at(3).value(QStringLiteral("exists")).toBool(), uart);
     QCOMPARE(coms.at(3).value(QStringLiteral("device")).toString(),
              uart ? ttyS : QStringLiteral("/dev/pelagor-no-such-tty-4"));
+}
+
+void TestE2eCli::sharedPortWarned_data()
+{
+    QTest::addColumn<bool>("throughLink");
+    QTest::addColumn<bool>("json");
+    QTest::newRow("named by its node") << false << false;
+    QTest::newRow("by a link, JSON on stdout") << true << true;
+}
+
+// Another program has the device open as the upgrade starts (it never reads
+// here): a warning names it before anything is sent, and the upgrade goes
+// on. The simulator's own hold on its pseudo-terminal is no such program.
+void TestE2eCli::sharedPortWarned()
+{
+    QFETCH(bool, throughLink);
+    QFETCH(bool, json);
+    CSimProcess sim;
+    QVERIFY(sim.Start({QStringLiteral("--expect-reg"), QStringLiteral("3A")}));
+    QProcess other;
+    other.start(QStringLiteral("/bin/sh"),
+                {QStringLiteral("-c"), QStringLiteral("exec 3<>\"$0\"; exec sleep 600"), sim.Device()});
+    QVERIFY(other.waitForStarted(5000));
+    const auto stop = qScopeGuard([&other] {
+        other.kill();
+        other.waitForFinished(5000);
+    });
+    // Once it is sleep, its descriptor is open.
+    const QString comm = QStringLiteral("/proc/%1/comm").arg(other.processId());
+    QTRY_COMPARE_WITH_TIMEOUT(ReadFile(comm).trimmed(), QByteArray("sleep"), 5000);
+
+    QString port = sim.Device();
+    QString label = port;
+    if (throughLink) {
+        port = Path(QStringLiteral("ttyShared"));
+        QFile::remove(port);
+        QVERIFY(QFile::link(sim.Device(), port));
+        label = QStringLiteral("%1 (%2)").arg(port, sim.Device());
+    }
+    QStringList args {QStringLiteral("--tick-ms"), QStringLiteral("2"), QStringLiteral("-p"), port, m_strFullImage};
+    if (json)
+        args.prepend(QStringLiteral("--json"));
+    const CliResult cli = RunCli(args, 60000);
+    QVERIFY(sim.Finish(10000));
+    QCOMPARE(cli.exitCode, 0);
+    QCOMPARE(sim.Field(QStringLiteral("exchange")), QStringLiteral("OK"));
+    const QString warning = QStringLiteral("Warning: %1 is also open in sleep (pid %2), which may take the device's replies\n")
+                                .arg(label)
+                                .arg(other.processId());
+    QVERIFY2(cli.err.contains(warning.toLocal8Bit()), cli.err.constData());
+    if (json) {
+        for (const QString &line : cli.OutLines())
+            QVERIFY2(QJsonDocument::fromJson(line.toUtf8()).isObject(), qPrintable(line));
+    }
 }
 
 void TestE2eCli::portUnavailable_data()

@@ -10,6 +10,7 @@
 #include "resource.h"
 #include "mainfrm.h"
 #include "pelagor.h"
+#include "upgradefile.h"
 #include "upgradehistory.h"
 
 #include <QAction>
@@ -17,8 +18,13 @@
 #include <QCryptographicHash>
 #include <QFileDialog>
 #include <QStandardPaths>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
+
+#include <cstdio>
+#include <unistd.h>
 
 class TestE2eWizard : public QObject
 {
@@ -27,6 +33,8 @@ class TestE2eWizard : public QObject
 private slots:
     void initTestCase();
     void upgradeThroughMenu();
+    void sharedPortWarned_data();
+    void sharedPortWarned();
 };
 
 void TestE2eWizard::initTestCase()
@@ -101,6 +109,72 @@ void TestE2eWizard::upgradeThroughMenu()
     QCOMPARE(entry.value(QStringLiteral("blocks")).toInt(), 128);
     QCOMPARE(entry.value(QStringLiteral("sha256")).toString(),
              QString::fromLatin1(QCryptographicHash::hash(file.left(128 * 2050), QCryptographicHash::Sha256).toHex()));
+}
+
+void TestE2eWizard::sharedPortWarned_data()
+{
+    QTest::addColumn<bool>("fails"); // the device hangs up after block 2
+    QTest::newRow("upgrade fails: the warning in the box") << true;
+    QTest::newRow("upgrade works: the box as ever") << false;
+}
+
+// Another program has the device open as the transfer starts: the wizard
+// says so on stderr and goes on; a failure box then carries the warning in
+// its detail text.
+void TestE2eWizard::sharedPortWarned()
+{
+    QFETCH(bool, fails);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString image = dir.filePath(QStringLiteral("shared.img"));
+    QVERIFY(WriteFile(image, MakeImage(524288, "3A")));
+    QStringList simArgs {QStringLiteral("--expect-reg"), QStringLiteral("3A")};
+    if (fails)
+        simArgs << QStringLiteral("--hangup-after") << QStringLiteral("2");
+    CSimProcess sim;
+    QVERIFY(sim.Start(simArgs));
+    QProcess other;
+    other.start(QStringLiteral("/bin/sh"),
+                {QStringLiteral("-c"), QStringLiteral("exec 3<>\"$0\"; exec sleep 600"), sim.Device()});
+    QVERIFY(other.waitForStarted(5000));
+    const auto stop = qScopeGuard([&other] {
+        other.kill();
+        other.waitForFinished(5000);
+    });
+    // Once it is sleep, its descriptor is open.
+    const QString comm = QStringLiteral("/proc/%1/comm").arg(other.processId());
+    QTRY_COMPARE_WITH_TIMEOUT(ReadFile(comm).trimmed(), QByteArray("sleep"), 5000);
+
+    // What the wizard writes on stderr, into a file for the while.
+    QTemporaryFile errFile;
+    QVERIFY(errFile.open());
+    std::fflush(stderr);
+    const int savedErr = ::dup(STDERR_FILENO);
+    QVERIFY(savedErr >= 0);
+    ::dup2(errFile.handle(), STDERR_FILENO);
+    const auto restore = qScopeGuard([savedErr] {
+        std::fflush(stderr);
+        ::dup2(savedErr, STDERR_FILENO);
+        ::close(savedErr);
+    });
+
+    BoxRecorder boxes;
+    CProgress dlg;
+    dlg.m_strDevice = sim.Device();
+    QVERIFY(UpgradeFile::Load(image, dlg.m_image, dlg.m_nReg).ok);
+    dlg.exec();
+    QVERIFY(sim.Finish(15000));
+
+    const QString warning = QStringLiteral("%1 is also open in sleep (pid %2), which may take the device's replies")
+                                .arg(sim.Device())
+                                .arg(other.processId());
+    std::fflush(stderr);
+    const QByteArray err = ReadFile(errFile.fileName());
+    QVERIFY2(err.contains("pelagor: Warning: " + warning.toLocal8Bit() + "\n"), err.constData());
+    QCOMPARE(boxes.Boxes().size(), 1);
+    const BoxRequest box = boxes.Boxes().first();
+    QCOMPARE(box.text, fails ? QStringLiteral("Quorvel upgrade failed") : QStringLiteral("Quorvel upgrade OK"));
+    QCOMPARE(box.detail, fails ? warning : QString());
 }
 
 QTEST_MAIN(TestE2eWizard)
