@@ -718,17 +718,8 @@ void TestE2eCli::sharedPortWarned()
     QFETCH(bool, json);
     CSimProcess sim;
     QVERIFY(sim.Start({QStringLiteral("--expect-reg"), QStringLiteral("3A")}));
-    QProcess other;
-    other.start(QStringLiteral("/bin/sh"),
-                {QStringLiteral("-c"), QStringLiteral("exec 3<>\"$0\"; exec sleep 600"), sim.Device()});
-    QVERIFY(other.waitForStarted(5000));
-    const auto stop = qScopeGuard([&other] {
-        other.kill();
-        other.waitForFinished(5000);
-    });
-    // Once it is sleep, its descriptor is open.
-    const QString comm = QStringLiteral("/proc/%1/comm").arg(other.processId());
-    QTRY_COMPARE_WITH_TIMEOUT(ReadFile(comm).trimmed(), QByteArray("sleep"), 5000);
+    CDeviceOpener other;
+    QVERIFY(other.Start(sim.Device()));
 
     QString port = sim.Device();
     QString label = port;
@@ -747,7 +738,7 @@ void TestE2eCli::sharedPortWarned()
     QCOMPARE(sim.Field(QStringLiteral("exchange")), QStringLiteral("OK"));
     const QString warning = QStringLiteral("Warning: %1 is also open in sleep (pid %2), which may take the device's replies\n")
                                 .arg(label)
-                                .arg(other.processId());
+                                .arg(other.Pid());
     QVERIFY2(cli.err.contains(warning.toLocal8Bit()), cli.err.constData());
     if (json) {
         for (const QString &line : cli.OutLines())

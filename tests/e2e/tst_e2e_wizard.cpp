@@ -133,17 +133,8 @@ void TestE2eWizard::sharedPortWarned()
         simArgs << QStringLiteral("--hangup-after") << QStringLiteral("2");
     CSimProcess sim;
     QVERIFY(sim.Start(simArgs));
-    QProcess other;
-    other.start(QStringLiteral("/bin/sh"),
-                {QStringLiteral("-c"), QStringLiteral("exec 3<>\"$0\"; exec sleep 600"), sim.Device()});
-    QVERIFY(other.waitForStarted(5000));
-    const auto stop = qScopeGuard([&other] {
-        other.kill();
-        other.waitForFinished(5000);
-    });
-    // Once it is sleep, its descriptor is open.
-    const QString comm = QStringLiteral("/proc/%1/comm").arg(other.processId());
-    QTRY_COMPARE_WITH_TIMEOUT(ReadFile(comm).trimmed(), QByteArray("sleep"), 5000);
+    CDeviceOpener other;
+    QVERIFY(other.Start(sim.Device()));
 
     // What the wizard writes on stderr, into a file for the while.
     QTemporaryFile errFile;
@@ -167,7 +158,7 @@ void TestE2eWizard::sharedPortWarned()
 
     const QString warning = QStringLiteral("%1 is also open in sleep (pid %2), which may take the device's replies")
                                 .arg(sim.Device())
-                                .arg(other.processId());
+                                .arg(other.Pid());
     std::fflush(stderr);
     const QByteArray err = ReadFile(errFile.fileName());
     QVERIFY2(err.contains("pelagor: Warning: " + warning.toLocal8Bit() + "\n"), err.constData());

@@ -112,10 +112,12 @@ void TestPortFaults::heldInMemory()
 void TestPortFaults::heldByAnotherProcess_data()
 {
     QTest::addColumn<bool>("plain");       // a program of no kin, with a lock file of its own
+    QTest::addColumn<bool>("seen");        // its descriptors show the device (not so for another user's)
     QTest::addColumn<bool>("throughLink"); // the others name it by a symlink
-    QTest::newRow("pelagor-cli, same path") << false << false;
-    QTest::newRow("pelagor-cli, through a symlink") << false << true;
-    QTest::newRow("plain process with a lock file") << true << false;
+    QTest::newRow("pelagor-cli, same path") << false << true << false;
+    QTest::newRow("pelagor-cli, through a symlink") << false << true << true;
+    QTest::newRow("plain process with a lock file") << true << true << false;
+    QTest::newRow("plain process known by its lock file only") << true << false << true;
 }
 
 void TestPortFaults::heldByAnotherProcess()
@@ -127,6 +129,7 @@ void TestPortFaults::heldByAnotherProcess()
     // device (root passes the kernel's exclusive mode, so only the lock
     // stops it), and both name the holder with its pid.
     QFETCH(bool, plain);
+    QFETCH(bool, seen);
     QFETCH(bool, throughLink);
     CPty pty;
     QVERIFY(pty.ok());
@@ -142,16 +145,18 @@ void TestPortFaults::heldByAnotherProcess()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
 
-    QProcess holder;
+    QProcess cli;
+    CDeviceOpener opener;
     QString lock;
     const auto removeLock = qScopeGuard([&lock] {
         if (!lock.isEmpty())
             QFile::remove(lock);
     });
+    qint64 pid = 0;
     if (plain) {
-        // Where the serial port keeps its locks: where it puts one for us. It
-        // honours a lock whose second line names the program that runs as
-        // its pid, as its own locks do.
+        // Where the serial port keeps its locks: where it puts one for us.
+        // It honours a lock whose second line names the program that runs
+        // as its pid, as its own locks do.
         {
             QSerialPort probe(pty.Path());
             QVERIFY(probe.open(QIODevice::ReadWrite));
@@ -159,28 +164,23 @@ void TestPortFaults::heldByAnotherProcess()
         }
         QVERIFY(!lock.isEmpty());
         QVERIFY(!QFileInfo::exists(lock));
-        holder.start(QStringLiteral("/bin/sh"),
-                     {QStringLiteral("-c"), QStringLiteral("exec 3<>\"$0\"; printf '%s\\nsleep\\n' $$ > \"$1\"; exec sleep 600"),
-                      pty.Path(), lock});
-        QVERIFY(holder.waitForStarted(5000));
-        QElapsedTimer clock;
-        clock.start();
-        while (QFile(lock).size() == 0 && clock.elapsed() < 10000)
-            QTest::qWait(20);
+        QVERIFY(opener.Start(seen ? pty.Path() : QStringLiteral("/dev/null"), lock));
+        pid = opener.Pid();
     } else {
-        holder.start(CliPath(), {QStringLiteral("-p"), pty.Path(), image});
-        QVERIFY(holder.waitForStarted(5000));
+        cli.start(CliPath(), {QStringLiteral("-p"), pty.Path(), image});
+        QVERIFY(cli.waitForStarted(5000));
         QByteArray out;
         QElapsedTimer clock;
         clock.start();
         // The prompt comes on the first tick, after the port was opened.
         while (!out.contains("Please turn device power ON") && clock.elapsed() < 20000) {
-            holder.waitForReadyRead(100);
-            out += holder.readAllStandardOutput();
+            cli.waitForReadyRead(100);
+            out += cli.readAllStandardOutput();
         }
         QVERIFY2(out.contains("Please turn device power ON"), out.constData());
+        pid = cli.processId();
     }
-    const PortHolder expected {holder.processId(), plain ? QStringLiteral("sleep") : QStringLiteral("pelagor-cli")};
+    const PortHolder expected {pid, plain ? QStringLiteral("sleep") : QStringLiteral("pelagor-cli")};
 
     CTransferRunner runner;
     CRecorder report(runner);
@@ -202,12 +202,16 @@ void TestPortFaults::heldByAnotherProcess()
                                  .toLocal8Bit();
     QVERIFY2(err.contains(named), err.constData());
 
-    // The holder was not disturbed: it still runs, and stops when told.
-    QCOMPARE(holder.state(), QProcess::Running);
-    holder.terminate();
-    QVERIFY(holder.waitForFinished(10000));
-    if (!plain)
-        QCOMPARE(holder.exitCode(), 130);
+    // The holder was not disturbed: it still runs (and pelagor-cli stops
+    // when told).
+    if (plain) {
+        QVERIFY(opener.IsRunning());
+        return;
+    }
+    QCOMPARE(cli.state(), QProcess::Running);
+    cli.terminate();
+    QVERIFY(cli.waitForFinished(10000));
+    QCOMPARE(cli.exitCode(), 130);
 }
 
 void TestPortFaults::goneBetweenProbeAndOpen_data()

@@ -1,6 +1,8 @@
 #include "programs.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
 #include <QRegularExpression>
 
 CSimProcess::~CSimProcess()
@@ -120,6 +122,39 @@ CliResult RunCli(const QStringList &args, int timeoutMs, const QProcessEnvironme
     result.out = process.readAllStandardOutput();
     result.err = process.readAllStandardError();
     return result;
+}
+
+CDeviceOpener::~CDeviceOpener()
+{
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+}
+
+bool CDeviceOpener::Start(const QString &device, const QString &lockFile)
+{
+    // The shell opens the device and writes the lock, then becomes sleep
+    // under the same pid with the descriptor still open.
+    const QString script = lockFile.isEmpty()
+        ? QStringLiteral("exec 3<>\"$0\"; exec sleep 600")
+        : QStringLiteral("exec 3<>\"$0\"; printf '%s\\nsleep\\n' $$ > \"$1\"; exec sleep 600");
+    m_process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script, device, lockFile});
+    if (!m_process.waitForStarted(5000))
+        return false;
+    QFile comm(QStringLiteral("/proc/%1/comm").arg(m_process.processId()));
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 5000 && m_process.state() == QProcess::Running) {
+        if (comm.open(QIODevice::ReadOnly)) {
+            const bool asleep = comm.readAll().trimmed() == "sleep";
+            comm.close();
+            if (asleep)
+                return true;
+        }
+        QThread::msleep(10);
+    }
+    return false;
 }
 
 QString SimPath()

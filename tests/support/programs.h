@@ -64,5 +64,23 @@ struct CliResult {
 CliResult RunCli(const QStringList &args, int timeoutMs,
                  const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment());
 
+// A plain program that has a device open, as a terminal program left
+// running would: sleep, with the device on a descriptor of its own. With a
+// lock file it also leaves a lock for the device there, as the serial port
+// writes its own (pid, then the program's name). Killed with the object.
+class CDeviceOpener
+{
+public:
+    ~CDeviceOpener();
+    // Returns once the device is open (and the lock written); false if it
+    // did not come to that within a few seconds.
+    bool Start(const QString &device, const QString &lockFile = QString());
+    qint64 Pid() const { return m_process.processId(); }
+    bool IsRunning() const { return m_process.state() == QProcess::Running; }
+
+private:
+    QProcess m_process;
+};
+
 QString SimPath();
 QString CliPath();
