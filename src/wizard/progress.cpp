@@ -154,7 +154,8 @@ void CProgress::WarnShared()
     QStringList lines {PortHolders::SharedWarning(m_runner.Device(), holders)};
     lines << PortHolders::Advice(holders);
     m_strShared = lines.join(QLatin1Char('\n'));
-    std::fprintf(stderr, "pelagor: Warning: %s\n", NativeIo::EncodeName(lines.join(QStringLiteral("\npelagor: "))).constData());
+    const QByteArray text = NativeIo::EncodeName(lines.join(QStringLiteral("\npelagor: ")));
+    std::fprintf(stderr, "pelagor: Warning: %s\n", text.constData());
 }
 
 void CProgress::OnPortUnavailable(const QString &message, const PortStatus &status,

@@ -584,7 +584,8 @@ void TestPty::lowLatencyRefusedByPty()
     for (int round = 0; round < 2; ++round) {
         QCOMPARE(uart.OpenDevice(0, pty.Path(), kSettings), 1);
         QVERIFY(report.Events().isEmpty());
-        QCOMPARE(uart.m_comm.OpenNote(), QStringLiteral("low latency not offered (%1)").arg(NativeIo::ErrorText(ENOTTY)));
+        QCOMPARE(uart.m_comm.OpenNote(),
+                 QStringLiteral("low latency not offered (%1)").arg(NativeIo::ErrorText(ENOTTY)));
         uart.Send("after");
         QCOMPARE(pty.Receive(5), QByteArray("after"));
         QVERIFY(pty.Send(kAck));

@@ -554,7 +554,8 @@ void TestE2eCli::outputModes()
     QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^tick \\d+ < 02 06 03$"))).size(), 129);
     // A pseudo-terminal has no driver to ask for low latency: said in the
     // trace only (the quiet run's stderr is empty).
-    QVERIFY2(lines.contains(QStringLiteral("low latency not offered (%1)").arg(QString::fromLocal8Bit(strerror(ENOTTY)))),
+    const QString refused = QStringLiteral("low latency not offered (%1)").arg(QString::fromLocal8Bit(strerror(ENOTTY)));
+    QVERIFY2(lines.contains(refused),
              cli.err.constData());
     QCOMPARE(cli.LastLine(), QStringLiteral("Quorvel upgrade OK"));
 }
@@ -736,9 +737,10 @@ void TestE2eCli::sharedPortWarned()
     QVERIFY(sim.Finish(10000));
     QCOMPARE(cli.exitCode, 0);
     QCOMPARE(sim.Field(QStringLiteral("exchange")), QStringLiteral("OK"));
-    const QString warning = QStringLiteral("Warning: %1 is also open in sleep (pid %2), which may take the device's replies\n")
-                                .arg(label)
-                                .arg(other.Pid());
+    const QString warning =
+        QStringLiteral("Warning: %1 is also open in sleep (pid %2), which may take the device's replies\n")
+            .arg(label)
+            .arg(other.Pid());
     QVERIFY2(cli.err.contains(warning.toLocal8Bit()), cli.err.constData());
     if (json) {
         for (const QString &line : cli.OutLines())

@@ -270,7 +270,8 @@ void TestProgress::portUnavailable()
     if (!holder.isEmpty())
         QVERIFY2(box.detail.contains(QStringLiteral("\nIn use by %1 (pid 4242)").arg(holder)), qPrintable(box.detail));
     // The well-known takers of ports come with their fix.
-    QCOMPARE(box.detail.contains(QStringLiteral("sudo systemctl stop ModemManager")), holder == QLatin1String("ModemManager"));
+    QCOMPARE(box.detail.contains(QStringLiteral("sudo systemctl stop ModemManager")),
+             holder == QLatin1String("ModemManager"));
     QVERIFY(!shownDuringBox);
     QCOMPARE(dlg.Transfer().TickCount(), quint64(0));
     QVERIFY(!dlg.Timer().isActive());
