@@ -31,7 +31,9 @@ QString ErrnoText(int err)
 
 QString DefaultPath()
 {
-    // The base directory specification ignores a relative value.
+    // XDG_STATE_HOME counts only when it is an absolute path; a relative one
+    // is ignored, as every XDG variable is. (QStandardPaths of Qt 6.4 has no
+    // state location.)
     QString base = NativeIo::DecodeName(qgetenv("XDG_STATE_HOME"));
     if (base.isEmpty() || !QDir::isAbsolutePath(base))
         base = QDir::homePath() + QStringLiteral("/.local/state");
