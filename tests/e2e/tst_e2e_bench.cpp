@@ -5,7 +5,6 @@
 #include "testimage.h"
 
 #include <QCryptographicHash>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -199,26 +198,19 @@ void TestE2eBench::interruptedSeveral()
     cli.start(CliPath(), PortArgs(devices.Devices()) << m_strImage);
     QVERIFY(cli.waitForStarted());
     // Wait until every device's host waits for the withheld acknowledgement.
-    QElapsedTimer clock;
-    clock.start();
     QByteArray out;
-    const auto allWaiting = [&] {
+    const auto allWaiting = [&](const QByteArray &o) {
         for (const QString &port : devices.Devices()) {
-            if (!out.contains((port + QStringLiteral(": Programming 2%")).toLocal8Bit()))
+            if (!o.contains((port + QStringLiteral(": Programming 2%")).toLocal8Bit()))
                 return false;
         }
         return true;
     };
-    while (!allWaiting() && clock.elapsed() < 20000) {
-        cli.waitForReadyRead(100);
-        out += cli.readAllStandardOutput();
-    }
-    QVERIFY2(allWaiting(), out);
+    QVERIFY2(ReadUntil(cli, out, allWaiting), out);
     QTest::qWait(200);
-    ::kill(static_cast<pid_t>(cli.processId()), signal);
-    clock.restart();
-    QVERIFY(cli.waitForFinished(5000));
-    QVERIFY2(clock.elapsed() < 2000, "the host did not stop at once");
+    const qint64 took = SignalAndWait(cli, signal);
+    QVERIFY(took >= 0);
+    QVERIFY2(took < 2000, "the host did not stop at once");
     out += cli.readAllStandardOutput();
 
     QCOMPARE(cli.exitStatus(), QProcess::NormalExit);

@@ -52,18 +52,6 @@ QStringList LockFiles(const QString &node)
     return found;
 }
 
-// Waits for text on a running command line's standard output.
-bool WaitForOutput(QProcess &cli, const QByteArray &text, QByteArray &out, int ms = 20000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!out.contains(text) && cli.state() != QProcess::NotRunning && clock.elapsed() < ms) {
-        cli.waitForReadyRead(50);
-        out += cli.readAllStandardOutput();
-    }
-    return out.contains(text);
-}
-
 } // namespace
 
 class TestE2eCli : public QObject
@@ -320,20 +308,13 @@ void TestE2eCli::interrupted()
     cli.start(CliPath(), {QStringLiteral("-p"), sim.Device(), m_strFullImage});
     QVERIFY(cli.waitForStarted());
     // Wait until the host is waiting for the withheld acknowledgement.
-    QElapsedTimer clock;
-    clock.start();
     QByteArray out;
-    while (!out.contains("Programming 2%") && clock.elapsed() < 20000) {
-        cli.waitForReadyRead(100);
-        out += cli.readAllStandardOutput();
-    }
-    QVERIFY2(out.contains("Programming 2%"), out);
+    QVERIFY2(ReadUntil(cli, out, "Programming 2%"), out);
     QTest::qWait(200);
     QVERIFY(!LockFiles(sim.Device()).isEmpty());
-    ::kill(static_cast<pid_t>(cli.processId()), signal);
-    clock.restart();
-    QVERIFY(cli.waitForFinished(5000));
-    QVERIFY2(clock.elapsed() < 2000, "the host did not stop at once");
+    const qint64 took = SignalAndWait(cli, signal);
+    QVERIFY(took >= 0);
+    QVERIFY2(took < 2000, "the host did not stop at once");
     out += cli.readAllStandardOutput();
 
     QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
@@ -377,7 +358,7 @@ void TestE2eCli::upgradeSurvives()
     QVERIFY(cli.waitForStarted());
     QByteArray out;
     if (hangup) {
-        QVERIFY2(WaitForOutput(cli, "Programming 10%", out), out);
+        QVERIFY2(ReadUntil(cli, out, "Programming 10%"), out);
         ::kill(static_cast<pid_t>(cli.processId()), SIGHUP);
     }
     QVERIFY(cli.waitForFinished(60000));

@@ -76,13 +76,7 @@ void TestFileFaults::commandLineClosesFileFirst()
     cli.start(CliPath(), {QStringLiteral("-p"), sim.Device(), path});
     QVERIFY(cli.waitForStarted(5000));
     QByteArray out;
-    QElapsedTimer clock;
-    clock.start();
-    while (!out.contains("Programming 1%") && cli.state() == QProcess::Running && clock.elapsed() < 30000) {
-        cli.waitForReadyRead(50);
-        out += cli.readAllStandardOutput();
-    }
-    QVERIFY2(out.contains("Programming 1%"), out.constData());
+    QVERIFY2(ReadUntil(cli, out, "Programming 1%", 30000), out.constData());
 
     const QString canonical = QFileInfo(path).canonicalFilePath();
     const QDir fds(QStringLiteral("/proc/%1/fd").arg(cli.processId()));

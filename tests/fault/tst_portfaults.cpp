@@ -170,14 +170,8 @@ void TestPortFaults::heldByAnotherProcess()
         cli.start(CliPath(), {QStringLiteral("-p"), pty.Path(), image});
         QVERIFY(cli.waitForStarted(5000));
         QByteArray out;
-        QElapsedTimer clock;
-        clock.start();
         // The prompt comes on the first tick, after the port was opened.
-        while (!out.contains("Please turn device power ON") && clock.elapsed() < 20000) {
-            cli.waitForReadyRead(100);
-            out += cli.readAllStandardOutput();
-        }
-        QVERIFY2(out.contains("Please turn device power ON"), out.constData());
+        QVERIFY2(ReadUntil(cli, out, "Please turn device power ON"), out.constData());
         pid = cli.processId();
     }
     const PortHolder expected {pid, plain ? QStringLiteral("sleep") : QStringLiteral("pelagor-cli")};

@@ -5,6 +5,8 @@
 #include <QThread>
 #include <QRegularExpression>
 
+#include <csignal>
+
 CSimProcess::~CSimProcess()
 {
     if (m_process.state() != QProcess::NotRunning) {
@@ -53,6 +55,33 @@ bool CSimProcess::WaitForOutput(const QByteArray &text, int times, int ms)
             return false;
         m_process.waitForReadyRead(100);
     }
+}
+
+bool ReadUntil(QProcess &process, QByteArray &out, const std::function<bool(const QByteArray &)> &done, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        out += process.readAllStandardOutput();
+        if (done(out))
+            return true;
+        if (clock.elapsed() >= ms || process.state() == QProcess::NotRunning)
+            return false;
+        process.waitForReadyRead(100);
+    }
+}
+
+bool ReadUntil(QProcess &process, QByteArray &out, const QByteArray &text, int ms)
+{
+    return ReadUntil(process, out, [&text](const QByteArray &o) { return o.contains(text); }, ms);
+}
+
+qint64 SignalAndWait(QProcess &process, int signal)
+{
+    QElapsedTimer clock;
+    clock.start();
+    ::kill(static_cast<pid_t>(process.processId()), signal);
+    return process.waitForFinished(5000) ? clock.elapsed() : -1;
 }
 
 bool CSimProcess::Finish(int ms)

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // A simulated device, started and waited for.
 class CSimProcess
 {
@@ -81,6 +83,16 @@ public:
 private:
     QProcess m_process;
 };
+
+// Reads a program's standard output onto `out` until `done(out)` holds, `ms`
+// have passed or the program has ended; says whether it holds.
+bool ReadUntil(QProcess &process, QByteArray &out, const std::function<bool(const QByteArray &)> &done,
+               int ms = 20000);
+// The same until `text` has come.
+bool ReadUntil(QProcess &process, QByteArray &out, const QByteArray &text, int ms = 20000);
+// Sends `signal` and waits up to 5 s for the program to end: how many ms it
+// took, or -1 when it did not end.
+qint64 SignalAndWait(QProcess &process, int signal);
 
 QString SimPath();
 QString CliPath();
