@@ -7,7 +7,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 using Harness = int (*)(const std::uint8_t *, std::size_t);
 

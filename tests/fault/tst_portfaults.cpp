@@ -14,7 +14,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QSerialPort>
-#include <QtTest>
+#include <QTest>
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -19,7 +19,8 @@
 #include <qpa/qplatformintegration.h>
 #include <QLabel>
 #include <QProgressBar>
-#include <QtTest>
+#include <QStandardPaths>
+#include <QTest>
 
 namespace {
 
