@@ -10,27 +10,33 @@
 # the macros the header reads are defined alike: the holders below define
 # only what every target that borrows from them defines too, and none of
 # Qt's headers in these modules reads our own or a test's definitions.
-# QtTest reads each test's folder, so it stays out. The fuzz build, whose
-# engine carries extra instrumentation, and other compilers go without.
+# QtTest reads each test's folder, so it stays out. Other compilers go
+# without.
 option(PELAGOR_PCH "Precompile Qt's headers once for every target (GCC, clang)" ON)
 
+# The headers our sources use most. The modules' umbrella headers made
+# files of 300 MB that cost more to load than they saved.
+set(pelagor_pch_core_headers
+    <QByteArray> <QCommandLineParser> <QCoreApplication> <QCryptographicHash>
+    <QDateTime> <QDir> <QElapsedTimer> <QEventLoop> <QFile> <QFileInfo>
+    <QJsonArray> <QJsonDocument> <QJsonObject> <QList> <QMap> <QObject>
+    <QPointer> <QProcess> <QRegularExpression> <QScopeGuard> <QSerialPort>
+    <QSet> <QSettings> <QString> <QStringList> <QTemporaryDir> <QThread>
+    <QTimer>)
+set(pelagor_pch_widgets_headers
+    <QAccessible> <QAction> <QApplication> <QDialog> <QFileDialog>
+    <QFontMetrics> <QFrame> <QGroupBox> <QLabel> <QMainWindow> <QMenuBar>
+    <QMessageBox> <QPainter> <QPrintDialog> <QPrinter> <QProgressBar>
+    <QPushButton> <QRadioButton> <QScreen> <QWidget>)
+
 set(pelagor_pch_enabled OFF)
-if(PELAGOR_PCH AND NOT PELAGOR_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+set(pelagor_pch_own OFF)
+if(PELAGOR_PCH AND PELAGOR_FUZZ)
+    # Only the engine is built there, with instrumentation of its own: it
+    # gets a header of its own.
+    set(pelagor_pch_own ON)
+elseif(PELAGOR_PCH AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     set(pelagor_pch_enabled ON)
-    # The headers our sources use most. The modules' umbrella headers made
-    # files of 300 MB that cost more to load than they saved.
-    set(pelagor_pch_core_headers
-        <QByteArray> <QCommandLineParser> <QCoreApplication> <QCryptographicHash>
-        <QDateTime> <QDir> <QElapsedTimer> <QEventLoop> <QFile> <QFileInfo>
-        <QJsonArray> <QJsonDocument> <QJsonObject> <QList> <QMap> <QObject>
-        <QPointer> <QProcess> <QRegularExpression> <QScopeGuard> <QSerialPort>
-        <QSet> <QSettings> <QString> <QStringList> <QTemporaryDir> <QThread>
-        <QTimer>)
-    set(pelagor_pch_widgets_headers
-        <QAccessible> <QAction> <QApplication> <QDialog> <QFileDialog>
-        <QFontMetrics> <QFrame> <QGroupBox> <QLabel> <QMainWindow> <QMenuBar>
-        <QMessageBox> <QPainter> <QPrintDialog> <QPrinter> <QProgressBar>
-        <QPushButton> <QRadioButton> <QScreen> <QWidget>)
     set(source ${CMAKE_BINARY_DIR}/pelagor_pch.cpp)
     file(CONFIGURE OUTPUT ${source} CONTENT "// Holds a precompiled header only.\n")
 
@@ -51,5 +57,7 @@ endif()
 function(pelagor_pch target kind)
     if(pelagor_pch_enabled)
         target_precompile_headers(${target} REUSE_FROM pelagor_pch_${kind})
+    elseif(pelagor_pch_own)
+        target_precompile_headers(${target} PRIVATE ${pelagor_pch_${kind}_headers})
     endif()
 endfunction()
