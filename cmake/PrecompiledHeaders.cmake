@@ -12,6 +12,11 @@
 # Qt's headers in these modules reads our own or a test's definitions.
 # QtTest reads each test's folder, so it stays out. Other compilers go
 # without.
+#
+# For the same reason the libraries of several sources set UNITY_BUILD: CMake
+# compiles their sources in batches of eight, each batch as one object. A
+# helper in an unnamed namespace must then have a name of its own within its
+# library.
 option(PELAGOR_PCH "Precompile Qt's headers once for every target (GCC, clang)" ON)
 
 # The headers our sources use most. The modules' umbrella headers made
