@@ -43,6 +43,23 @@ QString Comm(qint64 pid)
     return QString::fromLocal8Bit(ReadSmall("/proc/" + QByteArray::number(pid) + "/comm").trimmed());
 }
 
+// Every process's pid, from the names under /proc.
+QList<qint64> ProcessIds()
+{
+    QList<qint64> pids;
+    DIR *proc = ::opendir("/proc");
+    if (!proc)
+        return pids;
+    while (const dirent *entry = ::readdir(proc)) {
+        char *end = nullptr;
+        const qint64 pid = std::strtoll(entry->d_name, &end, 10);
+        if (pid > 0 && *end == '\0')
+            pids << pid;
+    }
+    ::closedir(proc);
+    return pids;
+}
+
 bool Runs(qint64 pid)
 {
     return ::access(("/proc/" + QByteArray::number(pid)).constData(), F_OK) == 0;
@@ -138,16 +155,11 @@ QList<QList<PortHolder>> FindEach(const QStringList &nodes)
     }
 
     const qint64 self = ::getpid();
-    DIR *proc = ::opendir("/proc");
-    if (!proc)
-        return found;
     char link[4096];
-    while (const dirent *entry = ::readdir(proc)) {
-        char *end = nullptr;
-        const qint64 pid = std::strtoll(entry->d_name, &end, 10);
-        if (pid <= 0 || *end != '\0' || pid == self)
+    for (const qint64 pid : ProcessIds()) {
+        if (pid == self)
             continue;
-        const QByteArray procPid = QByteArray("/proc/") + entry->d_name;
+        const QByteArray procPid = "/proc/" + QByteArray::number(pid);
         // Another user's descriptors cannot be read: that process is not seen.
         DIR *fds = ::opendir((procPid + "/fd").constData());
         if (!fds)
@@ -175,7 +187,6 @@ QList<QList<PortHolder>> FindEach(const QStringList &nodes)
                 Add(found[i], pid, {});
         }
     }
-    ::closedir(proc);
     return found;
 }
 
@@ -204,15 +215,8 @@ QStringList Advice(const QList<PortHolder> &holders)
     QStringList running;
     if (holders.isEmpty()) {
         // Only the names: /proc/PID/comm can be read for every process.
-        DIR *proc = ::opendir("/proc");
-        while (const dirent *entry = proc ? ::readdir(proc) : nullptr) {
-            char *end = nullptr;
-            const qint64 pid = std::strtoll(entry->d_name, &end, 10);
-            if (pid > 0 && *end == '\0')
-                running << Comm(pid);
-        }
-        if (proc)
-            ::closedir(proc);
+        for (const qint64 pid : ProcessIds())
+            running << Comm(pid);
     }
     for (const Taker &taker : kTakers) {
         const QString program = QString::fromLatin1(taker.program);
