@@ -125,7 +125,7 @@ int CMultiUpgrade::Run()
         // A port that will not open reports finished() from inside Start().
         m_ports.at(static_cast<std::size_t>(port)).opened = runner->Start();
         if (m_bTrace && runner->WasOpened()) {
-            const QString note = runner->Transfer().Uart().m_comm.OpenNote();
+            const QString note = runner->OpenNote();
             if (!note.isEmpty()) {
                 for (IUpgradeView *view : m_views)
                     view->OpenNote(port, note);

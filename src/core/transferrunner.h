@@ -52,6 +52,10 @@ public:
     bool WasOpened() const { return m_bOpened; }
     // The device node the transfer opened; empty when it opened none.
     const QString &Device() const { return m_strDevice; }
+    // What opening the port did beyond the line settings (the driver's low
+    // latency), for a trace; empty when it opened none or there is nothing
+    // to say.
+    QString OpenNote() const { return m_bOpened ? m_transfer.Uart().m_comm.OpenNote() : QString(); }
     // Milliseconds from opening the port to the end of the transfer (so far,
     // while it runs); 0 when the port was never opened.
     qint64 ElapsedMs() const;
