@@ -101,17 +101,19 @@ const std::vector<QByteArray> &Blocks()
     return blocks;
 }
 
-// The image buffer, filled with the blocks once and lent to each input's
+// The image, filled with the blocks once and shared by every input's
 // transfer, which only reads it: a fresh one per input (645 KB, zeroed)
-// costs more than most runs of the engine.
-std::unique_ptr<std::uint8_t[]> &SpareImage()
+// would cost more than most runs of the engine.
+const std::shared_ptr<const std::uint8_t[]> &SharedImage()
 {
-    static std::unique_ptr<std::uint8_t[]> image = [] {
-        auto filled = std::make_unique<std::uint8_t[]>(UpgradeFile::kImageCapacity);
+    static const std::shared_ptr<const std::uint8_t[]> image = [] {
+        std::shared_ptr<std::uint8_t[]> filled(new std::uint8_t[UpgradeFile::kImageCapacity]());
         const std::vector<QByteArray> &blocks = Blocks();
-        for (int k = 0; k < BLOCK_COUNT; ++k)
-            std::memcpy(filled.get() + static_cast<std::size_t>(k) * BLOCK_SIZE,
-                        blocks[static_cast<std::size_t>(k)].constData(), BLOCK_SIZE);
+        for (int k = 0; k < BLOCK_COUNT; ++k) {
+            const QByteArray &block = blocks[static_cast<std::size_t>(k)];
+            std::memcpy(filled.get() + static_cast<std::size_t>(k) * BLOCK_SIZE, block.constData(),
+                        static_cast<std::size_t>(block.size()));
+        }
         return filled;
     }();
     return image;
@@ -127,15 +129,18 @@ class Harness
 {
 public:
     explicit Harness(std::uint8_t reg)
-        : m_transfer(&m_report, &m_backend, std::move(SpareImage()))
+        : m_transfer(&m_report, &m_backend)
         , m_handshake(Handshake(reg))
     {
         m_report.m_transfer = &m_transfer;
-        m_transfer.m_strDevice = kPortName;
-        m_transfer.m_nReg = reg;
+        UpgradeJob job;
+        job.device = kPortName;
+        job.reg = reg;
+        job.image = SharedImage();
+        m_transfer.SetJob(job);
         FUZZ_CHECK(m_transfer.Start(), "in-memory port did not open");
     }
-    ~Harness() { SpareImage() = std::move(m_transfer.m_image); }
+    ~Harness() = default;
 
     Harness(const Harness &) = delete;
     Harness &operator=(const Harness &) = delete;

@@ -78,12 +78,12 @@ struct Link {
 
 std::string Rx(const CUart &uart)
 {
-    return uart.m_strRx.toStdString();
+    return uart.Rx().toStdString();
 }
 
 void CheckRx(const CUart &uart, const Model &model)
 {
-    FUZZ_CHECK(!uart.m_strRx.contains('\0'), "receive text holds a NUL byte");
+    FUZZ_CHECK(!uart.Rx().contains('\0'), "receive text holds a NUL byte");
     FUZZ_CHECK(Rx(uart) == model.rx, "receive text differs from the model");
 }
 
@@ -166,7 +166,7 @@ int FuzzUart(const std::uint8_t *data, std::size_t size)
     model.Arrive(last);
     found += Drain(cut.uart, model, expected, s);
     if (!s.empty())
-        FUZZ_CHECK(cut.uart.m_strRx.size() < static_cast<qsizetype>(s.size()),
+        FUZZ_CHECK(cut.uart.Rx().size() < static_cast<qsizetype>(s.size()),
                    "receive text not cut below the expected length after a miss");
 
     // The same stream in one piece.
@@ -177,7 +177,7 @@ int FuzzUart(const std::uint8_t *data, std::size_t size)
         wholeModel.Arrive(stream);
         const int wholeFound = Drain(whole.uart, wholeModel, expected, s);
         FUZZ_CHECK(wholeFound == found, "the cuts changed how many replies were found");
-        FUZZ_CHECK(whole.uart.m_strRx == cut.uart.m_strRx, "the cuts changed what is left");
+        FUZZ_CHECK(whole.uart.Rx() == cut.uart.Rx(), "the cuts changed what is left");
     }
     return 0;
 }

@@ -59,6 +59,21 @@ QString CliPort::Node() const
     return PortNames::SystemPath(device.isEmpty() ? PortNames::Resolve(static_cast<unsigned>(index)) : device);
 }
 
+int ExitStatus(UpgradeRunResult result)
+{
+    switch (result) {
+    case UpgradeRunResult::AllOk:
+        return kExitOk;
+    case UpgradeRunResult::SomeFailed:
+        return kExitFailed;
+    case UpgradeRunResult::NoneOpened:
+        return kExitNoPort;
+    case UpgradeRunResult::Interrupted:
+        return kExitInterrupted;
+    }
+    return kExitFailed;
+}
+
 QString CliUsage()
 {
     return QStringLiteral(
@@ -189,9 +204,7 @@ QString SamePortTwice(const QList<CliPort> &ports)
             if (firstName == name)
                 return QStringLiteral("%1 is named twice; give each port once").arg(name);
             return QStringLiteral("%1 and %2 are the same device (%3); give each port once")
-                .arg(firstName, name, QFileInfo(port.Node()).canonicalFilePath().isEmpty()
-                                          ? port.Node()
-                                          : QFileInfo(port.Node()).canonicalFilePath());
+                .arg(firstName, name, PortNames::Canonical(port.Node()));
         }
         seen << identity;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "upgradeview.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -37,6 +39,9 @@ inline constexpr int kExitNoPort = 4;
 inline constexpr int kExitInterrupted = 130;
 
 inline constexpr int kMaxTickMs = 1000;
+
+// The exit status a run over the ports comes to.
+int ExitStatus(UpgradeRunResult result);
 
 // arguments include the program name first, as QCoreApplication gives them.
 CliParse ParseCliArgs(const QStringList &arguments, CliOptions &options, QString &error);

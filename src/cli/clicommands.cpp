@@ -2,14 +2,14 @@
 
 #include "cliformat.h"
 
+#include "failuretext.h"
 #include "nativeio.h"
 #include "protocol.h"
-#include "upgradefile.h"
 #include "upgradehistory.h"
+#include "upgradeload.h"
 
 #include <QJsonDocument>
 #include <QLocale>
-#include <memory>
 
 namespace {
 
@@ -45,30 +45,29 @@ int PrintHistory(const CliOptions &options, std::FILE *out, std::FILE *err)
 
 int Inspect(const QString &file, std::FILE *out, std::FILE *err)
 {
-    const auto image = std::make_unique<std::uint8_t[]>(UpgradeFile::kImageCapacity);
-    std::uint8_t reg = 0;
-    const UpgradeFile::LoadResult load = UpgradeFile::Load(file, image.get(), reg);
+    const UpgradeLoad load = LoadUpgrade(file);
     if (!load.ok) {
-        std::fprintf(err, "Cannot find upgrade file\n%s: %s\n", NativeIo::EncodeName(file).constData(),
-                     load.reason.toLocal8Bit().constData());
+        Line(err, TransferText::NoFile());
+        Line(err, load.FailureDetail());
         return kExitNoFile;
     }
     const QLocale numbers(QLocale::English);
-    const QByteArray digits = UpgradeFile::HandshakeDigits(load, image.get());
-    const QString byte = UpgradeFile::HexByte(reg);
+    const QByteArray digits = UpgradeFile::HandshakeDigits(load.result, load.image.get());
+    const QString byte = UpgradeFile::HexByte(load.reg);
     QList<QStringList> rows {
         {QStringLiteral("file"), file},
-        {QStringLiteral("size"), QStringLiteral("%1 bytes").arg(numbers.toString(static_cast<qulonglong>(load.fileSize)))},
+        {QStringLiteral("size"),
+         QStringLiteral("%1 bytes").arg(numbers.toString(static_cast<qulonglong>(load.result.fileSize)))},
         {QStringLiteral("handshake"),
          digits.isEmpty() ? QStringLiteral("none in the file, byte %1").arg(byte)
                           : QStringLiteral("%1, byte %2").arg(UpgradeFile::DigitsText(digits), byte)},
         {QStringLiteral("sha256"), QStringLiteral("%1 (the %2 bytes sent)")
-                                       .arg(UpgradeFile::SentSha256(image.get()),
+                                       .arg(load.sha256,
                                             numbers.toString(Protocol::IMAGE_BYTES_SENT))},
     };
     for (const QString &line : FormatTable(rows))
         Line(out, line);
-    for (const QString &warning : UpgradeFile::Warnings(load, image.get()))
+    for (const QString &warning : load.warnings)
         Line(out, QStringLiteral("Warning: %1").arg(warning));
     std::fflush(out);
     return kExitOk;

@@ -65,35 +65,6 @@ QStringList TraceLines(quint64 tick, char direction, const QByteArray &bytes)
     return lines;
 }
 
-QString PortFailureText(const PortStatus &status, const QString &label, const QString &group)
-{
-    switch (status.failure) {
-    case PortFailure::PermissionDenied:
-        if (!group.isEmpty() && group != QLatin1String("root"))
-            return QStringLiteral("%1: permission denied; the device belongs to the group %2: join it "
-                                  "(sudo adduser $USER %2), then log in again")
-                .arg(label, group);
-        return QStringLiteral("%1: permission denied; you need read and write access to the device").arg(label);
-    case PortFailure::Missing:
-        return QStringLiteral("%1: no such device (%2)").arg(label, status.reason);
-    case PortFailure::Busy: {
-        QStringList lines {
-            status.holders.isEmpty()
-                ? QStringLiteral("%1: in use (%2)").arg(label, status.reason)
-                : QStringLiteral("%1: in use by %2; let it finish or end it, then try again")
-                      .arg(label, PortHolders::Describe(status.holders))};
-        lines << PortHolders::Advice(status.holders);
-        return lines.join(QLatin1Char('\n'));
-    }
-    case PortFailure::BadSettings:
-        return QStringLiteral("%1: the line settings could not be applied (%2)").arg(label, status.reason);
-    case PortFailure::Other:
-    case PortFailure::None:
-        break;
-    }
-    return QStringLiteral("%1: %2").arg(label, status.reason);
-}
-
 QStringList FormatTable(const QList<QStringList> &rows)
 {
     QList<qsizetype> widths;

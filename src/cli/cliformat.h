@@ -1,7 +1,5 @@
 #pragma once
 
-#include "serial/portdevice.h"
-
 #include <QByteArray>
 #include <QJsonObject>
 #include <QList>
@@ -33,12 +31,6 @@ qint64 EstimateRemainingMs(qint64 programmingMs, int blocksDone, int blocksTotal
 // Trace lines for bytes sent ('>') or received ('<') on a tick: short
 // frames on one line, long ones as offset and 32 bytes a line.
 QStringList TraceLines(quint64 tick, char direction, const QByteArray &bytes);
-
-// The reason a port could not be had, for the line after "Selected COM port
-// unavailable"; group is the device's owning group, for the permission hint.
-// A busy port names its holders and, on lines of their own, the fix for a
-// well-known taker of ports.
-QString PortFailureText(const PortStatus &status, const QString &label, const QString &group);
 
 // Rows as columns, each as wide as its widest cell, two spaces apart; the
 // first row is the heading. The last column is not padded.

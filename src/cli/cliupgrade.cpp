@@ -1,14 +1,14 @@
 #include "cliupgrade.h"
 
 #include "cliviews.h"
-#include "multiupgrade.h"
 
+#include "failuretext.h"
+#include "multiupgrade.h"
 #include "nativeio.h"
-#include "upgradefile.h"
 #include "upgradehistory.h"
+#include "upgradeload.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -57,24 +57,20 @@ CCliUpgrade::~CCliUpgrade()
 int CCliUpgrade::Run()
 {
     // One buffer, read once, for every port.
-    const auto data = std::make_unique<std::uint8_t[]>(UpgradeFile::kImageCapacity);
-    UpgradeImage image;
-    image.file = m_options.file;
-    const UpgradeFile::LoadResult load = UpgradeFile::Load(m_options.file, data.get(), image.reg);
+    const UpgradeLoad load = LoadUpgrade(m_options.file);
     if (!load.ok) {
-        std::fprintf(m_err, "Cannot find upgrade file\n%s: %s\n", NativeIo::EncodeName(m_options.file).constData(),
-                     load.reason.toLocal8Bit().constData());
+        Err(TransferText::NoFile());
+        Err(load.FailureDetail());
         return kExitNoFile;
     }
     // Sent as it is (the device decides), but not without a word.
-    for (const QString &warning : UpgradeFile::Warnings(load, data.get()))
-        std::fprintf(m_err, "Warning: %s\n", warning.toLocal8Bit().constData());
-    std::fflush(m_err);
-    image.absoluteFile = QFileInfo(m_options.file).absoluteFilePath();
-    image.fileSize = load.fileSize;
-    image.sha256 = UpgradeFile::SentSha256(data.get());
+    for (const QString &warning : load.warnings)
+        Err(QStringLiteral("Warning: %1").arg(warning));
 
-    CMultiUpgrade run(m_options.ports, image, data.get());
+    QList<UpgradeJob> jobs;
+    for (const CliPort &port : std::as_const(m_options.ports))
+        jobs << load.Job(port.index, port.device);
+    CMultiUpgrade run(jobs);
     run.SetTickInterval(m_options.tickMs);
     run.SetTrace(m_options.trace);
     if (!m_options.noHistory)
@@ -86,10 +82,17 @@ int CCliUpgrade::Run()
     view->Begin();
     m_run = &run;
     CatchSignals();
-    const int status = run.Run();
+    const int status = ExitStatus(run.Run());
     m_run = nullptr;
     view->End(status);
     return status;
+}
+
+void CCliUpgrade::Err(const QString &line)
+{
+    // Names come out as the user gave them.
+    std::fprintf(m_err, "%s\n", NativeIo::EncodeName(line).constData());
+    std::fflush(m_err);
 }
 
 void CCliUpgrade::CatchSignals()

@@ -22,6 +22,7 @@ public:
     int Run();
 
 private:
+    void Err(const QString &line);
     void CatchSignals();
     void OnSignal();
 

@@ -2,31 +2,21 @@
 
 #include "cliformat.h"
 
+#include "failuretext.h"
+#include "multiupgrade.h"
 #include "nativeio.h"
 #include "protocol.h"
-#include "serial/portnames.h"
 #include "upgradefile.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <grp.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
-
-QString OwnerGroup(const QString &device)
-{
-    struct stat st {};
-    if (::stat(NativeIo::EncodeName(PortNames::SystemPath(device)).constData(), &st) != 0)
-        return {};
-    if (const group *g = ::getgrgid(st.st_gid))
-        return QString::fromLocal8Bit(g->gr_name);
-    return QString::number(st.st_gid);
-}
 
 constexpr int kRedrawMs = 100;
 
@@ -47,11 +37,11 @@ public:
     {
         if (m_options.quiet)
             return;
-        const UpgradeImage &image = m_run.Image();
+        const UpgradeJob &job = m_run.Job(0);
         Say(QStringLiteral("Upgrade file %1: %2 bytes, handshake byte %3")
-                .arg(image.file)
-                .arg(image.fileSize)
-                .arg(UpgradeFile::HexByte(image.reg)));
+                .arg(m_options.file)
+                .arg(job.fileSize)
+                .arg(UpgradeFile::HexByte(job.reg)));
         Say(QStringLiteral("Port %1").arg(PortLabel()));
     }
 
@@ -88,13 +78,10 @@ public:
         Redraw(false);
     }
 
-    void PortUnavailable(int, const QString &message, const PortStatus &status, const QString &device) override
+    void PortUnavailable(int, const QString &message, const QString &detail, const QString &) override
     {
-        QString label = PortLabel();
-        if (m_options.ports.first().device.isEmpty() && !label.contains(device))
-            label += QStringLiteral(" ") + device;
         Err(message);
-        Err(PortFailureText(status, label, OwnerGroup(device)));
+        Err(detail);
     }
 
     void Finished(int, const TransferOutcome &outcome) override
@@ -147,13 +134,7 @@ protected:
 private:
     QString PortLabel() const
     {
-        const CliPort &port = m_options.ports.first();
-        if (!port.device.isEmpty())
-            return port.device;
-        const unsigned index = static_cast<unsigned>(port.index);
-        return QStringLiteral("%1 (%2, %3)")
-            .arg(PortNames::ComName(index), PortNames::SystemPath(PortNames::Resolve(index)),
-                 PortNames::Source(index));
+        return m_run.Job(0).Label();
     }
 
     void Redraw(bool force)
@@ -216,11 +197,11 @@ public:
         m_clock.start();
         if (m_options.quiet)
             return;
-        const UpgradeImage &image = m_run.Image();
+        const UpgradeJob &job = m_run.Job(0);
         Say(QStringLiteral("Upgrade file %1: %2 bytes, handshake byte %3; %4 ports")
-                .arg(image.file)
-                .arg(image.fileSize)
-                .arg(UpgradeFile::HexByte(image.reg))
+                .arg(m_options.file)
+                .arg(job.fileSize)
+                .arg(UpgradeFile::HexByte(job.reg))
                 .arg(m_run.Count()));
     }
 
@@ -254,11 +235,11 @@ public:
         At(port).percent = percent;
     }
 
-    void PortUnavailable(int port, const QString &message, const PortStatus &status, const QString &device) override
+    void PortUnavailable(int port, const QString &message, const QString &detail, const QString &reason) override
     {
-        At(port).failure = status.reason;
+        At(port).failure = reason;
         Err(QStringLiteral("%1: %2").arg(Name(port), message));
-        Err(PortFailureText(status, Name(port), OwnerGroup(device)));
+        Err(detail);
     }
 
     void Finished(int port, const TransferOutcome &outcome) override
@@ -421,14 +402,14 @@ public:
 
     void Starting(int port) override
     {
-        const UpgradeImage &image = m_run.Image();
+        const UpgradeJob &job = m_run.Job(port);
         Emit({{QStringLiteral("event"), QStringLiteral("start")},
               {QStringLiteral("port"), Name(port)},
               {QStringLiteral("device"), m_run.Device(port)},
-              {QStringLiteral("file"), image.absoluteFile},
-              {QStringLiteral("size"), static_cast<qint64>(image.fileSize)},
-              {QStringLiteral("sha256"), image.sha256},
-              {QStringLiteral("handshake"), UpgradeFile::HexByte(image.reg)}});
+              {QStringLiteral("file"), job.file},
+              {QStringLiteral("size"), static_cast<qint64>(job.fileSize)},
+              {QStringLiteral("sha256"), job.sha256},
+              {QStringLiteral("handshake"), UpgradeFile::HexByte(job.reg)}});
     }
 
     void Status(int port, const QString &text) override
@@ -456,9 +437,9 @@ public:
               {QStringLiteral("percent"), percent}});
     }
 
-    void PortUnavailable(int port, const QString &message, const PortStatus &status, const QString &device) override
+    void PortUnavailable(int port, const QString &message, const QString &detail, const QString &) override
     {
-        At(port).detail = QStringLiteral("%1: %2").arg(message, PortFailureText(status, device, OwnerGroup(device)));
+        At(port).detail = QStringLiteral("%1: %2").arg(message, detail);
     }
 
     void Finished(int port, const TransferOutcome &outcome) override
@@ -526,14 +507,25 @@ void CCliView::Warning(const QString &text)
     Err(QStringLiteral("Warning: %1").arg(text));
 }
 
-void CCliView::PortShared(int port, const QList<PortHolder> &holders)
+QString CCliView::Name(int port) const
 {
-    const QString name = Name(port);
-    const QString device = m_run.Device(port);
-    const QString label = name == device ? name : QStringLiteral("%1 (%2)").arg(name, device);
-    Warning(PortHolders::SharedWarning(label, holders));
-    for (const QString &line : PortHolders::Advice(holders))
-        Err(line);
+    return m_run.Name(port);
+}
+
+bool CCliView::Several() const
+{
+    return m_run.Count() > 1;
+}
+
+void CCliView::PortShared(int, const QStringList &lines)
+{
+    // The warning, then the fixes as they are.
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i == 0)
+            Warning(lines.at(i));
+        else
+            Err(lines.at(i));
+    }
 }
 
 void CCliView::OpenNote(int port, const QString &text)

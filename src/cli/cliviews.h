@@ -1,13 +1,16 @@
 #pragma once
 
 #include "cliargs.h"
-#include "multiupgrade.h"
+
+#include "upgradeview.h"
 
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 #include <cstdio>
 #include <memory>
+
+class CMultiUpgrade;
 
 // How pelagor-cli shows a run on its output. Begin() comes once the file has
 // been loaded, before any port is opened; End() once every transfer has
@@ -22,7 +25,7 @@ public:
 
     void Warning(const QString &text) override;
     void Interrupted() override;
-    void PortShared(int port, const QList<PortHolder> &holders) override;
+    void PortShared(int port, const QStringList &lines) override;
     void OpenNote(int port, const QString &text) override;
 
 protected:
@@ -32,8 +35,8 @@ protected:
     void Err(const QString &line);
     // Trace lines on stderr, with the port in front when there are several.
     void TraceTo(int port, quint64 tick, char direction, const QByteArray &bytes);
-    QString Name(int port) const { return m_run.Port(port).Name(); }
-    bool Several() const { return m_run.Count() > 1; }
+    QString Name(int port) const;
+    bool Several() const;
 
     CliOptions m_options;
     const CMultiUpgrade &m_run;

@@ -13,14 +13,6 @@
 
 namespace {
 
-// The node a path leads to, symlinks followed; the path itself when it
-// leads nowhere.
-QString NodeOf(const QString &path)
-{
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    return canonical.isEmpty() ? path : canonical;
-}
-
 QString UsbId(int id)
 {
     return QStringLiteral("%1").arg(id, 4, 16, QLatin1Char('0'));
@@ -40,8 +32,9 @@ QMap<QString, QStringList> SerialLinks(const QString &dir)
     for (const QFileInfo &link : folder.entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot, QDir::Name)) {
         if (!link.isSymLink())
             continue;
-        const QString node = link.canonicalFilePath();
-        if (!node.isEmpty())
+        // A link that leads nowhere leads to itself.
+        const QString node = PortNames::Canonical(link.absoluteFilePath());
+        if (node != link.absoluteFilePath())
             links[node] << link.absoluteFilePath();
     }
     return links;
@@ -55,7 +48,7 @@ QList<PortListing> ScanPorts()
     for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts()) {
         PortListing port;
         port.device = info.systemLocation();
-        const QString node = NodeOf(port.device);
+        const QString node = PortNames::Canonical(port.device);
         port.byId = byId.value(node);
         port.byPath = byPath.value(node);
         if (info.hasVendorIdentifier())
@@ -81,7 +74,7 @@ QList<ComListing> ScanComs()
         // A bare name in the setting ("ttyS0") is a node under /dev, as the
         // port is opened; show and check that node.
         com.target = PortNames::SystemPath(PortNames::Resolve(index));
-        com.node = NodeOf(com.target);
+        com.node = PortNames::Canonical(com.target);
         com.source = PortNames::Source(index);
         com.exists = ::access(NativeIo::EncodeName(com.target).constData(), F_OK) == 0;
         coms << com;

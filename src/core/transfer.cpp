@@ -1,5 +1,6 @@
 #include "transfer.h"
 
+#include "serial/uart.h"
 #include "upgradefile.h"
 
 #include <algorithm>
@@ -7,28 +8,34 @@
 
 using namespace Protocol;
 
-CTransfer::CTransfer(ITransferReport *report, IPortBackend *backend,
-                     std::unique_ptr<std::uint8_t[]> image)
-    : m_image(image ? std::move(image) : std::make_unique<std::uint8_t[]>(UpgradeFile::kImageCapacity))
+CTransfer::CTransfer(ITransferReport *report, IPortBackend *backend)
+    : m_image(UpgradeFile::BlankImage())
     , m_report(report)
-    , m_uart(backend, report)
+    , m_uart(std::make_unique<CUart>(backend, report))
 {
-    m_uart.m_onSent = [this](const QByteArray &bytes) { m_report->FrameSent(m_nTick, bytes); };
-    m_uart.m_onReceived = [this](const QByteArray &bytes) { m_report->BytesReceived(m_nTick, bytes); };
+    m_uart->SetObservers([this](const QByteArray &bytes) { m_report->FrameSent(m_nTick, bytes); },
+                         [this](const QByteArray &bytes) { m_report->BytesReceived(m_nTick, bytes); });
 }
 
 CTransfer::~CTransfer()
 {
-    m_uart.m_onSent = nullptr;
-    m_uart.m_onReceived = nullptr;
+    m_uart->SetObservers(nullptr, nullptr);
+}
+
+void CTransfer::SetJob(const UpgradeJob &job)
+{
+    m_nPort = job.port;
+    m_strDevice = job.device;
+    m_nReg = job.reg;
+    m_image = job.image ? job.image : UpgradeFile::BlankImage();
 }
 
 bool CTransfer::Start()
 {
     const unsigned index = static_cast<unsigned>(m_nPort);
     const int opened = m_strDevice.isEmpty()
-        ? m_uart.Open(index, QByteArray(PORT_SETTINGS))
-        : m_uart.OpenDevice(index, m_strDevice, QByteArray(PORT_SETTINGS));
+        ? m_uart->Open(index, QByteArray(PORT_SETTINGS))
+        : m_uart->OpenDevice(index, m_strDevice, QByteArray(PORT_SETTINGS));
 
     m_nState = TransferState::PowerPrompt;
     m_nTimeout = 0;
@@ -74,7 +81,7 @@ void CTransfer::Tick()
     // duplicate that comes after the write looks exactly like this block's
     // acknowledgement; the protocol gives no way to tell them apart.
     if (m_nState == TransferState::WaitBlockAck && m_nTxLen > 0)
-        m_uart.ClearInput();
+        m_uart->ClearInput();
     FlushTx(0);
     if (m_nTimeout != 0)
         --m_nTimeout;
@@ -93,7 +100,7 @@ void CTransfer::Tick()
             } else {
                 Finish(TransferCause::NoStartByte);
             }
-        } else if (m_uart.WaitFor(StartByte())) {
+        } else if (m_uart->WaitFor(StartByte())) {
             QueueTx(Handshake(m_nReg));
             SetState(TransferState::WaitStartAck, ACK_WAIT_UNITS);
         }
@@ -102,7 +109,7 @@ void CTransfer::Tick()
     case TransferState::WaitStartAck:
         if (m_nTimeout == 0)
             Finish(TransferCause::NoHandshakeAck);
-        else if (m_uart.WaitFor(BlockAck()))
+        else if (m_uart->WaitFor(BlockAck()))
             SetState(TransferState::SendBlock, 0);
         break;
 
@@ -110,7 +117,7 @@ void CTransfer::Tick()
         const int percent = m_nBlock * 100 / BLOCK_COUNT;
         SetProgress(percent);
         SetStatus(TransferText::Programming(percent));
-        m_uart.ClearInput();
+        m_uart->ClearInput();
         const auto *block = m_image.get() + static_cast<std::size_t>(m_nBlock) * BLOCK_SIZE;
         // The queue copies the bytes: no copy of the block is needed first.
         QueueTx(QByteArray::fromRawData(reinterpret_cast<const char *>(block), BLOCK_SIZE));
@@ -121,7 +128,7 @@ void CTransfer::Tick()
     case TransferState::WaitBlockAck:
         if (m_nTimeout == 0) {
             Finish(TransferCause::NoBlockAck);
-        } else if (m_uart.WaitFor(BlockAck())) {
+        } else if (m_uart->WaitFor(BlockAck())) {
             ++m_nBlock;
             if (m_nBlock >= BLOCK_COUNT) {
                 SetStatus(TransferText::Complete());
@@ -132,7 +139,7 @@ void CTransfer::Tick()
         }
         break;
     }
-    m_bPortGone = m_uart.PortFailed();
+    m_bPortGone = m_uart->PortFailed();
 }
 
 int CTransfer::TicksLeftInWait() const
@@ -220,7 +227,7 @@ void CTransfer::FlushTx(int nMax)
     m_nTxLen -= n;
     std::memmove(m_txBuf, m_txBuf + n, static_cast<std::size_t>(m_nTxLen));
     std::memset(m_txBuf + m_nTxLen, 0, static_cast<std::size_t>(n));
-    m_uart.Send(text);
+    m_uart->Send(text);
 }
 
 void CTransfer::ClearTx()

@@ -1,13 +1,16 @@
 #pragma once
 
-#include "serial/uart.h"
 #include "protocol.h"
 #include "transferreport.h"
+#include "upgradejob.h"
 
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
 #include <memory>
+
+class CUart;
+class IPortBackend;
 
 // One upgrade transfer: the image, the transmit queue, the serial link and
 // the five-state machine that advances one step per tick. It owns no timer
@@ -17,20 +20,23 @@ class CTransfer
 {
 public:
     // report must outlive the transfer. backend null: real serial ports.
-    // image: UpgradeFile::kImageCapacity bytes to send from, for a caller
-    // that has them filled already; null: a zeroed buffer of its own.
-    explicit CTransfer(ITransferReport *report, IPortBackend *backend = nullptr,
-                       std::unique_ptr<std::uint8_t[]> image = nullptr);
+    explicit CTransfer(ITransferReport *report, IPortBackend *backend = nullptr);
     ~CTransfer();
 
     CTransfer(const CTransfer &) = delete;
     CTransfer &operator=(const CTransfer &) = delete;
 
-    // Set by the user before Start().
-    int m_nPort = 0;               // 0 = COM1 .. 3 = COM4
-    QString m_strDevice;           // if set, opened instead of the port's own node
-    std::uint8_t m_nReg = 0;       // middle byte of the handshake frame
-    std::unique_ptr<std::uint8_t[]> m_image; // UpgradeFile::kImageCapacity bytes, zeroed
+    // What to send and where, before Start(): the port (or a device to open
+    // instead of its own node), the handshake byte and the image, which the
+    // transfer shares and only reads. The rest of the job is not its
+    // concern.
+    void SetJob(const UpgradeJob &job);
+    int Port() const { return m_nPort; }
+    // The device asked for; empty: the port's own node.
+    const QString &Device() const { return m_strDevice; }
+    std::uint8_t Reg() const { return m_nReg; }
+    // UpgradeFile::kImageCapacity bytes.
+    const std::uint8_t *Image() const { return m_image.get(); }
 
     // Opens the port and resets the machine. False when the port could not
     // be opened (already reported through PortUnavailable; the outcome is
@@ -70,7 +76,7 @@ public:
     int QueuedBytes() const { return m_nTxLen; }
     // Ticks run so far; the first tick is tick 1.
     quint64 TickCount() const { return m_nTick; }
-    const CUart &Uart() const { return m_uart; }
+    const CUart &Uart() const { return *m_uart; }
 
 private:
     friend class TestTransfer; // checks the queue's own bounds
@@ -86,9 +92,13 @@ private:
     void ClearTx();
     void Finish(TransferCause cause);
 
+    int m_nPort = 0;               // 0 = COM1 .. 3 = COM4
+    QString m_strDevice;           // if set, opened instead of the port's own node
+    std::uint8_t m_nReg = 0;       // middle byte of the handshake frame
+    std::shared_ptr<const std::uint8_t[]> m_image; // UpgradeFile::kImageCapacity bytes
     ITransferReport *m_report;
     QString m_strStatus;
-    CUart m_uart;
+    std::unique_ptr<CUart> m_uart; // the serial link, behind a pointer so that users of the transfer need no serial header
     int m_nBlock = 0;
     TransferState m_nState = TransferState::PowerPrompt;
     int m_nTimeout = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "serial/uart.h"
+#include "portstatus.h"
 #include "transferaccount.h"
 
 #include <QByteArray>

@@ -1,6 +1,7 @@
 #include "transferrunner.h"
 
 #include "protocol.h"
+#include "serial/uart.h"
 
 CTransferRunner::CTransferRunner(IPortBackend *backend, QObject *parent)
     : QObject(parent)
@@ -23,7 +24,7 @@ bool CTransferRunner::Open()
     m_nElapsedMs = -1;
     m_clock.start();
     m_bOpened = m_transfer.Start();
-    m_strDevice = m_bOpened ? m_transfer.Uart().m_comm.Device() : QString();
+    m_strDevice = m_bOpened ? m_transfer.Uart().Comm().Device() : QString();
     if (!m_bOpened)
         emit finished(m_transfer.Outcome());
     return m_bOpened;
@@ -33,8 +34,14 @@ bool CTransferRunner::Start()
 {
     if (!Open())
         return false;
-    m_timer.start();
+    StartTicking();
     return true;
+}
+
+void CTransferRunner::StartTicking()
+{
+    if (IsRunning())
+        m_timer.start();
 }
 
 void CTransferRunner::Tick()
@@ -50,6 +57,11 @@ void CTransferRunner::Stop()
     m_transfer.Abort();
     StopClock();
     emit finished(m_transfer.Outcome());
+}
+
+QString CTransferRunner::OpenNote() const
+{
+    return m_bOpened ? m_transfer.Uart().Comm().OpenNote() : QString();
 }
 
 qint64 CTransferRunner::ElapsedMs() const

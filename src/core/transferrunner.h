@@ -26,9 +26,8 @@ public:
     explicit CTransferRunner(IPortBackend *backend = nullptr, QObject *parent = nullptr);
     ~CTransferRunner() override;
 
-    // What to send, set before Start(): the port, the handshake byte and
-    // the image live in the transfer itself.
-    CTransfer &Transfer() { return m_transfer; }
+    // What to send and where, set before Start(); see CTransfer::SetJob().
+    void SetJob(const UpgradeJob &job) { m_transfer.SetJob(job); }
     const CTransfer &Transfer() const { return m_transfer; }
 
     // Tick period in ms; 0 runs ticks back to back (for tests and tools).
@@ -39,10 +38,15 @@ public:
     // emitted and nothing will tick.
     bool Start();
     // Opens the port without starting the timer, for a caller that calls
-    // Tick() itself (a test stepping tick by tick).
+    // Tick() itself (a test stepping tick by tick), or that starts it later.
     bool Open();
+    // Starts the tick timer on a port Open() has opened.
+    void StartTicking();
     // One tick, as the timer would run it.
     void Tick();
+    // Up to n quiet ticks at once, for a caller that keeps the clock
+    // itself; see CTransfer::RunQuietTicks().
+    int RunQuietTicks(int n) { return m_transfer.RunQuietTicks(n); }
     // The user stops the transfer where it stands: nothing more is sent,
     // and finished() reports Interrupted. Does nothing once it has ended.
     void Stop();
@@ -55,7 +59,7 @@ public:
     // What opening the port did beyond the line settings (the driver's low
     // latency), for a trace; empty when it opened none or there is nothing
     // to say.
-    QString OpenNote() const { return m_bOpened ? m_transfer.Uart().m_comm.OpenNote() : QString(); }
+    QString OpenNote() const;
     // Milliseconds from opening the port to the end of the transfer (so far,
     // while it runs); 0 when the port was never opened.
     qint64 ElapsedMs() const;

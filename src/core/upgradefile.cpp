@@ -170,6 +170,12 @@ QStringList Warnings(const LoadResult &result, const std::uint8_t *image)
     return warnings;
 }
 
+std::shared_ptr<const std::uint8_t[]> BlankImage()
+{
+    static const std::shared_ptr<const std::uint8_t[]> blank(new std::uint8_t[kImageCapacity]());
+    return blank;
+}
+
 QString HexByte(int value)
 {
     return QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0')).toUpper();

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 namespace UpgradeFile {
 
@@ -60,6 +61,10 @@ QByteArray HandshakeDigits(const LoadResult &result, const std::uint8_t *image);
 // Those characters for people: "3A" in quotes when both are printable, else
 // their byte values ("bytes 00 FF").
 QString DigitsText(const QByteArray &digits);
+
+// An image of kImageCapacity zero bytes, one for the whole program: what a
+// transfer sends from until it is given an image of its own.
+std::shared_ptr<const std::uint8_t[]> BlankImage();
 
 // Load's result for a file's content already in memory (size bytes at
 // data): the same image and reg that a file holding it gives.

@@ -1,8 +1,6 @@
 #include "upgradehistory.h"
 
 #include "nativeio.h"
-#include "serial/portnames.h"
-#include "transferrunner.h"
 #include "upgradefile.h"
 
 #include <QDir>
@@ -13,21 +11,11 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace UpgradeHistory {
-
-namespace {
-
-QString ErrnoText(int err)
-{
-    return QString::fromLocal8Bit(std::strerror(err));
-}
-
-} // namespace
 
 QString DefaultPath()
 {
@@ -38,29 +26,6 @@ QString DefaultPath()
     if (base.isEmpty() || !QDir::isAbsolutePath(base))
         base = QDir::homePath() + QStringLiteral("/.local/state");
     return QDir::cleanPath(base + QStringLiteral("/pelagor/history.jsonl"));
-}
-
-Entry EntryFor(const CTransferRunner &runner, const QString &program, const QString &file,
-               std::uint64_t fileSize)
-{
-    const CTransfer &transfer = runner.Transfer();
-    Entry entry;
-    entry.time = QDateTime::currentDateTimeUtc();
-    entry.program = program;
-    entry.version = QStringLiteral(PELAGOR_VERSION);
-    entry.port = transfer.m_strDevice.isEmpty() ? PortNames::ComName(static_cast<unsigned>(transfer.m_nPort))
-                                                : transfer.m_strDevice;
-    // The node itself, not a symlink to it: which adapter got the image.
-    const QString node = PortNames::SystemPath(runner.Device());
-    const QString canonical = QFileInfo(node).canonicalFilePath();
-    entry.device = canonical.isEmpty() ? node : canonical;
-    entry.file = file;
-    entry.fileSize = fileSize;
-    entry.sha256 = UpgradeFile::SentSha256(transfer.m_image.get());
-    entry.handshake = transfer.m_nReg;
-    entry.outcome = runner.Outcome();
-    entry.seconds = static_cast<double>(runner.ElapsedMs()) / 1000.0;
-    return entry;
 }
 
 QJsonObject ToJson(const Entry &entry)
@@ -96,7 +61,7 @@ bool Append(const QString &path, const Entry &entry, QString *error)
                           O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644);
     if (fd < 0) {
         if (error)
-            *error = ErrnoText(errno);
+            *error = NativeIo::ErrorText(errno);
         return false;
     }
     struct stat st {};
@@ -114,9 +79,9 @@ bool Append(const QString &path, const Entry &entry, QString *error)
     const bool closed = ::close(fd) == 0;
     if (written != line.size() || !closed) {
         if (error)
-            *error = written < 0 ? ErrnoText(writeErrno)
+            *error = written < 0 ? NativeIo::ErrorText(writeErrno)
                      : written != line.size() ? QStringLiteral("only part of the entry was written")
-                                              : ErrnoText(errno);
+                                              : NativeIo::ErrorText(errno);
         return false;
     }
     return true;

@@ -8,8 +8,6 @@
 #include <QString>
 #include <cstdint>
 
-class CTransferRunner;
-
 // The upgrade history: one JSON line for every upgrade attempt that opened a
 // port, from the wizard and the command line alike, in
 // $XDG_STATE_HOME/pelagor/history.jsonl (~/.local/state/pelagor/ by default).
@@ -34,12 +32,6 @@ struct Entry {
 // The history file: $XDG_STATE_HOME/pelagor/history.jsonl, or
 // ~/.local/state/pelagor/history.jsonl when that is unset or not absolute.
 QString DefaultPath();
-
-// The entry for a transfer the runner has run to its end, now: port, device,
-// handshake byte, outcome and time from the runner, the SHA-256 from the
-// image it held.
-Entry EntryFor(const CTransferRunner &runner, const QString &program, const QString &file,
-               std::uint64_t fileSize);
 
 QJsonObject ToJson(const Entry &entry);
 

@@ -3,9 +3,9 @@
 #include "dialogunits.h"
 #include "pageaccessible.h"
 #include "messagebox.h"
-#include "upgradefile.h"
+#include "failuretext.h"
 #include "nativeio.h"
-#include "upgradehistory.h"
+#include "upgradeload.h"
 #include "progress.h"
 #include "setupcom.h"
 #include "pelagordoc.h"
@@ -19,7 +19,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 
 namespace {
@@ -32,22 +31,6 @@ constexpr int kLeft = 20;
 constexpr int kHeadingTop = 20;
 constexpr int kFirstStepTop = 60;
 constexpr int kStepPitch = 20;
-
-// Appends the attempt to the upgrade history. Only an attempt that reached a
-// device is history; a history that cannot be written is no concern of the
-// user's upgrade, so it gets one line on stderr.
-void RecordAttempt(const CTransferRunner &runner, const QString &file, std::uint64_t fileSize)
-{
-    if (!runner.WasOpened())
-        return;
-    const QString path = UpgradeHistory::DefaultPath();
-    QString error;
-    const UpgradeHistory::Entry entry =
-        UpgradeHistory::EntryFor(runner, QStringLiteral("pelagor"), QFileInfo(file).absoluteFilePath(), fileSize);
-    if (!UpgradeHistory::Append(path, entry, &error))
-        std::fprintf(stderr, "pelagor: the upgrade history cannot be written (%s: %s)\n",
-                     NativeIo::EncodeName(path).constData(), error.toLocal8Bit().constData());
-}
 
 } // namespace
 
@@ -249,21 +232,20 @@ void CPelagorView::OnFileUpgrade()
 
     // The file is read in full and closed before the transfer dialog exists,
     // so nothing about the transfer starts for a file that cannot be read.
-    const auto image = std::make_unique<std::uint8_t[]>(UpgradeFile::kImageCapacity);
-    std::uint8_t reg = 0;
-    const UpgradeFile::LoadResult loaded = UpgradeFile::Load(chosen.first(), image.get(), reg);
-    if (!loaded.ok) {
-        MessageBoxes::ShowBox({this, QStringLiteral("Cannot find upgrade file"),
-                               QStringLiteral("Error"), QMessageBox::Critical, {}});
+    const UpgradeLoad load = LoadUpgrade(chosen.first());
+    if (!load.ok) {
+        MessageBoxes::ShowBox({this, TransferText::NoFile(), QStringLiteral("Error"), QMessageBox::Critical,
+                               load.FailureDetail()});
         return;
     }
+    // Sent as it is, as the device decides; said where a terminal may see it.
+    for (const QString &warning : load.warnings)
+        std::fprintf(stderr, "pelagor: Warning: %s\n", NativeIo::EncodeName(warning).constData());
 
     auto dlg = std::make_unique<CProgress>(window(), m_pPortBackend);
     dlg->m_nPort = GetDocument() ? GetDocument()->m_nComPort : 0;
-    std::memcpy(dlg->m_image, image.get(), UpgradeFile::kImageCapacity);
-    dlg->m_nReg = reg;
+    dlg->SetUpgrade(load);
     dlg->exec();
-    RecordAttempt(dlg->Runner(), chosen.first(), loaded.fileSize);
     // The dialog goes here, and with it the serial link and the port.
 }
 

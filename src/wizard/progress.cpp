@@ -5,6 +5,9 @@
 #include "resource.h"
 
 #include "nativeio.h"
+#include "transferrunner.h"
+#include "upgradehistory.h"
+#include "upgradeload.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -12,10 +15,27 @@
 #include <QProgressBar>
 
 #include <cstdio>
+#include <cstring>
+
+namespace {
+
+// A line on stderr for whoever started the wizard from a terminal, each
+// line of text with the program's name in front.
+void SayOnStderr(const QString &text)
+{
+    QString lines = text;
+    lines.replace(QLatin1Char('\n'), QStringLiteral("\npelagor: "));
+    std::fprintf(stderr, "pelagor: %s\n", NativeIo::EncodeName(lines).constData());
+    std::fflush(stderr);
+}
+
+} // namespace
 
 CProgress::CProgress(QWidget *parent, IPortBackend *backend)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , m_runner(backend)
+    , m_pImage(new std::uint8_t[UpgradeFile::kImageCapacity]())
+    , m_session(backend)
+    , m_image(m_pImage.get())
 {
     setObjectName(QStringLiteral("IDD_PROGRESS"));
     setProperty(Res::kIdProperty, Res::IDD_PROGRESS);
@@ -45,10 +65,13 @@ CProgress::CProgress(QWidget *parent, IPortBackend *backend)
     m_ctrlStatus->setTextFormat(Qt::PlainText);
     du.Place(m_ctrlStatus, 10, 36, 180, 12);
 
-    connect(&m_runner, &CTransferRunner::statusChanged, this, &CProgress::SetStatus);
-    connect(&m_runner, &CTransferRunner::progressChanged, this, &CProgress::OnProgress);
-    connect(&m_runner, &CTransferRunner::finished, this, &CProgress::OnFinished);
-    connect(&m_runner, &CTransferRunner::portUnavailable, this, &CProgress::OnPortUnavailable);
+    m_session.SetProgram(QStringLiteral("pelagor"));
+    connect(&m_session, &CUpgradeSession::statusChanged, this, &CProgress::SetStatus);
+    connect(&m_session, &CUpgradeSession::progressChanged, this, &CProgress::OnProgress);
+    connect(&m_session, &CUpgradeSession::finished, this, &CProgress::OnFinished);
+    connect(&m_session, &CUpgradeSession::portUnavailable, this, &CProgress::OnPortUnavailable);
+    connect(&m_session, &CUpgradeSession::portShared, this, &CProgress::OnPortShared);
+    connect(&m_session, &CUpgradeSession::warning, this, &CProgress::OnWarning);
 
     // The label's design-time text "Static" gives way to the empty status at once.
     UpdateData(false);
@@ -56,26 +79,55 @@ CProgress::CProgress(QWidget *parent, IPortBackend *backend)
 
 CProgress::~CProgress() = default;
 
+void CProgress::SetUpgrade(const UpgradeLoad &load)
+{
+    if (!load.ok)
+        return;
+    std::memcpy(m_image, load.image.get(), UpgradeFile::kImageCapacity);
+    m_nReg = load.reg;
+    m_strFile = load.absoluteFile;
+    m_nFileSize = load.result.fileSize;
+}
+
+const CTransfer &CProgress::Transfer() const
+{
+    return m_session.Runner().Transfer();
+}
+
+const QTimer &CProgress::Timer() const
+{
+    return m_session.Runner().Timer();
+}
+
 int CProgress::exec()
 {
     m_ctrlProgress->setRange(0, 100);
     UpdateData(false);
-    // Start() reports a port it cannot open through portUnavailable().
-    if (!m_runner.Start()) {
+    UpgradeJob job;
+    job.port = m_nPort;
+    job.device = m_strDevice;
+    job.reg = m_nReg;
+    job.image = m_pImage;
+    job.file = m_strFile;
+    job.fileSize = m_nFileSize;
+    m_session.SetJob(job);
+    m_session.SetHistory(UpgradeHistory::DefaultPath());
+    // Start() reports a port it cannot open through portUnavailable(), and
+    // warns before the first tick about others that have it open.
+    if (!m_session.Start()) {
         setResult(QDialog::Rejected);
         return QDialog::Rejected;
     }
-    WarnShared();
     m_bRunning = true;
     const int result = QDialog::exec();
-    m_runner.Stop();
+    m_session.Stop();
     m_bRunning = false;
     return result;
 }
 
 void CProgress::accept()
 {
-    if (m_bRunning && !m_runner.IsFinished())
+    if (m_bRunning && !m_session.IsFinished())
         return;
     UpdateData(true);
     QDialog::accept();
@@ -84,7 +136,7 @@ void CProgress::accept()
 void CProgress::reject()
 {
     // Stopping reports Interrupted, which shows no box.
-    m_runner.Stop();
+    m_session.Stop();
     QDialog::reject();
 }
 
@@ -134,7 +186,7 @@ void CProgress::OnFinished(const TransferOutcome &outcome)
     box.icon = ok ? QMessageBox::NoIcon : QMessageBox::Critical;
     // Replies another program took are a likely cause.
     if (!ok)
-        box.detail = m_strShared;
+        box.detail = m_session.SharedWarning().join(QLatin1Char('\n'));
     MessageBoxes::ShowBox(box);
     m_bRunning = false;
     if (ok)
@@ -143,36 +195,24 @@ void CProgress::OnFinished(const TransferOutcome &outcome)
         QDialog::reject();
 }
 
-void CProgress::WarnShared()
+void CProgress::OnPortShared(const QStringList &lines)
 {
-    // Before the first tick, so before anything is sent. The upgrade goes on:
-    // the other program may never read.
-    const QList<PortHolder> holders = PortHolders::Find(m_runner.Device());
-    m_strShared.clear();
-    if (holders.isEmpty())
-        return;
-    QStringList lines {PortHolders::SharedWarning(m_runner.Device(), holders)};
-    lines << PortHolders::Advice(holders);
-    m_strShared = lines.join(QLatin1Char('\n'));
-    const QByteArray text = NativeIo::EncodeName(lines.join(QStringLiteral("\npelagor: ")));
-    std::fprintf(stderr, "pelagor: Warning: %s\n", text.constData());
+    // The upgrade goes on: the other program may never read.
+    SayOnStderr(QStringLiteral("Warning: ") + lines.join(QLatin1Char('\n')));
 }
 
-void CProgress::OnPortUnavailable(const QString &message, const PortStatus &status,
-                                  const QString &device)
+void CProgress::OnWarning(const QString &text)
+{
+    SayOnStderr(QStringLiteral("Warning: ") + text);
+}
+
+void CProgress::OnPortUnavailable(const QString &message, const QString &detail)
 {
     BoxRequest box;
     box.parent = parentWidget();
     box.text = message;
     box.caption = QStringLiteral("Error");
     box.icon = QMessageBox::NoIcon;
-    box.detail = status.reason.isEmpty() ? device
-                                         : QStringLiteral("%1: %2").arg(device, status.reason);
-    if (!status.holders.isEmpty())
-        box.detail += QStringLiteral("\nIn use by ") + PortHolders::Describe(status.holders);
-    if (status.failure == PortFailure::Busy) {
-        for (const QString &line : PortHolders::Advice(status.holders))
-            box.detail += QLatin1Char('\n') + line;
-    }
+    box.detail = detail;
     MessageBoxes::ShowBox(box);
 }

@@ -1,20 +1,26 @@
 #pragma once
 
-#include "transferrunner.h"
+#include "upgradesession.h"
 
 #include <QDialog>
 #include <QString>
 #include <cstdint>
+#include <memory>
 
+class CTransfer;
+class CTransferRunner;
 class IPortBackend;
 class QLabel;
 class QProgressBar;
+class QTimer;
+struct UpgradeLoad;
 
 // The transfer dialog: a modal box with a progress bar and a status line
-// that runs one upgrade transfer. The caller sets m_nPort, m_nReg and fills
-// m_image, then calls exec(); exec() opens the port and lets the runner drive
-// the transfer with its 10 ms timer until the result box has been closed.
-// One object serves exactly one transfer.
+// that shows one upgrade. The caller sets m_nPort, m_nReg and fills m_image
+// (or hands it a loaded file), then calls exec(); exec() turns them into the
+// upgrade session's job, and the session opens the port and runs the
+// transfer on its 10 ms timer until the result box has been closed. One
+// object serves exactly one transfer.
 class CProgress : public QDialog
 {
     Q_OBJECT
@@ -36,11 +42,16 @@ public:
     // no result box.
     void reject() override;
 
+    // The loaded upgrade file: its image into m_image, its handshake byte
+    // into m_nReg, and where it came from for the history.
+    void SetUpgrade(const UpgradeLoad &load);
+
     bool IsRunning() const { return m_bRunning; }
-    const CTransfer &Transfer() const { return m_runner.Transfer(); }
-    const CTransferRunner &Runner() const { return m_runner; }
+    const CUpgradeSession &Session() const { return m_session; }
+    const CTransfer &Transfer() const;
+    const CTransferRunner &Runner() const { return m_session.Runner(); }
     // The tick timer, so that callers can see that it is precise and stopped.
-    const QTimer &Timer() const { return m_runner.Timer(); }
+    const QTimer &Timer() const;
 
     void SetStatus(const QString &text);
 
@@ -50,25 +61,26 @@ protected:
 private:
     void OnProgress(int block, int percent);
     void OnFinished(const TransferOutcome &outcome);
-    void OnPortUnavailable(const QString &message, const PortStatus &status, const QString &device);
-    // Warns on stderr when others have the opened port's device open too,
-    // and keeps the warning for a failure box.
-    void WarnShared();
+    void OnPortUnavailable(const QString &message, const QString &detail);
+    void OnPortShared(const QStringList &lines);
+    void OnWarning(const QString &text);
     void UpdateData(bool bSaveAndValidate);
 
     QProgressBar *m_ctrlProgress = nullptr; // control 1001
     QLabel *m_ctrlStatus = nullptr;         // control 1002
-    CTransferRunner m_runner;
+    std::shared_ptr<std::uint8_t[]> m_pImage; // the buffer m_image points into
+    QString m_strFile;                        // the upgrade file, absolute, for the history
+    std::uint64_t m_nFileSize = 0;
+    CUpgradeSession m_session;
     bool m_bRunning = false;
-    QString m_strShared; // the warning about others on the port, for a failure box
 
 public:
-    // What the Upgrade command fills in before exec(); they live in the
-    // transfer itself.
-    int &m_nPort = m_runner.Transfer().m_nPort;
-    std::uint8_t &m_nReg = m_runner.Transfer().m_nReg;
-    std::uint8_t *const m_image = m_runner.Transfer().m_image.get();
+    // What the Upgrade command gives before exec(); the dialog's own, which
+    // exec() hands to the session as its job.
+    int m_nPort = 0;                // 0 = COM1 .. 3 = COM4
+    std::uint8_t m_nReg = 0;        // the handshake byte
+    std::uint8_t *const m_image;    // UpgradeFile::kImageCapacity bytes, zero until filled
     // A device node to open instead of the port's own (for tests and tools).
-    QString &m_strDevice = m_runner.Transfer().m_strDevice;
+    QString m_strDevice;
     QString m_strStatus; // the status line's text
 };

@@ -5,6 +5,8 @@
 #include "listports.h"
 #include "pseudoterminal.h"
 
+#include "failuretext.h"
+
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -306,7 +308,7 @@ void TestCli::portFailure()
     if (!holder.isEmpty())
         holders << PortHolder {4242, holder};
     const PortStatus status {PortFailure(failure), QStringLiteral("why"), holders};
-    const QString text = PortFailureText(status, QStringLiteral("COM2 (/dev/ttyUSB0)"), group);
+    const QString text = TransferText::PortFailure(status, QStringLiteral("COM2 (/dev/ttyUSB0)"), group);
     QVERIFY2(text.startsWith(QStringLiteral("COM2 (/dev/ttyUSB0): ")), qPrintable(text));
     QVERIFY2(text.contains(expected), qPrintable(text));
 }

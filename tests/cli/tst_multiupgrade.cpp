@@ -6,10 +6,12 @@
 #include "testimage.h"
 
 #include "cliviews.h"
-#include "multiupgrade.h"
 
+#include "multiupgrade.h"
 #include "serial/memorydevice.h"
 #include "upgradefile.h"
+#include "upgradehistory.h"
+#include "upgradeload.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -84,8 +86,7 @@ private:
     QByteArray Received(int n) const { return m_devices.at(n)->Written(); }
 
     QTemporaryDir m_dir;
-    std::unique_ptr<std::uint8_t[]> m_image;
-    UpgradeImage m_info;
+    UpgradeLoad m_load;
     QByteArray m_sent; // the 262,400 bytes every device must get
     std::unique_ptr<CMemoryBackend> m_backend;
     QList<std::shared_ptr<CMemoryPort>> m_devices;
@@ -99,13 +100,8 @@ void TestMultiUpgrade::initTestCase()
     const QString path = m_dir.filePath(QStringLiteral("bench.img"));
     QVERIFY(WriteFile(path, file));
 
-    m_image = std::make_unique<std::uint8_t[]>(UpgradeFile::kImageCapacity);
-    const UpgradeFile::LoadResult load = UpgradeFile::Load(path, m_image.get(), m_info.reg);
-    QVERIFY(load.ok);
-    m_info.file = path;
-    m_info.absoluteFile = path;
-    m_info.fileSize = load.fileSize;
-    m_info.sha256 = UpgradeFile::SentSha256(m_image.get());
+    m_load = LoadUpgrade(path);
+    QVERIFY(m_load.ok);
     m_sent = ExpectedSent(file);
 }
 
@@ -115,12 +111,12 @@ std::unique_ptr<CMultiUpgrade> TestMultiUpgrade::MakeRun(int ports, const QList<
     m_players.clear();
     m_backend = std::make_unique<CMemoryBackend>();
     m_devices.clear();
-    QList<CliPort> chosen;
+    QList<UpgradeJob> jobs;
     for (int n = 0; n < ports; ++n) {
         m_devices << (missing.contains(n) ? nullptr : m_backend->Add(Fake(n)));
-        chosen << CliPort {0, Fake(n)};
+        jobs << m_load.Job(0, Fake(n));
     }
-    auto run = std::make_unique<CMultiUpgrade>(chosen, m_info, m_image.get(), m_backend.get());
+    auto run = std::make_unique<CMultiUpgrade>(jobs, m_backend.get());
     run->SetTickInterval(0);
     for (int n = 0; n < ports; ++n) {
         if (!m_devices.at(n))
@@ -150,7 +146,7 @@ void TestMultiUpgrade::oneFailureStaysItsOwn()
     run->AddView(view.get());
 
     view->Begin();
-    const int status = run->Run();
+    const int status = ExitStatus(run->Run());
     view->End(status);
     QCOMPARE(status, 1);
 
@@ -171,7 +167,7 @@ void TestMultiUpgrade::oneFailureStaysItsOwn()
         events << doc.object();
     }
     QCOMPARE(events.first().value(QStringLiteral("event")).toString(), QStringLiteral("start"));
-    QCOMPARE(events.first().value(QStringLiteral("sha256")).toString(), m_info.sha256);
+    QCOMPARE(events.first().value(QStringLiteral("sha256")).toString(), m_load.sha256);
     QCOMPARE(events.first().value(QStringLiteral("handshake")).toString(), QStringLiteral("3A"));
     for (const QJsonObject &event : std::as_const(events)) {
         const QString port = event.value(QStringLiteral("port")).toString();
@@ -230,7 +226,7 @@ void TestMultiUpgrade::portsThatWillNotOpen()
     const QString history = m_dir.filePath(QStringLiteral("missing/history.jsonl"));
     QFile::remove(history);
     run->SetHistory(history, QStringLiteral("pelagor-cli"));
-    QCOMPARE(run->Run(), status);
+    QCOMPARE(ExitStatus(run->Run()), status);
     QCOMPARE(run->Opened(), ports - missing.size());
     for (int n = 0; n < ports; ++n) {
         const bool gone = missing.contains(n);
@@ -262,7 +258,7 @@ void TestMultiUpgrade::stopEndsEveryTransfer()
         QVERIFY(run->Stop());
     });
     watch.start(1);
-    QCOMPARE(run->Run(), 130);
+    QCOMPARE(ExitStatus(run->Run()), 130);
     QCOMPARE(atStop.size(), 3);
     QTest::qWait(50);
     for (int n = 0; n < 3; ++n) {
@@ -306,7 +302,7 @@ void TestMultiUpgrade::textViews()
     const std::unique_ptr<CCliView> view = MakeCliView(options, *run, out.File(), err.File(), terminal);
     run->AddView(view.get());
     view->Begin();
-    const int status = run->Run();
+    const int status = ExitStatus(run->Run());
     view->End(status);
     QCOMPARE(status, 1);
 

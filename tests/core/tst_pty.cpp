@@ -175,7 +175,7 @@ void TestPty::readsWithoutEventLoop()
     QVERIFY(PollFor(uart, kAck, eventLoop));
     // Bytes behind the reply stay for the next wait.
     QVERIFY(PollFor(uart, "tail", eventLoop));
-    QVERIFY(uart.m_strRx.isEmpty());
+    QVERIFY(uart.Rx().isEmpty());
     QVERIFY(!uart.PortFailed());
 }
 
@@ -189,8 +189,8 @@ void TestPty::nulDropped()
     QVERIFY(pty.WaitUntilQueued(10));
     QVERIFY(PollFor(uart, kAck, false));
     QVERIFY(PollFor(uart, Bytes({0x80, 0xFF}), false));
-    QVERIFY(uart.m_strRx.isEmpty());
-    QVERIFY(!uart.m_strRx.contains('\0'));
+    QVERIFY(uart.Rx().isEmpty());
+    QVERIFY(!uart.Rx().contains('\0'));
 }
 
 void TestPty::sendsEveryByteUnchanged()
@@ -257,7 +257,7 @@ void TestPty::clearInputThenMoreBytes()
             QCoreApplication::processEvents(); // may pull them into Qt's buffer
 
         uart.ClearInput();
-        QVERIFY(uart.m_strRx.isEmpty());
+        QVERIFY(uart.Rx().isEmpty());
         QVERIFY2(!uart.PortFailed(), qPrintable(QStringLiteral("failed after clear, block %1").arg(block)));
         QCOMPARE(uart.WaitFor(Bytes({3})), 0); // nothing of the old bytes left
 
@@ -341,7 +341,7 @@ void TestPty::otherNamesForAHeldPort()
     QCOMPARE(report.Events().first().device, other); // reported as the user named it
 
     // Free again: the other name opens the same device.
-    holder.m_comm.Close();
+    holder.Close();
     QCOMPARE(uart.OpenDevice(1, other, kSettings), 1);
     uart.Send("via link");
     QCOMPARE(pty.Receive(8), QByteArray("via link"));
@@ -392,9 +392,9 @@ void TestPty::receiveSideBounded()
 
     // The next read finds what was held and what one more pull gets.
     uart.ReadInput();
-    QVERIFY2(uart.m_strRx.size() <= 2 * CQSerialDevice::kReadBufferSize,
-             qPrintable(QString::number(uart.m_strRx.size())));
-    QVERIFY(uart.m_strRx.size() > 0);
+    QVERIFY2(uart.Rx().size() <= 2 * CQSerialDevice::kReadBufferSize,
+             qPrintable(QString::number(uart.Rx().size())));
+    QVERIFY(uart.Rx().size() > 0);
 
     // And the link still works: a reply that comes after the flood is found.
     uart.ClearInput();
@@ -419,7 +419,7 @@ void TestPty::switchKeepsHeldPortOnFailure()
     QCOMPARE(a.Receive(1), QByteArray("a"));
 
     // b is free: the switch goes through and a is let go.
-    holder.m_comm.Close();
+    holder.Close();
     QCOMPARE(uart.OpenDevice(1, b.Path(), kSettings), 1);
     uart.Send("b");
     QCOMPARE(b.Receive(1), QByteArray("b"));
@@ -434,11 +434,17 @@ void TestPty::missingDevice()
     const QString path = dir.filePath(QStringLiteral("ttyNone"));
     CRecorder report;
     CUart uart(nullptr, &report);
-    uart.m_strRx = "old";
+    // Bytes received and not consumed, from a port now let go.
+    CPty spare;
+    QVERIFY(spare.ok());
+    QCOMPARE(uart.OpenDevice(0, spare.Path(), kSettings), 1);
+    QVERIFY(spare.Send("old"));
+    QTRY_VERIFY((uart.ReadInput(), uart.Rx() == "old"));
+    uart.Close();
     QCOMPARE(uart.OpenDevice(2, path, kSettings), 0);
     QVERIFY(!uart.IsOpen());
-    QVERIFY(uart.m_strRx.isEmpty());
-    QCOMPARE(uart.m_nPort, 2);
+    QVERIFY(uart.Rx().isEmpty());
+    QCOMPARE(uart.Port(), 2);
     QCOMPARE(report.Events().size(), 1);
     QCOMPARE(report.Events().first().text, QStringLiteral("Selected COM port unavailable"));
     QCOMPARE(report.Events().first().status.failure, PortFailure::Missing);
@@ -505,10 +511,8 @@ void TestPty::transferOverPty()
     QVERIFY(pty.ok());
     CTransferRunner runner;
     CRecorder report(runner);
-    runner.Transfer().m_strDevice = pty.Path();
-    runner.Transfer().m_nReg = 0x00;
     const QByteArray image = MakeImage(qsizetype(UpgradeFile::kImageCapacity));
-    PutImage(runner.Transfer().m_image.get(), image);
+    runner.SetJob(JobOn(pty.Path(), 0x00, SharedImage(image)));
     QVERIFY(runner.Open());
 
     const QByteArray expected = Bytes({2, 0, 3}) + image.left(128 * 2050);
@@ -584,14 +588,14 @@ void TestPty::lowLatencyRefusedByPty()
     for (int round = 0; round < 2; ++round) {
         QCOMPARE(uart.OpenDevice(0, pty.Path(), kSettings), 1);
         QVERIFY(report.Events().isEmpty());
-        QCOMPARE(uart.m_comm.OpenNote(),
+        QCOMPARE(uart.Comm().OpenNote(),
                  QStringLiteral("low latency not offered (%1)").arg(NativeIo::ErrorText(ENOTTY)));
         uart.Send("after");
         QCOMPARE(pty.Receive(5), QByteArray("after"));
         QVERIFY(pty.Send(kAck));
         QVERIFY(PollFor(uart, kAck, false));
         // Closing puts nothing back and leaves the port free to open again.
-        uart.m_comm.Close();
+        uart.Close();
     }
 }
 

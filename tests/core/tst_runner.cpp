@@ -7,6 +7,7 @@
 
 #include "transferrunner.h"
 #include "upgradefile.h"
+#include "upgradeload.h"
 
 #include <QEventLoop>
 #include <QFile>
@@ -38,8 +39,7 @@ enum class End {
 struct Bench : CMemoryTransfer {
     explicit Bench(End end)
     {
-        runner.Transfer().m_nReg = 0x3A;
-        PutImage(runner.Transfer().m_image.get(), MakeImage(IMAGE_BYTES_SENT));
+        SetJob(0x3A, SharedImage(MakeImage(IMAGE_BYTES_SENT)));
         if (end != End::NoStartByte)
             device.AnswerPrompt();
         device.AnswerFrames();
@@ -217,8 +217,10 @@ void TestRunner::fileChangedDuringTransfer()
     QVERIFY(WriteFile(path, original));
 
     Bench bench(End::Ok);
-    CTransfer &transfer = bench.runner.Transfer();
-    QVERIFY(UpgradeFile::Load(path, transfer.m_image.get(), transfer.m_nReg).ok);
+    const CTransfer &transfer = bench.runner.Transfer();
+    const UpgradeLoad load = LoadUpgrade(path);
+    QVERIFY(load.ok);
+    bench.runner.SetJob(load.Job(0, QStringLiteral("mem")));
     QVERIFY(bench.runner.Open());
     bench.device.RunUntil([&] { return transfer.Block() == BLOCK_COUNT / 2; });
     QCOMPARE(transfer.Block(), BLOCK_COUNT / 2);

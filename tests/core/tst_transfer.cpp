@@ -30,13 +30,14 @@ class Rig : public CMemoryTransfer
 public:
     explicit Rig(std::uint8_t reg = 0x3A)
     {
-        Transfer().m_nReg = reg;
         // Made once: building it costs more than most tests' ticks.
-        static const QByteArray image = MakeImage(qsizetype(UpgradeFile::kImageCapacity));
-        PutImage(Transfer().m_image.get(), image);
+        static const auto image = SharedImage(MakeImage(qsizetype(UpgradeFile::kImageCapacity)));
+        SetJob(reg, image);
     }
 
-    CTransfer &Transfer() { return runner.Transfer(); }
+    const CTransfer &Transfer() const { return runner.Transfer(); }
+    // The queue's own bounds are checked from outside the machine.
+    CTransfer &Machine() { return const_cast<CTransfer &>(runner.Transfer()); }
     bool Open() { return runner.Open(); }
     void Tick() { device.Tick(); }
     void RunTo(quint64 n) { device.RunTo(n); }
@@ -45,7 +46,7 @@ public:
 
     QByteArray Block(int k) const
     {
-        return QByteArray(reinterpret_cast<const char *>(runner.Transfer().m_image.get()) + k * BLOCK_SIZE,
+        return QByteArray(reinterpret_cast<const char *>(runner.Transfer().Image()) + k * BLOCK_SIZE,
                           BLOCK_SIZE);
     }
 };
@@ -109,7 +110,7 @@ QStringList Trace(Rig &rig)
                          .arg(t.IsFinished())
                          .arg(int(t.Outcome().cause))
                          .arg(t.Outcome().ticks)
-                         .arg(QString::fromLatin1(t.Uart().m_strRx.toHex()), t.Status())};
+                         .arg(QString::fromLatin1(t.Uart().Rx().toHex()), t.Status())};
     for (const CRecorder::Event &e : rig.report.Events())
         out.append(QStringLiteral("%1 on %2: %3 %4 %5 %6 %7/%8/%9 %10 bytes %11")
                        .arg(int(e.kind))
@@ -197,13 +198,15 @@ void TestTransfer::startOpensThePortByIndex()
     auto com2 = backend.Add(QStringLiteral("mem-com2"));
     CTransferRunner runner(&backend);
     CRecorder report(runner);
-    runner.Transfer().m_nPort = 1;
+    UpgradeJob job;
+    job.port = 1;
+    runner.SetJob(job);
     qputenv("PELAGOR_COM2", "mem-com2");
     const bool started = runner.Open();
     qunsetenv("PELAGOR_COM2");
     QVERIFY(started);
     QVERIFY(com2->IsOpen());
-    QCOMPARE(runner.Transfer().Uart().m_nPort, 1);
+    QCOMPARE(runner.Transfer().Uart().Port(), 1);
     QVERIFY(report.Of(CRecorder::Unavailable).isEmpty());
 }
 
@@ -212,7 +215,7 @@ void TestTransfer::startFailureEndsWithoutTick()
     CMemoryBackend backend; // no ports at all
     CTransferRunner runner(&backend);
     CRecorder report(runner);
-    runner.Transfer().m_strDevice = QStringLiteral("gone");
+    runner.SetJob(JobOn(QStringLiteral("gone")));
 
     QVERIFY(!runner.Open());
     QVERIFY(runner.IsFinished());
@@ -851,7 +854,7 @@ void TestTransfer::queueRefusesWhatDoesNotFit()
 {
     Rig rig;
     QVERIFY(rig.Open());
-    CTransfer &t = rig.Transfer();
+    CTransfer &t = rig.Machine();
 
     QVERIFY(!t.QueueTx(QByteArray(TX_QUEUE_SIZE + 1, 'x')));
     QCOMPARE(t.QueuedBytes(), 0);
@@ -878,7 +881,7 @@ void TestTransfer::flushTakesFromTheFront()
 {
     Rig rig;
     QVERIFY(rig.Open());
-    CTransfer &t = rig.Transfer();
+    CTransfer &t = rig.Machine();
 
     t.FlushTx(0); // empty queue: no write at all
     QVERIFY(rig.port->Writes().isEmpty());

@@ -42,6 +42,8 @@ private:
     CRecorder *m_report = nullptr;
 
     QList<CRecorder::Event> Failures() const { return m_report->Of(CRecorder::Unavailable); }
+    // Leaves bytes received and not consumed in the link, its port closed.
+    void LeaveUnread(const QByteArray &bytes);
     CUart *m_uart = nullptr;
     std::shared_ptr<CMemoryPort> m_port;
 };
@@ -62,6 +64,16 @@ void TestUart::cleanup()
     delete m_report;
     delete m_backend;
     qunsetenv("PELAGOR_COM3");
+}
+
+void TestUart::LeaveUnread(const QByteArray &bytes)
+{
+    const auto spare = m_backend->Add(QStringLiteral("spare"));
+    QCOMPARE(m_uart->OpenDevice(0, QStringLiteral("spare"), kSettings), 1);
+    spare->Feed(bytes);
+    m_uart->ReadInput();
+    m_uart->Close();
+    QCOMPARE(m_uart->Rx(), bytes);
 }
 
 void TestUart::waitFor_data()
@@ -126,9 +138,9 @@ void TestUart::waitFor()
         QCOMPARE(m_uart->WaitFor(expected), results[i]);
         // Whatever WaitFor does not keep is gone: it reads everything waiting.
         QVERIFY(m_port->Pending().isEmpty());
-        QVERIFY(m_uart->m_strRx.size() < std::max<qsizetype>(expected.size(), 1) || results[i] == 1);
+        QVERIFY(m_uart->Rx().size() < std::max<qsizetype>(expected.size(), 1) || results[i] == 1);
     }
-    QCOMPARE(m_uart->m_strRx, rxAfter);
+    QCOMPARE(m_uart->Rx(), rxAfter);
 }
 
 void TestUart::clearInputDropsBothBuffers()
@@ -136,11 +148,11 @@ void TestUart::clearInputDropsBothBuffers()
     QCOMPARE(m_uart->OpenDevice(0, QStringLiteral("memA"), kSettings), 1);
     m_port->Feed(Bytes({2, 6}));
     QCOMPARE(m_uart->WaitFor(kAck), 0);
-    QCOMPARE(m_uart->m_strRx, Bytes({2, 6}));
+    QCOMPARE(m_uart->Rx(), Bytes({2, 6}));
     m_port->Feed(Bytes({3})); // waiting at the port, not yet read
 
     m_uart->ClearInput();
-    QVERIFY(m_uart->m_strRx.isEmpty());
+    QVERIFY(m_uart->Rx().isEmpty());
     QVERIFY(m_port->Pending().isEmpty());
     // Neither half of the old reply can complete a match any more.
     QCOMPARE(m_uart->WaitFor(kAck), 0);
@@ -155,11 +167,11 @@ void TestUart::nulNeverReachesReceiveText()
     QCOMPARE(m_uart->OpenDevice(0, QStringLiteral("memA"), kSettings), 1);
     m_port->Feed(QByteArray("\0a\0\0b\xff\0", 7));
     m_uart->ReadInput();
-    QCOMPARE(m_uart->m_strRx, QByteArray("ab\xff"));
+    QCOMPARE(m_uart->Rx(), QByteArray("ab\xff"));
     // A port that sends only NUL bytes leaves the receive text as it was.
     m_port->Feed(QByteArray(5, '\0'));
     m_uart->ReadInput();
-    QCOMPARE(m_uart->m_strRx, QByteArray("ab\xff"));
+    QCOMPARE(m_uart->Rx(), QByteArray("ab\xff"));
 }
 
 void TestUart::sendIsRaw()
@@ -180,14 +192,14 @@ void TestUart::sendIsRaw()
 void TestUart::openUsesResolvedNodeAndSettings()
 {
     qputenv("PELAGOR_COM3", "memA");
-    m_uart->m_strRx = "left over";
+    LeaveUnread("left over");
     QCOMPARE(m_uart->Open(2, kSettings), 1);
     QVERIFY(Failures().isEmpty());
-    QCOMPARE(m_uart->m_nPort, 2);
-    QVERIFY(m_uart->m_strRx.isEmpty());
+    QCOMPARE(m_uart->Port(), 2);
+    QVERIFY(m_uart->Rx().isEmpty());
     QVERIFY(m_uart->IsOpen());
     QVERIFY(m_port->IsOpen());
-    QCOMPARE(m_uart->m_comm.Device(), QStringLiteral("memA"));
+    QCOMPARE(m_uart->Comm().Device(), QStringLiteral("memA"));
 
     const PortSettings &s = m_port->Settings();
     QCOMPARE(s.baud, 115200);
@@ -224,11 +236,11 @@ void TestUart::openFails()
         QCOMPARE(other.OpenDevice(0, device, kSettings), 1);
     }
 
-    m_uart->m_strRx = "left over";
+    LeaveUnread("left over");
     QCOMPARE(m_uart->OpenDevice(3, device, kSettings), 0);
     QVERIFY(!m_uart->IsOpen());
-    QCOMPARE(m_uart->m_nPort, 3);
-    QVERIFY(m_uart->m_strRx.isEmpty());
+    QCOMPARE(m_uart->Port(), 3);
+    QVERIFY(m_uart->Rx().isEmpty());
     QCOMPARE(m_uart->LastFailure().failure, failure);
 
     QCOMPARE(Failures().size(), 1);
@@ -280,7 +292,7 @@ void TestUart::samePortTwiceKeepsItOpen()
     QVERIFY(m_uart->IsOpen());
     QVERIFY(m_port->IsOpen());
     QCOMPARE(m_port->OpenCount(), 1);
-    QVERIFY(m_uart->m_strRx.isEmpty()); // emptied even on failure
+    QVERIFY(m_uart->Rx().isEmpty()); // emptied even on failure
     m_uart->Send("ok");
     QCOMPARE(m_port->Written(), QByteArray("ok"));
     m_port->Feed(kAck);
@@ -294,7 +306,7 @@ void TestUart::switchProbesBeforeLettingGo()
     // The other port does not exist: the held one stays.
     QCOMPARE(m_uart->OpenDevice(1, QStringLiteral("memB"), kSettings), 0);
     QVERIFY(m_port->IsOpen());
-    QCOMPARE(m_uart->m_comm.Device(), QStringLiteral("memA"));
+    QCOMPARE(m_uart->Comm().Device(), QStringLiteral("memA"));
 
     // It exists but is busy: the held one still stays.
     auto portB = m_backend->Add(QStringLiteral("memB"));
@@ -302,7 +314,7 @@ void TestUart::switchProbesBeforeLettingGo()
     QCOMPARE(m_uart->OpenDevice(1, QStringLiteral("memB"), kSettings), 0);
     QVERIFY(m_port->IsOpen());
     QCOMPARE(Failures().size(), 2);
-    QCOMPARE(m_uart->m_nPort, 1); // the index asked for, even on failure
+    QCOMPARE(m_uart->Port(), 1); // the index asked for, even on failure
 
     // Free now: the switch closes the old port and opens the new one.
     portB->RefuseOpen(PortStatus::Ok());
@@ -310,7 +322,7 @@ void TestUart::switchProbesBeforeLettingGo()
     QCOMPARE(m_uart->OpenDevice(1, QStringLiteral("memB"), kSettings), 1);
     QVERIFY(!m_port->IsOpen());
     QVERIFY(portB->IsOpen());
-    QCOMPARE(m_uart->m_comm.Device(), QStringLiteral("memB"));
+    QCOMPARE(m_uart->Comm().Device(), QStringLiteral("memB"));
     // Nothing read from the old port survives into the new one.
     QCOMPARE(m_uart->WaitFor("stale"), 0);
     m_uart->Send("B");

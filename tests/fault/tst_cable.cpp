@@ -12,6 +12,7 @@
 #include "progress.h"
 #include "transferrunner.h"
 #include "upgradefile.h"
+#include "upgradeload.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -132,9 +133,10 @@ void TestCable::engineOnDeadPort()
     QVERIFY(sim.Start(SimArgs(pull)));
     CTransferRunner runner;
     CRecorder report(runner);
-    CTransfer &transfer = runner.Transfer();
-    transfer.m_strDevice = sim.Device();
-    QVERIFY(UpgradeFile::Load(m_strImage, transfer.m_image.get(), transfer.m_nReg).ok);
+    const CTransfer &transfer = runner.Transfer();
+    const UpgradeLoad load = LoadUpgrade(m_strImage);
+    QVERIFY(load.ok);
+    runner.SetJob(load.Job(0, sim.Device()));
     QVERIFY(runner.Start());
 
     const TransferState waitState = pull == Pull::KillBeforeStart ? TransferState::WaitStart

@@ -5,8 +5,10 @@
 #include "programs.h"
 #include "pseudoterminal.h"
 #include "recorder.h"
+#include "testimage.h"
 
 #include "serial/memorydevice.h"
+#include "serial/portholders.h"
 #include "serial/qserialdevice.h"
 #include "transferrunner.h"
 
@@ -59,7 +61,7 @@ PortFailure CheckRefused(CTransferRunner &runner, const CRecorder &report, const
     [&] {
         const QList<CRecorder::Event> refusals = report.Of(CRecorder::Unavailable);
         QCOMPARE(refusals.size(), 1);
-        QCOMPARE(refusals.first().text, kPortUnavailableText);
+        QCOMPARE(refusals.first().text, QStringLiteral("Selected COM port unavailable"));
         QCOMPARE(refusals.first().device, device);
         QVERIFY(!refusals.first().status.ok());
         QVERIFY(runner.IsFinished());
@@ -99,7 +101,7 @@ void TestPortFaults::heldInMemory()
 
     CTransferRunner runner(&backend);
     CRecorder report(runner);
-    runner.Transfer().m_strDevice = kPort;
+    runner.SetJob(JobOn(kPort));
     QVERIFY(!runner.Open());
     QCOMPARE(CheckRefused(runner, report, kPort), PortFailure::Busy);
     // The holder keeps its port, untouched.
@@ -178,7 +180,7 @@ void TestPortFaults::heldByAnotherProcess()
 
     CTransferRunner runner;
     CRecorder report(runner);
-    runner.Transfer().m_strDevice = other;
+    runner.SetJob(JobOn(other));
     QVERIFY(!runner.Open());
     QCOMPARE(CheckRefused(runner, report, other), PortFailure::Busy);
     QCOMPARE(report.Of(CRecorder::Unavailable).first().status.holders, QList<PortHolder> {expected});
@@ -241,7 +243,7 @@ void TestPortFaults::goneBetweenProbeAndOpen()
 
     CTransferRunner runner(&backend);
     CRecorder report(runner);
-    runner.Transfer().m_strDevice = device;
+    runner.SetJob(JobOn(device));
     QVERIFY(!runner.Open());
     QCOMPARE(backend.m_nProbes, 1);
     QCOMPARE(CheckRefused(runner, report, device), PortFailure::Missing);
@@ -286,7 +288,7 @@ void TestPortFaults::notATerminal()
 
     CTransferRunner runner;
     CRecorder report(runner);
-    runner.Transfer().m_strDevice = device;
+    runner.SetJob(JobOn(device));
     QElapsedTimer clock;
     clock.start();
     QVERIFY(!runner.Open());

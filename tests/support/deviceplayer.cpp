@@ -114,7 +114,7 @@ int CDevicePlayer::RunQuiet(quint64 n)
     if (later != m_due.end())
         n = std::min(n, later->first - first);
     const qsizetype before = m_port->Writes().size();
-    const int ran = m_stepped->Transfer().RunQuietTicks(int(std::min<quint64>(n, 1u << 30)));
+    const int ran = m_stepped->RunQuietTicks(int(std::min<quint64>(n, 1u << 30)));
     NoteWrites(before, first); // a run sends on its first tick or not at all
     return ran;
 }

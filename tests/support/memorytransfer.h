@@ -2,9 +2,14 @@
 
 #include "deviceplayer.h"
 #include "recorder.h"
+#include "testimage.h"
 
 #include "serial/memorydevice.h"
 #include "transferrunner.h"
+#include "upgradejob.h"
+
+#include <cstdint>
+#include <memory>
 
 // A transfer on the in-memory port "mem", as the core suites start from:
 // the runner, a recorder of everything it reports and a player for the
@@ -16,5 +21,12 @@ struct CMemoryTransfer {
     CRecorder report {runner};
     CDevicePlayer device {runner, port};
 
-    CMemoryTransfer() { runner.Transfer().m_strDevice = QStringLiteral("mem"); }
+    CMemoryTransfer() { SetJob(); }
+
+    // What the transfer sends on "mem": the handshake byte and the image
+    // (null: all zero).
+    void SetJob(std::uint8_t reg = 0, std::shared_ptr<const std::uint8_t[]> image = nullptr)
+    {
+        runner.SetJob(JobOn(QStringLiteral("mem"), reg, std::move(image)));
+    }
 };

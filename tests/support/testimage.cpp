@@ -36,6 +36,22 @@ void PutImage(std::uint8_t *image, const QByteArray &bytes)
     std::memcpy(image, bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
+std::shared_ptr<const std::uint8_t[]> SharedImage(const QByteArray &bytes)
+{
+    std::shared_ptr<std::uint8_t[]> image(new std::uint8_t[UpgradeFile::kImageCapacity]());
+    PutImage(image.get(), bytes);
+    return image;
+}
+
+UpgradeJob JobOn(const QString &device, std::uint8_t reg, std::shared_ptr<const std::uint8_t[]> image)
+{
+    UpgradeJob job;
+    job.device = device;
+    job.reg = reg;
+    job.image = std::move(image);
+    return job;
+}
+
 bool WriteFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);

@@ -6,6 +6,8 @@
 
 #include "dialogunits.h"
 #include "progress.h"
+#include "transfer.h"
+#include "transferrunner.h"
 #include "resource.h"
 #include "serial/memorydevice.h"
 #include "setupcom.h"

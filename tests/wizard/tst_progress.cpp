@@ -8,6 +8,8 @@
 
 #include "dialogunits.h"
 #include "progress.h"
+#include "transfer.h"
+#include "transferrunner.h"
 #include "resource.h"
 #include "serial/memorydevice.h"
 #include "protocol.h"
@@ -235,11 +237,15 @@ void TestProgress::portUnavailable_data()
     QTest::addColumn<int>("failure");
     QTest::addColumn<QString>("reason");
     QTest::addColumn<QString>("holder"); // the program that holds it, pid 4242
-    QTest::newRow("missing") << false << int(PortFailure::Missing) << "No such file or directory" << "";
-    QTest::newRow("denied") << true << int(PortFailure::PermissionDenied) << "Permission denied" << "";
-    QTest::newRow("busy, holder named") << true << int(PortFailure::Busy) << "Device or resource busy" << "minicom";
+    QTest::addColumn<QString>("said");   // in the detail, after the port's name
+    QTest::newRow("missing") << false << int(PortFailure::Missing) << "No such file or directory" << ""
+                             << "no such device (No such file or directory)";
+    QTest::newRow("denied") << true << int(PortFailure::PermissionDenied) << "Permission denied" << ""
+                            << "permission denied; you need read and write access to the device";
+    QTest::newRow("busy, holder named") << true << int(PortFailure::Busy) << "Device or resource busy" << "minicom"
+                                        << "in use by minicom (pid 4242); let it finish or end it, then try again";
     QTest::newRow("busy, ModemManager with its fix") << true << int(PortFailure::Busy) << "Device or resource busy"
-                                                     << "ModemManager";
+                                                     << "ModemManager" << "in use by ModemManager (pid 4242)";
 }
 
 void TestProgress::portUnavailable()
@@ -248,6 +254,7 @@ void TestProgress::portUnavailable()
     QFETCH(int, failure);
     QFETCH(QString, reason);
     QFETCH(QString, holder);
+    QFETCH(QString, said);
     QList<PortHolder> holders;
     if (!holder.isEmpty())
         holders << PortHolder {4242, holder};
@@ -266,10 +273,10 @@ void TestProgress::portUnavailable()
     QCOMPARE(box.text, QStringLiteral("Selected COM port unavailable"));
     QCOMPARE(box.caption, QStringLiteral("Error"));
     QCOMPARE(box.icon, QMessageBox::NoIcon);
-    QVERIFY2(box.detail.contains(reason), qPrintable(box.detail));
-    QVERIFY2(box.detail.contains(QStringLiteral("mem:COM2")), qPrintable(box.detail));
-    if (!holder.isEmpty())
-        QVERIFY2(box.detail.contains(QStringLiteral("\nIn use by %1 (pid 4242)").arg(holder)), qPrintable(box.detail));
+    // The same words as on the command line: the port, where it leads and
+    // why, then what is wrong.
+    QVERIFY2(box.detail.startsWith(QStringLiteral("COM2 (/dev/mem:COM2, PELAGOR_COM2): ") + said),
+             qPrintable(box.detail));
     // The well-known takers of ports come with their fix.
     QCOMPARE(box.detail.contains(QStringLiteral("sudo systemctl stop ModemManager")),
              holder == QLatin1String("ModemManager"));

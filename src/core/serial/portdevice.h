@@ -1,35 +1,11 @@
 #pragma once
 
-#include "serial/portholders.h"
+#include "portstatus.h"
 #include "serial/portsettings.h"
 
 #include <QByteArray>
 #include <QString>
 #include <memory>
-
-// Why a port could not be had. The wizard shows one message for all of them;
-// the reason goes into the detail and into the command line's exit text.
-enum class PortFailure {
-    None,
-    Missing,          // no such device
-    PermissionDenied, // the user may not open it
-    Busy,             // held by another program (or by us under another name)
-    BadSettings,      // the line settings could not be applied
-    Other,
-};
-
-struct PortStatus {
-    PortStatus() = default;
-    PortStatus(PortFailure f, QString why, QList<PortHolder> who = {})
-        : failure(f), reason(std::move(why)), holders(std::move(who)) {}
-
-    PortFailure failure = PortFailure::None;
-    QString reason; // the operating system's words, for the detail text
-    QList<PortHolder> holders; // Busy: the other programs that hold it, where they can be seen
-
-    bool ok() const { return failure == PortFailure::None; }
-    static PortStatus Ok() { return {}; }
-};
 
 // One serial device as the link sees it. Implementations: QSerialPort for real
 // ports and pseudo-terminals, and an in-memory device for unit tests.

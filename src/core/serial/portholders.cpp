@@ -5,7 +5,6 @@
 
 #include <QFile>
 
-#include <cstdlib>
 #include <dirent.h>
 #include <unistd.h>
 
@@ -67,13 +66,7 @@ bool Runs(qint64 pid)
 
 QByteArray Canonical(const QString &node)
 {
-    const QByteArray path = NativeIo::EncodeName(PortNames::SystemPath(node));
-    char *real = ::realpath(path.constData(), nullptr);
-    if (!real)
-        return path;
-    const QByteArray out(real);
-    std::free(real);
-    return out;
+    return NativeIo::EncodeName(PortNames::Canonical(node));
 }
 
 // N for /dev/pts/N, else -1.
@@ -201,12 +194,6 @@ QString Describe(const QList<PortHolder> &holders)
     for (const PortHolder &h : holders)
         names << QStringLiteral("%1 (pid %2)").arg(h.program).arg(h.pid);
     return names.join(QStringLiteral(", "));
-}
-
-QString SharedWarning(const QString &device, const QList<PortHolder> &holders)
-{
-    return QStringLiteral("%1 is also open in %2, which may take the device's replies")
-        .arg(device, Describe(holders));
 }
 
 QStringList Advice(const QList<PortHolder> &holders)

@@ -1,16 +1,10 @@
 #pragma once
 
+#include "portstatus.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
-
-// A process that holds a serial device.
-struct PortHolder {
-    qint64 pid = 0;
-    QString program; // its name as the system shows it, or as its lock file gives it
-
-    bool operator==(const PortHolder &) const = default;
-};
 
 // Who else holds a serial device, as far as this user may see: for the
 // messages about a busy or shared port. Looks, never touches: no process is
@@ -30,9 +24,6 @@ QList<QList<PortHolder>> FindEach(const QStringList &nodes);
 
 // "pelagor-cli (pid 4242)", several joined with ", ".
 QString Describe(const QList<PortHolder> &holders);
-
-// The warning for a port that opened while others have it open too.
-QString SharedWarning(const QString &device, const QList<PortHolder> &holders);
 
 // One line for each well-known taker of serial ports among holders, with
 // its fix. With no holder named (their descriptors may be root's, which

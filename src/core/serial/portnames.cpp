@@ -5,6 +5,8 @@
 
 #include <QSettings>
 
+#include <cstdlib>
+
 namespace PortNames {
 
 namespace {
@@ -61,6 +63,19 @@ QString SystemPath(const QString &name)
         return QStringLiteral("/dev/") + name;
 #endif
     return name;
+}
+
+QString Canonical(const QString &name)
+{
+    const QString path = SystemPath(name);
+    // realpath() on the name's own bytes: a name that is not valid UTF-8
+    // must lead to its node too.
+    char *real = ::realpath(NativeIo::EncodeName(path).constData(), nullptr);
+    if (!real)
+        return path;
+    const QString node = NativeIo::DecodeName(QByteArray(real));
+    std::free(real);
+    return node;
 }
 
 } // namespace PortNames

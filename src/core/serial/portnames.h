@@ -20,4 +20,10 @@ QString Source(unsigned index);
 // the node itself (the listing, the lock, the checks) goes through this.
 QString SystemPath(const QString &name);
 
+// The device node a port name leads to, symlinks followed, as the serial
+// port opens and locks it: two names for one port (a link under
+// /dev/serial/by-id, or one of the user's own) give the same node. A name
+// that leads nowhere gives its SystemPath().
+QString Canonical(const QString &name);
+
 } // namespace PortNames

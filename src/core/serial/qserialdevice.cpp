@@ -6,7 +6,6 @@
 
 #include <QFileInfo>
 #include <QSerialPort>
-#include <cstdlib>
 
 #include <cerrno>
 #include <linux/serial.h>
@@ -48,23 +47,6 @@ bool HungUp(const QSerialPort &port)
     if (p.fd < 0)
         return false;
     return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
-}
-
-// The device node itself, symlinks followed: Qt names its lock file after
-// the name it is given, so two names for one port (a link under
-// /dev/serial/by-id, or one of the user's own) would be two locks, and the
-// kernel's exclusive mode does not stop root. A name that cannot be
-// resolved is left for the open to report.
-QString NodePath(const QString &name)
-{
-    const QString path = PortNames::SystemPath(name);
-    char *real = ::realpath(NativeIo::EncodeName(path).constData(), nullptr);
-    if (real) {
-        const QString node = NativeIo::DecodeName(QByteArray(real));
-        std::free(real);
-        return node;
-    }
-    return path;
 }
 
 // A USB adapter holds received bytes for its latency timer (16 ms by default
@@ -145,7 +127,11 @@ PortStatus CQSerialDevice::Open(const PortSettings &settings)
     // termios has no 1.5 stop bits; QSerialPort would quietly use one.
     if (settings.stopBits == PortSettings::StopBits::OneAndHalf)
         return {PortFailure::BadSettings, QStringLiteral("1.5 stop bits are not supported")};
-    const QString node = NodePath(m_strName);
+    // The device node itself, symlinks followed: Qt names its lock file
+    // after the name it is given, so two names for one port would be two
+    // locks, and the kernel's exclusive mode does not stop root. A name
+    // that leads nowhere is left for the open to report.
+    const QString node = PortNames::Canonical(m_strName);
     m_port = std::make_unique<QSerialPort>();
     m_port->setPortName(node);
     // Hold at most 1,024 received bytes, ample for replies of 3 bytes and
@@ -267,7 +253,7 @@ bool CQSerialDevice::HasFailed() const
 
 PortStatus CQSerialBackend::Probe(const QString &name)
 {
-    const QString node = NodePath(name);
+    const QString node = PortNames::Canonical(name);
     QSerialPort probe;
     probe.setPortName(node);
     if (!probe.open(QIODevice::ReadWrite))

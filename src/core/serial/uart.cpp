@@ -1,5 +1,6 @@
 #include "serial/uart.h"
 
+#include "failuretext.h"
 #include "serial/portnames.h"
 
 CUart::CUart(IPortBackend *backend, IPortReport *report)
@@ -40,7 +41,7 @@ int CUart::Fail(const PortStatus &status, const QString &device)
 {
     m_lastFailure = status;
     if (m_report)
-        m_report->PortUnavailable(kPortUnavailableText, status, device);
+        m_report->PortUnavailable(TransferText::PortUnavailable(), status, device);
     return 0;
 }
 

@@ -7,19 +7,6 @@
 #include <QString>
 #include <functional>
 
-// Where the link reports a port it could not open.
-class IPortReport
-{
-public:
-    virtual ~IPortReport() = default;
-    // message is the text for the user; status holds the reason and the
-    // operating system's words; device is the node that was tried.
-    virtual void PortUnavailable(const QString &message, const PortStatus &status,
-                                 const QString &device) = 0;
-};
-
-inline const QString kPortUnavailableText = QStringLiteral("Selected COM port unavailable");
-
 // The serial link: opens one port after probing that it is free, keeps the
 // bytes that have arrived and not been consumed, and finds replies in them
 // without ever waiting.
@@ -45,23 +32,37 @@ public:
     // Sends every byte of text unchanged.
     void Send(QByteArray text);
 
+    // Lets go of the port, as destroying the link would.
+    void Close() { m_comm.Close(); }
+
     bool IsOpen() const { return m_comm.IsOpen(); }
     // The open port reported itself gone (cable pulled, device hung up).
     bool PortFailed() const { return m_comm.HasFailed(); }
     // Why the last Open failed.
     const PortStatus &LastFailure() const { return m_lastFailure; }
+    // The index last given to Open, also when it failed.
+    int Port() const { return m_nPort; }
+    // Received and not yet consumed.
+    const QByteArray &Rx() const { return m_strRx; }
+    // The serial control, for what it says of the open port.
+    const CMscomm1 &Comm() const { return m_comm; }
 
     // Optional observers of the raw traffic, for tracing.
-    std::function<void(const QByteArray &)> m_onReceived;
-    std::function<void(const QByteArray &)> m_onSent;
-
-    int m_nPort = 0;
-    QByteArray m_strRx; // received, not yet consumed; never holds a NUL byte
-    CMscomm1 m_comm;
+    void SetObservers(std::function<void(const QByteArray &)> onSent,
+                      std::function<void(const QByteArray &)> onReceived)
+    {
+        m_onSent = std::move(onSent);
+        m_onReceived = std::move(onReceived);
+    }
 
 private:
     int Fail(const PortStatus &status, const QString &device);
 
+    int m_nPort = 0;
+    QByteArray m_strRx; // received, not yet consumed; never holds a NUL byte
+    CMscomm1 m_comm;
     IPortReport *m_report = nullptr;
     PortStatus m_lastFailure;
+    std::function<void(const QByteArray &)> m_onReceived;
+    std::function<void(const QByteArray &)> m_onSent;
 };

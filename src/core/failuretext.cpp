@@ -1,0 +1,84 @@
+#include "failuretext.h"
+
+#include "nativeio.h"
+#include "serial/portholders.h"
+#include "serial/portnames.h"
+
+#include <grp.h>
+#include <sys/stat.h>
+
+namespace TransferText {
+
+QString NoFile()
+{
+    return QStringLiteral("Cannot find upgrade file");
+}
+
+QString FileFailure(const QString &file, const QString &reason)
+{
+    return QStringLiteral("%1: %2").arg(file, reason);
+}
+
+QString PortUnavailable()
+{
+    return QStringLiteral("Selected COM port unavailable");
+}
+
+QString PortFailure(const PortStatus &status, const QString &label, const QString &group)
+{
+    switch (status.failure) {
+    case PortFailure::PermissionDenied:
+        if (!group.isEmpty() && group != QLatin1String("root"))
+            return QStringLiteral("%1: permission denied; the device belongs to the group %2: join it "
+                                  "(sudo adduser $USER %2), then log in again")
+                .arg(label, group);
+        return QStringLiteral("%1: permission denied; you need read and write access to the device").arg(label);
+    case PortFailure::Missing:
+        return QStringLiteral("%1: no such device (%2)").arg(label, status.reason);
+    case PortFailure::Busy: {
+        QStringList lines {
+            status.holders.isEmpty()
+                ? QStringLiteral("%1: in use (%2)").arg(label, status.reason)
+                : QStringLiteral("%1: in use by %2; let it finish or end it, then try again")
+                      .arg(label, PortHolders::Describe(status.holders))};
+        lines << PortHolders::Advice(status.holders);
+        return lines.join(QLatin1Char('\n'));
+    }
+    case PortFailure::BadSettings:
+        return QStringLiteral("%1: the line settings could not be applied (%2)").arg(label, status.reason);
+    case PortFailure::Other:
+    case PortFailure::None:
+        break;
+    }
+    return QStringLiteral("%1: %2").arg(label, status.reason);
+}
+
+QString DeviceGroup(const QString &device)
+{
+    struct stat st {};
+    if (::stat(NativeIo::EncodeName(PortNames::SystemPath(device)).constData(), &st) != 0)
+        return {};
+    if (const group *g = ::getgrgid(st.st_gid))
+        return QString::fromLocal8Bit(g->gr_name);
+    return QString::number(st.st_gid);
+}
+
+QStringList SharedPort(const QString &label, const QList<PortHolder> &holders)
+{
+    QStringList lines {QStringLiteral("%1 is also open in %2, which may take the device's replies")
+                           .arg(label, PortHolders::Describe(holders))};
+    lines << PortHolders::Advice(holders);
+    return lines;
+}
+
+QString OwnTerminal(const QString &program)
+{
+    return QStringLiteral("this is the terminal %1 runs in, not a serial port").arg(program);
+}
+
+QString HistoryUnwritable(const QString &path, const QString &error)
+{
+    return QStringLiteral("the upgrade history cannot be written (%1: %2)").arg(path, error);
+}
+
+} // namespace TransferText

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "portstatus.h"
+
+#include <QString>
+#include <QStringList>
+
+// The texts of what goes wrong around a transfer, written once for every
+// front end: the upgrade file that cannot be read, the port that cannot be
+// had or that others hold too, the history that cannot be written.
+namespace TransferText {
+
+// The upgrade file could not be opened or read: the headline, then the file
+// and the reason ("firmware.img: No such file or directory").
+QString NoFile();
+QString FileFailure(const QString &file, const QString &reason);
+
+// The port could not be had: the headline, then the reason with its fix. label
+// names the port for people ("COM2 (/dev/ttyUSB0, setting Ports/COM2)");
+// group is the device's owning group, for the permission hint (see
+// DeviceGroup()). A busy port names its holders and, on lines of their own,
+// the fix for a well-known taker of ports.
+QString PortUnavailable();
+QString PortFailure(const PortStatus &status, const QString &label, const QString &group);
+// The group that owns the device node, by name (its number when it has
+// none); empty when the node cannot be looked at.
+QString DeviceGroup(const QString &device);
+
+// The port opened, but other programs have its device open too: one line
+// that names them, then one for each well-known taker's fix.
+QStringList SharedPort(const QString &label, const QList<PortHolder> &holders);
+
+// The port named is the terminal the program runs in.
+QString OwnTerminal(const QString &program);
+
+// The history could not be written; the upgrade goes on.
+QString HistoryUnwritable(const QString &path, const QString &error);
+
+} // namespace TransferText

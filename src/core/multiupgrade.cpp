@@ -1,0 +1,205 @@
+#include "multiupgrade.h"
+
+#include "serial/portholders.h"
+#include "upgradesession.h"
+
+
+CMultiUpgrade::CMultiUpgrade(const QList<UpgradeJob> &jobs, IPortBackend *backend)
+{
+    m_ports.reserve(static_cast<std::size_t>(jobs.size()));
+    for (const UpgradeJob &job : jobs) {
+        Slot slot;
+        slot.job = job;
+        slot.session = std::make_unique<CUpgradeSession>(job, backend);
+        slot.device = slot.session->Node();
+        m_ports.push_back(std::move(slot));
+    }
+    for (int port = 0; port < Count(); ++port)
+        Connect(port);
+}
+
+CMultiUpgrade::~CMultiUpgrade() = default;
+
+const UpgradeJob &CMultiUpgrade::Job(int port) const
+{
+    return At(port).job;
+}
+
+const CTransferRunner *CMultiUpgrade::Runner(int port) const
+{
+    const Slot &slot = At(port);
+    return slot.session ? &slot.session->Runner() : nullptr;
+}
+
+void CMultiUpgrade::SetTickInterval(int ms)
+{
+    for (Slot &slot : m_ports) {
+        if (slot.session)
+            slot.session->SetTickInterval(ms);
+    }
+}
+
+void CMultiUpgrade::SetTrace(bool on)
+{
+    for (Slot &slot : m_ports) {
+        if (slot.session)
+            slot.session->SetTrace(on);
+    }
+}
+
+void CMultiUpgrade::SetHistory(const QString &path, const QString &program)
+{
+    for (Slot &slot : m_ports) {
+        if (slot.session) {
+            slot.session->SetHistory(path);
+            slot.session->SetProgram(program);
+        }
+    }
+}
+
+void CMultiUpgrade::Connect(int port)
+{
+    CUpgradeSession *session = At(port).session.get();
+    connect(session, &CUpgradeSession::stateChanged, this, [this, port](TransferState state) {
+        for (IUpgradeView *view : m_views)
+            view->State(port, state);
+    });
+    connect(session, &CUpgradeSession::statusChanged, this, [this, port](const QString &text) {
+        for (IUpgradeView *view : m_views)
+            view->Status(port, text);
+    });
+    connect(session, &CUpgradeSession::progressChanged, this, [this, port](int block, int percent) {
+        for (IUpgradeView *view : m_views)
+            view->Progress(port, block, percent);
+    });
+    connect(session, &CUpgradeSession::portUnavailable, this,
+            [this, port](const QString &message, const QString &detail, const PortStatus &status) {
+                for (IUpgradeView *view : m_views)
+                    view->PortUnavailable(port, message, detail, status.reason);
+            });
+    connect(session, &CUpgradeSession::portShared, this, [this, port](const QStringList &lines) {
+        for (IUpgradeView *view : m_views)
+            view->PortShared(port, lines);
+    });
+    connect(session, &CUpgradeSession::openNote, this, [this, port](const QString &text) {
+        for (IUpgradeView *view : m_views)
+            view->OpenNote(port, text);
+    });
+    connect(session, &CUpgradeSession::warning, this, [this](const QString &text) {
+        // Once a run: the upgrades go on regardless.
+        if (m_bHistoryWarned)
+            return;
+        m_bHistoryWarned = true;
+        for (IUpgradeView *view : m_views)
+            view->Warning(text);
+    });
+    connect(session, &CUpgradeSession::frameSent, this, [this, port](quint64 tick, const QByteArray &bytes) {
+        for (IUpgradeView *view : m_views)
+            view->Traffic(port, tick, '>', bytes);
+    });
+    connect(session, &CUpgradeSession::bytesReceived, this, [this, port](quint64 tick, const QByteArray &bytes) {
+        for (IUpgradeView *view : m_views)
+            view->Traffic(port, tick, '<', bytes);
+    });
+    connect(session, &CUpgradeSession::finished, this,
+            [this, port](const TransferOutcome &outcome) { OnFinished(port, outcome); });
+}
+
+UpgradeRunResult CMultiUpgrade::Run()
+{
+    m_nRunning = Count();
+    for (int port = 0; port < Count(); ++port) {
+        for (IUpgradeView *view : m_views)
+            view->Starting(port);
+        // A port that will not open reports finished() from inside Open().
+        At(port).opened = At(port).session->Open();
+    }
+    // Nothing has been sent yet: the first tick comes from the loop.
+    WarnShared();
+    for (Slot &slot : m_ports) {
+        if (slot.session)
+            slot.session->Run();
+    }
+    if (m_nRunning > 0)
+        m_loop.exec();
+    // Whatever is still open closes here.
+    for (Slot &slot : m_ports)
+        slot.session.reset();
+    return Result();
+}
+
+void CMultiUpgrade::WarnShared()
+{
+    // One look at the processes for all the ports that opened.
+    QList<int> opened;
+    QStringList devices;
+    for (int port = 0; port < Count(); ++port) {
+        const Slot &slot = At(port);
+        if (slot.opened && slot.session && slot.session->IsRunning()) {
+            opened << port;
+            devices << slot.session->Device();
+        }
+    }
+    const QList<QList<PortHolder>> holders = PortHolders::FindEach(devices);
+    for (qsizetype i = 0; i < opened.size(); ++i)
+        At(opened.at(i)).session->ReportShared(holders.at(i));
+}
+
+bool CMultiUpgrade::Stop()
+{
+    bool stopped = false;
+    for (Slot &slot : m_ports) {
+        if (slot.session && slot.session->IsRunning()) {
+            if (!stopped) {
+                m_bInterrupted = true;
+                for (IUpgradeView *view : m_views)
+                    view->Interrupted();
+            }
+            stopped = true;
+            slot.session->Stop();
+        }
+    }
+    return stopped;
+}
+
+void CMultiUpgrade::OnFinished(int port, const TransferOutcome &outcome)
+{
+    Slot &slot = At(port);
+    if (slot.finished)
+        return;
+    slot.finished = true;
+    slot.outcome = outcome;
+    slot.elapsedMs = slot.session->ElapsedMs();
+    for (IUpgradeView *view : m_views)
+        view->Finished(port, outcome);
+    // This device is done: let its port go once the session has returned,
+    // whatever the others still do.
+    QMetaObject::invokeMethod(this, [this, port] { At(port).session.reset(); }, Qt::QueuedConnection);
+    if (--m_nRunning == 0)
+        m_loop.exit(0);
+}
+
+int CMultiUpgrade::Succeeded() const
+{
+    int n = 0;
+    for (const Slot &slot : m_ports)
+        n += slot.finished && slot.outcome.Ok() ? 1 : 0;
+    return n;
+}
+
+int CMultiUpgrade::Opened() const
+{
+    int n = 0;
+    for (const Slot &slot : m_ports)
+        n += slot.opened ? 1 : 0;
+    return n;
+}
+
+UpgradeRunResult CMultiUpgrade::Result() const
+{
+    if (m_bInterrupted)
+        return UpgradeRunResult::Interrupted;
+    if (Opened() == 0)
+        return UpgradeRunResult::NoneOpened;
+    return Succeeded() == Count() ? UpgradeRunResult::AllOk : UpgradeRunResult::SomeFailed;
+}

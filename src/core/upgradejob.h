@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+// One device's upgrade as a front end asks for it: which port, what to send
+// and, for the history, where it came from. The image is shared and read
+// only: every device of a run sends from the one buffer the file was loaded
+// into.
+struct UpgradeJob {
+    int port = 0;           // 0 = COM1 .. 3 = COM4, when no device is given
+    QString device;         // a device path (or a bare name under /dev) to open instead
+    std::uint8_t reg = 0;   // the handshake byte
+    std::shared_ptr<const std::uint8_t[]> image; // UpgradeFile::kImageCapacity bytes; null: all zero
+    QString file;           // the upgrade file, absolute, for the history
+    std::uint64_t fileSize = 0;
+    QString sha256;         // of the bytes sent; empty: worked out from the image when needed
+
+    // The port as the user named it: "COM2", or the device given.
+    QString PortName() const;
+    // The port for people in a failure text: the path given, or where the
+    // COM name leads and why: "COM2 (/dev/ttyUSB0, setting Ports/COM2)".
+    QString Label() const;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "transferaccount.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// How a run of upgrades over several ports ended.
+enum class UpgradeRunResult {
+    AllOk,       // every device upgraded
+    SomeFailed,  // at least one failed (or could not be opened), and one opened
+    NoneOpened,  // not a single port could be opened
+    Interrupted, // the user stopped the run
+};
+
+// What a front end shows of a run over several ports: every call names the
+// port by its place in the run, with the texts already worded. All calls
+// come from inside the run's Run() and Stop().
+class IUpgradeView
+{
+public:
+    virtual ~IUpgradeView() = default;
+
+    // The transfer on port is about to open its port.
+    virtual void Starting(int port) { Q_UNUSED(port) }
+    virtual void State(int port, TransferState state) { Q_UNUSED(port) Q_UNUSED(state) }
+    virtual void Status(int port, const QString &text) = 0;
+    // block: blocks acknowledged so far.
+    virtual void Progress(int port, int block, int percent) = 0;
+    // The port could not be had: the headline, the reason with its fix (in
+    // lines), and the bare reason for a short column.
+    virtual void PortUnavailable(int port, const QString &message, const QString &detail,
+                                 const QString &reason) = 0;
+    virtual void Finished(int port, const TransferOutcome &outcome) = 0;
+    virtual void Traffic(int port, quint64 tick, char direction, const QByteArray &bytes)
+    {
+        Q_UNUSED(port) Q_UNUSED(tick) Q_UNUSED(direction) Q_UNUSED(bytes)
+    }
+    // The user stopped the run; the transfers still running end next.
+    virtual void Interrupted() {}
+    // Something the user should know that is no failure of an upgrade.
+    virtual void Warning(const QString &text) = 0;
+    // The port opened, but other programs have its device open too: the
+    // warning, then one line for each known taker's fix. Told before
+    // anything is sent.
+    virtual void PortShared(int port, const QStringList &lines) { Q_UNUSED(port) Q_UNUSED(lines) }
+    // What opening the port did beyond the line settings (the driver's low
+    // latency), only when tracing.
+    virtual void OpenNote(int port, const QString &text) { Q_UNUSED(port) Q_UNUSED(text) }
+};
