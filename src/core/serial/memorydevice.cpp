@@ -79,18 +79,6 @@ std::shared_ptr<CMemoryPort> CMemoryBackend::Add(const QString &name)
     return port;
 }
 
-PortStatus CMemoryBackend::Probe(const QString &name)
-{
-    const auto port = m_ports.value(name);
-    if (!port)
-        return {PortFailure::Missing, QStringLiteral("No such file or directory")};
-    if (!port->m_refusal.ok())
-        return port->m_refusal;
-    if (port->m_bOpen)
-        return {PortFailure::Busy, QStringLiteral("Device or resource busy")};
-    return PortStatus::Ok();
-}
-
 std::unique_ptr<IPortDevice> CMemoryBackend::Create(const QString &name)
 {
     return std::make_unique<CMemoryDevice>(m_ports.value(name));

@@ -17,7 +17,7 @@ public:
     const QList<QByteArray> &Writes() const { return m_writes; }
     QByteArray Written() const;
 
-    // Next Open() (and Probe()) fails with this status; Ok() to allow again.
+    // Next Open() fails with this status; Ok() to allow again.
     void RefuseOpen(PortStatus status) { m_refusal = status; }
     // The device reports itself gone, as after a hang-up.
     void Fail() { m_bFailed = true; }
@@ -67,7 +67,6 @@ public:
     std::shared_ptr<CMemoryPort> Add(const QString &name);
     std::shared_ptr<CMemoryPort> Port(const QString &name) const { return m_ports.value(name); }
 
-    PortStatus Probe(const QString &name) override;
     std::unique_ptr<IPortDevice> Create(const QString &name) override;
 
 private:

@@ -22,14 +22,8 @@ CMscomm1::~CMscomm1()
     Close();
 }
 
-PortStatus CMscomm1::Probe(const QString &device)
-{
-    return m_backend->Probe(device);
-}
-
 PortStatus CMscomm1::Open(const QString &device, const QByteArray &settings)
 {
-    Close();
     const std::optional<PortSettings> parsed = PortSettings::Parse(settings);
     if (!parsed)
         return {PortFailure::BadSettings,
@@ -40,6 +34,7 @@ PortStatus CMscomm1::Open(const QString &device, const QByteArray &settings)
     const PortStatus status = port->Open(*parsed);
     if (!status.ok())
         return status;
+    Close();
     m_device = std::move(port);
     m_strDevice = device;
     return status;

@@ -62,8 +62,7 @@ class IPortBackend
 public:
     virtual ~IPortBackend() = default;
 
-    // An exclusive open of the device, without reading or writing, closed
-    // again at once: tells whether the port exists and is free.
-    virtual PortStatus Probe(const QString &name) = 0;
+    // The device of that name, not yet opened: its Open() tells whether the
+    // port exists and is free.
     virtual std::unique_ptr<IPortDevice> Create(const QString &name) = 0;
 };

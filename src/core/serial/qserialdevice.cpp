@@ -265,17 +265,6 @@ bool CQSerialDevice::HasFailed() const
     return m_bFailed;
 }
 
-PortStatus CQSerialBackend::Probe(const QString &name)
-{
-    const QString node = NodePath(name);
-    QSerialPort probe;
-    probe.setPortName(node);
-    if (!probe.open(QIODevice::ReadWrite))
-        return CQSerialDevice::Classify(node, probe.error(), probe.errorString());
-    probe.close();
-    return PortStatus::Ok();
-}
-
 std::unique_ptr<IPortDevice> CQSerialBackend::Create(const QString &name)
 {
     return std::make_unique<CQSerialDevice>(name);

@@ -46,6 +46,5 @@ private:
 class CQSerialBackend final : public IPortBackend
 {
 public:
-    PortStatus Probe(const QString &name) override;
     std::unique_ptr<IPortDevice> Create(const QString &name) override;
 };

@@ -20,9 +20,8 @@ public:
 
 inline const QString kPortUnavailableText = QStringLiteral("Selected COM port unavailable");
 
-// The serial link: opens one port after probing that it is free, keeps the
-// bytes that have arrived and not been consumed, and finds replies in them
-// without ever waiting.
+// The serial link: opens one port, keeps the bytes that have arrived and
+// not been consumed, and finds replies in them without ever waiting.
 class CUart
 {
 public:
