@@ -116,6 +116,7 @@ private slots:
     void nulDropped();
     void sendsEveryByteUnchanged();
     void blockLeavesInOneGo();
+    void outputPendingUntilTaken();
     void clearInputThenMoreBytes_data();
     void clearInputThenMoreBytes();
     void samePortTwice();
@@ -277,7 +278,39 @@ void TestPty::blockLeavesInOneGo()
         block[i] = static_cast<char>(i * 7 % 251);
     uart.Send(Bytes({2, 0x3A, 3}));
     uart.Send(block);
+    // A pseudo-terminal's output queue reads empty at once: the transfer
+    // may look for the block's acknowledgement on the tick it was sent.
+    QCOMPARE(uart.OutputPending(), 0);
     QCOMPARE(pty.Receive(3 + block.size()), Bytes({2, 0x3A, 3}) + block);
+}
+
+void TestPty::outputPendingUntilTaken()
+{
+    // More than the terminal can hold while nobody reads the far end: what
+    // the kernel had no room for counts as not yet gone out, and asking
+    // hands it on, without an event loop, as the far end takes it.
+    CPty pty;
+    QVERIFY(pty.ok());
+    CUart uart;
+    QCOMPARE(uart.OpenDevice(0, pty.Path(), kSettings), 1);
+    QByteArray lot(1 << 20, Qt::Uninitialized);
+    for (int i = 0; i < lot.size(); ++i)
+        lot[i] = static_cast<char>(i % 253);
+    uart.Send(lot);
+    const int pending = uart.OutputPending();
+    QVERIFY2(pending > 0 && pending < lot.size(), qPrintable(QString::number(pending)));
+
+    QByteArray got;
+    QElapsedTimer clock;
+    clock.start();
+    while (uart.OutputPending() != 0 && clock.elapsed() < 10000) {
+        got += pty.Drain();
+        QThread::msleep(1);
+    }
+    QCOMPARE(uart.OutputPending(), 0);
+    got += pty.Receive(lot.size() - got.size());
+    QCOMPARE(got.size(), lot.size());
+    QVERIFY(got == lot);
 }
 
 void TestPty::clearInputThenMoreBytes_data()

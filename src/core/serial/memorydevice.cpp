@@ -28,6 +28,7 @@ PortStatus CMemoryDevice::Open(const PortSettings &settings)
         return {PortFailure::Busy, QStringLiteral("Device or resource busy")};
     m_port->m_bOpen = true;
     m_port->m_bFailed = false;
+    m_port->m_nOutQueued = 0;
     m_port->m_settings = settings;
     ++m_port->m_nOpens;
     m_bOpen = true;
@@ -63,8 +64,16 @@ void CMemoryDevice::ClearInput()
 
 void CMemoryDevice::Write(const QByteArray &bytes)
 {
-    if (m_bOpen)
-        m_port->m_writes.append(bytes);
+    if (!m_bOpen)
+        return;
+    m_port->m_writes.append(bytes);
+    if (m_port->m_bHoldOutput)
+        m_port->m_nOutQueued += bytes.size();
+}
+
+qint64 CMemoryDevice::OutputPending()
+{
+    return m_bOpen ? m_port->m_nOutQueued : 0;
 }
 
 bool CMemoryDevice::HasFailed() const

@@ -22,6 +22,15 @@ public:
     // The device reports itself gone, as after a hang-up.
     void Fail() { m_bFailed = true; }
 
+    // Written bytes wait in the line's output queue until Drain() lets them
+    // go, as on a real line that sends at its own pace; off (the default),
+    // they leave at once, as on a pseudo-terminal.
+    void HoldOutput(bool hold) { m_bHoldOutput = hold; }
+    // Up to n of the bytes still queued leave the line.
+    void Drain(qsizetype n) { m_nOutQueued -= qMin(n, m_nOutQueued); }
+    // Bytes written and not yet gone down the line.
+    qsizetype OutputQueued() const { return m_nOutQueued; }
+
     bool IsOpen() const { return m_bOpen; }
     int OpenCount() const { return m_nOpens; }
     const PortSettings &Settings() const { return m_settings; }
@@ -38,6 +47,8 @@ private:
     PortSettings m_settings;
     bool m_bOpen = false;
     bool m_bFailed = false;
+    bool m_bHoldOutput = false;
+    qsizetype m_nOutQueued = 0;
     int m_nOpens = 0;
 };
 
@@ -53,6 +64,7 @@ public:
     QByteArray ReadAll() override;
     void ClearInput() override;
     void Write(const QByteArray &bytes) override;
+    qint64 OutputPending() override;
     bool HasFailed() const override;
 
 private:

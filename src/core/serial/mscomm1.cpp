@@ -2,6 +2,9 @@
 
 #include "serial/qserialdevice.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 IPortBackend *SystemBackend()
@@ -88,6 +91,13 @@ void CMscomm1::Output(const QByteArray &bytes)
 {
     if (IsOpen())
         m_device->Write(bytes);
+}
+
+int CMscomm1::OutBufferCount()
+{
+    if (!IsOpen())
+        return 0;
+    return static_cast<int>(std::min<qint64>(m_device->OutputPending(), std::numeric_limits<int>::max()));
 }
 
 bool CMscomm1::HasFailed() const

@@ -36,6 +36,8 @@ public:
     void ClearInBuffer();
     // Sends every byte as given, NUL included.
     void Output(const QByteArray &bytes);
+    // Bytes sent that have not yet left the port.
+    int OutBufferCount();
     // The device reported itself gone.
     bool HasFailed() const;
     // What the open did beyond the line settings, for a trace.

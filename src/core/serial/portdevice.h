@@ -49,6 +49,11 @@ public:
     virtual void ClearInput() = 0;
     // Queues bytes for sending, exactly as given.
     virtual void Write(const QByteArray &bytes) = 0;
+    // Bytes written that have not yet gone out on the line: in the driver's
+    // output queue or still waiting to be handed to it, which this call may
+    // do without waiting. 0 once everything has left (a pseudo-terminal's
+    // queue always reads empty).
+    virtual qint64 OutputPending() = 0;
     // True once the device reported that it is gone (cable pulled, hang-up).
     virtual bool HasFailed() const { return false; }
     // What the last open did beyond the line settings, for a trace (the

@@ -43,6 +43,8 @@ public:
     int WaitFor(QByteArray s);
     // Sends every byte of text unchanged.
     void Send(QByteArray text);
+    // Bytes sent that have not yet left the port; 0 once all have.
+    int OutputPending() { return m_comm.OutBufferCount(); }
 
     bool IsOpen() const { return m_comm.IsOpen(); }
     // The open port reported itself gone (cable pulled, device hung up).
