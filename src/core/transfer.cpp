@@ -122,10 +122,10 @@ void CTransfer::Tick()
             Finish(TransferCause::NoBlockAck);
         } else if (m_uart.OutputPending() != 0) {
             // The block is still on its way out (2,050 bytes take about
-            // 200 ms at 115200 baud), so nothing that has come can be its
-            // acknowledgement; a late repeat of the last one can have, and
-            // would send the next block before the device took this one.
-            // A line that never drains ends with the wait, as a silent one.
+            // 200 ms at 115200 baud), so nothing that comes now can be its
+            // acknowledgement. A late repeat of the last one looks just like
+            // it and would send the next block before the device had taken
+            // this one. A line that never drains ends with the wait.
             m_uart.ClearInput();
         } else if (m_uart.WaitFor(BlockAck())) {
             ++m_nBlock;
