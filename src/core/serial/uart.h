@@ -7,9 +7,8 @@
 #include <QString>
 #include <functional>
 
-// The serial link: opens one port after probing that it is free, keeps the
-// bytes that have arrived and not been consumed, and finds replies in them
-// without ever waiting.
+// The serial link: opens one port, keeps the bytes that have arrived and
+// not been consumed, and finds replies in them without ever waiting.
 class CUart
 {
 public:
@@ -31,6 +30,8 @@ public:
     int WaitFor(QByteArray s);
     // Sends every byte of text unchanged.
     void Send(QByteArray text);
+    // Bytes sent that have not yet left the port; 0 once all have.
+    int OutputPending() { return m_comm.OutBufferCount(); }
 
     // Lets go of the port, as destroying the link would.
     void Close() { m_comm.Close(); }
