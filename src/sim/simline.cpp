@@ -1,10 +1,10 @@
 #include "simline.h"
 
+#include "nativeio.h"
 #include "protocol.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 
 namespace SimLine {
 
@@ -94,7 +94,7 @@ void CTxLine::Pump(CSimDevice &device, TimePoint now, const WriteFn &write)
             if (n > 0) {
                 m_nWritten += n;
             } else if (n < 0 && errno != EAGAIN && errno != EINTR) {
-                device.WriteFailed(QString::fromLocal8Bit(std::strerror(errno)));
+                device.WriteFailed(NativeIo::ErrorText(errno));
                 return;
             }
         }

@@ -1,10 +1,11 @@
 #include "simpty.h"
 
+#include "nativeio.h"
+
 #include <QFile>
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
@@ -15,7 +16,7 @@ namespace {
 
 QString Why()
 {
-    return QString::fromLocal8Bit(std::strerror(errno));
+    return NativeIo::ErrorText(errno);
 }
 
 } // namespace

@@ -5,13 +5,14 @@
 #include "simpty.h"
 #include "simsummary.h"
 
+#include "nativeio.h"
+
 #include <QFile>
 
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <poll.h>
 #include <vector>
@@ -197,7 +198,7 @@ int RunSim(const SimOptions &options)
             return 128 + g_nSignal;
         }
         if (r < 0 && errno != EINTR) {
-            Log({}, QStringLiteral("poll failed: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+            Log({}, QStringLiteral("poll failed: %1").arg(NativeIo::ErrorText(errno)));
             return 1;
         }
         for (const auto &unit : units) {
