@@ -20,7 +20,7 @@
 #include "fuzzsupport.h"
 
 #include "upgradefile.h"
-#include "serial/memorydevice.h"
+#include "devices/memorydevice.h"
 #include "protocol.h"
 #include "transfer.h"
 

@@ -10,7 +10,7 @@
 
 #include "fuzzsupport.h"
 
-#include "serial/memorydevice.h"
+#include "devices/memorydevice.h"
 #include "serial/uart.h"
 
 #include <QByteArray>

@@ -8,7 +8,7 @@
 #include "cliviews.h"
 
 #include "multiupgrade.h"
-#include "serial/memorydevice.h"
+#include "devices/memorydevice.h"
 #include "upgradefile.h"
 #include "upgradehistory.h"
 #include "upgradeload.h"

@@ -5,7 +5,7 @@
 #include "recorder.h"
 #include "testbytes.h"
 
-#include "serial/memorydevice.h"
+#include "devices/memorydevice.h"
 #include "serial/uart.h"
 
 #include <QTest>

@@ -7,7 +7,7 @@
 #include "recorder.h"
 #include "testimage.h"
 
-#include "serial/memorydevice.h"
+#include "devices/memorydevice.h"
 #include "serial/portholders.h"
 #include "serial/qserialdevice.h"
 #include "transferrunner.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "serial/memorydevice.h"
+#include "devices/memorydevice.h"
 #include "transferaccount.h"
 
 #include <QByteArray>

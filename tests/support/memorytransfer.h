@@ -4,7 +4,7 @@
 #include "recorder.h"
 #include "testimage.h"
 
-#include "serial/memorydevice.h"
+#include "devices/memorydevice.h"
 #include "transferrunner.h"
 #include "upgradejob.h"
 

@@ -9,7 +9,7 @@
 #include "transfer.h"
 #include "transferrunner.h"
 #include "resource.h"
-#include "serial/memorydevice.h"
+#include "devices/memorydevice.h"
 #include "setupcom.h"
 #include "pelagordoc.h"
 #include "pelagorview.h"

@@ -11,7 +11,7 @@
 #include "transfer.h"
 #include "transferrunner.h"
 #include "resource.h"
-#include "serial/memorydevice.h"
+#include "devices/memorydevice.h"
 #include "protocol.h"
 
 #include <QAbstractButton>

@@ -1,4 +1,4 @@
-#include "serial/memorydevice.h"
+#include "devices/memorydevice.h"
 
 QByteArray CMemoryPort::Written() const
 {
