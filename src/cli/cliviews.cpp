@@ -460,6 +460,7 @@ public:
     void PortUnavailable(int port, const QString &message, const PortStatus &status, const QString &device) override
     {
         At(port).detail = QStringLiteral("%1: %2").arg(message, PortFailureText(status, device, OwnerGroup(device)));
+        At(port).holders = status.holders;
     }
 
     void Finished(int port, const TransferOutcome &outcome) override
@@ -477,6 +478,8 @@ public:
         // exact bytes being in port_hex.
         if (!At(port).detail.isEmpty())
             result.insert(QStringLiteral("detail"), NativeIo::ValidText(At(port).detail));
+        if (!At(port).holders.isEmpty())
+            result.insert(QStringLiteral("holders"), HoldersJson(At(port).holders));
         Emit(result);
     }
 
@@ -492,11 +495,7 @@ public:
         CCliView::PortShared(port, holders);
         QJsonObject event = Event("warning", port);
         event.insert(QStringLiteral("text"), NativeIo::ValidText(SharedText(port, holders)));
-        // The names as the system gives them; JSON escapes what needs it.
-        QJsonArray named;
-        for (const PortHolder &holder : holders)
-            named.append(QJsonObject {{QStringLiteral("pid"), holder.pid}, {QStringLiteral("program"), holder.program}});
-        event.insert(QStringLiteral("holders"), named);
+        event.insert(QStringLiteral("holders"), HoldersJson(holders));
         Emit(event);
     }
 
@@ -523,10 +522,22 @@ private:
     struct PortState {
         QString status;
         QString detail;
+        QList<PortHolder> holders; // of a port that would not open
         int block = 0;
     };
 
     PortState &At(int port) { return m_ports.at(static_cast<std::size_t>(port)); }
+
+    // The names as the system gives them (the text shows them made safe for
+    // a terminal); JSON escapes what needs it.
+    static QJsonArray HoldersJson(const QList<PortHolder> &holders)
+    {
+        QJsonArray named;
+        for (const PortHolder &holder : holders)
+            named.append(QJsonObject {{QStringLiteral("pid"), holder.pid},
+                                      {QStringLiteral("program"), NativeIo::ValidText(holder.program)}});
+        return named;
+    }
 
     // An event about one port: its name as given, and its bytes too when
     // they are not UTF-8.

@@ -14,6 +14,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QScopeGuard>
 #include <QSerialPort>
 #include <QTest>
@@ -371,6 +374,15 @@ void TestPortFaults::lockFileNamesItsProgramOnly()
                                   : QStringLiteral("%1: in use: the lock file %2 holds it; ").arg(pty.Path(), lock).toUtf8();
     QVERIFY2(cli.err.contains(said), cli.err.constData());
     QVERIFY2(!cli.err.contains('\x1b') && !cli.err.contains('\x07'), cli.err.constData());
+    // JSON names the holders as they are, beside the text.
+    const CliResult json = RunCli({QStringLiteral("--json"), QStringLiteral("-p"), pty.Path(), image}, 30000);
+    QCOMPARE(json.exitCode, 4);
+    const QJsonObject result = QJsonDocument::fromJson(json.out.split('\n').value(1)).object();
+    QCOMPARE(result.value(QStringLiteral("cause")).toString(), QStringLiteral("port-unavailable"));
+    const QJsonArray holders =
+        named ? QJsonArray {QJsonObject {{QStringLiteral("pid"), pid}, {QStringLiteral("program"), QStringLiteral("sleep")}}}
+              : QJsonArray {};
+    QCOMPARE(result.value(QStringLiteral("holders")).toArray(), holders);
     // Looked at, never touched.
     QVERIFY(QFileInfo::exists(lock));
 }
