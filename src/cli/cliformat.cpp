@@ -1,6 +1,7 @@
 #include "cliformat.h"
 
 #include "protocol.h"
+#include "terminaltext.h"
 #include "transferaccount.h"
 
 #include <QDateTime>

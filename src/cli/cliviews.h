@@ -25,7 +25,7 @@ public:
 
     void Warning(const QString &text) override;
     void Interrupted() override;
-    void PortShared(int port, const QStringList &lines) override;
+    void PortShared(int port, const QStringList &lines, const QList<PortHolder> &holders) override;
     void OpenNote(int port, const QString &text) override;
 
 protected:

@@ -3,6 +3,7 @@
 #include "nativeio.h"
 #include "serial/portholders.h"
 #include "serial/portnames.h"
+#include "terminaltext.h"
 
 #include <grp.h>
 #include <sys/stat.h>
@@ -36,11 +37,16 @@ QString PortFailure(const PortStatus &status, const QString &label, const QStrin
     case PortFailure::Missing:
         return QStringLiteral("%1: no such device (%2)").arg(label, status.reason);
     case PortFailure::Busy: {
-        QStringList lines {
-            status.holders.isEmpty()
-                ? QStringLiteral("%1: in use (%2)").arg(label, status.reason)
-                : QStringLiteral("%1: in use by %2; let it finish or end it, then try again")
-                      .arg(label, PortHolders::Describe(status.holders))};
+        QStringList lines;
+        if (!status.holders.isEmpty())
+            lines << QStringLiteral("%1: in use by %2; let it finish or end it, then try again")
+                         .arg(label, PortHolders::Describe(status.holders));
+        else if (!status.lockFile.isEmpty())
+            lines << QStringLiteral("%1: in use: the lock file %2 holds it; remove that file if no program uses the "
+                                    "port, then try again")
+                         .arg(label, TerminalText::Safe(status.lockFile));
+        else
+            lines << QStringLiteral("%1: in use (%2)").arg(label, status.reason);
         lines << PortHolders::Advice(status.holders);
         return lines.join(QLatin1Char('\n'));
     }

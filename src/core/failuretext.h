@@ -18,8 +18,9 @@ QString FileFailure(const QString &file, const QString &reason);
 // The port could not be had: the headline, then the reason with its fix. label
 // names the port for people ("COM2 (/dev/ttyUSB0, setting Ports/COM2)");
 // group is the device's owning group, for the permission hint (see
-// DeviceGroup()). A busy port names its holders and, on lines of their own,
-// the fix for a well-known taker of ports.
+// DeviceGroup()). A busy port names its holders (or the lock file that holds
+// it, when no holder can be named) and, on lines of their own, the fix for a
+// well-known taker of ports.
 QString PortUnavailable();
 QString PortFailure(const PortStatus &status, const QString &label, const QString &group);
 // The group that owns the device node, by name (its number when it has

@@ -75,12 +75,13 @@ void CMultiUpgrade::Connect(int port)
     connect(session, &CUpgradeSession::portUnavailable, this,
             [this, port](const QString &message, const QString &detail, const PortStatus &status) {
                 for (IUpgradeView *view : m_views)
-                    view->PortUnavailable(port, message, detail, status.reason);
+                    view->PortUnavailable(port, message, detail, status);
             });
-    connect(session, &CUpgradeSession::portShared, this, [this, port](const QStringList &lines) {
-        for (IUpgradeView *view : m_views)
-            view->PortShared(port, lines);
-    });
+    connect(session, &CUpgradeSession::portShared, this,
+            [this, port](const QStringList &lines, const QList<PortHolder> &holders) {
+                for (IUpgradeView *view : m_views)
+                    view->PortShared(port, lines, holders);
+            });
     connect(session, &CUpgradeSession::openNote, this, [this, port](const QString &text) {
         for (IUpgradeView *view : m_views)
             view->OpenNote(port, text);

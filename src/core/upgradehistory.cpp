@@ -30,13 +30,10 @@ QString DefaultPath()
 
 QJsonObject ToJson(const Entry &entry)
 {
-    return QJsonObject {
+    QJsonObject object {
         {QStringLiteral("time"), entry.time.toUTC().toString(Qt::ISODateWithMs)},
         {QStringLiteral("program"), entry.program},
         {QStringLiteral("version"), entry.version},
-        {QStringLiteral("port"), entry.port},
-        {QStringLiteral("device"), entry.device},
-        {QStringLiteral("file"), entry.file},
         {QStringLiteral("size"), static_cast<qint64>(entry.fileSize)},
         {QStringLiteral("sha256"), entry.sha256},
         {QStringLiteral("handshake"), UpgradeFile::HexByte(entry.handshake)},
@@ -45,6 +42,11 @@ QJsonObject ToJson(const Entry &entry)
         {QStringLiteral("blocks"), entry.outcome.block},
         {QStringLiteral("seconds"), qRound64(entry.seconds * 100) / 100.0},
     };
+    // Valid Unicode, with the exact bytes of a name that is not UTF-8 beside it.
+    NativeIo::PutName(object, QStringLiteral("port"), entry.port);
+    NativeIo::PutName(object, QStringLiteral("device"), entry.device);
+    NativeIo::PutName(object, QStringLiteral("file"), entry.file);
+    return object;
 }
 
 bool Append(const QString &path, const Entry &entry, QString *error)

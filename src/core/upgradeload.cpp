@@ -1,14 +1,14 @@
 #include "upgradeload.h"
 
 #include "failuretext.h"
+#include "nativeio.h"
 
-#include <QFileInfo>
 
 UpgradeLoad LoadUpgrade(const QString &file)
 {
     UpgradeLoad load;
     load.file = file;
-    load.absoluteFile = QFileInfo(file).absoluteFilePath();
+    load.absoluteFile = NativeIo::AbsolutePath(file);
     std::shared_ptr<std::uint8_t[]> image(new std::uint8_t[UpgradeFile::kImageCapacity]);
     load.result = UpgradeFile::Load(file, image.get(), load.reg);
     load.ok = load.result.ok;

@@ -170,7 +170,7 @@ void CUpgradeSession::ReportShared(const QList<PortHolder> &holders)
     const QString node = PortNames::Canonical(Device());
     const QString label = name == node ? name : QStringLiteral("%1 (%2)").arg(name, node);
     m_sharedWarning = TransferText::SharedPort(label, holders);
-    emit portShared(m_sharedWarning);
+    emit portShared(m_sharedWarning, holders);
 }
 
 void CUpgradeSession::Run()

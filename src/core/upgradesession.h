@@ -97,7 +97,7 @@ signals:
     // The port opened, but others have its device open too: the warning
     // that names them, then one line for each known taker's fix. Comes
     // before anything is sent; the upgrade goes on.
-    void portShared(const QStringList &lines);
+    void portShared(const QStringList &lines, const QList<PortHolder> &holders);
     // What opening the port did beyond the line settings (the driver's low
     // latency), only when tracing.
     void openNote(const QString &text);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "portstatus.h"
 #include "transferaccount.h"
 
 #include <QByteArray>
@@ -29,9 +30,9 @@ public:
     // block: blocks acknowledged so far.
     virtual void Progress(int port, int block, int percent) = 0;
     // The port could not be had: the headline, the reason with its fix (in
-    // lines), and the bare reason for a short column.
+    // lines), and the status it comes from (the bare reason, the holders).
     virtual void PortUnavailable(int port, const QString &message, const QString &detail,
-                                 const QString &reason) = 0;
+                                 const PortStatus &status) = 0;
     virtual void Finished(int port, const TransferOutcome &outcome) = 0;
     virtual void Traffic(int port, quint64 tick, char direction, const QByteArray &bytes)
     {
@@ -42,9 +43,12 @@ public:
     // Something the user should know that is no failure of an upgrade.
     virtual void Warning(const QString &text) = 0;
     // The port opened, but other programs have its device open too: the
-    // warning, then one line for each known taker's fix. Told before
-    // anything is sent.
-    virtual void PortShared(int port, const QStringList &lines) { Q_UNUSED(port) Q_UNUSED(lines) }
+    // warning, then one line for each known taker's fix, and the holders
+    // themselves. Told before anything is sent.
+    virtual void PortShared(int port, const QStringList &lines, const QList<PortHolder> &holders)
+    {
+        Q_UNUSED(port) Q_UNUSED(lines) Q_UNUSED(holders)
+    }
     // What opening the port did beyond the line settings (the driver's low
     // latency), only when tracing.
     virtual void OpenNote(int port, const QString &text) { Q_UNUSED(port) Q_UNUSED(text) }

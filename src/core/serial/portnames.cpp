@@ -5,8 +5,6 @@
 
 #include <QSettings>
 
-#include <cstdlib>
-
 namespace PortNames {
 
 namespace {
@@ -58,8 +56,7 @@ QString Source(unsigned index)
 QString SystemPath(const QString &name)
 {
 #ifdef Q_OS_UNIX
-    if (!name.startsWith(QLatin1Char('/')) && !name.startsWith(QLatin1String("./"))
-        && !name.startsWith(QLatin1String("../")))
+    if (!name.contains(QLatin1Char('/')))
         return QStringLiteral("/dev/") + name;
 #endif
     return name;
@@ -68,14 +65,8 @@ QString SystemPath(const QString &name)
 QString Canonical(const QString &name)
 {
     const QString path = SystemPath(name);
-    // realpath() on the name's own bytes: a name that is not valid UTF-8
-    // must lead to its node too.
-    char *real = ::realpath(NativeIo::EncodeName(path).constData(), nullptr);
-    if (!real)
-        return path;
-    const QString node = NativeIo::DecodeName(QByteArray(real));
-    std::free(real);
-    return node;
+    const QString node = NativeIo::CanonicalPath(path);
+    return node.isEmpty() ? path : node;
 }
 
 } // namespace PortNames

@@ -49,6 +49,22 @@ bool HungUp(const QSerialPort &port)
     return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
+// The device node itself, symlinks followed: Qt names its lock file after
+// the name it is given, so two names for one port (a link under
+// /dev/serial/by-id, or one of the user's own) would be two locks, and the
+// kernel's exclusive mode does not stop root. A name that cannot be
+// resolved is left for the open to report.
+QString NodePath(const QString &name)
+{
+    const QString node = PortNames::Canonical(name);
+    // QSerialPort would put a relative path without ./ or ../ in front under
+    // /dev, as it does a bare name.
+    if (!node.startsWith(QLatin1Char('/')) && !node.startsWith(QLatin1String("./"))
+        && !node.startsWith(QLatin1String("../")))
+        return QStringLiteral("./") + node;
+    return node;
+}
+
 // A USB adapter holds received bytes for its latency timer (16 ms by default
 // on FTDI) before passing them on, so every acknowledgement would come a
 // tick or two late and each block leave that much later. Ask the driver to
@@ -93,8 +109,11 @@ CQSerialDevice::~CQSerialDevice() = default;
 PortStatus CQSerialDevice::Classify(const QString &name, int qtError, const QString &qtText)
 {
     PortStatus status = ClassifyError(name, qtError, qtText);
-    if (status.failure == PortFailure::Busy)
+    if (status.failure == PortFailure::Busy) {
         status.holders = PortHolders::Find(name);
+        if (status.holders.isEmpty())
+            status.lockFile = PortHolders::HoldingLock(name);
+    }
     return status;
 }
 
@@ -127,11 +146,7 @@ PortStatus CQSerialDevice::Open(const PortSettings &settings)
     // termios has no 1.5 stop bits; QSerialPort would quietly use one.
     if (settings.stopBits == PortSettings::StopBits::OneAndHalf)
         return {PortFailure::BadSettings, QStringLiteral("1.5 stop bits are not supported")};
-    // The device node itself, symlinks followed: Qt names its lock file
-    // after the name it is given, so two names for one port would be two
-    // locks, and the kernel's exclusive mode does not stop root. A name
-    // that leads nowhere is left for the open to report.
-    const QString node = PortNames::Canonical(m_strName);
+    const QString node = NodePath(m_strName);
     m_port = std::make_unique<QSerialPort>();
     m_port->setPortName(node);
     // Hold at most 1,024 received bytes, ample for replies of 3 bytes and
