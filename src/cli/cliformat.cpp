@@ -29,6 +29,20 @@ qint64 EstimateRemainingMs(qint64 programmingMs, int blocksDone, int blocksTotal
     return programmingMs * left / blocksDone;
 }
 
+ProgressView ProgressTrack::View(qint64 elapsedMs, qint64 nowMs) const
+{
+    ProgressView view;
+    view.status = status;
+    view.block = block;
+    // The last acknowledgement ends the transfer without moving the bar.
+    view.percent = block >= Protocol::BLOCK_COUNT ? 100 : percent;
+    view.programming = programmingStartMs >= 0;
+    view.elapsedMs = elapsedMs;
+    if (view.programming && nowMs >= 0)
+        view.remainingMs = EstimateRemainingMs(nowMs - programmingStartMs, block, Protocol::BLOCK_COUNT);
+    return view;
+}
+
 QString FormatProgressLine(const ProgressView &view, int barWidth)
 {
     if (!view.programming)

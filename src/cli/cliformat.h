@@ -16,6 +16,19 @@ struct ProgressView {
     qint64 remainingMs = -1; // estimate; negative while unknown
 };
 
+// What one transfer has shown so far, kept for its updating progress line.
+struct ProgressTrack {
+    QString status;
+    int block = 0;                  // blocks acknowledged so far
+    int percent = 0;
+    qint64 programmingStartMs = -1; // when the first block went out; negative before
+
+    // The line's content elapsedMs into the transfer. nowMs is the time on
+    // the clock programmingStartMs is on, for the estimate of the time
+    // left; negative: no estimate (the transfer has ended).
+    ProgressView View(qint64 elapsedMs, qint64 nowMs) const;
+};
+
 // "1:05.3": minutes, seconds and tenths.
 QString FormatDuration(qint64 ms);
 

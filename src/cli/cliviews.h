@@ -29,6 +29,9 @@ public:
     void OpenNote(int port, const QString &text) override;
 
 protected:
+    // How often an updating display on a terminal is drawn anew, at most.
+    static constexpr int kRedrawMs = 100;
+
     // Before anything goes to stderr: ends an updating display on stdout.
     virtual void BreakDisplay() {}
     void Say(const QString &line);
@@ -49,3 +52,11 @@ protected:
 // terminal: whether out is a terminal, where lines are redrawn in place.
 std::unique_ptr<CCliView> MakeCliView(const CliOptions &options, const CMultiUpgrade &run, std::FILE *out,
                                       std::FILE *err, bool terminal);
+
+// The views, each in a file of its own.
+std::unique_ptr<CCliView> MakeSingleView(const CliOptions &options, const CMultiUpgrade &run, std::FILE *out,
+                                         std::FILE *err, bool terminal);
+std::unique_ptr<CCliView> MakeMultiView(const CliOptions &options, const CMultiUpgrade &run, std::FILE *out,
+                                        std::FILE *err, bool terminal);
+std::unique_ptr<CCliView> MakeJsonView(const CliOptions &options, const CMultiUpgrade &run, std::FILE *out,
+                                       std::FILE *err);

@@ -1,0 +1,170 @@
+#include "cliviews.h"
+
+#include "multiupgrade.h"
+#include "nativeio.h"
+#include "upgradefile.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <vector>
+
+namespace {
+
+// JSON Lines, one object a line, flushed at once.
+class CJsonView final : public CCliView
+{
+public:
+    CJsonView(const CliOptions &options, const CMultiUpgrade &run, std::FILE *out, std::FILE *err)
+        : CCliView(options, run, out, err)
+        , m_ports(static_cast<std::size_t>(run.Count()))
+    {
+    }
+
+    void Starting(int port) override
+    {
+        const UpgradeJob &job = m_run.Job(port);
+        QJsonObject event = Event("start", port);
+        NativeIo::PutName(event, QStringLiteral("device"), m_run.Device(port));
+        NativeIo::PutName(event, QStringLiteral("file"), job.file);
+        event.insert(QStringLiteral("size"), static_cast<qint64>(job.fileSize));
+        event.insert(QStringLiteral("sha256"), job.sha256);
+        event.insert(QStringLiteral("handshake"), UpgradeFile::HexByte(job.reg));
+        Emit(event);
+    }
+
+    void Status(int port, const QString &text) override
+    {
+        PortState &state = At(port);
+        if (text == state.status)
+            return;
+        state.status = text;
+        QJsonObject event = Event("status", port);
+        event.insert(QStringLiteral("text"), text);
+        Emit(event);
+    }
+
+    void Progress(int port, int block, int percent) override
+    {
+        // One event for each block acknowledged; the runner also reports the
+        // bar when it is reset.
+        PortState &state = At(port);
+        if (block <= state.block)
+            return;
+        state.block = block;
+        QJsonObject event = Event("progress", port);
+        event.insert(QStringLiteral("block"), block);
+        event.insert(QStringLiteral("percent"), percent);
+        Emit(event);
+    }
+
+    void PortUnavailable(int port, const QString &message, const QString &detail, const PortStatus &status) override
+    {
+        At(port).detail = QStringLiteral("%1: %2").arg(message, detail);
+        At(port).holders = status.holders;
+    }
+
+    void Finished(int port, const TransferOutcome &outcome) override
+    {
+        // The last acknowledgement ends the transfer without moving the bar.
+        if (outcome.Ok())
+            Progress(port, outcome.block, 100);
+        QJsonObject result = Event("result", port);
+        result.insert(QStringLiteral("ok"), outcome.Ok());
+        result.insert(QStringLiteral("cause"), TransferText::CauseKey(outcome.cause));
+        result.insert(QStringLiteral("block"), outcome.block);
+        result.insert(QStringLiteral("seconds"), static_cast<double>(m_run.ElapsedMs(port)) / 1000.0);
+        result.insert(QStringLiteral("text"), TransferText::Cause(outcome));
+        // Text for people, with the port's name in it: valid Unicode, the
+        // exact bytes being in port_hex.
+        if (!At(port).detail.isEmpty())
+            result.insert(QStringLiteral("detail"), NativeIo::ValidText(At(port).detail));
+        if (!At(port).holders.isEmpty())
+            result.insert(QStringLiteral("holders"), HoldersJson(At(port).holders));
+        Emit(result);
+    }
+
+    // What stderr tells people comes as an event too, and still goes there.
+    void Warning(const QString &text) override
+    {
+        CCliView::Warning(text);
+        Emit({{QStringLiteral("event"), QStringLiteral("warning")}, {QStringLiteral("text"), NativeIo::ValidText(text)}});
+    }
+
+    void PortShared(int port, const QStringList &lines, const QList<PortHolder> &holders) override
+    {
+        CCliView::PortShared(port, lines, holders);
+        QJsonObject event = Event("warning", port);
+        event.insert(QStringLiteral("text"), NativeIo::ValidText(lines.value(0)));
+        event.insert(QStringLiteral("holders"), HoldersJson(holders));
+        Emit(event);
+    }
+
+    void Interrupted() override
+    {
+        CCliView::Interrupted();
+        Emit({{QStringLiteral("event"), QStringLiteral("interrupted")}});
+    }
+
+    void Traffic(int port, quint64 tick, char direction, const QByteArray &bytes) override
+    {
+        TraceTo(port, tick, direction, bytes);
+    }
+
+    void End(int) override
+    {
+        const int ok = m_run.Succeeded();
+        Emit({{QStringLiteral("event"), QStringLiteral("summary")},
+              {QStringLiteral("ok"), ok},
+              {QStringLiteral("failed"), m_run.Count() - ok}});
+    }
+
+private:
+    struct PortState {
+        QString status;
+        QString detail;
+        QList<PortHolder> holders; // of a port that would not open
+        int block = 0;
+    };
+
+    PortState &At(int port) { return m_ports.at(static_cast<std::size_t>(port)); }
+
+    // The names as the system gives them (the text shows them made safe for
+    // a terminal); JSON escapes what needs it.
+    static QJsonArray HoldersJson(const QList<PortHolder> &holders)
+    {
+        QJsonArray named;
+        for (const PortHolder &holder : holders)
+            named.append(QJsonObject {{QStringLiteral("pid"), holder.pid},
+                                      {QStringLiteral("program"), NativeIo::ValidText(holder.program)}});
+        return named;
+    }
+
+    // An event about one port: its name as given, and its bytes too when
+    // they are not UTF-8.
+    QJsonObject Event(const char *name, int port) const
+    {
+        QJsonObject event {{QStringLiteral("event"), QLatin1String(name)}};
+        NativeIo::PutName(event, QStringLiteral("port"), Name(port));
+        return event;
+    }
+
+    void Emit(const QJsonObject &event)
+    {
+        const QByteArray line = QJsonDocument(event).toJson(QJsonDocument::Compact);
+        std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), m_out);
+        std::fputc('\n', m_out);
+        std::fflush(m_out);
+    }
+
+    std::vector<PortState> m_ports;
+};
+
+} // namespace
+
+std::unique_ptr<CCliView> MakeJsonView(const CliOptions &options, const CMultiUpgrade &run, std::FILE *out,
+                                       std::FILE *err)
+{
+    return std::make_unique<CJsonView>(options, run, out, err);
+}

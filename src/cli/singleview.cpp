@@ -1,0 +1,156 @@
+#include "cliviews.h"
+
+#include "cliformat.h"
+
+#include "multiupgrade.h"
+#include "upgradefile.h"
+
+namespace {
+
+// One device, as the single-port progress line has always shown it.
+class CSingleView final : public CCliView
+{
+public:
+    CSingleView(const CliOptions &options, const CMultiUpgrade &run, std::FILE *out, std::FILE *err,
+                bool terminal)
+        : CCliView(options, run, out, err)
+        , m_bTerminal(terminal && !options.quiet)
+    {
+        m_redraw.setInterval(kRedrawMs);
+        connect(&m_redraw, &QTimer::timeout, this, [this] { Redraw(false); });
+    }
+
+    void Begin() override
+    {
+        if (m_options.quiet)
+            return;
+        const UpgradeJob &job = m_run.Job(0);
+        Say(QStringLiteral("Upgrade file %1: %2 bytes, handshake byte %3")
+                .arg(m_options.file)
+                .arg(job.fileSize)
+                .arg(UpgradeFile::HexByte(job.reg)));
+        Say(QStringLiteral("Port %1").arg(PortLabel()));
+    }
+
+    void Starting(int) override
+    {
+        m_clock.start();
+        if (m_bTerminal)
+            m_redraw.start();
+    }
+
+    void State(int, TransferState state) override
+    {
+        // The estimate of the time left counts from the first block.
+        if (state == TransferState::SendBlock && m_track.programmingStartMs < 0)
+            m_track.programmingStartMs = m_clock.elapsed();
+    }
+
+    void Status(int, const QString &text) override
+    {
+        const bool changed = text != m_track.status;
+        m_track.status = text;
+        if (m_options.quiet)
+            return;
+        if (m_bTerminal)
+            Redraw(true);
+        else if (changed)
+            Say(text);
+    }
+
+    void Progress(int, int block, int percent) override
+    {
+        m_track.block = block;
+        m_track.percent = percent;
+        Redraw(false);
+    }
+
+    void PortUnavailable(int, const QString &message, const QString &detail, const PortStatus &) override
+    {
+        Err(message);
+        Err(detail);
+    }
+
+    void Finished(int, const TransferOutcome &outcome) override
+    {
+        m_redraw.stop();
+        switch (outcome.cause) {
+        case TransferCause::Ok:
+            m_track.block = outcome.block;
+            Redraw(true);
+            break;
+        case TransferCause::Interrupted:
+        case TransferCause::PortUnavailable:
+            break;
+        default:
+            // Say why, so that no failure looks like every other.
+            if (outcome.cause == TransferCause::PortGone)
+                Err(QStringLiteral("The port has gone: %1").arg(PortLabel()));
+            Err(QStringLiteral("Cause: %1").arg(TransferText::Cause(outcome)));
+            break;
+        }
+    }
+
+    void Traffic(int port, quint64 tick, char direction, const QByteArray &bytes) override
+    {
+        TraceTo(port, tick, direction, bytes);
+    }
+
+    void End(int) override
+    {
+        const TransferOutcome &outcome = m_run.Outcome(0);
+        // A port that would not open has said so on stderr, and that is all.
+        if (outcome.cause == TransferCause::PortUnavailable)
+            return;
+        BreakDisplay();
+        if (outcome.cause != TransferCause::Interrupted && !m_options.quiet)
+            Say(QStringLiteral("Elapsed %1 s, %2 ticks").arg(m_clock.elapsed() / 1000.0, 0, 'f', 2).arg(outcome.ticks));
+        Say(TransferText::Result(outcome.Ok()));
+    }
+
+protected:
+    void BreakDisplay() override
+    {
+        if (!m_bLineOpen)
+            return;
+        std::fputs("\n", m_out);
+        std::fflush(m_out);
+        m_bLineOpen = false;
+    }
+
+private:
+    QString PortLabel() const
+    {
+        return m_run.Job(0).Label();
+    }
+
+    void Redraw(bool force)
+    {
+        // Progress 0 comes as the port opens, before any status: a line
+        // then would be an empty one left above the first prompt.
+        if (!m_bTerminal || m_track.status.isEmpty())
+            return;
+        const qint64 now = m_clock.isValid() ? m_clock.elapsed() : 0;
+        if (!force && m_nLastDrawMs >= 0 && now - m_nLastDrawMs < kRedrawMs)
+            return;
+        m_nLastDrawMs = now;
+        std::fprintf(m_out, "\r%s\x1b[K", FormatProgressLine(m_track.View(now, now)).toLocal8Bit().constData());
+        std::fflush(m_out);
+        m_bLineOpen = true;
+    }
+
+    bool m_bTerminal;
+    bool m_bLineOpen = false; // an updating line is on screen
+    QTimer m_redraw;          // keeps the line's clock moving between events
+    QElapsedTimer m_clock;
+    qint64 m_nLastDrawMs = -1;
+    ProgressTrack m_track;
+};
+
+} // namespace
+
+std::unique_ptr<CCliView> MakeSingleView(const CliOptions &options, const CMultiUpgrade &run, std::FILE *out,
+                                         std::FILE *err, bool terminal)
+{
+    return std::make_unique<CSingleView>(options, run, out, err, terminal);
+}
