@@ -103,92 +103,126 @@ QString CliUsage()
         "130 interrupted\n");
 }
 
+namespace {
+
+// The options pelagor-cli declares, kept to ask the parser about them.
+struct CliOptionSet {
+    QCommandLineOption help {QStringList {QStringLiteral("h"), QStringLiteral("help")}};
+    QCommandLineOption version {QStringList {QStringLiteral("V"), QStringLiteral("version")}};
+    QCommandLineOption port {QStringList {QStringLiteral("p"), QStringLiteral("port")}, {}, QStringLiteral("PORT")};
+    QCommandLineOption list {QStringLiteral("list-ports")};
+    QCommandLineOption trace {QStringLiteral("trace")};
+    QCommandLineOption quiet {QStringList {QStringLiteral("q"), QStringLiteral("quiet")}};
+    QCommandLineOption json {QStringLiteral("json")};
+    QCommandLineOption noHistory {QStringLiteral("no-history")};
+    QCommandLineOption history {QStringLiteral("history")};
+    QCommandLineOption inspect {QStringLiteral("inspect")};
+    QCommandLineOption tick {QStringLiteral("tick-ms"), {}, QStringLiteral("N")};
+};
+
+CliOptionSet DeclareCliOptions(QCommandLineParser &parser)
+{
+    CliOptionSet set;
+    parser.addOptions({set.help, set.version, set.port, set.list, set.trace, set.quiet, set.json, set.noHistory,
+                       set.history, set.inspect, set.tick});
+    return set;
+}
+
+bool CheckCliTick(const QCommandLineParser &parser, const CliOptionSet &set, CliOptions &options, QString &error)
+{
+    if (!parser.isSet(set.tick))
+        return true;
+    bool ok = false;
+    const QString text = parser.value(set.tick);
+    options.tickMs = text.toInt(&ok);
+    if (!ok || options.tickMs < 0 || options.tickMs > kMaxTickMs || text.startsWith(QLatin1Char('+'))) {
+        error = QStringLiteral("--tick-ms wants a whole number of milliseconds, 0 to %1").arg(kMaxTickMs);
+        return false;
+    }
+    return true;
+}
+
+bool CheckCliPorts(const QCommandLineParser &parser, const CliOptionSet &set, CliOptions &options, QString &error)
+{
+    if (!parser.isSet(set.port))
+        return true;
+    options.ports.clear();
+    for (const QString &value : parser.values(set.port)) {
+        CliPort chosen;
+        if (!ParsePort(value, chosen, error))
+            return false;
+        options.ports << chosen;
+    }
+    return true;
+}
+
+// --history [N]: at most one number of entries.
+CliParse CheckCliHistory(const QStringList &positional, CliOptions &options, QString &error)
+{
+    if (positional.size() > 1) {
+        error = QStringLiteral("--history takes one number of entries at most");
+        return CliParse::Error;
+    }
+    if (!positional.isEmpty()) {
+        bool ok = false;
+        options.historyCount = positional.first().toInt(&ok);
+        if (!ok || options.historyCount < 1 || positional.first().startsWith(QLatin1Char('+'))) {
+            error = QStringLiteral("--history wants a number of entries, 1 or more");
+            return CliParse::Error;
+        }
+    }
+    return CliParse::History;
+}
+
+// What is left for an upgrade or --inspect: exactly one upgrade file.
+bool CheckCliFile(const QStringList &positional, CliOptions &options, QString &error)
+{
+    if (positional.isEmpty()) {
+        error = QStringLiteral("no upgrade file given");
+        return false;
+    }
+    if (positional.size() > 1) {
+        error = QStringLiteral("one upgrade file at a time (got %1)").arg(positional.size());
+        return false;
+    }
+    options.file = positional.first();
+    return true;
+}
+
+} // namespace
+
 CliParse ParseCliArgs(const QStringList &arguments, CliOptions &options, QString &error)
 {
     QCommandLineParser parser;
-    const QCommandLineOption help(QStringList {QStringLiteral("h"), QStringLiteral("help")});
-    const QCommandLineOption version(QStringList {QStringLiteral("V"), QStringLiteral("version")});
-    const QCommandLineOption port(QStringList {QStringLiteral("p"), QStringLiteral("port")}, {},
-                                  QStringLiteral("PORT"));
-    const QCommandLineOption list(QStringLiteral("list-ports"));
-    const QCommandLineOption trace(QStringLiteral("trace"));
-    const QCommandLineOption quiet(QStringList {QStringLiteral("q"), QStringLiteral("quiet")});
-    const QCommandLineOption json(QStringLiteral("json"));
-    const QCommandLineOption noHistory(QStringLiteral("no-history"));
-    const QCommandLineOption history(QStringLiteral("history"));
-    const QCommandLineOption inspect(QStringLiteral("inspect"));
-    const QCommandLineOption tick(QStringLiteral("tick-ms"), {}, QStringLiteral("N"));
-    parser.addOptions({help, version, port, list, trace, quiet, json, noHistory, history, inspect, tick});
-
+    const CliOptionSet set = DeclareCliOptions(parser);
     if (!parser.parse(arguments)) {
         error = parser.errorText();
         return CliParse::Error;
     }
-    if (parser.isSet(help))
+    if (parser.isSet(set.help))
         return CliParse::Help;
-    if (parser.isSet(version))
+    if (parser.isSet(set.version))
         return CliParse::Version;
 
-    options.trace = parser.isSet(trace);
-    options.quiet = parser.isSet(quiet);
-    options.json = parser.isSet(json);
-    options.noHistory = parser.isSet(noHistory);
+    options.trace = parser.isSet(set.trace);
+    options.quiet = parser.isSet(set.quiet);
+    options.json = parser.isSet(set.json);
+    options.noHistory = parser.isSet(set.noHistory);
+    if (!CheckCliTick(parser, set, options, error) || !CheckCliPorts(parser, set, options, error))
+        return CliParse::Error;
 
-    if (parser.isSet(tick)) {
-        bool ok = false;
-        const QString text = parser.value(tick);
-        options.tickMs = text.toInt(&ok);
-        if (!ok || options.tickMs < 0 || options.tickMs > kMaxTickMs || text.startsWith(QLatin1Char('+'))) {
-            error = QStringLiteral("--tick-ms wants a whole number of milliseconds, 0 to %1").arg(kMaxTickMs);
-            return CliParse::Error;
-        }
-    }
-
-    if (parser.isSet(port)) {
-        options.ports.clear();
-        for (const QString &value : parser.values(port)) {
-            CliPort chosen;
-            if (!ParsePort(value, chosen, error))
-                return CliParse::Error;
-            options.ports << chosen;
-        }
-    }
-
-    const int modes = int(parser.isSet(list)) + int(parser.isSet(history)) + int(parser.isSet(inspect));
+    const int modes = int(parser.isSet(set.list)) + int(parser.isSet(set.history)) + int(parser.isSet(set.inspect));
     if (modes > 1) {
         error = QStringLiteral("--list-ports, --history and --inspect each go alone");
         return CliParse::Error;
     }
-    if (parser.isSet(list))
+    if (parser.isSet(set.list))
         return CliParse::ListPorts;
-
-    const QStringList positional = parser.positionalArguments();
-    if (parser.isSet(history)) {
-        if (positional.size() > 1) {
-            error = QStringLiteral("--history takes one number of entries at most");
-            return CliParse::Error;
-        }
-        if (!positional.isEmpty()) {
-            bool ok = false;
-            options.historyCount = positional.first().toInt(&ok);
-            if (!ok || options.historyCount < 1 || positional.first().startsWith(QLatin1Char('+'))) {
-                error = QStringLiteral("--history wants a number of entries, 1 or more");
-                return CliParse::Error;
-            }
-        }
-        return CliParse::History;
-    }
-
-    if (positional.isEmpty()) {
-        error = QStringLiteral("no upgrade file given");
+    if (parser.isSet(set.history))
+        return CheckCliHistory(parser.positionalArguments(), options, error);
+    if (!CheckCliFile(parser.positionalArguments(), options, error))
         return CliParse::Error;
-    }
-    if (positional.size() > 1) {
-        error = QStringLiteral("one upgrade file at a time (got %1)").arg(positional.size());
-        return CliParse::Error;
-    }
-    options.file = positional.first();
-    return parser.isSet(inspect) ? CliParse::Inspect : CliParse::Run;
+    return parser.isSet(set.inspect) ? CliParse::Inspect : CliParse::Run;
 }
 
 QString SamePortTwice(const QList<CliPort> &ports)

@@ -157,37 +157,46 @@ QString SimOptions::SaveOf(int k) const
     return save.isEmpty() || count == 1 ? save : save + QString::number(k);
 }
 
-SimParse ParseSimOptions(const QStringList &arguments, SimOptions &options, QString &error)
-{
-    QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help(QStringList {QStringLiteral("h"), QStringLiteral("help")});
-    const QCommandLineOption count(QStringLiteral("count"), {}, QStringLiteral("N"));
-    const QCommandLineOption link(QStringLiteral("link"), {}, QStringLiteral("PATH"));
-    const QCommandLineOption delay(QStringLiteral("power-on-delay"), {}, QStringLiteral("S"));
-    const QCommandLineOption reg(QStringLiteral("expect-reg"), {}, QStringLiteral("HH"));
-    const QCommandLineOption save(QStringLiteral("save"), {}, QStringLiteral("FILE"));
-    const QCommandLineOption baud(QStringLiteral("baud-emulate"));
-    const QCommandLineOption serve(QStringLiteral("serve"));
-    const QCommandLineOption timeout(QStringLiteral("timeout"), {}, QStringLiteral("S"));
-    const QCommandLineOption linger(QStringLiteral("linger"), {}, QStringLiteral("MS"));
-    const QCommandLineOption writeImage(QStringLiteral("write-image"), {}, QStringLiteral("FILE"));
-    parser.addOptions({help, count, link, delay, reg, save, baud, serve, timeout, linger, writeImage});
-    QList<QCommandLineOption> flagOptions;
-    for (const FlagFault &f : kFlagFaults) {
-        flagOptions.append(QCommandLineOption(QString::fromLatin1(f.name)));
-        parser.addOption(flagOptions.last());
-    }
-    QList<QCommandLineOption> valueOptions;
-    for (const ValueFault &f : kValueFaults) {
-        valueOptions.append(QCommandLineOption(QString::fromLatin1(f.name), {}, QStringLiteral("VALUE")));
-        parser.addOption(valueOptions.last());
-    }
+namespace {
 
-    // A switched-on fault meant for one device, --noise@2, is no option the
-    // parser knows: take those out first and apply them once the count is known.
+// The options quorvel-sim declares, kept to ask the parser about them.
+struct SimOptionSet {
+    QCommandLineOption help {QStringList {QStringLiteral("h"), QStringLiteral("help")}};
+    QCommandLineOption count {QStringLiteral("count"), {}, QStringLiteral("N")};
+    QCommandLineOption link {QStringLiteral("link"), {}, QStringLiteral("PATH")};
+    QCommandLineOption delay {QStringLiteral("power-on-delay"), {}, QStringLiteral("S")};
+    QCommandLineOption reg {QStringLiteral("expect-reg"), {}, QStringLiteral("HH")};
+    QCommandLineOption save {QStringLiteral("save"), {}, QStringLiteral("FILE")};
+    QCommandLineOption baud {QStringLiteral("baud-emulate")};
+    QCommandLineOption serve {QStringLiteral("serve")};
+    QCommandLineOption timeout {QStringLiteral("timeout"), {}, QStringLiteral("S")};
+    QCommandLineOption linger {QStringLiteral("linger"), {}, QStringLiteral("MS")};
+    QCommandLineOption writeImage {QStringLiteral("write-image"), {}, QStringLiteral("FILE")};
+    QList<QCommandLineOption> flags;  // one for each of kFlagFaults, in order
+    QList<QCommandLineOption> values; // one for each of kValueFaults, in order
+};
+
+SimOptionSet DeclareSimOptions(QCommandLineParser &parser)
+{
+    SimOptionSet set;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOptions({set.help, set.count, set.link, set.delay, set.reg, set.save, set.baud, set.serve,
+                       set.timeout, set.linger, set.writeImage});
+    for (const FlagFault &f : kFlagFaults)
+        set.flags.append(QCommandLineOption(QString::fromLatin1(f.name)));
+    for (const ValueFault &f : kValueFaults)
+        set.values.append(QCommandLineOption(QString::fromLatin1(f.name), {}, QStringLiteral("VALUE")));
+    parser.addOptions(set.flags);
+    parser.addOptions(set.values);
+    return set;
+}
+
+// A switched-on fault meant for one device, --noise@2, is no option the
+// parser knows: takes those out of arguments, into flagsForDevice (the index
+// in kFlagFaults and the argument), to be applied once the count is known.
+QStringList TakeFlagsForOneDevice(const QStringList &arguments, QList<std::pair<int, QString>> &flagsForDevice)
+{
     QStringList rest {arguments.value(0)};
-    QList<std::pair<int, QString>> flagsForDevice; // (index in kFlagFaults, the argument)
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         if (arguments[i] == QLatin1String("--")) {
             rest += arguments.mid(i);
@@ -199,95 +208,123 @@ SimParse ParseSimOptions(const QStringList &arguments, SimOptions &options, QStr
         else
             rest.append(arguments[i]);
     }
+    return rest;
+}
 
-    if (!parser.parse(rest)) {
-        error = parser.errorText();
-        return SimParse::Error;
-    }
-    if (parser.isSet(help))
-        return SimParse::Help;
-    if (!parser.positionalArguments().isEmpty()) {
-        error = QStringLiteral("unexpected argument %1").arg(parser.positionalArguments().first());
-        return SimParse::Error;
-    }
-
-    bool ok = true;
-    if (parser.isSet(count)) {
-        options.count = parser.value(count).toInt(&ok);
+bool CheckSimCount(const QCommandLineParser &parser, const SimOptionSet &set, SimOptions &options, QString &error)
+{
+    if (parser.isSet(set.count)) {
+        bool ok = false;
+        options.count = parser.value(set.count).toInt(&ok);
         if (!ok || options.count < 1 || options.count > kMaxDevices) {
             error = QStringLiteral("--count wants a number of devices, 1 to %1").arg(kMaxDevices);
-            return SimParse::Error;
+            return false;
         }
     }
     options.faults = QList<SimFaults>(options.count);
+    return true;
+}
 
-    options.link = parser.value(link);
-    options.save = parser.value(save);
-    options.writeImage = parser.value(writeImage);
-    options.baudEmulate = parser.isSet(baud);
-    options.serve = parser.isSet(serve);
-
+bool CheckSimFaults(const QCommandLineParser &parser, const SimOptionSet &set,
+                    const QList<std::pair<int, QString>> &flagsForDevice, SimOptions &options, QString &error)
+{
     for (int f = 0; f < int(std::size(kFlagFaults)); ++f) {
-        if (parser.isSet(flagOptions[f]))
+        if (parser.isSet(set.flags[f]))
             SetFault(options.faults, -1, kFlagFaults[f].member, true);
     }
     for (const auto &[f, arg] : flagsForDevice) {
         int device = -1;
         if (!ParseDevice(arg.section(QLatin1Char('@'), -1), options.count, device)) {
             error = NoDevice(arg, options.count);
-            return SimParse::Error;
+            return false;
         }
         SetFault(options.faults, device, kFlagFaults[f].member, true);
     }
     // In the order given, so that one for a single device can follow one for all.
     for (int f = 0; f < int(std::size(kValueFaults)); ++f) {
-        for (const QString &value : parser.values(valueOptions[f])) {
+        for (const QString &value : parser.values(set.values[f])) {
             const qsizetype at = value.lastIndexOf(QLatin1Char('@'));
             int device = -1;
             if (at >= 0 && !ParseDevice(value.mid(at + 1), options.count, device)) {
                 error = NoDevice(QStringLiteral("--%1 %2").arg(QLatin1String(kValueFaults[f].name), value),
                                  options.count);
-                return SimParse::Error;
+                return false;
             }
             int v = 0;
             if (!kValueFaults[f].parse(at >= 0 ? value.left(at) : value, v)) {
                 error = QString::fromLatin1(kValueFaults[f].error);
-                return SimParse::Error;
+                return false;
             }
             SetFault(options.faults, device, kValueFaults[f].member, v);
         }
     }
+    return true;
+}
 
-    if (parser.isSet(delay)) {
-        const double s = parser.value(delay).toDouble(&ok);
+// The power-on delay, the handshake byte expected and the times.
+bool CheckSimValues(const QCommandLineParser &parser, const SimOptionSet &set, SimOptions &options, QString &error)
+{
+    bool ok = true;
+    if (parser.isSet(set.delay)) {
+        const double s = parser.value(set.delay).toDouble(&ok);
         if (!ok || !(s >= 0 && s <= 3600)) {
             error = QStringLiteral("--power-on-delay wants seconds, 0 to 3600");
-            return SimParse::Error;
+            return false;
         }
         options.powerOnDelayMs = static_cast<std::int64_t>(s * 1000);
     }
-    if (parser.isSet(reg)) {
+    if (parser.isSet(set.reg)) {
         unsigned char v = 0;
-        if (!ParseHexByte(parser.value(reg), v)) {
+        if (!ParseHexByte(parser.value(set.reg), v)) {
             error = QStringLiteral("--expect-reg wants one hex byte, such as 3A");
-            return SimParse::Error;
+            return false;
         }
         options.expectReg = v;
     }
-    if (parser.isSet(timeout)) {
-        options.timeoutS = parser.value(timeout).toDouble(&ok);
+    if (parser.isSet(set.timeout)) {
+        options.timeoutS = parser.value(set.timeout).toDouble(&ok);
         // Bounded, so that it converts to a time without overflow.
         if (!ok || !(options.timeoutS >= 0 && options.timeoutS <= kMaxTimeoutS)) {
             error = QStringLiteral("--timeout wants seconds");
-            return SimParse::Error;
+            return false;
         }
     }
-    if (parser.isSet(linger)) {
-        options.lingerMs = parser.value(linger).toInt(&ok);
+    if (parser.isSet(set.linger)) {
+        options.lingerMs = parser.value(set.linger).toInt(&ok);
         if (!ok || options.lingerMs < 0) {
             error = QStringLiteral("--linger wants milliseconds");
-            return SimParse::Error;
+            return false;
         }
     }
-    return SimParse::Run;
+    return true;
+}
+
+} // namespace
+
+SimParse ParseSimOptions(const QStringList &arguments, SimOptions &options, QString &error)
+{
+    QCommandLineParser parser;
+    const SimOptionSet set = DeclareSimOptions(parser);
+    QList<std::pair<int, QString>> flagsForDevice;
+    if (!parser.parse(TakeFlagsForOneDevice(arguments, flagsForDevice))) {
+        error = parser.errorText();
+        return SimParse::Error;
+    }
+    if (parser.isSet(set.help))
+        return SimParse::Help;
+    if (!parser.positionalArguments().isEmpty()) {
+        error = QStringLiteral("unexpected argument %1").arg(parser.positionalArguments().first());
+        return SimParse::Error;
+    }
+
+    if (!CheckSimCount(parser, set, options, error))
+        return SimParse::Error;
+    options.link = parser.value(set.link);
+    options.save = parser.value(set.save);
+    options.writeImage = parser.value(set.writeImage);
+    options.baudEmulate = parser.isSet(set.baud);
+    options.serve = parser.isSet(set.serve);
+    const bool checked =
+        CheckSimFaults(parser, set, flagsForDevice, options, error) && CheckSimValues(parser, set, options, error);
+    return checked ? SimParse::Run : SimParse::Error;
 }

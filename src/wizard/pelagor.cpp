@@ -18,6 +18,17 @@
 #include <QSettings>
 #include <cstdio>
 
+// What the command line asks of a run.
+struct WizardRequest {
+    QString text;  // Done: what to print; Error: why
+    QString file;  // to open as the document; empty: a new one
+    QString pdf;   // with toPdf: the file to print the page into, then end
+    bool toPdf = false;
+    bool print = false; // print the page on the default printer, then end
+
+    bool Printing() const { return print || toPdf; }
+};
+
 namespace {
 
 const QString kRecentGroup = QStringLiteral("Recent File List");
@@ -27,6 +38,63 @@ void PrintOut(FILE *stream, const QString &text)
     const QByteArray bytes = text.toLocal8Bit();
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
     std::fflush(stream);
+}
+
+// The options the wizard declares, kept to ask the parser about them.
+struct WizardOptionSet {
+    QCommandLineOption help {{QStringLiteral("h"), QStringLiteral("help")},
+                             QStringLiteral("Shows this help and ends.")};
+    QCommandLineOption version {{QStringLiteral("v"), QStringLiteral("version")},
+                                QStringLiteral("Shows the version and ends.")};
+    QCommandLineOption print {{QStringLiteral("p"), QStringLiteral("print")},
+                              QStringLiteral("Prints the instructions page on the default printer, without a "
+                                             "dialog, and ends.")};
+    QCommandLineOption printToPdf {QStringLiteral("print-to-pdf"),
+                                   QStringLiteral("Writes the instructions page to a PDF file and ends."),
+                                   QStringLiteral("file")};
+};
+
+WizardOptionSet DeclareWizardOptions(QCommandLineParser &parser)
+{
+    WizardOptionSet set;
+    parser.setApplicationDescription(QStringLiteral("Upgrades the firmware of a Quorvel device over a serial port."));
+    parser.addOption(set.help);
+    parser.addOption(set.version);
+    parser.addOption(set.print);
+    parser.addOption(set.printToPdf);
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A file to open as the document (read only)."),
+                                 QStringLiteral("[file]"));
+    return set;
+}
+
+enum class WizardParse { Run, Done, Error };
+
+WizardParse CheckWizardOptions(QCommandLineParser &parser, const WizardOptionSet &set, const QStringList &arguments,
+                               WizardRequest &request)
+{
+    if (!parser.parse(arguments)) {
+        request.text = parser.errorText() + QStringLiteral("\nTry --help.");
+        return WizardParse::Error;
+    }
+    if (parser.isSet(set.help)) {
+        request.text = parser.helpText();
+        return WizardParse::Done;
+    }
+    if (parser.isSet(set.version)) {
+        request.text = QCoreApplication::applicationName() + QLatin1Char(' ') + QStringLiteral(PELAGOR_VERSION)
+            + QLatin1Char('\n');
+        return WizardParse::Done;
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        request.text = QStringLiteral("Only one file can be opened.\nTry --help.");
+        return WizardParse::Error;
+    }
+    request.file = files.value(0);
+    request.print = parser.isSet(set.print);
+    request.toPdf = parser.isSet(set.printToPdf);
+    request.pdf = parser.value(set.printToPdf);
+    return WizardParse::Run;
 }
 
 } // namespace
@@ -103,81 +171,64 @@ bool CPelagorApp::Fail(const QString &message)
 bool CPelagorApp::InitInstance(const QStringList &arguments)
 {
     m_nExitCode = 0;
-
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Upgrades the firmware of a Quorvel device over a serial port."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Shows this help and ends."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Shows the version and ends."));
-    const QCommandLineOption print({QStringLiteral("p"), QStringLiteral("print")},
-                                   QStringLiteral("Prints the instructions page on the default "
-                                                  "printer, without a dialog, and ends."));
-    const QCommandLineOption printToPdf(QStringLiteral("print-to-pdf"),
-                                        QStringLiteral("Writes the instructions page to a PDF "
-                                                       "file and ends."),
-                                        QStringLiteral("file"));
-    parser.addOption(help);
-    parser.addOption(version);
-    parser.addOption(print);
-    parser.addOption(printToPdf);
-    parser.addPositionalArgument(QStringLiteral("file"),
-                                 QStringLiteral("A file to open as the document (read only)."),
-                                 QStringLiteral("[file]"));
-
-    if (!parser.parse(arguments))
-        return Fail(parser.errorText() + QStringLiteral("\nTry --help."));
-    if (parser.isSet(help)) {
-        PrintOut(stdout, parser.helpText());
+    const WizardOptionSet set = DeclareWizardOptions(parser);
+    WizardRequest request;
+    switch (CheckWizardOptions(parser, set, arguments, request)) {
+    case WizardParse::Error:
+        return Fail(request.text);
+    case WizardParse::Done:
+        PrintOut(stdout, request.text);
         return false;
+    case WizardParse::Run:
+        break;
     }
-    if (parser.isSet(version)) {
-        PrintOut(stdout, QCoreApplication::applicationName() + QLatin1Char(' ')
-                             + QStringLiteral(PELAGOR_VERSION) + QLatin1Char('\n'));
-        return false;
-    }
-    const QStringList files = parser.positionalArguments();
-    if (files.size() > 1)
-        return Fail(QStringLiteral("Only one file can be opened.\nTry --help."));
 
     LoadStdProfileSettings();
-
-    m_pDocument = std::make_unique<CPelagorDoc>();
-    if (files.isEmpty()) {
-        m_pDocument->OnNewDocument();
-    } else {
-        QString why;
-        if (!m_pDocument->OnOpenDocument(files.first(), &why)) {
-            const QString message =
-                QStringLiteral("Cannot open the file \"%1\": %2.").arg(files.first(), why);
-            if (!parser.isSet(print) && !parser.isSet(printToPdf)) {
-                MessageBoxes::ShowBox({nullptr, message, AppSettings::kApplication,
-                                       QMessageBox::Warning, {}});
-            }
-            return Fail(message);
-        }
-        AddToRecentFileList(m_pDocument->GetPathName());
-    }
+    if (!OpenDocument(request.file, request.Printing()))
+        return false;
 
     m_pMainFrame = std::make_unique<CMainFrame>(m_pDocument.get());
     connect(m_pMainFrame->Action(Res::ID_APP_ABOUT), &QAction::triggered, this,
             &CPelagorApp::OnAppAbout);
 
-    if (parser.isSet(printToPdf) || parser.isSet(print)) {
-        QString why;
-        bool printed = true;
-        if (parser.isSet(printToPdf))
-            printed = View()->PrintToPdf(parser.value(printToPdf), &why);
-        if (printed && parser.isSet(print))
-            printed = View()->OnFilePrintDirect(&why);
-        if (!printed)
-            return Fail(QStringLiteral("Printing failed: %1").arg(why));
+    if (request.Printing()) {
+        PrintAndEnd(request);
         return false;
     }
-
     m_pMainFrame->show();
     m_pMainFrame->update();
+    return true;
+}
+
+bool CPelagorApp::OpenDocument(const QString &file, bool quietly)
+{
+    m_pDocument = std::make_unique<CPelagorDoc>();
+    if (file.isEmpty()) {
+        m_pDocument->OnNewDocument();
+        return true;
+    }
+    QString why;
+    if (!m_pDocument->OnOpenDocument(file, &why)) {
+        const QString message = QStringLiteral("Cannot open the file \"%1\": %2.").arg(file, why);
+        if (!quietly)
+            MessageBoxes::ShowBox({nullptr, message, AppSettings::kApplication, QMessageBox::Warning, {}});
+        return Fail(message);
+    }
+    AddToRecentFileList(m_pDocument->GetPathName());
+    return true;
+}
+
+bool CPelagorApp::PrintAndEnd(const WizardRequest &request)
+{
+    QString why;
+    bool printed = true;
+    if (request.toPdf)
+        printed = View()->PrintToPdf(request.pdf, &why);
+    if (printed && request.print)
+        printed = View()->OnFilePrintDirect(&why);
+    if (!printed)
+        return Fail(QStringLiteral("Printing failed: %1").arg(why));
     return true;
 }
 

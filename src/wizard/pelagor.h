@@ -8,6 +8,7 @@
 class CMainFrame;
 class CPelagorDoc;
 class CPelagorView;
+struct WizardRequest;
 
 // The About box.
 class CAboutDlg : public QDialog
@@ -56,6 +57,12 @@ private:
     void LoadStdProfileSettings();
     void SaveStdProfileSettings() const;
     bool Fail(const QString &message);
+    // The document: a new one, or file opened as it; the reason why not
+    // in a box too unless quietly.
+    bool OpenDocument(const QString &file, bool quietly);
+    // Prints the page as the command line asks, into a PDF file and on the
+    // default printer, for a run that ends then.
+    bool PrintAndEnd(const WizardRequest &request);
 
     std::unique_ptr<CPelagorDoc> m_pDocument;
     std::unique_ptr<CMainFrame> m_pMainFrame;
