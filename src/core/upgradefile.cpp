@@ -109,21 +109,25 @@ LoadResult LoadFrom(int fd, std::uint8_t *image, std::uint8_t &reg)
 
     // Everything below is judged by the bytes that were read. A file that
     // is rewritten as it loads (copied over while the upgrader starts) gives
-    // other bytes than its size said, or a different size or time after
-    // the read: what was read is then a mix or a piece of two files, and
-    // sending it, padded, could look like a good upgrade.
+    // other bytes than its size said, or has another size or time after the
+    // read: what was read is then a piece of one file or a mix of two, and
+    // sent, padded, it could even look like a good upgrade.
+    const QString again = QStringLiteral("; try again once it has been written in full");
+    struct stat after {};
+    if (S_ISREG(before.st_mode)
+        && (::fstat(fd, &after) != 0 || after.st_size != before.st_size
+            || !SameTime(after.st_mtim, before.st_mtim))) {
+        result.reason = QStringLiteral("the file changed while it was read (it was written to meanwhile)") + again;
+        return result;
+    }
     const auto size = static_cast<std::uint64_t>(before.st_size);
     if (S_ISREG(before.st_mode) && size > 0) {
-        const bool asSaid = loaded == std::min<std::uint64_t>(size, kImageCapacity)
-                            && (beyond > 0) == (size > kImageCapacity);
-        struct stat after {};
-        const bool unchanged = ::fstat(fd, &after) == 0 && after.st_size == before.st_size
-                               && SameTime(after.st_mtim, before.st_mtim);
-        if (!asSaid || !unchanged) {
-            result.reason = QStringLiteral("the file changed while it was read (%1 bytes long, %2 read); "
-                                           "try again once it has been written in full")
+        if (loaded != std::min<std::uint64_t>(size, kImageCapacity) || (beyond > 0) != (size > kImageCapacity)) {
+            result.reason = QStringLiteral("the file changed while it was read (it was %1 bytes long, but %2 "
+                                           "could be read)")
                                 .arg(size)
-                                .arg(loaded + beyond);
+                                .arg(loaded + beyond)
+                            + again;
             return result;
         }
         // Past the buffer only the size is known, and it stands.
