@@ -203,7 +203,7 @@ QStringList Warnings(const LoadResult &result, const std::uint8_t *image)
         return warnings;
     // The load's size agrees with the bytes it read (a file that said
     // otherwise was refused); a file longer than the buffer keeps its size.
-    const std::uint64_t size = std::max<std::uint64_t>(result.fileSize, result.bytesLoaded);
+    const std::uint64_t size = result.fileSize;
     if (size != kFullFileSize) {
         QString text = QStringLiteral("the upgrade file is %1 %2, not %3")
                            .arg(size)
