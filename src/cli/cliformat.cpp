@@ -1,6 +1,7 @@
 #include "cliformat.h"
 
 #include "protocol.h"
+#include "terminaltext.h"
 #include "transferaccount.h"
 
 #include <QDateTime>
@@ -77,11 +78,16 @@ QString PortFailureText(const PortStatus &status, const QString &label, const QS
     case PortFailure::Missing:
         return QStringLiteral("%1: no such device (%2)").arg(label, status.reason);
     case PortFailure::Busy: {
-        QStringList lines {
-            status.holders.isEmpty()
-                ? QStringLiteral("%1: in use (%2)").arg(label, status.reason)
-                : QStringLiteral("%1: in use by %2; let it finish or end it, then try again")
-                      .arg(label, PortHolders::Describe(status.holders))};
+        QStringList lines;
+        if (!status.holders.isEmpty())
+            lines << QStringLiteral("%1: in use by %2; let it finish or end it, then try again")
+                         .arg(label, PortHolders::Describe(status.holders));
+        else if (!status.lockFile.isEmpty())
+            lines << QStringLiteral("%1: in use: the lock file %2 holds it; remove that file if no program uses the "
+                                    "port, then try again")
+                         .arg(label, TerminalText::Safe(status.lockFile));
+        else
+            lines << QStringLiteral("%1: in use (%2)").arg(label, status.reason);
         lines << PortHolders::Advice(status.holders);
         return lines.join(QLatin1Char('\n'));
     }

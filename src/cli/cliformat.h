@@ -36,8 +36,9 @@ QStringList TraceLines(quint64 tick, char direction, const QByteArray &bytes);
 
 // The reason a port could not be had, for the line after "Selected COM port
 // unavailable"; group is the device's owning group, for the permission hint.
-// A busy port names its holders and, on lines of their own, the fix for a
-// well-known taker of ports.
+// A busy port names its holders (or the lock file that holds it, when no
+// holder can be named) and, on lines of their own, the fix for a well-known
+// taker of ports.
 QString PortFailureText(const PortStatus &status, const QString &label, const QString &group);
 
 // Rows as columns, each as wide as its widest cell, two spaces apart; the

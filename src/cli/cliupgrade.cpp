@@ -9,7 +9,6 @@
 #include "upgradehistory.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 
 #include <memory>
 #include <unistd.h>
@@ -39,7 +38,7 @@ int CCliUpgrade::Run()
     for (const QString &warning : UpgradeFile::Warnings(load, data.get()))
         std::fprintf(m_err, "Warning: %s\n", warning.toLocal8Bit().constData());
     std::fflush(m_err);
-    image.absoluteFile = QFileInfo(m_options.file).absoluteFilePath();
+    image.absoluteFile = NativeIo::AbsolutePath(m_options.file);
     image.fileSize = load.fileSize;
     image.sha256 = UpgradeFile::SentSha256(data.get());
 

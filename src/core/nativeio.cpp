@@ -1,7 +1,10 @@
 #include "nativeio.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QStringView>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #ifdef Q_OS_UNIX
@@ -92,6 +95,60 @@ QByteArray EncodeName(const QString &name)
     }
     out += QStringView(name).mid(run).toUtf8();
     return out;
+}
+
+QString AbsolutePath(const QString &name)
+{
+    if (name.isEmpty() || QDir::isAbsolutePath(name))
+        return QDir::cleanPath(name);
+    QString base;
+#ifdef Q_OS_UNIX
+    if (char *cwd = ::getcwd(nullptr, 0)) {
+        base = DecodeName(QByteArray(cwd));
+        std::free(cwd);
+    }
+#endif
+    if (base.isEmpty())
+        base = QDir::currentPath();
+    return QDir::cleanPath(base + QLatin1Char('/') + name);
+}
+
+QString CanonicalPath(const QString &name)
+{
+#ifdef Q_OS_UNIX
+    char *real = ::realpath(EncodeName(name).constData(), nullptr);
+    if (!real)
+        return {};
+    const QString path = DecodeName(QByteArray(real));
+    std::free(real);
+    return path;
+#else
+    return QFileInfo(name).canonicalFilePath();
+#endif
+}
+
+QString ValidText(const QString &text)
+{
+    if (QStringView(text).isValidUtf16())
+        return text;
+    QString out = text;
+    const qsizetype n = out.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = out.at(i).unicode();
+        if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(out.at(i + 1).unicode()))
+            ++i;
+        else if (QChar::isSurrogate(u))
+            out[i] = QChar::ReplacementCharacter;
+    }
+    return out;
+}
+
+void PutName(QJsonObject &object, const QString &key, const QString &name)
+{
+    const QString valid = ValidText(name);
+    object.insert(key, valid);
+    if (valid != name)
+        object.insert(key + QStringLiteral("_hex"), QString::fromLatin1(EncodeName(name).toHex()));
 }
 
 QStringList Arguments(int argc, char **argv)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +16,24 @@ namespace NativeIo {
 // (QFile::decodeName would make it U+FFFD, and the name would be lost.)
 QString DecodeName(const QByteArray &bytes);
 QByteArray EncodeName(const QString &name);
+
+// name as an absolute path, cleaned of "." and ".." steps (as
+// QFileInfo::absoluteFilePath gives it, which would make a byte that is not
+// UTF-8 U+FFFD): a relative name is taken from the working folder.
+QString AbsolutePath(const QString &name);
+// The path name leads to with every symlink followed, byte for byte; empty
+// when it leads nowhere.
+QString CanonicalPath(const QString &name);
+
+// JSON must be valid Unicode (a lone surrogate, as DecodeName keeps a byte
+// that is not UTF-8, is written as a "\udcXX" escape that strict decoders
+// refuse): text with each such byte, and any other half of a surrogate
+// pair, as U+FFFD.
+QString ValidText(const QString &text);
+// Sets object[key] to name as ValidText gives it and, only when that lost a
+// byte, object[key + "_hex"] to the name's exact bytes in lower-case hex:
+// names that differ in such a byte stay apart.
+void PutName(QJsonObject &object, const QString &key, const QString &name);
 
 // The program's arguments (argv after the application object has taken its
 // own), decoded with DecodeName.

@@ -111,7 +111,7 @@ Entry EntryFor(const CTransferRunner &runner, const QString &program, const QStr
                                                 : transfer.m_strDevice;
     // The node itself, not a symlink to it: which adapter got the image.
     const QString node = PortNames::SystemPath(runner.Device());
-    const QString canonical = QFileInfo(node).canonicalFilePath();
+    const QString canonical = NativeIo::CanonicalPath(node);
     entry.device = canonical.isEmpty() ? node : canonical;
     entry.file = file;
     entry.fileSize = fileSize;
@@ -124,13 +124,10 @@ Entry EntryFor(const CTransferRunner &runner, const QString &program, const QStr
 
 QJsonObject ToJson(const Entry &entry)
 {
-    return QJsonObject {
+    QJsonObject object {
         {QStringLiteral("time"), entry.time.toUTC().toString(Qt::ISODateWithMs)},
         {QStringLiteral("program"), entry.program},
         {QStringLiteral("version"), entry.version},
-        {QStringLiteral("port"), entry.port},
-        {QStringLiteral("device"), entry.device},
-        {QStringLiteral("file"), entry.file},
         {QStringLiteral("size"), static_cast<qint64>(entry.fileSize)},
         {QStringLiteral("sha256"), entry.sha256},
         {QStringLiteral("handshake"), UpgradeFile::HexByte(entry.handshake)},
@@ -139,6 +136,11 @@ QJsonObject ToJson(const Entry &entry)
         {QStringLiteral("blocks"), entry.outcome.block},
         {QStringLiteral("seconds"), qRound64(entry.seconds * 100) / 100.0},
     };
+    // Valid Unicode, with the exact bytes of a name that is not UTF-8 beside it.
+    NativeIo::PutName(object, QStringLiteral("port"), entry.port);
+    NativeIo::PutName(object, QStringLiteral("device"), entry.device);
+    NativeIo::PutName(object, QStringLiteral("file"), entry.file);
+    return object;
 }
 
 bool Append(const QString &path, const Entry &entry, QString *error)
@@ -174,13 +176,19 @@ bool Append(const QString &path, const Entry &entry, QString *error)
     // line break; the entry starts on a line of its own rather than joining
     // it, which would lose both. (Cutting the broken line off instead is not
     // safe while others append.) Writers take turns for the look and the
-    // write, so that none sees another's line half-written; the turn is
-    // waited for a few milliseconds at most, and the worst that a look out
-    // of turn costs is an empty line, which readers pass over.
-    for (int tries = 0; ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK && tries < 20; ++tries)
+    // write, so that none takes another's line, half-written, for a broken
+    // one. The turn is waited for two seconds at most: a lock held that long
+    // is none of ours, and the entry then goes out without the look.
+    bool inTurn = false;
+    for (int waited = 0; waited < 2000; ++waited) {
+        inTurn = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        if (inTurn || errno != EWOULDBLOCK)
+            break;
         ::usleep(1000);
+    }
     char last = '\n';
-    if (st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) == 1 && last != '\n')
+    if (inTurn && ::fstat(fd, &st) == 0 && st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) == 1
+        && last != '\n')
         line.prepend('\n');
     ssize_t written = -1;
     do {

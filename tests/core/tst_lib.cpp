@@ -8,6 +8,7 @@
 #include "hexdigits.h"
 #include "nativeio.h"
 #include "stopsignals.h"
+#include "terminaltext.h"
 #include "upgradefile.h"
 #include "usersettings.h"
 #include "serial/portnames.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonObject>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
@@ -113,6 +115,12 @@ private slots:
 
     void nameBytesSurvive_data();
     void nameBytesSurvive();
+    void namesInJson_data();
+    void namesInJson();
+    void absolutePathKeepsBytes_data();
+    void absolutePathKeepsBytes();
+    void terminalSafe_data();
+    void terminalSafe();
 
     void parseSettings_data();
     void parseSettings();
@@ -567,6 +575,97 @@ void TestLib::nameBytesSurvive()
     QCOMPARE(QFile::encodeName(QFile::decodeName(bytes)) == bytes, utf8);
 }
 
+void TestLib::namesInJson_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text"); // what the field holds
+    QTest::addColumn<bool>("hex");     // whether the exact bytes come beside it
+
+    QTest::newRow("ASCII") << QByteArray("/srv/fw.img") << QStringLiteral("/srv/fw.img") << false;
+    QTest::newRow("UTF-8") << QByteArray("/srv/caf\xc3\xa9-\xf0\x9f\x8e\xb5.img")
+                           << QStringLiteral("/srv/caf\u00e9-\U0001f3b5.img") << false;
+    QTest::newRow("Latin-1 byte") << QByteArray("/srv/fw\xff.img") << QStringLiteral("/srv/fw\ufffd.img") << true;
+    QTest::newRow("another byte, the same text") << QByteArray("/srv/fw\xfe.img")
+                                                 << QStringLiteral("/srv/fw\ufffd.img") << true;
+    QTest::newRow("bytes that look like an escape") << QByteArray("a\xed\xb2\x80") << QStringLiteral("a\ufffd\ufffd\ufffd")
+                                                    << true;
+}
+
+// JSON holds valid Unicode only (a stray surrogate is refused by strict
+// decoders), so a name that is not UTF-8 is shown with U+FFFD, and its
+// exact bytes come beside it: names that differ in such a byte stay apart.
+void TestLib::namesInJson()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QFETCH(bool, hex);
+    QJsonObject object;
+    NativeIo::PutName(object, QStringLiteral("file"), NativeIo::DecodeName(bytes));
+    QCOMPARE(object.value(QStringLiteral("file")).toString(), text);
+    QVERIFY(QStringView(object.value(QStringLiteral("file")).toString()).isValidUtf16());
+    QCOMPARE(object.contains(QStringLiteral("file_hex")), hex);
+    if (hex)
+        QCOMPARE(object.value(QStringLiteral("file_hex")).toString().toLatin1(), bytes.toHex());
+    QCOMPARE(object.size(), hex ? 2 : 1);
+}
+
+void TestLib::absolutePathKeepsBytes_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("under"); // the part after the working folder; empty: name as it is
+
+    QTest::newRow("relative, not UTF-8") << QByteArray("fw\xff.img") << QByteArray("/fw\xff.img");
+    QTest::newRow("dot steps") << QByteArray("./a/../fw\xfe.img") << QByteArray("/fw\xfe.img");
+    QTest::newRow("absolute, not UTF-8") << QByteArray("/srv/images/\xe9.img") << QByteArray();
+}
+
+// The upgrade file's path for the events and the history, byte for byte,
+// as QFileInfo would not keep it.
+void TestLib::absolutePathKeepsBytes()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, under);
+    const QByteArray expected = under.isEmpty() ? name : QFile::encodeName(QDir::currentPath()) + under;
+    QCOMPARE(NativeIo::EncodeName(NativeIo::AbsolutePath(NativeIo::DecodeName(name))), expected);
+}
+
+void TestLib::terminalSafe_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+
+    const auto row = [](const char *what, const QString &text, const char *shown) {
+        QTest::newRow(what) << text << QString::fromUtf8(shown);
+    };
+    row("a plain name", QStringLiteral("ModemManager"), "ModemManager");
+    row("title and screen clear", QStringLiteral("\x1b]0;owned\x07\x1b[2J"), "\\x1b]0;owned\\x07\\x1b[2J");
+    row("a fake result line", QStringLiteral("\x1b[2J\x1b[31mQuorvel upgrade OK"),
+        "\\x1b[2J\\x1b[31mQuorvel upgrade OK");
+    row("line breaks and tab", QStringLiteral("a\nb\rc\td"), "a\\x0ab\\x0dc\\x09d");
+    row("NUL", QString(QChar(0)) + QStringLiteral("x"), "\\x00x");
+    row("DEL", QStringLiteral("a\x7f"), "a\\x7f");
+    row("C1 CSI as a character", QStringLiteral("a\u009b2J"), "a\\x9b2J");
+    row("C1 NEL", QStringLiteral("a\u0085b"), "a\\x85b");
+    row("a byte that is not UTF-8", NativeIo::DecodeName("a\x9b" "2J"), "a\\x9b2J");
+    row("a stray surrogate", QString(QChar(0xD800)), "\\ud800");
+    row("letters, symbols and emoji stay", QStringLiteral("Prolific\u2122 caf\u00e9 \U0001f3b5"),
+        "Prolific\u2122 caf\u00e9 \U0001f3b5");
+    row("udev's own escapes stay", QStringLiteral("usb-Prolific\\x20Technology"), "usb-Prolific\\x20Technology");
+}
+
+// Outside names reach a terminal as one line of visible characters.
+void TestLib::terminalSafe()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    const QString safe = TerminalText::Safe(text);
+    QCOMPARE(safe, shown);
+    for (const QChar c : safe)
+        QVERIFY2(c.unicode() >= 0x20 && c.unicode() != 0x7f && (c.unicode() < 0x80 || c.unicode() > 0x9f),
+                 qPrintable(safe));
+    QVERIFY(QStringView(safe).isValidUtf16());
+}
+
 void TestLib::parseSettings_data()
 {
     using P = PortSettings::Parity;
@@ -676,7 +775,9 @@ void TestLib::systemPath_data()
     QTest::addColumn<QString>("path");
 
     QTest::newRow("bare name") << "ttyS0" << "/dev/ttyS0";
-    QTest::newRow("bare name in a folder") << "serial/by-id/usb-x" << "/dev/serial/by-id/usb-x";
+    // Only a name without a folder is under /dev; any other path is one
+    // from the working folder, as everywhere else.
+    QTest::newRow("relative path with a folder") << "q/dev0" << "q/dev0";
     QTest::newRow("absolute") << "/dev/ttyUSB0" << "/dev/ttyUSB0";
     QTest::newRow("relative ./") << "./quorvel" << "./quorvel";
     QTest::newRow("relative ../") << "../quorvel" << "../quorvel";

@@ -16,6 +16,7 @@
 #include <QSet>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -88,6 +89,7 @@ private slots:
     void upgradeSurvives();
     void ownTerminalRefused_data();
     void ownTerminalRefused();
+    void namesNotUtf8_data();
     void namesNotUtf8();
     void fileWarnings_data();
     void fileWarnings();
@@ -535,8 +537,19 @@ void TestE2eCli::ownTerminalRefused()
 
 // A file and a port link whose names are not valid UTF-8 (Latin-1 names)
 // are opened by the bytes given, and shown as given.
+void TestE2eCli::namesNotUtf8_data()
+{
+    QTest::addColumn<bool>("json");
+    QTest::newRow("text") << false;
+    QTest::newRow("JSON events and the history") << true;
+}
+
+// An upgrade file and a port link named in Latin-1: the upgrade works, the
+// text shows the names byte for byte, and JSON (events and history) stays
+// valid Unicode with each name's exact bytes beside it.
 void TestE2eCli::namesNotUtf8()
 {
+    QFETCH(bool, json);
     CSimProcess sim;
     QVERIFY(sim.Start({QStringLiteral("--expect-reg"), QStringLiteral("3A")}));
     const QByteArray dir = QFile::encodeName(m_dir.path());
@@ -550,22 +563,72 @@ void TestE2eCli::namesNotUtf8()
         ::unlink(file.constData());
         ::unlink(link.constData());
     });
+    QTemporaryDir state;
+    QVERIFY(state.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_STATE_HOME"), state.path());
 
     // QProcess would pass the names through text; the shell passes bytes.
     QProcess cli;
+    cli.setProcessEnvironment(env);
     cli.start(QStringLiteral("/bin/sh"),
               {QStringLiteral("-c"),
-               QStringLiteral("exec \"$0\" --tick-ms 2 -p \"$(printf '%s/quorvel-\\351' \"$1\")\" "
+               QStringLiteral("exec \"$0\" $2 --tick-ms 2 -p \"$(printf '%s/quorvel-\\351' \"$1\")\" "
                               "\"$(printf '%s/mise-\\340-jour.img' \"$1\")\""),
-               CliPath(), m_dir.path()});
+               CliPath(), m_dir.path(), json ? QStringLiteral("--json") : QString()});
     QVERIFY(cli.waitForFinished(60000));
     const QByteArray out = cli.readAllStandardOutput();
     const QByteArray err = cli.readAllStandardError();
     QVERIFY2(cli.exitCode() == 0, out + err);
-    QVERIFY2(out.contains("Upgrade file " + file + ": 524288 bytes"), out);
-    QVERIFY2(out.contains("Port " + link + "\n"), out);
     QVERIFY(sim.Finish(10000));
     QCOMPARE(sim.Field(QStringLiteral("exchange")), QStringLiteral("OK"));
+    if (!json) {
+        QVERIFY2(out.contains("Upgrade file " + file + ": 524288 bytes"), out);
+        QVERIFY2(out.contains("Port " + link + "\n"), out);
+        return;
+    }
+
+    // Strict: UTF-8 throughout, and no string that holds half a surrogate
+    // pair (written as a lone \udcXX escape, which strict decoders refuse).
+    const auto strict = [](const QByteArray &line) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString text = utf8(line);
+        if (utf8.hasError())
+            return QJsonObject();
+        const QJsonObject object = QJsonDocument::fromJson(line).object();
+        for (const QJsonValue &value : object) {
+            if (value.isString() && !QStringView(value.toString()).isValidUtf16())
+                return QJsonObject();
+        }
+        return object;
+    };
+    QList<QJsonObject> events;
+    for (const QByteArray &line : out.split('\n')) {
+        if (line.isEmpty())
+            continue;
+        const QJsonObject event = strict(line);
+        QVERIFY2(!event.isEmpty(), line.constData());
+        events << event;
+        if (event.contains(QStringLiteral("port")))
+            QCOMPARE(event.value(QStringLiteral("port_hex")).toString().toLatin1(), link.toHex());
+    }
+    const QJsonObject start = events.first();
+    QCOMPARE(start.value(QStringLiteral("event")).toString(), QStringLiteral("start"));
+    QCOMPARE(start.value(QStringLiteral("file_hex")).toString().toLatin1(), file.toHex());
+    QCOMPARE(start.value(QStringLiteral("file")).toString(), QString::fromUtf8(file)); // U+FFFD where the bytes were
+    // The node itself, found through the link by its bytes.
+    QCOMPARE(start.value(QStringLiteral("device")).toString(), sim.Device());
+    QVERIFY(!start.contains(QStringLiteral("device_hex")));
+
+    QFile history(state.filePath(QStringLiteral("pelagor/history.jsonl")));
+    QVERIFY(history.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = history.readAll().split('\n');
+    QCOMPARE(lines.size(), 2);
+    const QJsonObject entry = strict(lines.first());
+    QVERIFY2(!entry.isEmpty(), lines.first().constData());
+    QCOMPARE(entry.value(QStringLiteral("file_hex")).toString().toLatin1(), file.toHex());
+    QCOMPARE(entry.value(QStringLiteral("port_hex")).toString().toLatin1(), link.toHex());
+    QCOMPARE(entry.value(QStringLiteral("device")).toString(), sim.Device());
 }
 
 void TestE2eCli::fileWarnings_data()
@@ -797,21 +860,35 @@ void TestE2eCli::sharedPortWarned_data()
 {
     QTest::addColumn<bool>("throughLink");
     QTest::addColumn<bool>("json");
-    QTest::newRow("named by its node") << false << false;
-    QTest::newRow("by a link, JSON on stdout") << true << true;
+    QTest::addColumn<QString>("program"); // the other program's name
+    QTest::addColumn<QString>("shown");   // as the warning shows it
+    QTest::newRow("named by its node") << false << false << "sleep" << "sleep";
+    QTest::newRow("by a link, JSON on stdout") << true << true << "sleep" << "sleep";
+    // Any user can name a process so: the title set, the screen cleared.
+    QTest::newRow("a name of control characters, JSON on stdout")
+        << false << true << "\x1b]0;owned\x07\x1b[2J" << "\\x1b]0;owned\\x07\\x1b[2J";
 }
 
 // Another program has the device open as the upgrade starts (it never reads
 // here): a warning names it before anything is sent, and the upgrade goes
 // on. The simulator's own hold on its pseudo-terminal is no such program.
+// With --json the warning is an event too, with the name as it is.
 void TestE2eCli::sharedPortWarned()
 {
     QFETCH(bool, throughLink);
     QFETCH(bool, json);
+    QFETCH(QString, program);
+    QFETCH(QString, shown);
     CSimProcess sim;
     QVERIFY(sim.Start({QStringLiteral("--expect-reg"), QStringLiteral("3A")}));
+    QString sleep;
+    if (program != QLatin1String("sleep")) {
+        sleep = Path(program);
+        QFile::remove(sleep);
+        QVERIFY(QFile::link(QStringLiteral("/bin/sleep"), sleep));
+    }
     CDeviceOpener other;
-    QVERIFY(other.Start(sim.Device()));
+    QVERIFY(other.Start(sim.Device(), {}, sleep));
 
     QString port = sim.Device();
     QString label = port;
@@ -828,15 +905,25 @@ void TestE2eCli::sharedPortWarned()
     QVERIFY(sim.Finish(10000));
     QCOMPARE(cli.exitCode, 0);
     QCOMPARE(sim.Field(QStringLiteral("exchange")), QStringLiteral("OK"));
-    const QString warning =
-        QStringLiteral("Warning: %1 is also open in sleep (pid %2), which may take the device's replies\n")
-            .arg(label)
-            .arg(other.Pid());
-    QVERIFY2(cli.err.contains(warning.toLocal8Bit()), cli.err.constData());
-    if (json) {
-        for (const QString &line : cli.OutLines())
-            QVERIFY2(QJsonDocument::fromJson(line.toUtf8()).isObject(), qPrintable(line));
+    const QString warning = QStringLiteral("%1 is also open in %2 (pid %3), which may take the device's replies")
+                                .arg(label, shown)
+                                .arg(other.Pid());
+    QVERIFY2(cli.err.contains(QStringLiteral("Warning: %1\n").arg(warning).toUtf8()), cli.err.constData());
+    QVERIFY2(!cli.err.contains('\x1b') && !cli.err.contains('\x07'), cli.err.constData());
+    if (!json)
+        return;
+    QList<QJsonObject> warnings;
+    for (const QString &line : cli.OutLines()) {
+        const QJsonDocument doc = QJsonDocument::fromJson(line.toUtf8());
+        QVERIFY2(doc.isObject(), qPrintable(line));
+        if (doc.object().value(QStringLiteral("event")).toString() == QLatin1String("warning"))
+            warnings << doc.object();
     }
+    QCOMPARE(warnings.size(), 1);
+    QCOMPARE(warnings.first().value(QStringLiteral("port")).toString(), port);
+    QCOMPARE(warnings.first().value(QStringLiteral("text")).toString(), warning);
+    const QJsonArray holders {QJsonObject {{QStringLiteral("pid"), other.Pid()}, {QStringLiteral("program"), program}}};
+    QCOMPARE(warnings.first().value(QStringLiteral("holders")).toArray(), holders);
 }
 
 void TestE2eCli::portUnavailable_data()
