@@ -189,6 +189,35 @@ int OpenRegularFile(const QString &path, QString *reason)
     }
     return fd;
 }
+
+bool WriteWholeFile(const QString &path, const QByteArray &bytes, QString *reason)
+{
+    const auto fail = [reason](int err) {
+        if (reason)
+            *reason = ErrorText(err);
+        return false;
+    };
+    const int fd = ::open(EncodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666);
+    if (fd < 0)
+        return fail(errno);
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            // A write that takes nothing, yet reports no error, has no room.
+            const int err = n < 0 ? errno : ENOSPC;
+            ::close(fd);
+            return fail(err);
+        }
+        done += n;
+    }
+    // A file system that writes back late reports the failure here.
+    if (::close(fd) != 0)
+        return fail(errno);
+    return true;
+}
 #endif
 
 void OpenMissingStandardDescriptors()

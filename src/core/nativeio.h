@@ -48,6 +48,12 @@ QString ErrorText(int err);
 // a regular file: a FIFO, a device node or a directory is refused. Returns
 // the descriptor (close-on-exec), or -1 with the reason in *reason.
 int OpenRegularFile(const QString &path, QString *reason);
+
+// Writes bytes to the file at path, made or emptied first, checking every
+// write and the close: false, with the reason in *reason, when any of it
+// did not reach the file (a full disk, /dev/full, a folder that is not
+// there).
+bool WriteWholeFile(const QString &path, const QByteArray &bytes, QString *reason);
 #endif
 
 // Opens /dev/null on each of descriptors 0, 1 and 2 that is closed, so that

@@ -1,12 +1,13 @@
 // Hex digits, the upgrade-file load, the line settings text and the port
 // names: the pieces the wizard and the command line share before any byte
-// reaches a port.
+// reaches a port; and the stop signals around a run.
 
 #include "fiforescue.h"
 #include "testimage.h"
 
 #include "hexdigits.h"
 #include "nativeio.h"
+#include "stopsignals.h"
 #include "terminaltext.h"
 #include "upgradefile.h"
 #include "usersettings.h"
@@ -18,11 +19,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
@@ -69,6 +73,21 @@ struct Image {
     }
 };
 
+volatile std::sig_atomic_t g_callerHandlerRan = 0;
+
+void CallerHandler(int)
+{
+    g_callerHandlerRan = 1;
+}
+
+// The handler a signal has now.
+void (*HandlerOf(int sig))(int)
+{
+    struct sigaction now {};
+    ::sigaction(sig, nullptr, &now);
+    return now.sa_handler;
+}
+
 } // namespace
 
 class TestLib : public QObject
@@ -89,6 +108,8 @@ private slots:
     void loadRefuses();
     void readErrorFailsLoad_data();
     void readErrorFailsLoad();
+    void loadJudgesBytesRead_data();
+    void loadJudgesBytesRead();
     void warnings_data();
     void warnings();
 
@@ -107,6 +128,8 @@ private slots:
     void portNames();
     void systemPath_data();
     void systemPath();
+
+    void stopSignals();
 
 private:
     QString Write(const QString &name, const QByteArray &bytes);
@@ -397,6 +420,68 @@ void TestLib::readErrorFailsLoad()
         QVERIFY(!r.reason.isEmpty());
         QCOMPARE(int(nReg), 0x5A); // untouched
     }
+}
+
+void TestLib::loadJudgesBytesRead_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<qsizetype>("bytes"); // what the source gives
+    QTest::addColumn<bool>("ok");
+
+    // A full file of which fewer bytes can be read than its size says, as
+    // when it is cut short and rewritten (a copy over it) as it loads. Its
+    // handshake characters are never read: sent, it would go out padded,
+    // with the handshake byte 00 and no warning.
+    QTest::newRow("the read falls short of the size") << QStringLiteral("file read from byte 1,000")
+                                                      << qsizetype(kFullImageSize) << false;
+    // No size to compare with: the bytes read are the file.
+    QTest::newRow("a pipe with a full file") << QStringLiteral("pipe") << qsizetype(kFullImageSize) << true;
+    QTest::newRow("a pipe with more than an image holds")
+        << QStringLiteral("pipe") << qsizetype(kImageCapacity + 1) << false;
+}
+
+// Size, handshake byte and warnings come from the bytes that were read; a
+// file that read otherwise than its size said is refused, not sent.
+void TestLib::loadJudgesBytesRead()
+{
+    QFETCH(QString, source);
+    QFETCH(qsizetype, bytes);
+    QFETCH(bool, ok);
+
+    const QByteArray content = MakeImage(bytes, "3A");
+    int fd = -1;
+    if (source == QLatin1String("pipe")) {
+        int fds[2];
+        QCOMPARE(::pipe2(fds, O_CLOEXEC), 0);
+        if (::fcntl(fds[1], F_SETPIPE_SZ, 1024 * 1024) < 1024 * 1024) {
+            ::close(fds[0]);
+            ::close(fds[1]);
+            QSKIP("a pipe cannot hold an image here");
+        }
+        QCOMPARE(::write(fds[1], content.constData(), size_t(content.size())), ssize_t(content.size()));
+        ::close(fds[1]);
+        fd = fds[0];
+    } else {
+        const QString path = Write(QStringLiteral("cut.img"), content);
+        QVERIFY(!path.isEmpty());
+        fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::lseek(fd, 1000, SEEK_SET), off_t(1000));
+    }
+    Image image;
+    std::uint8_t nReg = 0x5A;
+    const LoadResult r = LoadFrom(fd, image.data(), nReg);
+    ::close(fd);
+    QVERIFY(image.GuardIntact());
+    QCOMPARE(r.ok, ok);
+    if (!ok) {
+        QVERIFY(!r.reason.isEmpty());
+        QCOMPARE(int(nReg), 0x5A); // untouched
+        return;
+    }
+    QCOMPARE(r.fileSize, std::uint64_t(bytes));
+    QCOMPARE(int(nReg), 0x3A);
+    QCOMPARE(Warnings(r, image.data()), QStringList());
 }
 
 void TestLib::warnings_data()
@@ -703,6 +788,44 @@ void TestLib::systemPath()
     QFETCH(QString, name);
     QFETCH(QString, path);
     QCOMPARE(PortNames::SystemPath(name), path);
+}
+
+// A stop signal reaches the event loop; one that the caller ignored stays
+// ignored; afterwards every signal has the action it had before, the
+// caller's own handler included.
+void TestLib::stopSignals()
+{
+    struct sigaction saved[3] {};
+    const int sigs[3] = {SIGINT, SIGTERM, SIGQUIT};
+    for (int i = 0; i < 3; ++i)
+        ::sigaction(sigs[i], nullptr, &saved[i]);
+    const auto restore = qScopeGuard([&] {
+        for (int i = 0; i < 3; ++i)
+            ::sigaction(sigs[i], &saved[i], nullptr);
+    });
+    // As a caller may start the program: SIGINT ignored, SIGQUIT with a
+    // handler (of a program that calls this in-process), SIGTERM as it comes.
+    std::signal(SIGINT, SIG_IGN);
+    std::signal(SIGQUIT, CallerHandler);
+    std::signal(SIGTERM, SIG_DFL);
+    {
+        CStopSignals stop;
+        QVERIFY(stop.IsActive());
+        QSignalSpy received(&stop, &CStopSignals::received);
+        ::raise(SIGINT);
+        ::raise(SIGTERM);
+        QVERIFY(received.wait(2000));
+        QTest::qWait(50);
+        QCOMPARE(received.size(), 1);
+        QCOMPARE(received.first().first().toInt(), SIGTERM);
+        QCOMPARE(stop.First(), SIGTERM);
+        QVERIFY(HandlerOf(SIGINT) == SIG_IGN);
+        QVERIFY(HandlerOf(SIGQUIT) != CallerHandler);
+    }
+    QVERIFY(HandlerOf(SIGINT) == SIG_IGN);
+    QVERIFY(HandlerOf(SIGTERM) == SIG_DFL);
+    QVERIFY(HandlerOf(SIGQUIT) == CallerHandler);
+    QCOMPARE(int(g_callerHandlerRan), 0);
 }
 
 QTEST_GUILESS_MAIN(TestLib)

@@ -53,6 +53,16 @@ QStringList LockFiles(const QString &node)
     return found;
 }
 
+// The one child process of pid (a shell running a program); 0 if it has
+// none.
+pid_t ChildOf(pid_t pid)
+{
+    QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(pid));
+    if (!children.open(QIODevice::ReadOnly))
+        return 0;
+    return static_cast<pid_t>(children.readAll().trimmed().split(' ').value(0).toLongLong());
+}
+
 } // namespace
 
 class TestE2eCli : public QObject
@@ -71,6 +81,10 @@ private slots:
     void noStartByte();
     void interrupted_data();
     void interrupted();
+    void interruptedInShell_data();
+    void interruptedInShell();
+    void ignoredStopSignals_data();
+    void ignoredStopSignals();
     void upgradeSurvives_data();
     void upgradeSurvives();
     void ownTerminalRefused_data();
@@ -299,7 +313,7 @@ void TestE2eCli::interrupted_data()
 }
 
 // Stops at once: nothing more is sent, the port is closed and its lock
-// removed, exit 130.
+// removed, exit 130 (by SIGINT itself for SIGINT).
 void TestE2eCli::interrupted()
 {
     QFETCH(int, signal);
@@ -319,14 +333,110 @@ void TestE2eCli::interrupted()
     QVERIFY2(took < 2000, "the host did not stop at once");
     out += cli.readAllStandardOutput();
 
-    QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(cli.exitCode(), 130);
+    if (signal == SIGINT) {
+        // Dies by it, once it has tidied up, as any program Ctrl+C ends.
+        QCOMPARE(cli.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(cli.exitCode(), SIGINT);
+    } else {
+        QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(cli.exitCode(), 130);
+    }
     QVERIFY(out.trimmed().endsWith("Quorvel upgrade failed"));
     QCOMPARE(LockFiles(sim.Device()), QStringList());
     // Closing the port ends the device's session.
     QVERIFY(sim.Finish(5000));
     QVERIFY2(sim.Field(QStringLiteral("exchange")).contains(QLatin1String("the host closed the port")), sim.Out());
     QCOMPARE(sim.BytesReceived(), qint64(3 + 4 * 2050));
+}
+
+void TestE2eCli::interruptedInShell_data()
+{
+    QTest::addColumn<QString>("shell"); // how bash runs it: $0 the program, $@ its arguments
+    QTest::addColumn<bool>("group");    // Ctrl+C: the signal goes to the shell's whole process group
+    QTest::addColumn<QByteArray>("expected"); // the shell's last line; empty: it died by SIGINT
+
+    // Ctrl+C during a loop over devices: the loop stops with the program,
+    // instead of going on to the next device.
+    QTest::newRow("Ctrl+C stops a shell loop")
+        << QStringLiteral("for i in 1 2; do \"$0\" \"$@\"; echo \"status $?\"; done; echo loop ended")
+        << true << QByteArray();
+    // The program alone: the shell sees the status 130, as before.
+    QTest::newRow("SIGINT to the program alone")
+        << QStringLiteral("\"$0\" \"$@\"; echo \"status $?\"") << false << QByteArray("\nstatus 130\n");
+}
+
+void TestE2eCli::interruptedInShell()
+{
+    QFETCH(QString, shell);
+    QFETCH(bool, group);
+    QFETCH(QByteArray, expected);
+    CSimProcess sim;
+    QVERIFY(sim.Start({QStringLiteral("--no-ack"), QStringLiteral("3")}));
+
+    QProcess bash;
+    bash.setChildProcessModifier([] { ::setpgid(0, 0); });
+    bash.start(QStringLiteral("/bin/bash"), {QStringLiteral("-c"), shell, CliPath(), QStringLiteral("-p"),
+                                             sim.Device(), m_strFullImage});
+    QVERIFY(bash.waitForStarted());
+    // Until the program waits for the withheld acknowledgement.
+    QByteArray out;
+    QVERIFY2(ReadUntil(bash, out, "Programming 2%"), out);
+    QTest::qWait(200);
+    const pid_t shellPid = static_cast<pid_t>(bash.processId());
+    const pid_t program = ChildOf(shellPid);
+    QVERIFY(program > 0);
+    QCOMPARE(::kill(group ? -shellPid : program, SIGINT), 0);
+    QVERIFY(bash.waitForFinished(10000));
+    out += bash.readAllStandardOutput();
+    QVERIFY2(out.contains("Quorvel upgrade failed\n"), out);
+    if (expected.isEmpty()) {
+        QVERIFY2(bash.exitStatus() == QProcess::CrashExit && bash.exitCode() == SIGINT, out);
+        QVERIFY2(!out.contains("status"), out);
+    } else {
+        QCOMPARE(bash.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(out.endsWith(expected), out);
+    }
+}
+
+void TestE2eCli::ignoredStopSignals_data()
+{
+    QTest::addColumn<QString>("shell"); // how bash runs it: $0 the program, $@ its arguments
+    QTest::addColumn<bool>("child");    // the program is the shell's child, not the shell itself
+    QTest::addColumn<int>("signal");
+
+    QTest::newRow("trap '' INT, then SIGINT") << QStringLiteral("trap '' INT; exec \"$0\" \"$@\"") << false << SIGINT;
+    // A script's background job has SIGINT and SIGQUIT ignored.
+    QTest::newRow("a script's background job, SIGQUIT")
+        << QStringLiteral("\"$0\" \"$@\" & wait $!") << true << SIGQUIT;
+}
+
+// A stop signal that the caller ignored stays ignored: the caller meant the
+// upgrade not to be stopped that way, and it runs to its end.
+void TestE2eCli::ignoredStopSignals()
+{
+    QFETCH(QString, shell);
+    QFETCH(bool, child);
+    QFETCH(int, signal);
+    CSimProcess sim;
+    QVERIFY(sim.Start({QStringLiteral("--expect-reg"), QStringLiteral("3A")}));
+
+    QProcess bash;
+    bash.start(QStringLiteral("/bin/bash"), {QStringLiteral("-c"), shell, CliPath(), QStringLiteral("--tick-ms"),
+                                             QStringLiteral("2"), QStringLiteral("-p"), sim.Device(),
+                                             m_strFullImage});
+    QVERIFY(bash.waitForStarted());
+    QByteArray out;
+    QVERIFY2(ReadUntil(bash, out, "Programming 10%"), out);
+    const pid_t program = child ? ChildOf(static_cast<pid_t>(bash.processId())) : static_cast<pid_t>(bash.processId());
+    QVERIFY(program > 0);
+    QCOMPARE(::kill(program, signal), 0);
+    QVERIFY(bash.waitForFinished(60000));
+    out += bash.readAllStandardOutput();
+    QCOMPARE(bash.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(bash.exitCode() == 0, qPrintable(QString::number(bash.exitCode()) + bash.readAllStandardError()));
+    QVERIFY2(out.endsWith("Quorvel upgrade OK\n"), out.right(300));
+    QVERIFY(sim.Finish(10000));
+    QCOMPARE(sim.Field(QStringLiteral("exchange")), QStringLiteral("OK"));
 }
 
 void TestE2eCli::upgradeSurvives_data()
