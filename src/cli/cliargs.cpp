@@ -1,6 +1,7 @@
 #include "cliargs.h"
 
 #include "nativeio.h"
+#include "serial/comports.h"
 #include "serial/portnames.h"
 
 #include <QCommandLineParser>
@@ -56,7 +57,9 @@ QString CliPort::Name() const
 
 QString CliPort::Node() const
 {
-    return PortNames::SystemPath(device.isEmpty() ? PortNames::Resolve(static_cast<unsigned>(index)) : device);
+    if (!device.isEmpty())
+        return PortNames::SystemPath(device);
+    return ComPorts::Resolve(static_cast<unsigned>(index)).Path();
 }
 
 QString CliUsage()
@@ -180,7 +183,9 @@ QString SamePortTwice(const QList<CliPort> &ports)
 {
     QStringList seen;
     for (const CliPort &port : ports) {
-        const QString identity = NodeIdentity(port.Node());
+        // A COM that leads nowhere is only itself; its transfer says so.
+        const QString node = port.Node();
+        const QString identity = node.isEmpty() ? QStringLiteral("com ") + port.Name() : NodeIdentity(node);
         const qsizetype earlier = seen.indexOf(identity);
         if (earlier >= 0) {
             const CliPort &first = ports.at(earlier);
@@ -189,9 +194,9 @@ QString SamePortTwice(const QList<CliPort> &ports)
             if (firstName == name)
                 return QStringLiteral("%1 is named twice; give each port once").arg(name);
             return QStringLiteral("%1 and %2 are the same device (%3); give each port once")
-                .arg(firstName, name, QFileInfo(port.Node()).canonicalFilePath().isEmpty()
-                                          ? port.Node()
-                                          : QFileInfo(port.Node()).canonicalFilePath());
+                .arg(firstName, name, QFileInfo(node).canonicalFilePath().isEmpty()
+                                          ? node
+                                          : QFileInfo(node).canonicalFilePath());
         }
         seen << identity;
     }
