@@ -244,7 +244,7 @@ void TestComPorts::identity_data()
         << "a" << "by-id:usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0" << "FT232R USB UART, FTDI, ttyUSB1"
         << "by its serial number";
     QTest::newRow("adapter without one")
-        << "C" << "by-path:pci-0000:00:14.0-usb-0:1:1.0-port0" << "USB Serial, 1a86, ttyUSB0"
+        << "C" << "by-path:pci-0000:00:14.0-usb-0:1:1.0-port0" << "USB Serial, ttyUSB0"
         << "by the socket it is plugged into";
     QTest::newRow("serial number but no link") << "X" << "usb:0403:6001:A50285BI" << "FT232R USB UART, FTDI, ttyUSB5"
                                                << "by its serial number";

@@ -97,7 +97,9 @@ QString PortListing::Label() const
         return QStringLiteral("built-in serial port, ") + Name();
     QString label = product.isEmpty() ? QStringLiteral("USB serial adapter %1:%2").arg(UsbHex(vendorId), UsbHex(productId))
                                       : product;
-    if (!manufacturer.isEmpty())
+    // Where the descriptor names no maker, udev puts the vendor id in its
+    // place, which says nothing that the node does not.
+    if (!manufacturer.isEmpty() && manufacturer.compare(UsbHex(vendorId), Qt::CaseInsensitive) != 0)
         label += QStringLiteral(", ") + manufacturer;
     return label;
 }
