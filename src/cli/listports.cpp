@@ -70,7 +70,11 @@ QStringList ListPortsText(const ComMap &map)
         add(QStringLiteral("product"), port.product);
         add(QStringLiteral("serial"), port.serialNumber);
         const int com = map.ComOf(i);
-        if (com < 0) {
+        const int number = map.numbers.value(i, -1);
+        if (com < 0 && number >= 0) {
+            const ComTarget &other = map.coms.at(number);
+            add(QStringLiteral("COM"), QStringLiteral("%1 by number, but %2 leads elsewhere").arg(other.Com(), other.origin));
+        } else if (com < 0) {
             add(QStringLiteral("COM"), QStringLiteral("none: COM1 to COM4 are taken"));
         } else {
             const ComTarget &target = map.coms.at(com);
@@ -95,6 +99,7 @@ QJsonArray ListPortsJson(const ComMap &map)
         const PortListing &port = map.ports.at(i);
         const bool usb = port.IsAdapter();
         const int com = map.ComOf(i);
+        const int number = map.numbers.value(i, -1);
         out.append(QJsonObject {
             {QStringLiteral("kind"), QStringLiteral("port")},
             {QStringLiteral("device"), port.device},
@@ -109,6 +114,7 @@ QJsonArray ListPortsJson(const ComMap &map)
             {QStringLiteral("identity"), port.Identity()},
             {QStringLiteral("description"), port.Description()},
             {QStringLiteral("com"), com >= 0 ? QJsonValue(PortNames::ComName(static_cast<unsigned>(com))) : QJsonValue()},
+            {QStringLiteral("numbered"), number >= 0 ? QJsonValue(PortNames::ComName(static_cast<unsigned>(number))) : QJsonValue()},
         });
     }
     for (const ComTarget &com : map.coms) {

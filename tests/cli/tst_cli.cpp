@@ -423,6 +423,8 @@ void TestCli::listPorts_data()
     com4.origin = QStringLiteral("Ports/COM4");
     com4.target = QStringLiteral("pelagor-no-such-tty");
     full.coms = {com1, com2, com3, com4};
+    // The variable for COM3 sends it elsewhere than the number given to ttyACM0.
+    full.numbers = {1, 0, 2};
     QTest::newRow("an adapter, a built-in port, a variable, a setting")
         << full
         << QStringList {"Serial ports:",
@@ -438,7 +440,7 @@ void TestCli::listPorts_data()
                         "    COM:          COM1, numbered by its serial number",
                         "  /dev/ttyACM0",
                         "    USB id:       2e8a:000a",
-                        "    COM:          none: COM1 to COM4 are taken",
+                        "    COM:          COM3 by number, but PELAGOR_COM3 leads elsewhere",
                         "COM ports:",
                         "  COM1 -> /dev/ttyUSB0 (given to the adapter FT232R USB UART, FTDI, known by its serial number: "
                         "by-id:usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0)",
@@ -447,16 +449,16 @@ void TestCli::listPorts_data()
                         "  COM4 -> /dev/pelagor-no-such-tty (set in the settings, Ports/COM4), missing"}
         << QByteArrayList {
                R"({"built_in":true,"by_id":[],"by_path":[],"com":"COM2","description":"built-in serial port, ttyS0",)"
-               R"("device":"/dev/ttyS0","identity":"node:/dev/ttyS0","kind":"port","manufacturer":null,)"
+               R"("device":"/dev/ttyS0","identity":"node:/dev/ttyS0","kind":"port","manufacturer":null,"numbered":"COM2",)"
                R"("product":null,"product_id":null,"serial_number":null,"vendor_id":null})",
                R"({"built_in":false,"by_id":["/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0"],)"
                R"("by_path":["/dev/serial/by-path/pci-0000:00:14.0-usb-0:2:1.0-port0"],"com":"COM1",)"
                R"("description":"FT232R USB UART, FTDI, ttyUSB0","device":"/dev/ttyUSB0",)"
                R"("identity":"by-id:usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0","kind":"port",)"
-               R"("manufacturer":"FTDI","product":"FT232R USB UART","product_id":"6001",)"
+               R"("manufacturer":"FTDI","numbered":"COM1","product":"FT232R USB UART","product_id":"6001",)"
                R"("serial_number":"A10K1B2C","vendor_id":"0403"})",
                R"({"built_in":false,"by_id":[],"by_path":[],"com":null,"description":"USB serial adapter 2e8a:000a, ttyACM0",)"
-               R"("device":"/dev/ttyACM0","identity":"node:/dev/ttyACM0","kind":"port","manufacturer":null,)"
+               R"("device":"/dev/ttyACM0","identity":"node:/dev/ttyACM0","kind":"port","manufacturer":null,"numbered":"COM3",)"
                R"("product":null,"product_id":"000a","serial_number":null,"vendor_id":"2e8a"})",
                R"({"com":"COM1","description":"FT232R USB UART, FTDI, ttyUSB0","device":"/dev/ttyUSB0","exists":true,)"
                R"("kept_for":null,"kind":"com","origin":"by-id:usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0",)"
@@ -478,6 +480,7 @@ void TestCli::listPorts_data()
     ComTarget given = com1;
     given.port = rogue;
     hostile.coms = {given};
+    hostile.numbers = {0};
     QTest::newRow("control characters in what a device says")
         << hostile
         << QStringList {"Serial ports:",

@@ -124,6 +124,11 @@ ComMap Resolve()
     const std::array<int, CComNumbering::kCount> holder =
         numbering.Assign(map.ports, pinned, QDateTime::currentDateTimeUtc());
     numbering.Save(settings);
+    map.numbers = QList<int>(map.ports.size(), -1);
+    for (std::size_t i = 0; i < CComNumbering::kCount; ++i) {
+        if (holder[i] >= 0)
+            map.numbers[holder[i]] = static_cast<int>(i);
+    }
 
     for (unsigned i = 0; i < kCount; ++i) {
         ComTarget com;

@@ -50,9 +50,10 @@ struct ComTarget {
 // The serial ports there now and where COM1..COM4 lead, from one look.
 struct ComMap {
     QList<PortListing> ports;
-    QList<ComTarget> coms; // COM1..COM4, in order
+    QList<ComTarget> coms;  // COM1..COM4, in order
+    QList<int> numbers;     // for each port, the COM number given to it (0 = COM1), -1: none
 
-    // The COM the port at ports[i] is reached by, as numbered or set; -1: none.
+    // The COM that leads to the port at ports[i], numbered or set; -1: none.
     int ComOf(qsizetype i) const;
 };
 
