@@ -1,6 +1,7 @@
 #include "listports.h"
 
 #include "nativeio.h"
+#include "serial/portnames.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -15,6 +16,11 @@ QString UsbId(int id)
 QJsonValue TextOrNull(const QString &text)
 {
     return text.isEmpty() ? QJsonValue() : QJsonValue(text);
+}
+
+QJsonValue ComOrNull(int index)
+{
+    return index >= 0 ? QJsonValue(PortNames::ComName(static_cast<unsigned>(index))) : QJsonValue();
 }
 
 // What a USB device says of itself reaches the terminal as text, never as
@@ -73,15 +79,16 @@ QStringList ListPortsText(const ComMap &map)
         const int number = map.numbers.value(i, -1);
         if (com < 0 && number >= 0) {
             const ComTarget &other = map.coms.at(number);
-            add(QStringLiteral("COM"), QStringLiteral("%1 by number, but %2 leads elsewhere").arg(other.Com(), other.origin));
+            add(QStringLiteral("COM"),
+                QStringLiteral("%1 by number, but %2 leads elsewhere").arg(other.Com(), other.origin));
         } else if (com < 0) {
             add(QStringLiteral("COM"), QStringLiteral("none: COM1 to COM4 are taken"));
         } else {
             const ComTarget &target = map.coms.at(com);
             const bool numbered = target.source == ComTarget::Source::Adapter
                 || target.source == ComTarget::Source::BuiltIn;
-            add(QStringLiteral("COM"), QStringLiteral("%1, %2").arg(target.Com(), numbered ? QStringLiteral("numbered ") + port.IdentityText()
-                                                                                     : target.SourceText()));
+            const QString how = numbered ? QStringLiteral("numbered ") + port.IdentityText() : target.SourceText();
+            add(QStringLiteral("COM"), QStringLiteral("%1, %2").arg(target.Com(), how));
         }
     }
     lines << QStringLiteral("COM ports:");
@@ -113,8 +120,8 @@ QJsonArray ListPortsJson(const ComMap &map)
             {QStringLiteral("built_in"), !usb},
             {QStringLiteral("identity"), port.Identity()},
             {QStringLiteral("description"), port.Description()},
-            {QStringLiteral("com"), com >= 0 ? QJsonValue(PortNames::ComName(static_cast<unsigned>(com))) : QJsonValue()},
-            {QStringLiteral("numbered"), number >= 0 ? QJsonValue(PortNames::ComName(static_cast<unsigned>(number))) : QJsonValue()},
+            {QStringLiteral("com"), ComOrNull(com)},
+            {QStringLiteral("numbered"), ComOrNull(number)},
         });
     }
     for (const ComTarget &com : map.coms) {

@@ -13,12 +13,16 @@
 
 namespace {
 
-// The dialog as it was drawn before the COMs said where they lead; it grows
-// to the right only as far as the longest text needs.
+// The dialog as it was drawn before the COMs said where they lead: 162 x 116,
+// the group box 70 wide in the middle, the radio buttons 15 into it. The
+// text of each COM stands right of its button, and the box and the dialog
+// grow only as far as the longest text needs, the box staying in the middle.
 constexpr int kWidth = 162;
 constexpr int kHeight = 116;
-constexpr int kTextX = 98;     // the text, right of the radio buttons
-constexpr int kMargin = 7;     // between the text and the group box, and the box and the edge
+constexpr int kBoxWidth = 70;
+constexpr int kRadioX = 15;    // from the box's left edge
+constexpr int kTextX = 53;     // the same, right of the radio buttons
+constexpr int kMargin = 7;     // between the text and the box's edge, and the box and the dialog's
 constexpr int kMaxText = 250;  // a longer text is cut in the middle; its tooltip has it all
 
 } // namespace
@@ -35,8 +39,8 @@ CSetupCom::CSetupCom(QWidget *parent)
     const DialogUnits du;
     du.SetUpDialog(this, kWidth, kHeight);
 
+    // Placed, with everything else, by ShowTargets().
     m_box = new QGroupBox(QStringLiteral("COM Ports"), this);
-    du.Place(m_box, 45, 5, 70, 80);
 
     // The radio buttons are children of the dialog, not of the group box that
     // only frames them, so Qt does not group them by parent: an exclusive
@@ -48,7 +52,6 @@ CSetupCom::CSetupCom(QWidget *parent)
         radio->setProperty(Res::kIdProperty, Res::IDC_COM1 + i);
         // Not a tab stop: Tab goes between OK and Cancel only.
         radio->setFocusPolicy(Qt::ClickFocus);
-        du.Place(radio, 60, 20 + 15 * i, 36, 10);
         m_group->addButton(radio, i);
         m_radio[i] = radio;
 
@@ -64,13 +67,11 @@ CSetupCom::CSetupCom(QWidget *parent)
     m_ok = new QPushButton(QStringLiteral("OK"), this);
     m_ok->setObjectName(QStringLiteral("IDOK"));
     m_ok->setProperty(Res::kIdProperty, Res::IDOK);
-    du.Place(m_ok, 25, 95, 50, 14);
     connect(m_ok, &QPushButton::clicked, this, &CSetupCom::accept);
 
     m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
     m_cancel->setObjectName(QStringLiteral("IDCANCEL"));
     m_cancel->setProperty(Res::kIdProperty, Res::IDCANCEL);
-    du.Place(m_cancel, 90, 95, 50, 14);
     connect(m_cancel, &QPushButton::clicked, this, &CSetupCom::reject);
 
     m_ok->setFocus();
@@ -103,18 +104,20 @@ void CSetupCom::ShowTargets()
     }
     textWidth = std::min(textWidth, kMaxText);
 
-    const int boxRight = std::max(45 + 70, kTextX + textWidth + kMargin);
-    const int width = std::max(kWidth, boxRight + kMargin);
-    const int shift = (width - kWidth) / 2; // the buttons stay centred
+    const int boxWidth = std::max(kBoxWidth, kTextX + textWidth + kMargin);
+    const int width = std::max(kWidth, boxWidth + 2 * kMargin);
+    const int boxX = (width - boxWidth) / 2;
+    const int shift = (width - kWidth) / 2; // the buttons stay in the middle too
     du.SetUpDialog(this, width, kHeight);
-    du.Place(m_box, 45, 5, boxRight - 45, 80);
+    du.Place(m_box, boxX, 5, boxWidth, 80);
     du.Place(m_ok, 25 + shift, 95, 50, 14);
     du.Place(m_cancel, 90 + shift, 95, 50, 14);
 
     for (int i = 0; i < 4; ++i) {
         const QString text = map.coms.at(i).Description();
         QLabel *label = m_target[i];
-        du.Place(label, kTextX, 20 + 15 * i, textWidth, 10);
+        du.Place(m_radio[i], boxX + kRadioX, 20 + 15 * i, 36, 10);
+        du.Place(label, boxX + kTextX, 20 + 15 * i, textWidth, 10);
         const QString shown = metrics.elidedText(text, Qt::ElideMiddle, label->width());
         label->setText(shown);
         label->setToolTip(shown == text ? QString() : text);

@@ -124,10 +124,10 @@ void TestCommands::setupDialogLayout_data()
     QTest::newRow("a long path, cut in the middle") << QStringLiteral("/tmp/") + QString(300, QLatin1Char('x'));
 }
 
-// The template's controls where they always were; beside each COM the text
-// of where it leads, whole or, when very long, cut with all of it in the
-// tooltip and for a screen reader; the dialog grown to the right only as
-// far as the text needs.
+// The template's controls as they always were, in the middle; beside each
+// COM the text of where it leads, whole or, when very long, cut with all of
+// it in the tooltip and for a screen reader; the dialog grown only as far as
+// the text needs.
 void TestCommands::setupDialogLayout()
 {
     QFETCH(QString, com4);
@@ -142,13 +142,19 @@ void TestCommands::setupDialogLayout()
     QGroupBox *box = dlg.findChild<QGroupBox *>();
     QVERIFY(box);
     QCOMPARE(box->title(), QStringLiteral("COM Ports"));
-    QCOMPARE(box->geometry().topLeft(), du.Rect(45, 5, 70, 80).topLeft());
-    QCOMPARE(box->height(), du.Rect(45, 5, 70, 80).height());
+    QCOMPARE(box->y(), du.Y(5));
+    QCOMPARE(box->height(), du.Y(85) - du.Y(5));
+    QVERIFY(box->width() >= du.X(70));
+    // In the middle, as ever.
+    QVERIFY(std::abs(box->x() - (dlg.width() - box->geometry().right() - 1)) <= du.X(2));
     int textRight = 0;
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(dlg.Button(i)->text(), QStringLiteral("COM%1").arg(i + 1));
         QCOMPARE(dlg.Button(i)->property(Res::kIdProperty).toInt(), Res::IDC_COM1 + i);
-        QCOMPARE(dlg.Button(i)->geometry(), du.Rect(60, 20 + 15 * i, 36, 10));
+        const QRect radio = dlg.Button(i)->geometry();
+        QCOMPARE(radio.size(), du.Rect(60, 20 + 15 * i, 36, 10).size());
+        QCOMPARE(radio.y(), du.Y(20 + 15 * i));
+        QVERIFY(std::abs(radio.x() - box->x() - du.X(15)) <= 1);
         const QLabel *label = dlg.Target(i);
         const QString whole = i == 3 ? com4 + QStringLiteral(", set by PELAGOR_COM4, not there")
                                      : QStringLiteral("mem:COM%1, set by PELAGOR_COM%1, not there").arg(i + 1);
@@ -166,7 +172,11 @@ void TestCommands::setupDialogLayout()
         textRight = std::max(textRight, label->x() + QFontMetrics(label->font()).horizontalAdvance(label->text()));
     }
     QVERIFY(box->geometry().right() < dlg.width());
-    QVERIFY2(dlg.width() <= std::max(du.X(162), textRight + du.X(16)), qPrintable(QString::number(dlg.width())));
+    // Grown, it leaves the box's margin on the left as on the right.
+    QVERIFY2(dlg.width() <= std::max(du.X(162), textRight + du.X(16) + box->x() + 1),
+             qPrintable(QString::number(dlg.width())));
+    if (dlg.width() > du.X(162))
+        QVERIFY(box->x() <= du.X(8));
     QPushButton *ok = Button(&dlg, Res::IDOK);
     QPushButton *cancel = Button(&dlg, Res::IDCANCEL);
     QCOMPARE(ok->size(), du.Size(50, 14));

@@ -95,8 +95,9 @@ QString PortListing::Label() const
 {
     if (!IsAdapter())
         return QStringLiteral("built-in serial port, ") + Name();
-    QString label = product.isEmpty() ? QStringLiteral("USB serial adapter %1:%2").arg(UsbHex(vendorId), UsbHex(productId))
-                                      : product;
+    QString label = product;
+    if (label.isEmpty())
+        label = QStringLiteral("USB serial adapter %1:%2").arg(UsbHex(vendorId), UsbHex(productId));
     // Where the descriptor names no maker, udev puts the vendor id in its
     // place, which says nothing that the node does not.
     if (!manufacturer.isEmpty() && manufacturer.compare(UsbHex(vendorId), Qt::CaseInsensitive) != 0)

@@ -11,7 +11,8 @@ CUart::CUart(IPortBackend *backend, IPortReport *report)
 int CUart::Open(unsigned index, QByteArray settings)
 {
     const ComMap map = ComPorts::Resolve();
-    const ComTarget com = index < ComPorts::kCount ? map.coms.at(static_cast<qsizetype>(index)) : ComPorts::Resolve(index);
+    const ComTarget com =
+        index < ComPorts::kCount ? map.coms.at(static_cast<qsizetype>(index)) : ComPorts::Resolve(index);
     if (!com.LeadsSomewhere()) {
         // Nothing to open, so nothing to wait for: fail as a port that will
         // not open does, and say which COMs would.
