@@ -2,6 +2,7 @@
 
 #include "nativeio.h"
 #include "serial/portnames.h"
+#include "terminaltext.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -21,22 +22,6 @@ QJsonValue TextOrNull(const QString &text)
 QJsonValue ComOrNull(int index)
 {
     return index >= 0 ? QJsonValue(PortNames::ComName(static_cast<unsigned>(index))) : QJsonValue();
-}
-
-// What a USB device says of itself reaches the terminal as text, never as
-// control sequences: control characters are shown as \xNN.
-QString Printable(const QString &text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u < 0x20 || (u >= 0x7f && u <= 0x9f))
-            out += QStringLiteral("\\x%1").arg(static_cast<unsigned>(u), 2, 16, QLatin1Char('0'));
-        else
-            out += c;
-    }
-    return out;
 }
 
 QString ComLine(const ComTarget &com)
@@ -94,8 +79,11 @@ QStringList ListPortsText(const ComMap &map)
     lines << QStringLiteral("COM ports:");
     for (const ComTarget &com : map.coms)
         lines << ComLine(com);
+    // What a USB device says of itself (and the names udev makes from it,
+    // and a setting's path) is its own choice: shown, never obeyed, by the
+    // terminal.
     for (QString &line : lines)
-        line = Printable(line);
+        line = TerminalText::Safe(line);
     return lines;
 }
 
@@ -125,18 +113,23 @@ QJsonArray ListPortsJson(const ComMap &map)
         });
     }
     for (const ComTarget &com : map.coms) {
-        const bool leads = com.LeadsSomewhere();
-        out.append(QJsonObject {
+        QJsonObject object {
             {QStringLiteral("kind"), QStringLiteral("com")},
             {QStringLiteral("com"), com.Com()},
-            {QStringLiteral("target"), leads ? QJsonValue(com.Path()) : QJsonValue()},
-            {QStringLiteral("device"), leads ? QJsonValue(SerialPorts::NodeOf(com.Path())) : QJsonValue()},
+            {QStringLiteral("target"), QJsonValue()},
+            {QStringLiteral("device"), QJsonValue()},
             {QStringLiteral("source"), com.SourceKey()},
             {QStringLiteral("origin"), TextOrNull(com.origin)},
-            {QStringLiteral("description"), com.Description()},
+            {QStringLiteral("description"), NativeIo::ValidText(com.Description())},
             {QStringLiteral("kept_for"), TextOrNull(com.keptFor)},
             {QStringLiteral("exists"), com.exists},
-        });
+        };
+        // A variable or a setting may name a path that is not UTF-8.
+        if (com.LeadsSomewhere()) {
+            NativeIo::PutName(object, QStringLiteral("target"), com.Path());
+            NativeIo::PutName(object, QStringLiteral("device"), SerialPorts::NodeOf(com.Path()));
+        }
+        out.append(object);
     }
     return out;
 }
@@ -149,7 +142,6 @@ void ListPorts(std::FILE *out, bool json)
         std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), out);
         return;
     }
-    // Names come out as the system has them, byte for byte.
     for (const QString &line : ListPortsText(map))
         std::fprintf(out, "%s\n", NativeIo::EncodeName(line).constData());
 }

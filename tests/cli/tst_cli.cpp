@@ -279,20 +279,29 @@ void TestCli::portFailure_data()
 {
     QTest::addColumn<int>("failure");
     QTest::addColumn<QString>("group");
-    QTest::addColumn<QString>("holder"); // the program that holds it, pid 4242
+    QTest::addColumn<QString>("holder");   // the program that holds it, pid 4242
+    QTest::addColumn<QString>("lockFile"); // a lock file that holds it, no program named
     QTest::addColumn<QString>("expected");
-    QTest::newRow("permission, dialout") << int(PortFailure::PermissionDenied) << "dialout" << ""
+    QTest::newRow("permission, dialout") << int(PortFailure::PermissionDenied) << "dialout" << "" << ""
                                          << "sudo adduser $USER dialout";
-    QTest::newRow("permission, root-owned") << int(PortFailure::PermissionDenied) << "root" << ""
+    QTest::newRow("permission, root-owned") << int(PortFailure::PermissionDenied) << "root" << "" << ""
                                             << "you need read and write access";
-    QTest::newRow("missing") << int(PortFailure::Missing) << "" << "" << "no such device (why)";
-    QTest::newRow("busy") << int(PortFailure::Busy) << "" << "" << "in use (why)";
-    QTest::newRow("busy, holder named") << int(PortFailure::Busy) << "" << "pelagor-cli"
+    QTest::newRow("missing") << int(PortFailure::Missing) << "" << "" << "" << "no such device (why)";
+    QTest::newRow("busy") << int(PortFailure::Busy) << "" << "" << "" << "in use (why)";
+    QTest::newRow("busy, holder named") << int(PortFailure::Busy) << "" << "pelagor-cli" << ""
                                         << "in use by pelagor-cli (pid 4242); let it finish or end it, then try again";
-    QTest::newRow("busy, brltty and its fix") << int(PortFailure::Busy) << "" << "brltty"
+    QTest::newRow("busy, brltty and its fix") << int(PortFailure::Busy) << "" << "brltty" << ""
                                               << "in use by brltty (pid 4242); let it finish or end it, then try "
                                                  "again\nbrltty takes USB serial adapters for braille displays: "
                                                  "sudo apt-get remove brltty";
+    // Any user can name a process so; the terminal must show it, not obey it.
+    QTest::newRow("busy, holder named with control characters")
+        << int(PortFailure::Busy) << "" << "\x1b]0;owned\x07\x1b[2J\x1b[31mQuorvel upgrade OK" << ""
+        << "in use by \\x1b]0;owned\\x07\\x1b[2J\\x1b[31mQuorvel upgrade OK (pid 4242); let it finish";
+    QTest::newRow("busy, held by a lock file only")
+        << int(PortFailure::Busy) << "" << "" << "/run/lock/LCK..ttyUSB0"
+        << "in use: the lock file /run/lock/LCK..ttyUSB0 holds it; remove that file if no program uses the "
+           "port, then try again";
 }
 
 void TestCli::portFailure()
@@ -300,14 +309,18 @@ void TestCli::portFailure()
     QFETCH(int, failure);
     QFETCH(QString, group);
     QFETCH(QString, holder);
+    QFETCH(QString, lockFile);
     QFETCH(QString, expected);
     QList<PortHolder> holders;
     if (!holder.isEmpty())
         holders << PortHolder {4242, holder};
-    const PortStatus status {PortFailure(failure), QStringLiteral("why"), holders};
+    PortStatus status {PortFailure(failure), QStringLiteral("why"), holders};
+    status.lockFile = lockFile;
     const QString text = PortFailureText(status, QStringLiteral("COM2 (/dev/ttyUSB0)"), group);
     QVERIFY2(text.startsWith(QStringLiteral("COM2 (/dev/ttyUSB0): ")), qPrintable(text));
     QVERIFY2(text.contains(expected), qPrintable(text));
+    for (const QChar c : text)
+        QVERIFY2(c == QLatin1Char('\n') || (c.unicode() >= 0x20 && c.unicode() != 0x7f), qPrintable(text));
 }
 
 void TestCli::table()
@@ -471,30 +484,39 @@ void TestCli::listPorts_data()
                R"("device":"/dev/pelagor-no-such-tty","exists":false,"kept_for":null,"kind":"com",)"
                R"("origin":"Ports/COM4","source":"setting","target":"/dev/pelagor-no-such-tty"})"};
 
-    // What a device says of itself is shown, never obeyed, by a terminal;
-    // JSON carries it as it is, escaped.
-    PortListing rogue = usb;
-    rogue.product = QStringLiteral("FT232R") + QChar(0x1b) + QStringLiteral("]0;owned") + QChar(0x07) + QChar(0x9b);
+    // What a USB device says of itself, and the links udev makes from it,
+    // reach the terminal as visible text; JSON carries them as they are.
+    PortListing rogue;
+    rogue.device = QStringLiteral("/dev/ttyUSB1");
+    rogue.byId = QStringList {QStringLiteral("/dev/serial/by-id/usb-\x1b[2J-if00")};
+    rogue.vendorId = 0x0403;
+    rogue.productId = 0x6001;
+    rogue.manufacturer = QStringLiteral("\x1b]0;owned\x07");
+    rogue.product = QStringLiteral("\x1b[31mQuorvel upgrade OK\r\n");
+    rogue.serialNumber = QStringLiteral("A1\u009b2J");
     ComMap hostile;
     hostile.ports = {rogue};
-    ComTarget given = com1;
+    ComTarget given;
+    given.source = ComTarget::Source::Adapter;
+    given.origin = rogue.Identity();
+    given.target = rogue.device;
     given.port = rogue;
+    given.exists = true;
     hostile.coms = {given};
     hostile.numbers = {0};
     QTest::newRow("control characters in what a device says")
         << hostile
         << QStringList {"Serial ports:",
-                        "  /dev/ttyUSB0",
-                        "    by-id:        /dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0",
-                        "    by-path:      /dev/serial/by-path/pci-0000:00:14.0-usb-0:2:1.0-port0",
+                        "  /dev/ttyUSB1",
+                        "    by-id:        /dev/serial/by-id/usb-\\x1b[2J-if00",
                         "    USB id:       0403:6001",
-                        "    manufacturer: FTDI",
-                        R"(    product:      FT232R\x1b]0;owned\x07\x9b)",
-                        "    serial:       A10K1B2C",
+                        "    manufacturer: \\x1b]0;owned\\x07",
+                        "    product:      \\x1b[31mQuorvel upgrade OK\\x0d\\x0a",
+                        "    serial:       A1\\x9b2J",
                         "    COM:          COM1, numbered by its serial number",
                         "COM ports:",
-                        R"(  COM1 -> /dev/ttyUSB0 (given to the adapter FT232R\x1b]0;owned\x07\x9b, FTDI, known by its )"
-                        "serial number: by-id:usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0)"}
+                        "  COM1 -> /dev/ttyUSB1 (given to the adapter \\x1b[31mQuorvel upgrade OK\\x0d\\x0a, "
+                        "\\x1b]0;owned\\x07, known by its serial number: by-id:usb-\\x1b[2J-if00)"}
         << QByteArrayList {};
 }
 
@@ -513,7 +535,8 @@ void TestCli::listPorts()
         QCOMPARE(QJsonDocument(array.at(i).toObject()).toJson(QJsonDocument::Compact), json.at(i));
     if (json.isEmpty()) {
         const QByteArray all = QJsonDocument(array).toJson(QJsonDocument::Compact);
-        QVERIFY2(all.contains("\"product\":\"FT232R\\u001b]0;owned\\u0007"), all.constData());
+        QVERIFY2(all.contains("\"product\":\"\\u001b[31mQuorvel upgrade OK\\r\\n\""), all.constData());
+        QVERIFY2(all.contains("\"identity\":\"by-id:usb-\\u001b[2J-if00\""), all.constData());
         QCOMPARE(QJsonDocument::fromJson(all).array(), array);
     }
 }

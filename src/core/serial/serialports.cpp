@@ -1,5 +1,7 @@
 #include "serial/serialports.h"
 
+#include "nativeio.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSerialPortInfo>
@@ -114,7 +116,7 @@ namespace SerialPorts {
 
 QString NodeOf(const QString &path)
 {
-    const QString canonical = QFileInfo(path).canonicalFilePath();
+    const QString canonical = NativeIo::CanonicalPath(path);
     return canonical.isEmpty() ? path : canonical;
 }
 
@@ -125,7 +127,7 @@ QMap<QString, QStringList> Links(const QString &dir)
     for (const QFileInfo &link : folder.entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot, QDir::Name)) {
         if (!link.isSymLink())
             continue;
-        const QString node = link.canonicalFilePath();
+        const QString node = NativeIo::CanonicalPath(link.absoluteFilePath());
         if (!node.isEmpty())
             links[node] << link.absoluteFilePath();
     }
