@@ -1,5 +1,6 @@
 #include "upgradejob.h"
 
+#include "serial/comports.h"
 #include "serial/portnames.h"
 
 QString UpgradeJob::PortName() const
@@ -11,7 +12,14 @@ QString UpgradeJob::Label() const
 {
     if (!device.isEmpty())
         return device;
-    const unsigned index = static_cast<unsigned>(port);
-    return QStringLiteral("%1 (%2, %3)")
-        .arg(PortNames::ComName(index), PortNames::SystemPath(PortNames::Resolve(index)), PortNames::Source(index));
+    return ComLabel(ComPorts::Resolve(static_cast<unsigned>(port)));
+}
+
+QString UpgradeJob::ComLabel(const ComTarget &com)
+{
+    if (!com.LeadsSomewhere())
+        return com.Com();
+    if (com.source == ComTarget::Source::Variable || com.source == ComTarget::Source::Setting)
+        return QStringLiteral("%1 (%2, %3)").arg(com.Com(), com.Path(), com.SourceText());
+    return QStringLiteral("%1 (%2: %3)").arg(com.Com(), com.Path(), com.Description());
 }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <memory>
 
+struct ComTarget;
+
 // One device's upgrade as a front end asks for it: which port, what to send
 // and, for the history, where it came from. The image is shared and read
 // only: every device of a run sends from the one buffer the file was loaded
@@ -20,6 +22,10 @@ struct UpgradeJob {
     // The port as the user named it: "COM2", or the device given.
     QString PortName() const;
     // The port for people in a failure text: the path given, or where the
-    // COM name leads and why: "COM2 (/dev/ttyUSB0, setting Ports/COM2)".
+    // COM leads and why: "COM2 (/dev/ttyUSB0, set by PELAGOR_COM2)",
+    // "COM1 (/dev/ttyUSB0: FT232R USB UART, FTDI, ttyUSB0)", or the COM
+    // alone when it leads nowhere. Looks where the COM leads now.
     QString Label() const;
+    // The same for a COM already looked up.
+    static QString ComLabel(const ComTarget &com);
 };

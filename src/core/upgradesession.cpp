@@ -2,6 +2,7 @@
 
 #include "failuretext.h"
 #include "nativeio.h"
+#include "serial/comports.h"
 #include "serial/portholders.h"
 #include "serial/portnames.h"
 #include "transferrunner.h"
@@ -85,14 +86,11 @@ void CUpgradeSession::SetTickInterval(int ms)
     m_runner->SetTickInterval(ms);
 }
 
-QString CUpgradeSession::Resolved() const
-{
-    return m_job.device.isEmpty() ? PortNames::Resolve(static_cast<unsigned>(m_job.port)) : m_job.device;
-}
-
 QString CUpgradeSession::Node() const
 {
-    return PortNames::Canonical(Resolved());
+    const QString path = m_job.device.isEmpty() ? ComPorts::Resolve(static_cast<unsigned>(m_job.port)).Path()
+                                                : PortNames::SystemPath(m_job.device);
+    return path.isEmpty() ? QString() : PortNames::Canonical(path);
 }
 
 const QString &CUpgradeSession::Device() const
@@ -138,11 +136,17 @@ bool CUpgradeSession::Start()
 
 bool CUpgradeSession::Open()
 {
-    // The port resolved once, here: the device opened is the one named in
-    // every text about it.
+    // Where a COM leads, looked up once, here: the device opened is the one
+    // every text about it names. A COM that leads nowhere is left to the
+    // link, which refuses it at once with the COMs that do lead somewhere.
     UpgradeJob resolved = m_job;
-    resolved.device = Resolved();
-    if (IsOwnTerminal(PortNames::SystemPath(resolved.device))) {
+    m_strLabel = m_job.device;
+    if (m_job.device.isEmpty()) {
+        const ComTarget com = ComPorts::Resolve(static_cast<unsigned>(m_job.port));
+        resolved.device = com.target;
+        m_strLabel = UpgradeJob::ComLabel(com);
+    }
+    if (!resolved.device.isEmpty() && IsOwnTerminal(PortNames::SystemPath(resolved.device))) {
         m_bRefused = true;
         m_refusedOutcome = {TransferCause::PortUnavailable, 0, 0};
         OnPortUnavailable({PortFailure::Other, TransferText::OwnTerminal(m_strProgram)}, resolved.device);
@@ -194,7 +198,7 @@ bool CUpgradeSession::Stop()
 void CUpgradeSession::OnPortUnavailable(const PortStatus &status, const QString &device)
 {
     emit portUnavailable(TransferText::PortUnavailable(),
-                         TransferText::PortFailure(status, m_job.Label(), TransferText::DeviceGroup(device)), status);
+                         TransferText::PortFailure(status, m_strLabel.isEmpty() ? m_job.Label() : m_strLabel, TransferText::DeviceGroup(device)), status);
 }
 
 void CUpgradeSession::OnFinished(const TransferOutcome &outcome)

@@ -114,12 +114,12 @@ private:
     void OnPortUnavailable(const PortStatus &status, const QString &device);
     void OnFinished(const TransferOutcome &outcome);
     void Record();
-    QString Resolved() const;
 
     UpgradeJob m_job;
     std::unique_ptr<CTransferRunner> m_runner;
     QString m_strProgram;
     QString m_strHistory;
+    QString m_strLabel; // the port for people, as Open() found it
     QStringList m_sharedWarning;
     bool m_bTrace = false;
     bool m_bRefused = false; // the port was refused before the runner saw it

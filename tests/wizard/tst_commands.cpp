@@ -16,6 +16,8 @@
 #include "protocol.h"
 
 #include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -87,6 +89,7 @@ private slots:
     void initTestCase();
     void init();
 
+    void setupDialogLayout_data();
     void setupDialogLayout();
     void setupComPort_data();
     void setupComPort();
@@ -116,21 +119,76 @@ void TestCommands::init()
         m_ports[i] = m_backend->Add(QStringLiteral("mem:COM%1").arg(i + 1));
 }
 
+void TestCommands::setupDialogLayout_data()
+{
+    QTest::addColumn<QString>("com4"); // what PELAGOR_COM4 names
+    QTest::newRow("short targets") << QStringLiteral("mem:COM4");
+    QTest::newRow("a long path, cut in the middle") << QStringLiteral("/tmp/") + QString(300, QLatin1Char('x'));
+}
+
+// The template's controls as they always were, in the middle; beside each
+// COM the text of where it leads, whole or, when very long, cut with all of
+// it in the tooltip and for a screen reader; the dialog grown only as far as
+// the text needs.
 void TestCommands::setupDialogLayout()
 {
+    QFETCH(QString, com4);
+    qputenv("PELAGOR_COM4", com4.toLatin1());
     CSetupCom dlg;
+    qputenv("PELAGOR_COM4", "mem:COM4");
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Setup COM Port"));
     QVERIFY(dlg.windowFlags() & Qt::WindowCloseButtonHint);
     const DialogUnits du;
-    QCOMPARE(dlg.size(), du.Size(162, 116));
+    QCOMPARE(dlg.height(), du.Y(116));
+    QVERIFY(dlg.width() >= du.X(162));
+    QGroupBox *box = dlg.findChild<QGroupBox *>();
+    QVERIFY(box);
+    QCOMPARE(box->title(), QStringLiteral("COM Ports"));
+    QCOMPARE(box->y(), du.Y(5));
+    QCOMPARE(box->height(), du.Y(85) - du.Y(5));
+    QVERIFY(box->width() >= du.X(70));
+    // In the middle, as ever.
+    QVERIFY(std::abs(box->x() - (dlg.width() - box->geometry().right() - 1)) <= du.X(2));
+    int textRight = 0;
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(dlg.Button(i)->text(), QStringLiteral("COM%1").arg(i + 1));
         QCOMPARE(dlg.Button(i)->property(Res::kIdProperty).toInt(), Res::IDC_COM1 + i);
-        QCOMPARE(dlg.Button(i)->geometry(), du.Rect(60, 20 + 15 * i, 36, 10));
+        const QRect radio = dlg.Button(i)->geometry();
+        QCOMPARE(radio.size(), du.Rect(60, 20 + 15 * i, 36, 10).size());
+        QCOMPARE(radio.y(), du.Y(20 + 15 * i));
+        QVERIFY(std::abs(radio.x() - box->x() - du.X(15)) <= 1);
+        const QLabel *label = dlg.Target(i);
+        const QString whole = i == 3 ? com4 + QStringLiteral(", set by PELAGOR_COM4, not there")
+                                     : QStringLiteral("mem:COM%1, set by PELAGOR_COM%1, not there").arg(i + 1);
+        QCOMPARE(label->geometry().left(), dlg.Button(i)->geometry().right() + 1 + du.X(2));
+        QCOMPARE(label->geometry().center().y(), dlg.Button(i)->geometry().center().y());
+        QVERIFY(box->geometry().contains(label->geometry()));
+        QCOMPARE(dlg.Button(i)->accessibleDescription(), whole);
+        if (label->text() == whole) {
+            QVERIFY(label->sizeHint().width() <= label->width());
+            QVERIFY(label->toolTip().isEmpty());
+        } else {
+            QVERIFY2(label->text().contains(QChar(0x2026)), qPrintable(label->text()));
+            QCOMPARE(label->toolTip(), whole);
+        }
+        textRight = std::max(textRight, label->x() + QFontMetrics(label->font()).horizontalAdvance(label->text()));
     }
-    QCOMPARE(Button(&dlg, Res::IDOK)->geometry(), du.Rect(25, 95, 50, 14));
-    QCOMPARE(Button(&dlg, Res::IDCANCEL)->geometry(), du.Rect(90, 95, 50, 14));
-    QCOMPARE(Button(&dlg, Res::IDCANCEL)->text(), QStringLiteral("Cancel"));
+    QVERIFY(box->geometry().right() < dlg.width());
+    // Grown, it leaves the box's margin on the left as on the right.
+    QVERIFY2(dlg.width() <= std::max(du.X(162), textRight + du.X(16) + box->x() + 1),
+             qPrintable(QString::number(dlg.width())));
+    if (dlg.width() > du.X(162))
+        QVERIFY(box->x() <= du.X(8));
+    QPushButton *ok = Button(&dlg, Res::IDOK);
+    QPushButton *cancel = Button(&dlg, Res::IDCANCEL);
+    QCOMPARE(ok->size(), du.Size(50, 14));
+    QCOMPARE(cancel->size(), du.Size(50, 14));
+    QCOMPARE(ok->y(), du.Y(95));
+    QCOMPARE(cancel->y(), du.Y(95));
+    // Apart as ever (each edge maps to pixels on its own, so within one).
+    QVERIFY(std::abs(cancel->x() - ok->x() - (du.X(90) - du.X(25))) <= 1);
+    QVERIFY(std::abs(ok->x() - (dlg.width() - cancel->geometry().right() - 1)) <= du.X(4));
+    QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
 }
 
 void TestCommands::setupComPort_data()

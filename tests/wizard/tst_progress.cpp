@@ -275,7 +275,7 @@ void TestProgress::portUnavailable()
     QCOMPARE(box.icon, QMessageBox::NoIcon);
     // The same words as on the command line: the port, where it leads and
     // why, then what is wrong.
-    QVERIFY2(box.detail.startsWith(QStringLiteral("COM2 (/dev/mem:COM2, PELAGOR_COM2): ") + said),
+    QVERIFY2(box.detail.startsWith(QStringLiteral("COM2 (/dev/mem:COM2, set by PELAGOR_COM2): ") + said),
              qPrintable(box.detail));
     // The well-known takers of ports come with their fix.
     QCOMPARE(box.detail.contains(QStringLiteral("sudo systemctl stop ModemManager")),
