@@ -10,6 +10,7 @@
 #include "setupcom.h"
 #include "pelagordoc.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -321,9 +322,22 @@ void CPelagorView::OnFileUpgrade()
     std::uint8_t reg = 0;
     const UpgradeFile::LoadResult loaded = UpgradeFile::Load(chosen.first(), image.get(), reg);
     if (!loaded.ok) {
-        MessageBoxes::ShowBox({this, QStringLiteral("Cannot find upgrade file"),
-                               QStringLiteral("Error"), QMessageBox::Critical, {}});
+        MessageBoxes::ShowBox({this, QStringLiteral("Cannot find upgrade file"), QStringLiteral("Error"),
+                               QMessageBox::Critical,
+                               QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(chosen.first()), loaded.reason)});
         return;
+    }
+    // An odd file is sent as it is (the device decides), but only once the
+    // owner has read the same warning that the command line prints.
+    const QStringList warnings = UpgradeFile::Warnings(loaded, image.get());
+    if (!warnings.isEmpty()) {
+        QStringList text;
+        for (const QString &warning : warnings)
+            text << QStringLiteral("Warning: %1").arg(warning);
+        text << QString() << QStringLiteral("Upgrade with this file anyway?");
+        if (!MessageBoxes::AskToContinue({this, text.join(QLatin1Char('\n')),
+                                          QStringLiteral("Quorvel Upgrade Wizard"), QMessageBox::Warning, {}}))
+            return;
     }
 
     auto dlg = std::make_unique<CProgress>(window(), m_pPortBackend);

@@ -13,7 +13,9 @@
 #include "pelagorview.h"
 #include "protocol.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -93,6 +95,10 @@ private slots:
     void upgradeCancelledDoesNothing();
     void upgradeMissingFile_data();
     void upgradeMissingFile();
+    void upgradeOddFileAsks_data();
+    void upgradeOddFileAsks();
+    void oddFileQuestionDefaultsToCancel_data();
+    void oddFileQuestionDefaultsToCancel();
     void upgradeRunsTransferOnChosenPort();
 
 private:
@@ -209,18 +215,25 @@ void TestCommands::upgradeCancelledDoesNothing()
 void TestCommands::upgradeMissingFile_data()
 {
     QTest::addColumn<QString>("name"); // in a fresh folder, or a path
+    QTest::addColumn<QString>("reason"); // what the box's details say after the path
     // A name typed by hand, of a file that is not there.
-    QTest::newRow("not there") << QStringLiteral("typed-by-hand.img");
+    QTest::newRow("not there") << QStringLiteral("typed-by-hand.img") << QStringLiteral("No such file or directory");
+    QTest::newRow("a folder") << QStringLiteral("folder.img") << QStringLiteral("is a directory");
+    // Write-only, for root too.
+    QTest::newRow("no permission") << QStringLiteral("/proc/sys/vm/drop_caches") << QStringLiteral("Permission denied");
     // A file that opens and then fails to read (EIO), as on a flaky stick:
     // not an upgrade file to pad and send.
-    QTest::newRow("read fails") << QStringLiteral("/proc/self/mem");
+    QTest::newRow("read fails") << QStringLiteral("/proc/self/mem") << QStringLiteral("Input/output error");
 }
 
 void TestCommands::upgradeMissingFile()
 {
     QFETCH(QString, name);
+    QFETCH(QString, reason);
     QTemporaryDir dir;
     const QString path = name.startsWith(QLatin1Char('/')) ? name : dir.filePath(name);
+    if (name == QLatin1String("folder.img"))
+        QVERIFY(QDir().mkdir(path));
     CPelagorDoc doc;
     CPelagorView view(&doc);
     view.m_pPortBackend = m_backend.get();
@@ -228,7 +241,12 @@ void TestCommands::upgradeMissingFile()
     ModalDriver driver;
     driver.Then<QFileDialog>([&](QFileDialog *dlg) {
         dlg->selectFile(path);
-        static_cast<QDialog *>(dlg)->accept(); // the Open button
+        // The Open button; a folder's name would open the folder in the
+        // dialog, so it is handed over as the dialog's answer directly.
+        if (QFileInfo(path).isDir())
+            static_cast<QDialog *>(dlg)->done(QDialog::Accepted);
+        else
+            static_cast<QDialog *>(dlg)->accept();
     });
     view.OnFileUpgrade();
     QCOMPARE(driver.Pending(), 0);
@@ -238,6 +256,113 @@ void TestCommands::upgradeMissingFile()
     QCOMPARE(box.caption, QStringLiteral("Error"));
     QCOMPARE(box.icon, QMessageBox::Critical);
     QCOMPARE(box.parent, &view);
+    QVERIFY(!box.question);
+    QCOMPARE(box.detail, path + QStringLiteral(": ") + reason);
+    for (const auto &port : m_ports)
+        QCOMPARE(port->OpenCount(), 0);
+}
+
+void TestCommands::upgradeOddFileAsks_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("warnings"); // how the box's lines begin
+    QTest::addColumn<bool>("goOn");
+    const QString shortFile = QStringLiteral("Warning: the upgrade file is 1000 bytes, not 524288: "
+                                             "it has no handshake characters and the handshake byte is 00");
+    const QString notHex = QStringLiteral("Warning: the handshake characters (bytes 524286 and 524287 of "
+                                          "the file: 7A 7A in hex) are not both hex digits");
+    QTest::newRow("short, cancelled") << MakeImage(1000) << QStringList{shortFile} << false;
+    QTest::newRow("short, continued") << MakeImage(1000) << QStringList{shortFile} << true;
+    QTest::newRow("not hex, cancelled") << MakeImage(kFullImageSize, "zz") << QStringList{notHex} << false;
+    QTest::newRow("not hex, continued") << MakeImage(kFullImageSize, "zz") << QStringList{notHex} << true;
+    QTest::newRow("long and not hex")
+        << MakeImage(kFullImageSize, "zz") + QByteArray(100, 'x')
+        << QStringList{QStringLiteral("Warning: the upgrade file is 524388 bytes, not 524288"), notHex} << false;
+}
+
+// A file the command line would warn about: the wizard shows the same
+// warning and asks before the transfer; Cancel ends the command there.
+void TestCommands::upgradeOddFileAsks()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, warnings);
+    QFETCH(bool, goOn);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("odd.img"));
+    QVERIFY(WriteFile(path, file));
+
+    CPelagorDoc doc;
+    CPelagorView view(&doc);
+    view.m_pPortBackend = m_backend.get();
+    BoxRecorder boxes;
+    boxes.Answer(goOn);
+    bool transfer = false;
+    ModalDriver driver;
+    driver.Then<QFileDialog>([&](QFileDialog *dlg) {
+        dlg->selectFile(path);
+        static_cast<QDialog *>(dlg)->accept();
+    });
+    if (goOn) {
+        driver.Then<CProgress>([&](CProgress *dlg) {
+            transfer = true;
+            QTest::keyClick(dlg, Qt::Key_Escape);
+        });
+    }
+    view.OnFileUpgrade();
+    QCOMPARE(driver.Pending(), 0);
+    QVERIFY(!driver.TimedOut());
+
+    QVERIFY(!boxes.Boxes().isEmpty());
+    const BoxRequest box = boxes.Boxes().first();
+    QVERIFY(box.question);
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QCOMPARE(box.parent, &view);
+    const QStringList lines = box.text.split(QLatin1Char('\n'));
+    QVERIFY2(lines.size() > warnings.size(), qPrintable(box.text));
+    for (qsizetype i = 0; i < warnings.size(); ++i)
+        QVERIFY2(lines.at(i).startsWith(warnings.at(i)), qPrintable(box.text));
+    QCOMPARE(transfer, goOn);
+    QCOMPARE(m_ports[0]->OpenCount(), goOn ? 1 : 0);
+}
+
+// The question box itself: Continue and Cancel, and Cancel is what Enter
+// and Esc choose.
+void TestCommands::oddFileQuestionDefaultsToCancel_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Esc") << int(Qt::Key_Escape);
+}
+
+void TestCommands::oddFileQuestionDefaultsToCancel()
+{
+    QFETCH(int, key);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("short.img"));
+    QVERIFY(WriteFile(path, MakeImage(1000)));
+    CPelagorDoc doc;
+    CPelagorView view(&doc);
+    view.m_pPortBackend = m_backend.get();
+    QStringList buttons;
+    QString defaultButton;
+    ModalDriver driver;
+    driver.Then<QFileDialog>([&](QFileDialog *dlg) {
+        dlg->selectFile(path);
+        static_cast<QDialog *>(dlg)->accept();
+    });
+    driver.Then<QMessageBox>([&](QMessageBox *box) {
+        for (const QAbstractButton *button : box->buttons())
+            buttons << button->text().remove(QLatin1Char('&'));
+        if (box->defaultButton())
+            defaultButton = box->defaultButton()->text().remove(QLatin1Char('&'));
+        QTest::keyClick(box, Qt::Key(key));
+    });
+    view.OnFileUpgrade();
+    QCOMPARE(driver.Pending(), 0);
+    QVERIFY(!driver.TimedOut());
+    buttons.sort();
+    QCOMPARE(buttons, (QStringList{QStringLiteral("Cancel"), QStringLiteral("Continue")}));
+    QCOMPARE(defaultButton, QStringLiteral("Cancel"));
     for (const auto &port : m_ports)
         QCOMPARE(port->OpenCount(), 0);
 }
