@@ -70,9 +70,8 @@ void CTransfer::Tick()
     // A block was built (and the input discarded) on the last tick and goes
     // out now. Whatever arrived in between answers an earlier frame, a late
     // duplicate of the last acknowledgement for one, and must not count for
-    // this block: discard it again at the moment the block leaves. A
-    // duplicate that comes after the write looks exactly like this block's
-    // acknowledgement; the protocol gives no way to tell them apart.
+    // this block: discard it again at the moment the block leaves, and
+    // after that for as long as the block is leaving (below).
     if (m_nState == TransferState::WaitBlockAck && m_nTxLen > 0)
         m_uart.ClearInput();
     FlushTx(0);
@@ -121,6 +120,13 @@ void CTransfer::Tick()
     case TransferState::WaitBlockAck:
         if (m_nTimeout == 0) {
             Finish(TransferCause::NoBlockAck);
+        } else if (m_uart.OutputPending() != 0) {
+            // The block is still on its way out (2,050 bytes take about
+            // 200 ms at 115200 baud), so nothing that comes now can be its
+            // acknowledgement. A late repeat of the last one looks just like
+            // it and would send the next block before the device had taken
+            // this one. A line that never drains ends with the wait.
+            m_uart.ClearInput();
         } else if (m_uart.WaitFor(BlockAck())) {
             ++m_nBlock;
             if (m_nBlock >= BLOCK_COUNT) {

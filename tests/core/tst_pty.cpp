@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <sys/inotify.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -47,6 +48,56 @@ bool PollFor(CUart &uart, const QByteArray &expected, bool eventLoop)
     return false;
 }
 
+// Counts the opens and closes of one file from the outside, through the
+// kernel's file notifications: what the device at the far end of a real
+// line would feel, since each open of a tty raises DTR and RTS and each
+// last close drops them.
+class COpenWatch
+{
+public:
+    explicit COpenWatch(const QString &path)
+        : m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        if (m_fd >= 0 && ::inotify_add_watch(m_fd, QFile::encodeName(path).constData(), IN_OPEN | IN_CLOSE) < 0) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~COpenWatch()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    COpenWatch(const COpenWatch &) = delete;
+    COpenWatch &operator=(const COpenWatch &) = delete;
+
+    bool ok() const { return m_fd >= 0; }
+    // Opens and closes seen since the watch began.
+    int Opens() { Collect(); return m_nOpens; }
+    int Closes() { Collect(); return m_nCloses; }
+
+private:
+    void Collect()
+    {
+        alignas(inotify_event) char buffer[4096];
+        for (;;) {
+            const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
+            if (n <= 0)
+                return;
+            for (ssize_t at = 0; at < n;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+                m_nOpens += (event->mask & IN_OPEN) != 0;
+                m_nCloses += (event->mask & IN_CLOSE) != 0;
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+    }
+
+    int m_fd = -1;
+    int m_nOpens = 0;
+    int m_nCloses = 0;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(PortFailure)
@@ -65,6 +116,7 @@ private slots:
     void nulDropped();
     void sendsEveryByteUnchanged();
     void blockLeavesInOneGo();
+    void outputPendingUntilTaken();
     void clearInputThenMoreBytes_data();
     void clearInputThenMoreBytes();
     void samePortTwice();
@@ -73,6 +125,8 @@ private slots:
     void linkNameNotUtf8();
     void receiveSideBounded();
     void switchKeepsHeldPortOnFailure();
+    void opensThePortOnce_data();
+    void opensThePortOnce();
     void missingDevice();
     void notASerialDevice();
     void hangUpIsSeen_data();
@@ -224,7 +278,39 @@ void TestPty::blockLeavesInOneGo()
         block[i] = static_cast<char>(i * 7 % 251);
     uart.Send(Bytes({2, 0x3A, 3}));
     uart.Send(block);
+    // A pseudo-terminal's output queue reads empty at once: the transfer
+    // may look for the block's acknowledgement on the tick it was sent.
+    QCOMPARE(uart.OutputPending(), 0);
     QCOMPARE(pty.Receive(3 + block.size()), Bytes({2, 0x3A, 3}) + block);
+}
+
+void TestPty::outputPendingUntilTaken()
+{
+    // More than the terminal can hold while nobody reads the far end: what
+    // the kernel had no room for counts as not yet gone out, and asking
+    // hands it on, without an event loop, as the far end takes it.
+    CPty pty;
+    QVERIFY(pty.ok());
+    CUart uart;
+    QCOMPARE(uart.OpenDevice(0, pty.Path(), kSettings), 1);
+    QByteArray lot(1 << 20, Qt::Uninitialized);
+    for (int i = 0; i < lot.size(); ++i)
+        lot[i] = static_cast<char>(i % 253);
+    uart.Send(lot);
+    const int pending = uart.OutputPending();
+    QVERIFY2(pending > 0 && pending < lot.size(), qPrintable(QString::number(pending)));
+
+    QByteArray got;
+    QElapsedTimer clock;
+    clock.start();
+    while (uart.OutputPending() != 0 && clock.elapsed() < 10000) {
+        got += pty.Drain();
+        QThread::msleep(1);
+    }
+    QCOMPARE(uart.OutputPending(), 0);
+    got += pty.Receive(lot.size() - got.size());
+    QCOMPARE(got.size(), lot.size());
+    QVERIFY(got == lot);
 }
 
 void TestPty::clearInputThenMoreBytes_data()
@@ -425,6 +511,42 @@ void TestPty::switchKeepsHeldPortOnFailure()
     QCOMPARE(b.Receive(1), QByteArray("b"));
     CUart again;
     QCOMPARE(again.OpenDevice(0, a.Path(), kSettings), 1);
+}
+
+void TestPty::opensThePortOnce_data()
+{
+    QTest::addColumn<bool>("switching"); // the link holds another port first
+    QTest::newRow("an upgrade's open") << false;
+    QTest::newRow("switching from another port") << true;
+}
+
+void TestPty::opensThePortOnce()
+{
+    // The device sees every open and close of a real line as a pulse on DTR
+    // and RTS, which the upgrade keeps off: the port is opened once and
+    // stays open, and a port given up is closed once.
+    QFETCH(bool, switching);
+    CPty pty;
+    CPty old;
+    QVERIFY(pty.ok() && old.ok());
+    CTransferRunner runner;
+    runner.Transfer().m_strDevice = pty.Path();
+    CUart link;
+    if (switching)
+        QCOMPARE(link.OpenDevice(0, old.Path(), kSettings), 1);
+    COpenWatch watch(pty.Path());
+    COpenWatch oldWatch(old.Path());
+    QVERIFY(watch.ok() && oldWatch.ok());
+
+    if (switching)
+        QCOMPARE(link.OpenDevice(1, pty.Path(), kSettings), 1);
+    else
+        QVERIFY(runner.Open());
+    QCOMPARE(watch.Opens(), 1);
+    QCOMPARE(watch.Closes(), 0);
+    QCOMPARE(oldWatch.Opens(), 0);
+    QCOMPARE(oldWatch.Closes(), switching ? 1 : 0);
+    QCOMPARE(switching ? link.IsOpen() : runner.Transfer().Uart().IsOpen(), true);
 }
 
 void TestPty::missingDevice()

@@ -23,6 +23,11 @@ namespace {
 const QByteArray kStx(1, '\x02');
 const QString kPrompt = QStringLiteral("Please turn device power ON.....");
 
+// A real line at 115200 8N2 carries this many bytes between two ticks, and
+// a block takes this many ticks to leave the port.
+constexpr qsizetype kLinePace = qsizetype(BAUD / BITS_PER_BYTE) * TICK_MS / 1000; // 104
+constexpr quint64 kBlockLeaves = quint64((BLOCK_SIZE + kLinePace - 1) / kLinePace);   // 20
+
 // A transfer on an in-memory port with a known image, stepped tick by tick
 // by the device player, with everything the runner reports recorded.
 class Rig : public CMemoryTransfer
@@ -153,6 +158,9 @@ private slots:
     void staleAckDroppedWhenBlockBuilt();
     void ackBeforeBlockLeavesIsStale_data();
     void ackBeforeBlockLeavesIsStale();
+    void ackWhileBlockLeavesIsStale_data();
+    void ackWhileBlockLeavesIsStale();
+    void stuckLineEndsByTimeout();
     void ackSplitOverTicks_data();
     void ackSplitOverTicks();
     void stopSendsNothingMore();
@@ -378,12 +386,16 @@ void TestTransfer::replyOnExpiryTickIsNotSeen()
 void TestTransfer::goodTransfer_data()
 {
     QTest::addColumn<quint64>("startAt");
-    QTest::addColumn<quint64>("ackDelay");
+    QTest::addColumn<quint64>("ackDelay"); // ticks after the frame has left
     QTest::addColumn<int>("prompts");
+    QTest::addColumn<qsizetype>("pace");   // bytes the line carries a tick; 0: all at once
 
-    QTest::newRow("prompt answered at once, quick acks") << quint64(2) << quint64(1) << 1;
-    QTest::newRow("slow acks") << quint64(700) << quint64(37) << 1;
-    QTest::newRow("second prompt, acks at the last polling tick") << quint64(6000) << quint64(9998) << 2;
+    QTest::newRow("prompt answered at once, quick acks") << quint64(2) << quint64(1) << 1 << qsizetype(0);
+    QTest::newRow("slow acks") << quint64(700) << quint64(37) << 1 << qsizetype(0);
+    QTest::newRow("second prompt, acks at the last polling tick") << quint64(6000) << quint64(9998) << 2 << qsizetype(0);
+    QTest::newRow("line at 115200 8N2, acks as soon as a block is in")
+        << quint64(2) << quint64(0) << 1 << kLinePace;
+    QTest::newRow("line at 115200 8N2, quick acks") << quint64(2) << quint64(1) << 1 << kLinePace;
 }
 
 void TestTransfer::goodTransfer()
@@ -391,11 +403,13 @@ void TestTransfer::goodTransfer()
     QFETCH(quint64, startAt);
     QFETCH(quint64, ackDelay);
     QFETCH(int, prompts);
+    QFETCH(qsizetype, pace);
 
     Rig rig(0x02);
     QVERIFY(rig.Open());
     rig.FeedBefore(startAt, kStx);
-    rig.device.AnswerFrames(ackDelay);
+    rig.device.LinePace(pace).AnswerFrames(ackDelay);
+    const quint64 leaves = pace ? kBlockLeaves : 0;
     rig.RunTo(std::numeric_limits<quint64>::max());
 
     const auto finished = rig.report.Of(CRecorder::Finished);
@@ -452,8 +466,12 @@ void TestTransfer::goodTransfer()
         QCOMPARE(rig.Writes()[k + 1].tick, shown[prompts + k].tick + 1);
     // The handshake leaves on the tick after the start byte was found.
     QCOMPARE(rig.Writes().first().tick, startAt + 1);
+    // Each acknowledgement is found on the tick it came, and the next block
+    // is built on the tick after and sent on the one after that.
+    for (int k = 1; k < BLOCK_COUNT; ++k)
+        QCOMPARE(rig.Writes()[k + 1].tick - rig.Writes()[k].tick, leaves + ackDelay + 2);
     // Success is declared on the tick the last acknowledgement is found.
-    QCOMPARE(finished.first().tick, rig.Writes().last().tick + ackDelay);
+    QCOMPARE(finished.first().tick, rig.Writes().last().tick + leaves + ackDelay);
     QCOMPARE(shown.last().tick, finished.first().tick);
 }
 
@@ -601,6 +619,85 @@ void TestTransfer::ackBeforeBlockLeavesIsStale()
     QCOMPARE(finished.first().outcome.cause, TransferCause::NoBlockAck);
     QCOMPARE(finished.first().outcome.block, block);
     QCOMPARE(finished.first().tick, sentAt - 1 + 10000);
+}
+
+void TestTransfer::ackWhileBlockLeavesIsStale_data()
+{
+    // A device that repeats its acknowledgement: the repeat of block's
+    // acknowledgement comes while the next block is still on its way out on
+    // a line at 115200 8N2 (it takes kBlockLeaves ticks).
+    QTest::addColumn<int>("block");
+    QTest::addColumn<QList<quint64>>("at");       // ticks after the next block was written
+    QTest::addColumn<QList<QByteArray>>("bytes"); // fed before those ticks
+
+    QTest::newRow("block 0, the repeat right behind the write")
+        << 0 << QList<quint64>{1} << QList<QByteArray>{kAck};
+    QTest::newRow("block 1, halfway") << 1 << QList<quint64>{kBlockLeaves / 2} << QList<QByteArray>{kAck};
+    QTest::newRow("block 126, on the last tick the next one leaves")
+        << 126 << QList<quint64>{kBlockLeaves - 1} << QList<QByteArray>{kAck};
+    QTest::newRow("block 5, the repeat split by the end of the next one")
+        << 5 << QList<quint64>{kBlockLeaves - 1, kBlockLeaves} << QList<QByteArray>{Bytes({2, 6}), Bytes({3})};
+}
+
+void TestTransfer::ackWhileBlockLeavesIsStale()
+{
+    QFETCH(int, block);
+    QFETCH(QList<quint64>, at);
+    QFETCH(QList<QByteArray>, bytes);
+
+    // Every frame is acknowledged once it is in, but block + 1, which gets
+    // none of its own: only the repeat of block's comes while it leaves.
+    Rig rig;
+    QVERIFY(rig.Open());
+    rig.FeedBefore(2, kStx);
+    rig.device.LinePace(kLinePace).AnswerFrames(0).Withhold(block + 2);
+    int frame = -1; // the handshake
+    quint64 sentAt = 0;
+    rig.report.m_onEvent = [&](const CRecorder::Event &e) {
+        if (e.kind != CRecorder::Sent)
+            return;
+        if (frame == block + 1) {
+            sentAt = e.tick;
+            for (qsizetype i = 0; i < at.size(); ++i)
+                rig.FeedBefore(e.tick + at[i], bytes[i]);
+        }
+        ++frame;
+    };
+    rig.RunTo(std::numeric_limits<quint64>::max());
+
+    // Nothing can acknowledge a block before it has left the port: the wait
+    // runs out, and nothing further is sent.
+    QVERIFY(sentAt > 0);
+    QCOMPARE(rig.Transfer().Block(), block + 1);
+    QCOMPARE(rig.Writes().size(), block + 3);
+    QCOMPARE(rig.Writes().last().bytes, rig.Block(block + 1));
+    const auto finished = rig.report.Of(CRecorder::Finished);
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.first().outcome.cause, TransferCause::NoBlockAck);
+    QCOMPARE(finished.first().outcome.block, block + 1);
+    QCOMPARE(finished.first().tick, sentAt - 1 + 10000);
+}
+
+void TestTransfer::stuckLineEndsByTimeout()
+{
+    // A driver that never lets the block go (the line wedged): the wait for
+    // its acknowledgement still runs out on time, whatever comes in.
+    Rig rig;
+    QVERIFY(rig.Open());
+    rig.port->HoldOutput(true);
+    rig.FeedBefore(2, kStx); // handshake queued 2, sent 3
+    rig.FeedBefore(4, kAck); // found 4; block 0 built 5, sent 6
+    for (quint64 tick = 7; tick < 6 + 10000; tick += 997)
+        rig.FeedBefore(tick, kAck);
+    rig.RunTo(std::numeric_limits<quint64>::max());
+
+    QCOMPARE(rig.port->OutputQueued(), qsizetype(3 + BLOCK_SIZE));
+    QCOMPARE(rig.Writes().size(), 2);
+    const auto finished = rig.report.Of(CRecorder::Finished);
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.first().outcome.cause, TransferCause::NoBlockAck);
+    QCOMPARE(finished.first().outcome.block, 0);
+    QCOMPARE(finished.first().tick, quint64(6 - 1 + 10000));
 }
 
 void TestTransfer::ackSplitOverTicks_data()

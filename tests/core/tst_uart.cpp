@@ -34,7 +34,7 @@ private slots:
     void badSettingsLeaveNothingOpen_data();
     void badSettingsLeaveNothingOpen();
     void samePortTwiceKeepsItOpen();
-    void switchProbesBeforeLettingGo();
+    void switchOpensBeforeLettingGo();
     void failedPortIsSeen();
 
 private:
@@ -287,7 +287,7 @@ void TestUart::samePortTwiceKeepsItOpen()
     QCOMPARE(m_uart->WaitFor(kAck), 1);
 }
 
-void TestUart::switchProbesBeforeLettingGo()
+void TestUart::switchOpensBeforeLettingGo()
 {
     QCOMPARE(m_uart->OpenDevice(0, QStringLiteral("memA"), kSettings), 1);
 
@@ -304,12 +304,19 @@ void TestUart::switchProbesBeforeLettingGo()
     QCOMPARE(Failures().size(), 2);
     QCOMPARE(m_uart->m_nPort, 1); // the index asked for, even on failure
 
-    // Free now: the switch closes the old port and opens the new one.
+    // Settings it cannot apply: the held one still stays.
     portB->RefuseOpen(PortStatus::Ok());
+    QCOMPARE(m_uart->OpenDevice(1, QStringLiteral("memB"), "115200,q,8,2"), 0);
+    QVERIFY(m_port->IsOpen());
+    QCOMPARE(m_uart->m_comm.Device(), QStringLiteral("memA"));
+
+    // Free now: the switch opens the new port, once, and closes the old one.
     m_port->Feed("stale");
     QCOMPARE(m_uart->OpenDevice(1, QStringLiteral("memB"), kSettings), 1);
     QVERIFY(!m_port->IsOpen());
     QVERIFY(portB->IsOpen());
+    QCOMPARE(m_port->OpenCount(), 1);
+    QCOMPARE(portB->OpenCount(), 1);
     QCOMPARE(m_uart->m_comm.Device(), QStringLiteral("memB"));
     // Nothing read from the old port survives into the new one.
     QCOMPARE(m_uart->WaitFor("stale"), 0);

@@ -1,5 +1,5 @@
 // Hostile ports: one held by another program, and one that disappears
-// between the probe and the open. Either way the transfer ends before its
+// just before it is opened. Either way the transfer ends before its
 // first tick with the one port message, and nothing is left open.
 
 #include "programs.h"
@@ -26,29 +26,27 @@ namespace {
 
 const QString kPort = QStringLiteral("ttyMEM0");
 
-// Passes everything to another backend; after a probe that succeeded it runs
-// a hook, so that the port can vanish before the open.
-class ProbeThenBackend final : public IPortBackend
+// Passes everything to another backend; once it has made a device it runs
+// a hook, so that the port can vanish before the device is opened.
+class VanishingBackend final : public IPortBackend
 {
 public:
-    ProbeThenBackend(IPortBackend &inner, std::function<void()> afterProbe)
-        : m_inner(inner), m_afterProbe(std::move(afterProbe)) {}
+    VanishingBackend(IPortBackend &inner, std::function<void()> afterCreate)
+        : m_inner(inner), m_afterCreate(std::move(afterCreate)) {}
 
-    PortStatus Probe(const QString &name) override
+    std::unique_ptr<IPortDevice> Create(const QString &name) override
     {
-        const PortStatus status = m_inner.Probe(name);
-        ++m_nProbes;
-        if (status.ok())
-            m_afterProbe();
-        return status;
+        std::unique_ptr<IPortDevice> device = m_inner.Create(name);
+        ++m_nCreated;
+        m_afterCreate();
+        return device;
     }
-    std::unique_ptr<IPortDevice> Create(const QString &name) override { return m_inner.Create(name); }
 
-    int m_nProbes = 0;
+    int m_nCreated = 0;
 
 private:
     IPortBackend &m_inner;
-    std::function<void()> m_afterProbe;
+    std::function<void()> m_afterCreate;
 };
 
 // The transfer could not have its port: the port message once, with the
@@ -84,8 +82,8 @@ private slots:
     void heldInMemory();
     void heldByAnotherProcess_data();
     void heldByAnotherProcess();
-    void goneBetweenProbeAndOpen_data();
-    void goneBetweenProbeAndOpen();
+    void goneBeforeTheOpen_data();
+    void goneBeforeTheOpen();
     void notATerminal_data();
     void notATerminal();
 };
@@ -208,14 +206,14 @@ void TestPortFaults::heldByAnotherProcess()
     QCOMPARE(cli.exitCode(), 130);
 }
 
-void TestPortFaults::goneBetweenProbeAndOpen_data()
+void TestPortFaults::goneBeforeTheOpen_data()
 {
     QTest::addColumn<bool>("real");
     QTest::newRow("in-memory port") << false;
     QTest::newRow("pseudo-terminal") << true;
 }
 
-void TestPortFaults::goneBetweenProbeAndOpen()
+void TestPortFaults::goneBeforeTheOpen()
 {
     QFETCH(bool, real);
     CMemoryBackend memory;
@@ -237,13 +235,13 @@ void TestPortFaults::goneBetweenProbeAndOpen()
         QVERIFY(QFile::link(pty.Path(), device));
         vanish = [&] { QFile::remove(device); };
     }
-    ProbeThenBackend backend(real ? static_cast<IPortBackend &>(system) : memory, vanish);
+    VanishingBackend backend(real ? static_cast<IPortBackend &>(system) : memory, vanish);
 
     CTransferRunner runner(&backend);
     CRecorder report(runner);
     runner.Transfer().m_strDevice = device;
     QVERIFY(!runner.Open());
-    QCOMPARE(backend.m_nProbes, 1);
+    QCOMPARE(backend.m_nCreated, 1);
     QCOMPARE(CheckRefused(runner, report, device), PortFailure::Missing);
     if (real) {
         QVERIFY(!QFileInfo::exists(device));

@@ -33,6 +33,13 @@ CDevicePlayer &CDevicePlayer::AnswerFrames(quint64 delay)
     return *this;
 }
 
+CDevicePlayer &CDevicePlayer::LinePace(qsizetype pace)
+{
+    m_nLinePace = pace;
+    m_port->HoldOutput(pace > 0);
+    return *this;
+}
+
 CDevicePlayer &CDevicePlayer::Withhold(int frame)
 {
     m_withheld.insert(frame);
@@ -71,16 +78,24 @@ void CDevicePlayer::OnState(TransferState state)
         At(m_nPromptDelay, [port = m_port] { port->Feed(Protocol::StartByte()); });
 }
 
-void CDevicePlayer::OnSent()
+void CDevicePlayer::OnSent(quint64, const QByteArray &bytes)
 {
     const int frame = m_nFrames++;
+    // On a paced line the frame is still leaving: the device has all of it
+    // only after as many ticks as the queue, this frame included, takes.
+    quint64 leaving = 0;
+    if (m_nLinePace > 0)
+        leaving = quint64((m_port->OutputQueued() + bytes.size() + m_nLinePace - 1) / m_nLinePace);
     if (m_bAnswerFrames && !m_withheld.contains(frame))
-        At(m_nFrameDelay, [port = m_port] { port->Feed(Protocol::BlockAck()); });
+        At(leaving + m_nFrameDelay, [port = m_port] { port->Feed(Protocol::BlockAck()); });
 }
 
 void CDevicePlayer::RunDue()
 {
     const quint64 next = Now() + 1;
+    // The line has carried its share since the last tick, before anything
+    // the device does in answer.
+    m_port->Drain(m_nLinePace);
     // Actions may add more for the same tick; run until none is left.
     for (auto due = m_due.find(next); due != m_due.end(); due = m_due.find(next)) {
         const std::vector<std::function<void()>> actions = std::move(due->second);
@@ -115,6 +130,8 @@ int CDevicePlayer::RunQuiet(quint64 n)
         n = std::min(n, later->first - first);
     const qsizetype before = m_port->Writes().size();
     const int ran = m_stepped->Transfer().RunQuietTicks(int(std::min<quint64>(n, 1u << 30)));
+    if (ran > 1)
+        m_port->Drain(m_nLinePace * (ran - 1));
     NoteWrites(before, first); // a run sends on its first tick or not at all
     return ran;
 }

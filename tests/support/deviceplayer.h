@@ -42,6 +42,10 @@ public:
     // An acknowledgement for every frame, delay ticks after it left. 0: at
     // once, so that the engine finds it on the tick the frame left.
     CDevicePlayer &AnswerFrames(quint64 delay = 0);
+    // A line that carries pace bytes between two ticks: what the engine
+    // writes waits in the port's output queue and leaves at that rate, and a
+    // frame has left (for AnswerFrames) once its last byte has gone.
+    CDevicePlayer &LinePace(qsizetype pace);
     // Leaves one frame unacknowledged: 0 is the handshake, k + 1 block k.
     CDevicePlayer &Withhold(int frame);
 
@@ -74,7 +78,7 @@ private:
     void NoteWrites(qsizetype from, quint64 tick);
     void At(quint64 delay, std::function<void()> action);
     void OnState(TransferState state);
-    void OnSent();
+    void OnSent(quint64 tick, const QByteArray &bytes);
 
     const CTransferRunner &m_runner;
     CTransferRunner *m_stepped = nullptr; // null: the runner's own timer ticks
@@ -86,6 +90,7 @@ private:
     quint64 m_nPromptDelay = 0;
     bool m_bAnswerFrames = false;
     quint64 m_nFrameDelay = 0;
+    qsizetype m_nLinePace = 0; // 0: written bytes leave at once
     int m_nPrompts = 0;
     int m_nFrames = 0;
 };

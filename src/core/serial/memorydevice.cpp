@@ -28,6 +28,7 @@ PortStatus CMemoryDevice::Open(const PortSettings &settings)
         return {PortFailure::Busy, QStringLiteral("Device or resource busy")};
     m_port->m_bOpen = true;
     m_port->m_bFailed = false;
+    m_port->m_nOutQueued = 0;
     m_port->m_settings = settings;
     ++m_port->m_nOpens;
     m_bOpen = true;
@@ -63,8 +64,16 @@ void CMemoryDevice::ClearInput()
 
 void CMemoryDevice::Write(const QByteArray &bytes)
 {
-    if (m_bOpen)
-        m_port->m_writes.append(bytes);
+    if (!m_bOpen)
+        return;
+    m_port->m_writes.append(bytes);
+    if (m_port->m_bHoldOutput)
+        m_port->m_nOutQueued += bytes.size();
+}
+
+qint64 CMemoryDevice::OutputPending()
+{
+    return m_bOpen ? m_port->m_nOutQueued : 0;
 }
 
 bool CMemoryDevice::HasFailed() const
@@ -77,18 +86,6 @@ std::shared_ptr<CMemoryPort> CMemoryBackend::Add(const QString &name)
     auto port = std::make_shared<CMemoryPort>();
     m_ports.insert(name, port);
     return port;
-}
-
-PortStatus CMemoryBackend::Probe(const QString &name)
-{
-    const auto port = m_ports.value(name);
-    if (!port)
-        return {PortFailure::Missing, QStringLiteral("No such file or directory")};
-    if (!port->m_refusal.ok())
-        return port->m_refusal;
-    if (port->m_bOpen)
-        return {PortFailure::Busy, QStringLiteral("Device or resource busy")};
-    return PortStatus::Ok();
 }
 
 std::unique_ptr<IPortDevice> CMemoryBackend::Create(const QString &name)

@@ -17,10 +17,19 @@ public:
     const QList<QByteArray> &Writes() const { return m_writes; }
     QByteArray Written() const;
 
-    // Next Open() (and Probe()) fails with this status; Ok() to allow again.
+    // Next Open() fails with this status; Ok() to allow again.
     void RefuseOpen(PortStatus status) { m_refusal = status; }
     // The device reports itself gone, as after a hang-up.
     void Fail() { m_bFailed = true; }
+
+    // Written bytes wait in the line's output queue until Drain() lets them
+    // go, as on a real line that sends at its own pace; off (the default),
+    // they leave at once, as on a pseudo-terminal.
+    void HoldOutput(bool hold) { m_bHoldOutput = hold; }
+    // Up to n of the bytes still queued leave the line.
+    void Drain(qsizetype n) { m_nOutQueued -= qMin(n, m_nOutQueued); }
+    // Bytes written and not yet gone down the line.
+    qsizetype OutputQueued() const { return m_nOutQueued; }
 
     bool IsOpen() const { return m_bOpen; }
     int OpenCount() const { return m_nOpens; }
@@ -38,6 +47,8 @@ private:
     PortSettings m_settings;
     bool m_bOpen = false;
     bool m_bFailed = false;
+    bool m_bHoldOutput = false;
+    qsizetype m_nOutQueued = 0;
     int m_nOpens = 0;
 };
 
@@ -53,6 +64,7 @@ public:
     QByteArray ReadAll() override;
     void ClearInput() override;
     void Write(const QByteArray &bytes) override;
+    qint64 OutputPending() override;
     bool HasFailed() const override;
 
 private:
@@ -67,7 +79,6 @@ public:
     std::shared_ptr<CMemoryPort> Add(const QString &name);
     std::shared_ptr<CMemoryPort> Port(const QString &name) const { return m_ports.value(name); }
 
-    PortStatus Probe(const QString &name) override;
     std::unique_ptr<IPortDevice> Create(const QString &name) override;
 
 private:

@@ -2,6 +2,9 @@
 
 #include "serial/qserialdevice.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 IPortBackend *SystemBackend()
@@ -22,14 +25,8 @@ CMscomm1::~CMscomm1()
     Close();
 }
 
-PortStatus CMscomm1::Probe(const QString &device)
-{
-    return m_backend->Probe(device);
-}
-
 PortStatus CMscomm1::Open(const QString &device, const QByteArray &settings)
 {
-    Close();
     const std::optional<PortSettings> parsed = PortSettings::Parse(settings);
     if (!parsed)
         return {PortFailure::BadSettings,
@@ -40,6 +37,7 @@ PortStatus CMscomm1::Open(const QString &device, const QByteArray &settings)
     const PortStatus status = port->Open(*parsed);
     if (!status.ok())
         return status;
+    Close();
     m_device = std::move(port);
     m_strDevice = device;
     return status;
@@ -93,6 +91,13 @@ void CMscomm1::Output(const QByteArray &bytes)
 {
     if (IsOpen())
         m_device->Write(bytes);
+}
+
+int CMscomm1::OutBufferCount()
+{
+    if (!IsOpen())
+        return 0;
+    return static_cast<int>(std::min<qint64>(m_device->OutputPending(), std::numeric_limits<int>::max()));
 }
 
 bool CMscomm1::HasFailed() const

@@ -6,9 +6,9 @@
 #include <QString>
 #include <memory>
 
-// The serial control the link drives: probe, open with a settings text,
-// close, count and read waiting bytes (NUL bytes dropped), discard waiting
-// input, write. It sits on a device backend so that tests can swap the port.
+// The serial control the link drives: open with a settings text, close,
+// count and read waiting bytes (NUL bytes dropped), discard waiting input,
+// write. It sits on a device backend so that tests can swap the port.
 class CMscomm1
 {
 public:
@@ -19,10 +19,9 @@ public:
     CMscomm1(const CMscomm1 &) = delete;
     CMscomm1 &operator=(const CMscomm1 &) = delete;
 
-    // Exclusive open without reading or writing, closed again at once.
-    PortStatus Probe(const QString &device);
-    // Opens device with a text such as "115200,n,8,2"; a text that cannot be
-    // applied fails like a missing port and leaves nothing open.
+    // Opens device with a text such as "115200,n,8,2", exclusively. Only
+    // once it is open is a port held before let go, so a failure (a text
+    // that cannot be applied included) leaves the held port as it was.
     PortStatus Open(const QString &device, const QByteArray &settings);
     void Close();
     bool IsOpen() const;
@@ -37,6 +36,8 @@ public:
     void ClearInBuffer();
     // Sends every byte as given, NUL included.
     void Output(const QByteArray &bytes);
+    // Bytes sent that have not yet left the port.
+    int OutBufferCount();
     // The device reported itself gone.
     bool HasFailed() const;
     // What the open did beyond the line settings, for a trace.

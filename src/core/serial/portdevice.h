@@ -49,6 +49,11 @@ public:
     virtual void ClearInput() = 0;
     // Queues bytes for sending, exactly as given.
     virtual void Write(const QByteArray &bytes) = 0;
+    // Bytes written that have not yet gone out on the line: in the driver's
+    // output queue or still waiting to be handed to it, which this call may
+    // do without waiting. 0 once everything has left (a pseudo-terminal's
+    // queue always reads empty).
+    virtual qint64 OutputPending() = 0;
     // True once the device reported that it is gone (cable pulled, hang-up).
     virtual bool HasFailed() const { return false; }
     // What the last open did beyond the line settings, for a trace (the
@@ -62,8 +67,7 @@ class IPortBackend
 public:
     virtual ~IPortBackend() = default;
 
-    // An exclusive open of the device, without reading or writing, closed
-    // again at once: tells whether the port exists and is free.
-    virtual PortStatus Probe(const QString &name) = 0;
+    // The device of that name, not yet opened: its Open() tells whether the
+    // port exists and is free.
     virtual std::unique_ptr<IPortDevice> Create(const QString &name) = 0;
 };

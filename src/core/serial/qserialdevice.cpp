@@ -260,20 +260,24 @@ void CQSerialDevice::Write(const QByteArray &bytes)
     m_port->flush();
 }
 
+qint64 CQSerialDevice::OutputPending()
+{
+    if (!IsOpen())
+        return 0;
+    // What the kernel had no room for at the write waits in Qt's buffer until
+    // the event loop hands it on; hand on what fits now, as a tick may come
+    // before the event loop does.
+    if (m_port->bytesToWrite() > 0)
+        m_port->flush();
+    int queued = 0;
+    if (::ioctl(static_cast<int>(m_port->handle()), TIOCOUTQ, &queued) != 0 || queued < 0)
+        queued = 0;
+    return m_port->bytesToWrite() + queued;
+}
+
 bool CQSerialDevice::HasFailed() const
 {
     return m_bFailed;
-}
-
-PortStatus CQSerialBackend::Probe(const QString &name)
-{
-    const QString node = NodePath(name);
-    QSerialPort probe;
-    probe.setPortName(node);
-    if (!probe.open(QIODevice::ReadWrite))
-        return CQSerialDevice::Classify(node, probe.error(), probe.errorString());
-    probe.close();
-    return PortStatus::Ok();
 }
 
 std::unique_ptr<IPortDevice> CQSerialBackend::Create(const QString &name)

@@ -23,6 +23,7 @@ public:
     QByteArray ReadAll() override;
     void ClearInput() override;
     void Write(const QByteArray &bytes) override;
+    qint64 OutputPending() override;
     bool HasFailed() const override;
     QString OpenNote() const override { return m_strOpenNote; }
 
@@ -46,6 +47,5 @@ private:
 class CQSerialBackend final : public IPortBackend
 {
 public:
-    PortStatus Probe(const QString &name) override;
     std::unique_ptr<IPortDevice> Create(const QString &name) override;
 };

@@ -24,12 +24,10 @@ int CUart::OpenDevice(unsigned index, const QString &device, QByteArray settings
     if (m_comm.IsOpen() && m_comm.Device() == device)
         return Fail({PortFailure::Busy, QStringLiteral("already open in this program")}, device);
 
-    // Probe before letting go of a port we hold, so that a failed switch
-    // leaves the old port as it was.
-    const PortStatus probe = m_comm.Probe(device);
-    if (!probe.ok())
-        return Fail(probe, device);
-
+    // One open, no trial open first: on a real line each open raises DTR and
+    // RTS and each close drops them, a pulse the device would see. The open
+    // finds every reason the port cannot be had, and a port we hold is let
+    // go only once the new one is open.
     const PortStatus opened = m_comm.Open(device, settings);
     if (!opened.ok())
         return Fail(opened, device);

@@ -20,9 +20,8 @@ public:
 
 inline const QString kPortUnavailableText = QStringLiteral("Selected COM port unavailable");
 
-// The serial link: opens one port after probing that it is free, keeps the
-// bytes that have arrived and not been consumed, and finds replies in them
-// without ever waiting.
+// The serial link: opens one port, keeps the bytes that have arrived and
+// not been consumed, and finds replies in them without ever waiting.
 class CUart
 {
 public:
@@ -44,6 +43,8 @@ public:
     int WaitFor(QByteArray s);
     // Sends every byte of text unchanged.
     void Send(QByteArray text);
+    // Bytes sent that have not yet left the port; 0 once all have.
+    int OutputPending() { return m_comm.OutBufferCount(); }
 
     bool IsOpen() const { return m_comm.IsOpen(); }
     // The open port reported itself gone (cable pulled, device hung up).
