@@ -4,6 +4,7 @@
 #include "serial/portnames.h"
 #include "transferrunner.h"
 #include "upgradefile.h"
+#include "version.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,7 +48,7 @@ Entry EntryFor(const CTransferRunner &runner, const QString &program, const QStr
     Entry entry;
     entry.time = QDateTime::currentDateTimeUtc();
     entry.program = program;
-    entry.version = QStringLiteral(PELAGOR_VERSION);
+    entry.version = QString::fromLatin1(PelagorVersion());
     entry.port = transfer.m_strDevice.isEmpty() ? PortNames::ComName(static_cast<unsigned>(transfer.m_nPort))
                                                 : transfer.m_strDevice;
     // The node itself, not a symlink to it: which adapter got the image.

@@ -4,6 +4,7 @@
 #include "messagebox.h"
 #include "resource.h"
 #include "usersettings.h"
+#include "version.h"
 #include "mainfrm.h"
 #include "pelagordoc.h"
 #include "pelagorview.h"
@@ -80,7 +81,7 @@ void CPelagorApp::SetUpApplication()
 {
     QCoreApplication::setOrganizationName(AppSettings::kOrganisation);
     QCoreApplication::setApplicationName(AppSettings::kApplication);
-    QCoreApplication::setApplicationVersion(QStringLiteral(PELAGOR_VERSION));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(PelagorVersion()));
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/pelagor.png")));
     // The installed desktop entry's name: the desktop matches the window to
     // the entry by it (Wayland's app id), for the right icon and name.
@@ -134,7 +135,7 @@ bool CPelagorApp::InitInstance(const QStringList &arguments)
     }
     if (parser.isSet(version)) {
         PrintOut(stdout, QCoreApplication::applicationName() + QLatin1Char(' ')
-                             + QStringLiteral(PELAGOR_VERSION) + QLatin1Char('\n'));
+                             + QString::fromLatin1(PelagorVersion()) + QLatin1Char('\n'));
         return false;
     }
     const QStringList files = parser.positionalArguments();
