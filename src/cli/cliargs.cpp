@@ -74,7 +74,7 @@ QString CliUsage()
         "  --trace           every frame sent and every byte received, in hex, on stderr\n"
         "  -q, --quiet       print only the final line (with several ports, the summary too)\n"
         "  --json            JSON Lines on stdout instead of the text: start, status, progress,\n"
-        "                    result and summary events\n"
+        "                    warning, interrupted, result and summary events\n"
         "  --no-history      do not add this upgrade to the upgrade history\n"
         "  --history [N]     print the last N entries of the upgrade history (default 20), then exit\n"
         "  --inspect         print what FILE.img would send (size, handshake byte, SHA-256) and\n"

@@ -24,20 +24,36 @@ void Line(std::FILE *out, const QString &text)
 int PrintHistory(const CliOptions &options, std::FILE *out, std::FILE *err)
 {
     const QString path = UpgradeHistory::DefaultPath();
-    QList<QJsonObject> entries;
     QString error;
-    if (!UpgradeHistory::ReadLast(path, options.historyCount, entries, &error)) {
+    const auto unreadable = [&] {
         Line(err, QStringLiteral("pelagor-cli: the upgrade history cannot be read (%1: %2)").arg(path, error));
         return kExitFailed;
-    }
+    };
+    // One entry at a time, however many are asked for.
+    UpgradeHistory::CHistoryReader history;
+    if (!history.Open(path, options.historyCount, &error))
+        return unreadable();
     if (options.json) {
-        for (const QJsonObject &entry : entries)
+        const auto print = [out](const QJsonObject &entry) {
             Line(out, QString::fromUtf8(QJsonDocument(entry).toJson(QJsonDocument::Compact)));
-    } else if (entries.isEmpty()) {
+        };
+        if (!history.ForEach(print, &error))
+            return unreadable();
+    } else if (history.Count() == 0) {
         Line(out, QStringLiteral("No upgrades in the history yet (%1)").arg(path));
     } else {
-        for (const QString &line : FormatHistory(entries))
-            Line(out, line);
+        // The columns' widths first, then the lines.
+        QList<qsizetype> widths;
+        WidenColumns(widths, HistoryHeading());
+        if (!history.ForEach([&widths](const QJsonObject &entry) { WidenColumns(widths, HistoryRow(entry)); },
+                             &error))
+            return unreadable();
+        Line(out, FormatTableRow(HistoryHeading(), widths));
+        const auto print = [out, &widths](const QJsonObject &entry) {
+            Line(out, FormatTableRow(HistoryRow(entry), widths));
+        };
+        if (!history.ForEach(print, &error))
+            return unreadable();
     }
     std::fflush(out);
     return kExitOk;

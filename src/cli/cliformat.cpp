@@ -1,6 +1,7 @@
 #include "cliformat.h"
 
 #include "protocol.h"
+#include "terminaltext.h"
 #include "transferaccount.h"
 
 #include <QDateTime>
@@ -77,11 +78,16 @@ QString PortFailureText(const PortStatus &status, const QString &label, const QS
     case PortFailure::Missing:
         return QStringLiteral("%1: no such device (%2)").arg(label, status.reason);
     case PortFailure::Busy: {
-        QStringList lines {
-            status.holders.isEmpty()
-                ? QStringLiteral("%1: in use (%2)").arg(label, status.reason)
-                : QStringLiteral("%1: in use by %2; let it finish or end it, then try again")
-                      .arg(label, PortHolders::Describe(status.holders))};
+        QStringList lines;
+        if (!status.holders.isEmpty())
+            lines << QStringLiteral("%1: in use by %2; let it finish or end it, then try again")
+                         .arg(label, PortHolders::Describe(status.holders));
+        else if (!status.lockFile.isEmpty())
+            lines << QStringLiteral("%1: in use: the lock file %2 holds it; remove that file if no program uses the "
+                                    "port, then try again")
+                         .arg(label, TerminalText::Safe(status.lockFile));
+        else
+            lines << QStringLiteral("%1: in use (%2)").arg(label, status.reason);
         lines << PortHolders::Advice(status.holders);
         return lines.join(QLatin1Char('\n'));
     }
@@ -94,26 +100,34 @@ QString PortFailureText(const PortStatus &status, const QString &label, const QS
     return QStringLiteral("%1: %2").arg(label, status.reason);
 }
 
+void WidenColumns(QList<qsizetype> &widths, const QStringList &row)
+{
+    for (qsizetype c = 0; c < row.size(); ++c) {
+        if (c >= widths.size())
+            widths << 0;
+        widths[c] = std::max(widths[c], row.at(c).size());
+    }
+}
+
+QString FormatTableRow(const QStringList &row, const QList<qsizetype> &widths)
+{
+    QString line;
+    for (qsizetype c = 0; c < row.size(); ++c) {
+        if (c > 0)
+            line += QStringLiteral("  ");
+        line += c + 1 < row.size() ? row.at(c).leftJustified(widths.value(c)) : row.at(c);
+    }
+    return line;
+}
+
 QStringList FormatTable(const QList<QStringList> &rows)
 {
     QList<qsizetype> widths;
-    for (const QStringList &row : rows) {
-        for (qsizetype c = 0; c < row.size(); ++c) {
-            if (c >= widths.size())
-                widths << 0;
-            widths[c] = std::max(widths[c], row.at(c).size());
-        }
-    }
+    for (const QStringList &row : rows)
+        WidenColumns(widths, row);
     QStringList lines;
-    for (const QStringList &row : rows) {
-        QString line;
-        for (qsizetype c = 0; c < row.size(); ++c) {
-            if (c > 0)
-                line += QStringLiteral("  ");
-            line += c + 1 < row.size() ? row.at(c).leftJustified(widths.at(c)) : row.at(c);
-        }
-        lines << line;
-    }
+    for (const QStringList &row : rows)
+        lines << FormatTableRow(row, widths);
     return lines;
 }
 
@@ -134,29 +148,38 @@ QString FormatRunResult(int total, const QStringList &failedPorts)
         .arg(failedPorts.join(QStringLiteral(", ")));
 }
 
+QStringList HistoryHeading()
+{
+    return {QStringLiteral("time (UTC)"), QStringLiteral("program"), QStringLiteral("port"),
+            QStringLiteral("device"), QStringLiteral("file"), QStringLiteral("sha256"),
+            QStringLiteral("hs"), QStringLiteral("result"), QStringLiteral("cause"),
+            QStringLiteral("blocks"), QStringLiteral("seconds")};
+}
+
+QStringList HistoryRow(const QJsonObject &e)
+{
+    const QDateTime time = QDateTime::fromString(e.value(QStringLiteral("time")).toString(), Qt::ISODateWithMs);
+    return {
+        time.isValid() ? time.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                       : e.value(QStringLiteral("time")).toString(),
+        e.value(QStringLiteral("program")).toString(),
+        e.value(QStringLiteral("port")).toString(),
+        e.value(QStringLiteral("device")).toString(),
+        QFileInfo(e.value(QStringLiteral("file")).toString()).fileName(),
+        // Enough of the digest to tell images apart at a glance.
+        e.value(QStringLiteral("sha256")).toString().left(12),
+        e.value(QStringLiteral("handshake")).toString(),
+        e.value(QStringLiteral("ok")).toBool() ? QStringLiteral("OK") : QStringLiteral("failed"),
+        e.value(QStringLiteral("cause")).toString(),
+        QString::number(e.value(QStringLiteral("blocks")).toInt()),
+        QString::number(e.value(QStringLiteral("seconds")).toDouble(), 'f', 1),
+    };
+}
+
 QStringList FormatHistory(const QList<QJsonObject> &entries)
 {
-    QList<QStringList> rows {{QStringLiteral("time (UTC)"), QStringLiteral("program"), QStringLiteral("port"),
-                              QStringLiteral("device"), QStringLiteral("file"), QStringLiteral("sha256"),
-                              QStringLiteral("hs"), QStringLiteral("result"), QStringLiteral("cause"),
-                              QStringLiteral("blocks"), QStringLiteral("seconds")}};
-    for (const QJsonObject &e : entries) {
-        const QDateTime time = QDateTime::fromString(e.value(QStringLiteral("time")).toString(), Qt::ISODateWithMs);
-        rows << QStringList {
-            time.isValid() ? time.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
-                           : e.value(QStringLiteral("time")).toString(),
-            e.value(QStringLiteral("program")).toString(),
-            e.value(QStringLiteral("port")).toString(),
-            e.value(QStringLiteral("device")).toString(),
-            QFileInfo(e.value(QStringLiteral("file")).toString()).fileName(),
-            // Enough of the digest to tell images apart at a glance.
-            e.value(QStringLiteral("sha256")).toString().left(12),
-            e.value(QStringLiteral("handshake")).toString(),
-            e.value(QStringLiteral("ok")).toBool() ? QStringLiteral("OK") : QStringLiteral("failed"),
-            e.value(QStringLiteral("cause")).toString(),
-            QString::number(e.value(QStringLiteral("blocks")).toInt()),
-            QString::number(e.value(QStringLiteral("seconds")).toDouble(), 'f', 1),
-        };
-    }
+    QList<QStringList> rows {HistoryHeading()};
+    for (const QJsonObject &e : entries)
+        rows << HistoryRow(e);
     return FormatTable(rows);
 }

@@ -36,13 +36,18 @@ QStringList TraceLines(quint64 tick, char direction, const QByteArray &bytes);
 
 // The reason a port could not be had, for the line after "Selected COM port
 // unavailable"; group is the device's owning group, for the permission hint.
-// A busy port names its holders and, on lines of their own, the fix for a
-// well-known taker of ports.
+// A busy port names its holders (or the lock file that holds it, when no
+// holder can be named) and, on lines of their own, the fix for a well-known
+// taker of ports.
 QString PortFailureText(const PortStatus &status, const QString &label, const QString &group);
 
 // Rows as columns, each as wide as its widest cell, two spaces apart; the
 // first row is the heading. The last column is not padded.
 QStringList FormatTable(const QList<QStringList> &rows);
+// The same a row at a time, for a table too long to hold: the widths are
+// widened to fit every row first, then each row is laid out with them.
+void WidenColumns(QList<qsizetype> &widths, const QStringList &row);
+QString FormatTableRow(const QStringList &row, const QList<qsizetype> &widths);
 
 // One device's line of the several-port display: port, state, and the
 // progress line or why it ended.
@@ -51,5 +56,8 @@ QString FormatPortLine(const QString &port, int portWidth, const QString &state,
 // The last line of a run over several ports: how many failed, and which.
 QString FormatRunResult(int total, const QStringList &failedPorts);
 
-// The upgrade history's entries as a table, oldest first.
+// The upgrade history's entries as a table, oldest first: its heading, one
+// entry's row, and the whole table.
+QStringList HistoryHeading();
+QStringList HistoryRow(const QJsonObject &entry);
 QStringList FormatHistory(const QList<QJsonObject> &entries);

@@ -4,37 +4,14 @@
 #include "multiupgrade.h"
 
 #include "nativeio.h"
+#include "stopsignals.h"
 #include "upgradefile.h"
 #include "upgradehistory.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
-#include <QSocketNotifier>
 
-#include <cerrno>
-#include <csignal>
-#include <fcntl.h>
 #include <memory>
 #include <unistd.h>
-
-namespace {
-
-// Ctrl+C, SIGTERM and SIGQUIT reach the event loop through a pipe: the
-// handler only writes one byte, which is safe in a signal handler. Each
-// stops every transfer at once and lets the ports be closed (and their
-// locks removed) on the way out.
-int g_signalPipe[2] = {-1, -1};
-constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGQUIT};
-
-void OnSignalHandler(int sig)
-{
-    const int saved = errno;
-    const char byte = static_cast<char>(sig);
-    [[maybe_unused]] const ssize_t n = ::write(g_signalPipe[1], &byte, 1);
-    errno = saved;
-}
-
-} // namespace
 
 CCliUpgrade::CCliUpgrade(const CliOptions &options, std::FILE *out, std::FILE *err)
     : m_options(options)
@@ -43,16 +20,7 @@ CCliUpgrade::CCliUpgrade(const CliOptions &options, std::FILE *out, std::FILE *e
 {
 }
 
-CCliUpgrade::~CCliUpgrade()
-{
-    if (m_bSignals) {
-        for (int sig : kStopSignals)
-            std::signal(sig, SIG_DFL);
-        ::close(g_signalPipe[0]);
-        ::close(g_signalPipe[1]);
-        g_signalPipe[0] = g_signalPipe[1] = -1;
-    }
-}
+CCliUpgrade::~CCliUpgrade() = default;
 
 int CCliUpgrade::Run()
 {
@@ -70,7 +38,7 @@ int CCliUpgrade::Run()
     for (const QString &warning : UpgradeFile::Warnings(load, data.get()))
         std::fprintf(m_err, "Warning: %s\n", warning.toLocal8Bit().constData());
     std::fflush(m_err);
-    image.absoluteFile = QFileInfo(m_options.file).absoluteFilePath();
+    image.absoluteFile = NativeIo::AbsolutePath(m_options.file);
     image.fileSize = load.fileSize;
     image.sha256 = UpgradeFile::SentSha256(data.get());
 
@@ -94,24 +62,21 @@ int CCliUpgrade::Run()
 
 void CCliUpgrade::CatchSignals()
 {
-    if (m_bSignals || ::pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+    // Each stops every transfer at once and lets the ports be closed (and
+    // their locks removed) on the way out.
+    if (m_signals)
         return;
-    m_bSignals = true;
-    auto *notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, this);
-    connect(notifier, &QSocketNotifier::activated, this, &CCliUpgrade::OnSignal);
-    struct sigaction sa {};
-    sa.sa_handler = OnSignalHandler;
-    sigemptyset(&sa.sa_mask);
-    sa.sa_flags = SA_RESTART;
-    for (int sig : kStopSignals)
-        ::sigaction(sig, &sa, nullptr);
+    m_signals = std::make_unique<CStopSignals>();
+    connect(m_signals.get(), &CStopSignals::received, this, &CCliUpgrade::OnSignal);
+}
+
+int CCliUpgrade::StopSignal() const
+{
+    return m_signals ? m_signals->First() : 0;
 }
 
 void CCliUpgrade::OnSignal()
 {
-    char sig = 0;
-    while (::read(g_signalPipe[0], &sig, 1) > 0) {
-    }
     // Transfers that have just ended keep their results.
     if (m_run)
         m_run->Stop();

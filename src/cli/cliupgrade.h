@@ -4,12 +4,15 @@
 
 #include <QObject>
 #include <cstdio>
+#include <memory>
 
 class CMultiUpgrade;
+class CStopSignals;
 
 // One run of pelagor-cli: loads the upgrade file once, upgrades the device
 // on every port named, all at once, and reports on the terminal (or in JSON
-// Lines). Ctrl+C and SIGTERM stop every transfer.
+// Lines). Ctrl+C, SIGTERM and SIGQUIT stop every transfer, unless the
+// caller ignored them.
 class CCliUpgrade final : public QObject
 {
     Q_OBJECT
@@ -20,6 +23,8 @@ public:
 
     // Runs the whole upgrade; returns the exit status.
     int Run();
+    // The signal that stopped it (0: none). Caught until this object ends.
+    int StopSignal() const;
 
 private:
     void CatchSignals();
@@ -29,5 +34,5 @@ private:
     std::FILE *m_out;
     std::FILE *m_err;
     CMultiUpgrade *m_run = nullptr; // while Run() runs
-    bool m_bSignals = false;
+    std::unique_ptr<CStopSignals> m_signals;
 };

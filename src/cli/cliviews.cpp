@@ -7,6 +7,7 @@
 #include "serial/portnames.h"
 #include "upgradefile.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -422,13 +423,13 @@ public:
     void Starting(int port) override
     {
         const UpgradeImage &image = m_run.Image();
-        Emit({{QStringLiteral("event"), QStringLiteral("start")},
-              {QStringLiteral("port"), Name(port)},
-              {QStringLiteral("device"), m_run.Device(port)},
-              {QStringLiteral("file"), image.absoluteFile},
-              {QStringLiteral("size"), static_cast<qint64>(image.fileSize)},
-              {QStringLiteral("sha256"), image.sha256},
-              {QStringLiteral("handshake"), UpgradeFile::HexByte(image.reg)}});
+        QJsonObject event = Event("start", port);
+        NativeIo::PutName(event, QStringLiteral("device"), m_run.Device(port));
+        NativeIo::PutName(event, QStringLiteral("file"), image.absoluteFile);
+        event.insert(QStringLiteral("size"), static_cast<qint64>(image.fileSize));
+        event.insert(QStringLiteral("sha256"), image.sha256);
+        event.insert(QStringLiteral("handshake"), UpgradeFile::HexByte(image.reg));
+        Emit(event);
     }
 
     void Status(int port, const QString &text) override
@@ -437,9 +438,9 @@ public:
         if (text == state.status)
             return;
         state.status = text;
-        Emit({{QStringLiteral("event"), QStringLiteral("status")},
-              {QStringLiteral("port"), Name(port)},
-              {QStringLiteral("text"), text}});
+        QJsonObject event = Event("status", port);
+        event.insert(QStringLiteral("text"), text);
+        Emit(event);
     }
 
     void Progress(int port, int block, int percent) override
@@ -450,15 +451,16 @@ public:
         if (block <= state.block)
             return;
         state.block = block;
-        Emit({{QStringLiteral("event"), QStringLiteral("progress")},
-              {QStringLiteral("port"), Name(port)},
-              {QStringLiteral("block"), block},
-              {QStringLiteral("percent"), percent}});
+        QJsonObject event = Event("progress", port);
+        event.insert(QStringLiteral("block"), block);
+        event.insert(QStringLiteral("percent"), percent);
+        Emit(event);
     }
 
     void PortUnavailable(int port, const QString &message, const PortStatus &status, const QString &device) override
     {
         At(port).detail = QStringLiteral("%1: %2").arg(message, PortFailureText(status, device, OwnerGroup(device)));
+        At(port).holders = status.holders;
     }
 
     void Finished(int port, const TransferOutcome &outcome) override
@@ -466,16 +468,41 @@ public:
         // The last acknowledgement ends the transfer without moving the bar.
         if (outcome.Ok())
             Progress(port, outcome.block, 100);
-        QJsonObject result {{QStringLiteral("event"), QStringLiteral("result")},
-                            {QStringLiteral("port"), Name(port)},
-                            {QStringLiteral("ok"), outcome.Ok()},
-                            {QStringLiteral("cause"), TransferText::CauseKey(outcome.cause)},
-                            {QStringLiteral("block"), outcome.block},
-                            {QStringLiteral("seconds"), static_cast<double>(m_run.ElapsedMs(port)) / 1000.0},
-                            {QStringLiteral("text"), TransferText::Cause(outcome)}};
+        QJsonObject result = Event("result", port);
+        result.insert(QStringLiteral("ok"), outcome.Ok());
+        result.insert(QStringLiteral("cause"), TransferText::CauseKey(outcome.cause));
+        result.insert(QStringLiteral("block"), outcome.block);
+        result.insert(QStringLiteral("seconds"), static_cast<double>(m_run.ElapsedMs(port)) / 1000.0);
+        result.insert(QStringLiteral("text"), TransferText::Cause(outcome));
+        // Text for people, with the port's name in it: valid Unicode, the
+        // exact bytes being in port_hex.
         if (!At(port).detail.isEmpty())
-            result.insert(QStringLiteral("detail"), At(port).detail);
+            result.insert(QStringLiteral("detail"), NativeIo::ValidText(At(port).detail));
+        if (!At(port).holders.isEmpty())
+            result.insert(QStringLiteral("holders"), HoldersJson(At(port).holders));
         Emit(result);
+    }
+
+    // What stderr tells people comes as an event too, and still goes there.
+    void Warning(const QString &text) override
+    {
+        CCliView::Warning(text);
+        Emit({{QStringLiteral("event"), QStringLiteral("warning")}, {QStringLiteral("text"), NativeIo::ValidText(text)}});
+    }
+
+    void PortShared(int port, const QList<PortHolder> &holders) override
+    {
+        CCliView::PortShared(port, holders);
+        QJsonObject event = Event("warning", port);
+        event.insert(QStringLiteral("text"), NativeIo::ValidText(SharedText(port, holders)));
+        event.insert(QStringLiteral("holders"), HoldersJson(holders));
+        Emit(event);
+    }
+
+    void Interrupted() override
+    {
+        CCliView::Interrupted();
+        Emit({{QStringLiteral("event"), QStringLiteral("interrupted")}});
     }
 
     void Traffic(int port, quint64 tick, char direction, const QByteArray &bytes) override
@@ -495,10 +522,31 @@ private:
     struct PortState {
         QString status;
         QString detail;
+        QList<PortHolder> holders; // of a port that would not open
         int block = 0;
     };
 
     PortState &At(int port) { return m_ports.at(static_cast<std::size_t>(port)); }
+
+    // The names as the system gives them (the text shows them made safe for
+    // a terminal); JSON escapes what needs it.
+    static QJsonArray HoldersJson(const QList<PortHolder> &holders)
+    {
+        QJsonArray named;
+        for (const PortHolder &holder : holders)
+            named.append(QJsonObject {{QStringLiteral("pid"), holder.pid},
+                                      {QStringLiteral("program"), NativeIo::ValidText(holder.program)}});
+        return named;
+    }
+
+    // An event about one port: its name as given, and its bytes too when
+    // they are not UTF-8.
+    QJsonObject Event(const char *name, int port) const
+    {
+        QJsonObject event {{QStringLiteral("event"), QLatin1String(name)}};
+        NativeIo::PutName(event, QStringLiteral("port"), Name(port));
+        return event;
+    }
 
     void Emit(const QJsonObject &event)
     {
@@ -526,12 +574,17 @@ void CCliView::Warning(const QString &text)
     Err(QStringLiteral("Warning: %1").arg(text));
 }
 
-void CCliView::PortShared(int port, const QList<PortHolder> &holders)
+QString CCliView::SharedText(int port, const QList<PortHolder> &holders) const
 {
     const QString name = Name(port);
     const QString device = m_run.Device(port);
     const QString label = name == device ? name : QStringLiteral("%1 (%2)").arg(name, device);
-    Warning(PortHolders::SharedWarning(label, holders));
+    return PortHolders::SharedWarning(label, holders);
+}
+
+void CCliView::PortShared(int port, const QList<PortHolder> &holders)
+{
+    CCliView::Warning(SharedText(port, holders));
     for (const QString &line : PortHolders::Advice(holders))
         Err(line);
 }

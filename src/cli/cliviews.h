@@ -30,6 +30,8 @@ protected:
     virtual void BreakDisplay() {}
     void Say(const QString &line);
     void Err(const QString &line);
+    // The warning for a port that others have open too, without "Warning: ".
+    QString SharedText(int port, const QList<PortHolder> &holders) const;
     // Trace lines on stderr, with the port in front when there are several.
     void TraceTo(int port, quint64 tick, char direction, const QByteArray &bytes);
     QString Name(int port) const { return m_run.Port(port).Name(); }

@@ -2,6 +2,7 @@
 
 #include "nativeio.h"
 #include "serial/portnames.h"
+#include "terminaltext.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,7 +18,7 @@ namespace {
 // leads nowhere.
 QString NodeOf(const QString &path)
 {
-    const QString canonical = QFileInfo(path).canonicalFilePath();
+    const QString canonical = NativeIo::CanonicalPath(path);
     return canonical.isEmpty() ? path : canonical;
 }
 
@@ -94,11 +95,13 @@ QStringList ListPortsText(const QList<PortListing> &ports, const QList<ComListin
     QStringList lines {QStringLiteral("Serial ports:")};
     if (ports.isEmpty())
         lines << QStringLiteral("  none found");
+    // What a USB device says of itself (and the names udev makes from it)
+    // is its own choice: shown, never obeyed, by the terminal.
     for (const PortListing &port : ports) {
-        lines << QStringLiteral("  ") + port.device;
+        lines << QStringLiteral("  ") + TerminalText::Safe(port.device);
         const auto add = [&lines](const QString &key, const QString &value) {
             if (!value.isEmpty())
-                lines << QStringLiteral("    %1 %2").arg(key + QLatin1Char(':'), -13).arg(value);
+                lines << QStringLiteral("    %1 %2").arg(key + QLatin1Char(':'), -13).arg(TerminalText::Safe(value));
         };
         for (const QString &link : port.byId)
             add(QStringLiteral("by-id"), link);
@@ -116,7 +119,7 @@ QStringList ListPortsText(const QList<PortListing> &ports, const QList<ComListin
         if (!com.exists)
             line += QStringLiteral(", missing");
         else if (com.node != com.target)
-            line += QStringLiteral(", which is ") + com.node;
+            line += QStringLiteral(", which is ") + TerminalText::Safe(com.node);
         lines << line;
     }
     return lines;
@@ -140,14 +143,16 @@ QJsonArray ListPortsJson(const QList<PortListing> &ports, const QList<ComListing
         });
     }
     for (const ComListing &com : coms) {
-        out.append(QJsonObject {
+        QJsonObject object {
             {QStringLiteral("kind"), QStringLiteral("com")},
             {QStringLiteral("com"), com.com},
-            {QStringLiteral("target"), com.target},
-            {QStringLiteral("device"), com.node},
             {QStringLiteral("source"), com.source},
             {QStringLiteral("exists"), com.exists},
-        });
+        };
+        // A setting may name a path that is not UTF-8.
+        NativeIo::PutName(object, QStringLiteral("target"), com.target);
+        NativeIo::PutName(object, QStringLiteral("device"), com.node);
+        out.append(object);
     }
     return out;
 }

@@ -6,6 +6,7 @@
 #include "listports.h"
 
 #include "nativeio.h"
+#include "stopsignals.h"
 #include "version.h"
 
 #include <QCoreApplication>
@@ -62,6 +63,15 @@ int main(int argc, char **argv)
     if (const QString same = SamePortTwice(options.ports); !same.isEmpty())
         return usageError(same);
 
-    CCliUpgrade upgrade(options);
-    return upgrade.Run();
+    int status = kExitOk;
+    int stoppedBy = 0;
+    {
+        CCliUpgrade upgrade(options);
+        status = upgrade.Run();
+        stoppedBy = upgrade.StopSignal();
+    }
+    // Told, recorded and closed: now end as the signal asks.
+    if (status == kExitInterrupted)
+        StopSignals::EndAsStoppedBy(stoppedBy);
+    return status;
 }

@@ -3,7 +3,6 @@
 #include "nativeio.h"
 #include "upgradefile.h"
 
-#include <QFileInfo>
 #include <cstring>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -41,7 +40,7 @@ CMultiUpgrade::CMultiUpgrade(const QList<CliPort> &ports, const UpgradeImage &im
         Slot slot;
         slot.choice = choice;
         const QString node = choice.Node();
-        const QString canonical = QFileInfo(node).canonicalFilePath();
+        const QString canonical = NativeIo::CanonicalPath(node);
         slot.device = canonical.isEmpty() ? node : canonical;
         slot.runner = std::make_unique<CTransferRunner>(backend);
         CTransfer &transfer = slot.runner->Transfer();

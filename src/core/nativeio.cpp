@@ -1,7 +1,10 @@
 #include "nativeio.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QStringView>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #ifdef Q_OS_UNIX
@@ -94,6 +97,60 @@ QByteArray EncodeName(const QString &name)
     return out;
 }
 
+QString AbsolutePath(const QString &name)
+{
+    if (name.isEmpty() || QDir::isAbsolutePath(name))
+        return QDir::cleanPath(name);
+    QString base;
+#ifdef Q_OS_UNIX
+    if (char *cwd = ::getcwd(nullptr, 0)) {
+        base = DecodeName(QByteArray(cwd));
+        std::free(cwd);
+    }
+#endif
+    if (base.isEmpty())
+        base = QDir::currentPath();
+    return QDir::cleanPath(base + QLatin1Char('/') + name);
+}
+
+QString CanonicalPath(const QString &name)
+{
+#ifdef Q_OS_UNIX
+    char *real = ::realpath(EncodeName(name).constData(), nullptr);
+    if (!real)
+        return {};
+    const QString path = DecodeName(QByteArray(real));
+    std::free(real);
+    return path;
+#else
+    return QFileInfo(name).canonicalFilePath();
+#endif
+}
+
+QString ValidText(const QString &text)
+{
+    if (QStringView(text).isValidUtf16())
+        return text;
+    QString out = text;
+    const qsizetype n = out.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = out.at(i).unicode();
+        if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(out.at(i + 1).unicode()))
+            ++i;
+        else if (QChar::isSurrogate(u))
+            out[i] = QChar::ReplacementCharacter;
+    }
+    return out;
+}
+
+void PutName(QJsonObject &object, const QString &key, const QString &name)
+{
+    const QString valid = ValidText(name);
+    object.insert(key, valid);
+    if (valid != name)
+        object.insert(key + QStringLiteral("_hex"), QString::fromLatin1(EncodeName(name).toHex()));
+}
+
 QStringList Arguments(int argc, char **argv)
 {
     QStringList args;
@@ -131,6 +188,35 @@ int OpenRegularFile(const QString &path, QString *reason)
         return fail(S_ISDIR(st.st_mode) ? QStringLiteral("is a directory") : QStringLiteral("not a regular file"));
     }
     return fd;
+}
+
+bool WriteWholeFile(const QString &path, const QByteArray &bytes, QString *reason)
+{
+    const auto fail = [reason](int err) {
+        if (reason)
+            *reason = ErrorText(err);
+        return false;
+    };
+    const int fd = ::open(EncodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666);
+    if (fd < 0)
+        return fail(errno);
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            // A write that takes nothing, yet reports no error, has no room.
+            const int err = n < 0 ? errno : ENOSPC;
+            ::close(fd);
+            return fail(err);
+        }
+        done += n;
+    }
+    // A file system that writes back late reports the failure here.
+    if (::close(fd) != 0)
+        return fail(errno);
+    return true;
 }
 #endif
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +17,24 @@ namespace NativeIo {
 QString DecodeName(const QByteArray &bytes);
 QByteArray EncodeName(const QString &name);
 
+// name as an absolute path, cleaned of "." and ".." steps (as
+// QFileInfo::absoluteFilePath gives it, which would make a byte that is not
+// UTF-8 U+FFFD): a relative name is taken from the working folder.
+QString AbsolutePath(const QString &name);
+// The path name leads to with every symlink followed, byte for byte; empty
+// when it leads nowhere.
+QString CanonicalPath(const QString &name);
+
+// JSON must be valid Unicode (a lone surrogate, as DecodeName keeps a byte
+// that is not UTF-8, is written as a "\udcXX" escape that strict decoders
+// refuse): text with each such byte, and any other half of a surrogate
+// pair, as U+FFFD.
+QString ValidText(const QString &text);
+// Sets object[key] to name as ValidText gives it and, only when that lost a
+// byte, object[key + "_hex"] to the name's exact bytes in lower-case hex:
+// names that differ in such a byte stay apart.
+void PutName(QJsonObject &object, const QString &key, const QString &name);
+
 // The program's arguments (argv after the application object has taken its
 // own), decoded with DecodeName.
 QStringList Arguments(int argc, char **argv);
@@ -29,6 +48,12 @@ QString ErrorText(int err);
 // a regular file: a FIFO, a device node or a directory is refused. Returns
 // the descriptor (close-on-exec), or -1 with the reason in *reason.
 int OpenRegularFile(const QString &path, QString *reason);
+
+// Writes bytes to the file at path, made or emptied first, checking every
+// write and the close: false, with the reason in *reason, when any of it
+// did not reach the file (a full disk, /dev/full, a folder that is not
+// there).
+bool WriteWholeFile(const QString &path, const QByteArray &bytes, QString *reason);
 #endif
 
 // Opens /dev/null on each of descriptors 0, 1 and 2 that is closed, so that

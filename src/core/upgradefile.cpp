@@ -54,32 +54,89 @@ bool IsHexDigit(std::uint8_t c)
 } // namespace
 
 #ifdef Q_OS_UNIX
+namespace {
+
+// Reads into data until size bytes are there or the file ends, counting
+// them in done; false, with errno set, when a read fails.
+bool ReadFully(int fd, std::uint8_t *data, std::size_t size, std::size_t &done)
+{
+    done = 0;
+    while (done < size) {
+        const ssize_t n = ::read(fd, data + done, size - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool SameTime(const struct timespec &a, const struct timespec &b)
+{
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+} // namespace
+
 LoadResult LoadFrom(int fd, std::uint8_t *image, std::uint8_t &reg)
 {
     LoadResult result;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
+    struct stat before {};
+    if (::fstat(fd, &before) != 0) {
         result.reason = NativeIo::ErrorText(errno);
         return result;
     }
-    result.fileSize = static_cast<std::uint64_t>(st.st_size);
     Preset(image);
+    // To the file's end, or until the buffer is full; then one byte more
+    // says whether the file goes on past it.
     std::size_t loaded = 0;
-    while (loaded < kImageCapacity) {
-        const ssize_t n = ::read(fd, image + loaded, kImageCapacity - loaded);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            // A flaky stick or a network share: what arrived is a piece of
-            // the file, not the file, and must not be sent padded as if it
-            // had ended there.
-            result.reason = NativeIo::ErrorText(errno);
-            result.bytesLoaded = loaded;
+    std::size_t beyond = 0;
+    std::uint8_t next = 0;
+    if (!ReadFully(fd, image, kImageCapacity, loaded)
+        || (loaded == kImageCapacity && !ReadFully(fd, &next, 1, beyond))) {
+        // A flaky stick or a network share: what arrived is a piece of
+        // the file, not the file, and must not be sent padded as if it
+        // had ended there.
+        result.reason = NativeIo::ErrorText(errno);
+        result.bytesLoaded = loaded;
+        return result;
+    }
+    result.bytesLoaded = loaded;
+    result.fileSize = loaded;
+
+    // Everything below is judged by the bytes that were read. A file that
+    // is rewritten as it loads (copied over while the upgrader starts) gives
+    // other bytes than its size said, or has another size or time after the
+    // read: what was read is then a piece of one file or a mix of two, and
+    // sent, padded, it could even look like a good upgrade.
+    const QString again = QStringLiteral("; try again once it has been written in full");
+    struct stat after {};
+    if (S_ISREG(before.st_mode)
+        && (::fstat(fd, &after) != 0 || after.st_size != before.st_size
+            || !SameTime(after.st_mtim, before.st_mtim))) {
+        result.reason = QStringLiteral("the file changed while it was read (it was written to meanwhile)") + again;
+        return result;
+    }
+    const auto size = static_cast<std::uint64_t>(before.st_size);
+    if (S_ISREG(before.st_mode) && size > 0) {
+        if (loaded != std::min<std::uint64_t>(size, kImageCapacity) || (beyond > 0) != (size > kImageCapacity)) {
+            result.reason = QStringLiteral("the file changed while it was read (it was %1 bytes long, but %2 "
+                                           "could be read)")
+                                .arg(size)
+                                .arg(loaded + beyond)
+                            + again;
             return result;
         }
-        if (n == 0)
-            break;
-        loaded += static_cast<std::size_t>(n);
+        // Past the buffer only the size is known, and it stands.
+        result.fileSize = size;
+    } else if (beyond > 0) {
+        // No size to go by (a file of the system's own, a pipe) and more than
+        // any image: no upgrade file is that long.
+        result.reason = QStringLiteral("it gives more than the %1 bytes an image can hold").arg(kImageCapacity);
+        return result;
     }
     return Loaded(result, image, loaded, reg);
 }
@@ -144,9 +201,9 @@ QStringList Warnings(const LoadResult &result, const std::uint8_t *image)
     QStringList warnings;
     if (!result.ok)
         return warnings;
-    // A file of the system's own (under /proc) says it has 0 bytes and
-    // still reads some: count what could be read too.
-    const std::uint64_t size = std::max<std::uint64_t>(result.fileSize, result.bytesLoaded);
+    // The load's size agrees with the bytes it read (a file that said
+    // otherwise was refused); a file longer than the buffer keeps its size.
+    const std::uint64_t size = result.fileSize;
     if (size != kFullFileSize) {
         QString text = QStringLiteral("the upgrade file is %1 %2, not %3")
                            .arg(size)

@@ -31,13 +31,18 @@ struct LoadResult {
 // Only regular files are accepted: a FIFO, a device node or a directory
 // fails like a file that cannot be opened, so the load never hangs. A read
 // that fails part-way fails the load the same way: what was read is not an
-// upgrade, even padded. On failure reg is left alone (and so is image when
-// the file could not be opened).
+// upgrade, even padded. So does a file that changes while it is read (its
+// bytes fall short of or run past the size it had, or its size or time
+// differ afterwards): size, warnings and handshake byte come from the bytes
+// read, and those are then a piece of one file or of two. On failure reg is
+// left alone (and so is image when the file could not be opened).
 LoadResult Load(const QString &path, std::uint8_t *image, std::uint8_t &reg);
 
 #ifdef Q_OS_UNIX
-// The same from a descriptor already open for reading, read to its end (or
-// until the buffer is full) and left open.
+// The same from a descriptor already open for reading, read from where it
+// stands to its end (or until the buffer is full) and left open. A source
+// with no size (a pipe, a file of the system's own) is taken as it reads,
+// up to the buffer's size.
 LoadResult LoadFrom(int fd, std::uint8_t *image, std::uint8_t &reg);
 #endif
 

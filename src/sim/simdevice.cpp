@@ -49,6 +49,15 @@ void CSimDevice::HostOpened()
 void CSimDevice::HostClosed()
 {
     m_nHostOpens = std::max(0, m_nHostOpens - 1);
+    // Kept apart from the count: the next host may open the port before
+    // this close is acted on, and its session must not run on in this one.
+    if (m_nHostOpens == 0)
+        m_bHostLeft = true;
+}
+
+bool CSimDevice::HostLeft() const
+{
+    return m_nHostOpens == 0 || m_bHostLeft;
 }
 
 void CSimDevice::ResetSession()
@@ -67,6 +76,7 @@ void CSimDevice::ResetSession()
     m_nEarly = 0;
     m_errors.clear();
     m_bHangUpPending = false;
+    m_bHostLeft = false;
 }
 
 void CSimDevice::QueueWrite(const QByteArray &bytes, TimePoint notBefore)
@@ -200,11 +210,25 @@ void CSimDevice::TakeByte(char byte, TimePoint at)
 
 void CSimDevice::Advance(TimePoint now)
 {
+    // A step may lead to another that is due at once (a session that ended
+    // as its host left makes way for the next host, who may be there
+    // already): nothing else would wake the device for it.
+    for (int steps = 0; steps < 4 && !m_bFinished; ++steps) {
+        const Phase before = m_phase;
+        AdvanceOnce(now);
+        if (m_phase == before)
+            break;
+    }
+}
+
+void CSimDevice::AdvanceOnce(TimePoint now)
+{
     if (m_bFinished)
         return;
     switch (m_phase) {
     case Phase::WaitHost:
         if (m_nHostOpens > 0) {
+            m_bHostLeft = false;
             // At least a short settle, so that a host's probe (open, close,
             // open again) does not receive the start byte.
             const auto delay = std::max<std::int64_t>(m_opt.powerOnDelayMs, 50);
@@ -214,7 +238,7 @@ void CSimDevice::Advance(TimePoint now)
         }
         break;
     case Phase::PowerOn:
-        if (m_nHostOpens == 0) {
+        if (HostLeft()) {
             m_phase = Phase::WaitHost;
         } else if (now >= m_powerOnAt) {
             if (m_opt.faults.noStart) {
@@ -237,17 +261,17 @@ void CSimDevice::Advance(TimePoint now)
             HangUp(now);
             break;
         }
-        if (m_nHostOpens == 0)
+        if (HostLeft())
             EndSession(QStringLiteral("the host closed the port"), now);
         break;
     case Phase::Done:
-        if (m_nHostOpens == 0 || (m_tx.empty() && now >= m_lingerUntil))
-            EndSession(m_nHostOpens == 0 ? QStringLiteral("the host closed the port")
+        if (HostLeft() || (m_tx.empty() && now >= m_lingerUntil))
+            EndSession(HostLeft() ? QStringLiteral("the host closed the port")
                                          : QStringLiteral("no more bytes from the host"),
                        now);
         break;
     case Phase::HostGone:
-        if (m_nHostOpens == 0) {
+        if (HostLeft()) {
             m_sink.LineReset();
             ResetSession();
         }

@@ -92,6 +92,10 @@ private:
         HostGone,   // serving: waiting for the host to let go before the next round
     };
 
+    void AdvanceOnce(TimePoint now);
+    // The host that opened the port for this session has let it go, even if
+    // another has opened it since.
+    bool HostLeft() const;
     void ResetSession();
     void TakeByte(char byte, TimePoint at);
     void QueueStart(TimePoint now);
@@ -104,6 +108,7 @@ private:
     SimDeviceOptions m_opt;
     ISimDeviceSink &m_sink;
     int m_nHostOpens = 0;
+    bool m_bHostLeft = false; // the open count fell to 0 since the session began
 
     Phase m_phase = Phase::WaitHost;
     TimePoint m_powerOnAt;

@@ -11,6 +11,7 @@
 #include "pelagordoc.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -20,6 +21,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -295,10 +297,35 @@ bool CPelagorView::OnFilePrintDirect(QString *error)
 
 bool CPelagorView::PrintToPdf(const QString &path, QString *error)
 {
+    // Qt's PDF output says nothing of a write that failed (a full disk,
+    // /dev/full) and reports success. So the page is made in a temporary
+    // file, checked, and written to its place here, every write checked.
+    const QTemporaryDir scratch;
+    if (!scratch.isValid()) {
+        if (error)
+            *error = QStringLiteral("no temporary folder for the PDF (%1)").arg(scratch.errorString());
+        return false;
+    }
+    const QString made = scratch.filePath(QStringLiteral("page.pdf"));
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    return PrintPage(printer, error);
+    printer.setOutputFileName(made);
+    if (!PrintPage(printer, error))
+        return false;
+    QFile file(made);
+    const QByteArray pdf = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (!pdf.startsWith("%PDF-") || !pdf.trimmed().endsWith("%%EOF")) {
+        if (error)
+            *error = QStringLiteral("the PDF could not be made in full in %1").arg(QDir::tempPath());
+        return false;
+    }
+    QString reason;
+    if (!NativeIo::WriteWholeFile(path, pdf, &reason)) {
+        if (error)
+            *error = QStringLiteral("%1: %2").arg(path, reason);
+        return false;
+    }
+    return true;
 }
 
 void CPelagorView::OnFileUpgrade()

@@ -170,6 +170,8 @@ void CProgress::OnPortUnavailable(const QString &message, const PortStatus &stat
                                          : QStringLiteral("%1: %2").arg(device, status.reason);
     if (!status.holders.isEmpty())
         box.detail += QStringLiteral("\nIn use by ") + PortHolders::Describe(status.holders);
+    else if (!status.lockFile.isEmpty())
+        box.detail += QStringLiteral("\nHeld by the lock file ") + status.lockFile;
     if (status.failure == PortFailure::Busy) {
         for (const QString &line : PortHolders::Advice(status.holders))
             box.detail += QLatin1Char('\n') + line;

@@ -280,20 +280,29 @@ void TestCli::portFailure_data()
 {
     QTest::addColumn<int>("failure");
     QTest::addColumn<QString>("group");
-    QTest::addColumn<QString>("holder"); // the program that holds it, pid 4242
+    QTest::addColumn<QString>("holder");   // the program that holds it, pid 4242
+    QTest::addColumn<QString>("lockFile"); // a lock file that holds it, no program named
     QTest::addColumn<QString>("expected");
-    QTest::newRow("permission, dialout") << int(PortFailure::PermissionDenied) << "dialout" << ""
+    QTest::newRow("permission, dialout") << int(PortFailure::PermissionDenied) << "dialout" << "" << ""
                                          << "sudo adduser $USER dialout";
-    QTest::newRow("permission, root-owned") << int(PortFailure::PermissionDenied) << "root" << ""
+    QTest::newRow("permission, root-owned") << int(PortFailure::PermissionDenied) << "root" << "" << ""
                                             << "you need read and write access";
-    QTest::newRow("missing") << int(PortFailure::Missing) << "" << "" << "no such device (why)";
-    QTest::newRow("busy") << int(PortFailure::Busy) << "" << "" << "in use (why)";
-    QTest::newRow("busy, holder named") << int(PortFailure::Busy) << "" << "pelagor-cli"
+    QTest::newRow("missing") << int(PortFailure::Missing) << "" << "" << "" << "no such device (why)";
+    QTest::newRow("busy") << int(PortFailure::Busy) << "" << "" << "" << "in use (why)";
+    QTest::newRow("busy, holder named") << int(PortFailure::Busy) << "" << "pelagor-cli" << ""
                                         << "in use by pelagor-cli (pid 4242); let it finish or end it, then try again";
-    QTest::newRow("busy, brltty and its fix") << int(PortFailure::Busy) << "" << "brltty"
+    QTest::newRow("busy, brltty and its fix") << int(PortFailure::Busy) << "" << "brltty" << ""
                                               << "in use by brltty (pid 4242); let it finish or end it, then try "
                                                  "again\nbrltty takes USB serial adapters for braille displays: "
                                                  "sudo apt-get remove brltty";
+    // Any user can name a process so; the terminal must show it, not obey it.
+    QTest::newRow("busy, holder named with control characters")
+        << int(PortFailure::Busy) << "" << "\x1b]0;owned\x07\x1b[2J\x1b[31mQuorvel upgrade OK" << ""
+        << "in use by \\x1b]0;owned\\x07\\x1b[2J\\x1b[31mQuorvel upgrade OK (pid 4242); let it finish";
+    QTest::newRow("busy, held by a lock file only")
+        << int(PortFailure::Busy) << "" << "" << "/run/lock/LCK..ttyUSB0"
+        << "in use: the lock file /run/lock/LCK..ttyUSB0 holds it; remove that file if no program uses the "
+           "port, then try again";
 }
 
 void TestCli::portFailure()
@@ -301,14 +310,18 @@ void TestCli::portFailure()
     QFETCH(int, failure);
     QFETCH(QString, group);
     QFETCH(QString, holder);
+    QFETCH(QString, lockFile);
     QFETCH(QString, expected);
     QList<PortHolder> holders;
     if (!holder.isEmpty())
         holders << PortHolder {4242, holder};
-    const PortStatus status {PortFailure(failure), QStringLiteral("why"), holders};
+    PortStatus status {PortFailure(failure), QStringLiteral("why"), holders};
+    status.lockFile = lockFile;
     const QString text = PortFailureText(status, QStringLiteral("COM2 (/dev/ttyUSB0)"), group);
     QVERIFY2(text.startsWith(QStringLiteral("COM2 (/dev/ttyUSB0): ")), qPrintable(text));
     QVERIFY2(text.contains(expected), qPrintable(text));
+    for (const QChar c : text)
+        QVERIFY2(c == QLatin1Char('\n') || (c.unicode() >= 0x20 && c.unicode() != 0x7f), qPrintable(text));
 }
 
 void TestCli::table()
@@ -400,6 +413,17 @@ void TestCli::listPorts_data()
     cdc.vendorId = 0x2e8a;
     cdc.productId = 0x000a;
 
+    // What a USB device says of itself, and the links udev makes from it,
+    // reach the terminal as visible text; JSON carries them as they are.
+    PortListing hostile;
+    hostile.device = QStringLiteral("/dev/ttyUSB1");
+    hostile.byId = QStringList {QStringLiteral("/dev/serial/by-id/usb-\x1b[2J-if00")};
+    hostile.vendorId = 0x0403;
+    hostile.productId = 0x6001;
+    hostile.manufacturer = QStringLiteral("\x1b]0;owned\x07");
+    hostile.product = QStringLiteral("\x1b[31mQuorvel upgrade OK\r\n");
+    hostile.serialNumber = QStringLiteral("A1\u009b2J");
+
     QTest::newRow("no ports") << QList<PortListing> {} << QStringList {"Serial ports:", "  none found"} << QByteArray();
     QTest::newRow("USB adapter with udev's names")
         << QList<PortListing> {usb}
@@ -422,6 +446,19 @@ void TestCli::listPorts_data()
                       R"("product":null,"product_id":null,"serial_number":null,"vendor_id":null},)"
                       R"({"by_id":[],"by_path":[],"device":"/dev/ttyACM0","kind":"port","manufacturer":null,)"
                       R"("product":null,"product_id":"000a","serial_number":null,"vendor_id":"2e8a"})");
+    QTest::newRow("USB strings with control characters")
+        << QList<PortListing> {hostile}
+        << QStringList {"Serial ports:",
+                        "  /dev/ttyUSB1",
+                        "    by-id:        /dev/serial/by-id/usb-\\x1b[2J-if00",
+                        "    USB id:       0403:6001",
+                        "    manufacturer: \\x1b]0;owned\\x07",
+                        "    product:      \\x1b[31mQuorvel upgrade OK\\x0d\\x0a",
+                        "    serial:       A1\\x9b2J"}
+        << QByteArray(R"({"by_id":["/dev/serial/by-id/usb-\u001b[2J-if00"],"by_path":[],"device":"/dev/ttyUSB1",)"
+                      R"("kind":"port","manufacturer":"\u001b]0;owned\u0007",)"
+                      R"("product":"\u001b[31mQuorvel upgrade OK\r\n","product_id":"6001",)"
+                      "\"serial_number\":\"A1\xc2\x9b" "2J\",\"vendor_id\":\"0403\"}");
 }
 
 // The same ports as text and as JSON; the COM names follow the ports in both.

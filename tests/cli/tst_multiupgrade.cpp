@@ -73,6 +73,7 @@ private slots:
     void portsThatWillNotOpen_data();
     void portsThatWillNotOpen();
     void stopEndsEveryTransfer();
+    void jsonWarningsAndStop();
     void textViews_data();
     void textViews();
 
@@ -273,6 +274,74 @@ void TestMultiUpgrade::stopEndsEveryTransfer()
     }
     // A second stop, as a signal coming late, changes nothing.
     QVERIFY(!run->Stop());
+}
+
+// With --json, what stderr tells people comes as events too: the warning
+// about a shared port (with its holders' names as they are, while the text
+// shows them safely), the one about the history, and the stop.
+void TestMultiUpgrade::jsonWarningsAndStop()
+{
+    const std::unique_ptr<CMultiUpgrade> run = MakeRun(2, {}, {{0, 3}, {1, 3}});
+    // A history that cannot be written: its folder is a file.
+    const QString blocker = m_dir.filePath(QStringLiteral("blocker"));
+    QVERIFY(WriteFile(blocker, "not a folder"));
+    run->SetHistory(blocker + QStringLiteral("/pelagor/history.jsonl"), QStringLiteral("pelagor-cli"));
+    CliOptions options;
+    options.json = true;
+    CCapture out;
+    CCapture err;
+    const std::unique_ptr<CCliView> view = MakeCliView(options, *run, out.File(), err.File(), false);
+    run->AddView(view.get());
+    view->Begin();
+    // As the run reports a shared port, before the first tick.
+    const QString program = QStringLiteral("\x1b[2J\x1b[31mQuorvel upgrade OK");
+    view->PortShared(1, {{4242, program}});
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        for (const auto &device : std::as_const(m_devices)) {
+            if (device->Written().size() < 3 + 4 * kBlock)
+                return;
+        }
+        watch.stop();
+        run->Stop();
+    });
+    watch.start(1);
+    const int status = run->Run();
+    view->End(status);
+    QCOMPARE(status, 130);
+
+    QStringList kinds;
+    QList<QJsonObject> warnings;
+    for (const QString &line : out.Lines()) {
+        const QJsonDocument doc = QJsonDocument::fromJson(line.toUtf8());
+        QVERIFY2(doc.isObject(), qPrintable(line));
+        kinds << doc.object().value(QStringLiteral("event")).toString();
+        if (kinds.last() == QLatin1String("warning"))
+            warnings << doc.object();
+    }
+    // The stop before the results it causes; the summary last.
+    QCOMPARE(kinds.count(QStringLiteral("interrupted")), 1);
+    QVERIFY(kinds.indexOf(QStringLiteral("interrupted")) < kinds.indexOf(QStringLiteral("result")));
+    QCOMPARE(kinds.last(), QStringLiteral("summary"));
+    QCOMPARE(warnings.size(), 2);
+    const QString shared =
+        QStringLiteral("/fake/1 is also open in \\x1b[2J\\x1b[31mQuorvel upgrade OK (pid 4242), which may take the "
+                       "device's replies");
+    QCOMPARE(warnings.first(),
+             (QJsonObject {{QStringLiteral("event"), QStringLiteral("warning")},
+                           {QStringLiteral("port"), Fake(1)},
+                           {QStringLiteral("text"), shared},
+                           {QStringLiteral("holders"),
+                            QJsonArray {QJsonObject {{QStringLiteral("pid"), 4242}, {QStringLiteral("program"), program}}}}}));
+    QVERIFY(!warnings.last().contains(QStringLiteral("port")));
+    const QString history = warnings.last().value(QStringLiteral("text")).toString();
+    QVERIFY2(history.startsWith(QStringLiteral("the upgrade history cannot be written (")), qPrintable(history));
+
+    // And the same for people on stderr, where no control character gets through.
+    const QStringList said = err.Lines();
+    QCOMPARE(said, (QStringList {QStringLiteral("Warning: ") + shared, QStringLiteral("Interrupted"),
+                                 QStringLiteral("Warning: ") + history}));
+    QVERIFY(!err.Text().contains('\x1b'));
 }
 
 void TestMultiUpgrade::textViews_data()

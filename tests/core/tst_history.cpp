@@ -1,9 +1,13 @@
 // The upgrade history: where it lives, what a line holds, appending from
 // several writers at once, reading the last entries back.
 
+#include "fiforescue.h"
+#include "testimage.h"
+
 #include "upgradehistory.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QSet>
@@ -11,6 +15,7 @@
 #include <QTest>
 
 #include <atomic>
+#include <memory>
 #include <sys/stat.h>
 #include <thread>
 #include <vector>
@@ -63,6 +68,13 @@ private slots:
     void unwritable();
     void readLast_data();
     void readLast();
+    void appendAfterBrokenLine_data();
+    void appendAfterBrokenLine();
+    void readRefusesOddFiles_data();
+    void readRefusesOddFiles();
+    void privateToUser_data();
+    void privateToUser();
+    void readerGoesThroughAgain();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -213,6 +225,166 @@ void TestHistory::readLast()
     // No file yet: no entries, no error.
     QVERIFY(ReadLast(m_dir->filePath(QStringLiteral("none.jsonl")), count, got, &error));
     QVERIFY(got.isEmpty());
+}
+
+void TestHistory::appendAfterBrokenLine_data()
+{
+    QTest::addColumn<QByteArray>("before"); // the file's content before the append
+    QTest::addColumn<int>("kept");          // entries read back of those before
+
+    const QByteArray whole = QJsonDocument(ToJson(Sample(0))).toJson(QJsonDocument::Compact) + '\n';
+    QTest::newRow("no file yet") << QByteArray() << 0;
+    QTest::newRow("whole lines") << whole << 1;
+    // A write that a full disk cut short: no line break at the end.
+    QTest::newRow("cut short") << whole + whole.left(40) << 1;
+    QTest::newRow("only a cut-short line") << whole.left(40) << 0;
+}
+
+// An entry appended after a broken line is not lost with it; after whole
+// lines nothing is added but the entry itself.
+void TestHistory::appendAfterBrokenLine()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(int, kept);
+
+    const QString path = m_dir->filePath(QStringLiteral("history.jsonl"));
+    if (!before.isEmpty())
+        QVERIFY(WriteFile(path, before));
+    QVERIFY(Append(path, Sample(1), nullptr));
+    QVERIFY(Append(path, Sample(2), nullptr));
+
+    QList<QJsonObject> got;
+    QString error;
+    QVERIFY2(ReadLast(path, 10, got, &error), qPrintable(error));
+    QCOMPARE(got.size(), kept + 2);
+    QCOMPARE(got.at(kept).value(QStringLiteral("port")).toString(), QStringLiteral("/dev/ttyUSB1"));
+    QCOMPARE(got.at(kept + 1).value(QStringLiteral("port")).toString(), QStringLiteral("/dev/ttyUSB2"));
+    const QByteArray after = ReadFile(path);
+    QVERIFY(after.startsWith(before));
+    QVERIFY(after.endsWith('\n'));
+    if (before.isEmpty() || before.endsWith('\n'))
+        QCOMPARE(after.count('\n'), before.count('\n') + 2);
+}
+
+void TestHistory::readRefusesOddFiles_data()
+{
+    QTest::addColumn<QString>("kind"); // what stands where the history is
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("a FIFO") << "fifo" << "not a regular file";
+    QTest::newRow("a folder") << "folder" << "is a directory";
+    QTest::newRow("a device") << "/dev/zero" << "not a regular file";
+}
+
+// Reading refuses what writing refuses, at once: a FIFO with no writer
+// must not hold --history up for ever.
+void TestHistory::readRefusesOddFiles()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+
+    QString path = m_dir->filePath(QStringLiteral("history.jsonl"));
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(path));
+    else
+        path = kind;
+    std::unique_ptr<FifoRescue> rescue;
+    if (kind == QLatin1String("fifo"))
+        rescue = std::make_unique<FifoRescue>(path);
+
+    QElapsedTimer clock;
+    clock.start();
+    QList<QJsonObject> got;
+    QString error;
+    const bool read = ReadLast(path, 20, got, &error);
+    rescue.reset();
+    QVERIFY2(clock.elapsed() < 2000, "the read waited");
+    QVERIFY(!read);
+    QCOMPARE(error, reason);
+}
+
+void TestHistory::privateToUser_data()
+{
+    QTest::addColumn<QString>("existing"); // what is there before: "", "folder" or "file"
+    QTest::addColumn<int>("folderMode");
+    QTest::addColumn<int>("fileMode");
+
+    QTest::newRow("made here") << "" << 0700 << 0600;
+    // Permissions that someone chose are left as they are.
+    QTest::newRow("folder there") << "folder" << 0750 << 0600;
+    QTest::newRow("file there") << "file" << 0750 << 0640;
+}
+
+// The history names every image and device: what is made for it is the
+// user's alone, whatever the umask lets through.
+void TestHistory::privateToUser()
+{
+    QFETCH(QString, existing);
+    QFETCH(int, folderMode);
+    QFETCH(int, fileMode);
+
+    const QString state = m_dir->filePath(QStringLiteral("state"));
+    const QString folder = state + QStringLiteral("/pelagor");
+    const QString path = folder + QStringLiteral("/history.jsonl");
+    const QByteArray folderName = QFile::encodeName(folder);
+    const mode_t umaskWas = ::umask(022);
+    if (!existing.isEmpty()) {
+        QVERIFY(QDir().mkpath(folder));
+        QCOMPARE(::chmod(folderName.constData(), 0750), 0);
+    }
+    if (existing == QLatin1String("file")) {
+        QVERIFY(WriteFile(path, QByteArray()));
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0640), 0);
+    }
+    const bool appended = Append(path, Sample(1), nullptr);
+    ::umask(umaskWas);
+    QVERIFY(appended);
+
+    const auto mode = [](const QString &name) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(name).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+    };
+    QCOMPARE(mode(path), fileMode);
+    QCOMPARE(mode(folder), folderMode);
+    if (existing.isEmpty())
+        QCOMPARE(mode(state), 0700); // the state folder was missing too
+}
+
+// The reader holds where its entries are, not the entries: it goes through
+// them again the same, skips what is not an entry however long, and leaves
+// later appends for the next reader.
+void TestHistory::readerGoesThroughAgain()
+{
+    const QString path = m_dir->filePath(QStringLiteral("history.jsonl"));
+    for (int i = 0; i < 5; ++i)
+        QVERIFY(Append(path, Sample(i), nullptr));
+    {
+        // Two megabytes of garbage without a line break, then more entries.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::Append));
+        QVERIFY(file.write(QByteArray(2 * 1024 * 1024, '{')) > 0);
+        file.write("\n");
+    }
+    for (int i = 5; i < 8; ++i)
+        QVERIFY(Append(path, Sample(i), nullptr));
+
+    CHistoryReader reader;
+    QString error;
+    QVERIFY2(reader.Open(path, 6, &error), qPrintable(error));
+    QCOMPARE(reader.Count(), qint64(6));
+    QVERIFY(Append(path, Sample(8), nullptr));
+    for (int pass = 0; pass < 2; ++pass) {
+        QStringList ports;
+        QVERIFY(reader.ForEach([&ports](const QJsonObject &e) { ports << e.value(QStringLiteral("port")).toString(); },
+                               &error));
+        QCOMPARE(ports, QStringList({"/dev/ttyUSB2", "/dev/ttyUSB3", "/dev/ttyUSB4", "/dev/ttyUSB5", "/dev/ttyUSB6",
+                                     "/dev/ttyUSB7"}));
+    }
+    // All there is, when more are asked for than there are.
+    QVERIFY(reader.Open(path, 1000, &error));
+    QCOMPARE(reader.Count(), qint64(9));
 }
 
 QTEST_GUILESS_MAIN(TestHistory)

@@ -1,12 +1,14 @@
 // Hex digits, the upgrade-file load, the line settings text and the port
 // names: the pieces the wizard and the command line share before any byte
-// reaches a port.
+// reaches a port; and the stop signals around a run.
 
 #include "fiforescue.h"
 #include "testimage.h"
 
 #include "hexdigits.h"
 #include "nativeio.h"
+#include "stopsignals.h"
+#include "terminaltext.h"
 #include "upgradefile.h"
 #include "usersettings.h"
 #include "serial/portnames.h"
@@ -16,11 +18,15 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonObject>
+#include <QScopeGuard>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
@@ -67,6 +73,21 @@ struct Image {
     }
 };
 
+volatile std::sig_atomic_t g_callerHandlerRan = 0;
+
+void CallerHandler(int)
+{
+    g_callerHandlerRan = 1;
+}
+
+// The handler a signal has now.
+void (*HandlerOf(int sig))(int)
+{
+    struct sigaction now {};
+    ::sigaction(sig, nullptr, &now);
+    return now.sa_handler;
+}
+
 } // namespace
 
 class TestLib : public QObject
@@ -87,11 +108,19 @@ private slots:
     void loadRefuses();
     void readErrorFailsLoad_data();
     void readErrorFailsLoad();
+    void loadJudgesBytesRead_data();
+    void loadJudgesBytesRead();
     void warnings_data();
     void warnings();
 
     void nameBytesSurvive_data();
     void nameBytesSurvive();
+    void namesInJson_data();
+    void namesInJson();
+    void absolutePathKeepsBytes_data();
+    void absolutePathKeepsBytes();
+    void terminalSafe_data();
+    void terminalSafe();
 
     void parseSettings_data();
     void parseSettings();
@@ -99,6 +128,8 @@ private slots:
     void portNames();
     void systemPath_data();
     void systemPath();
+
+    void stopSignals();
 
 private:
     QString Write(const QString &name, const QByteArray &bytes);
@@ -391,6 +422,68 @@ void TestLib::readErrorFailsLoad()
     }
 }
 
+void TestLib::loadJudgesBytesRead_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<qsizetype>("bytes"); // what the source gives
+    QTest::addColumn<bool>("ok");
+
+    // A full file of which fewer bytes can be read than its size says, as
+    // when it is cut short and rewritten (a copy over it) as it loads. Its
+    // handshake characters are never read: sent, it would go out padded,
+    // with the handshake byte 00 and no warning.
+    QTest::newRow("the read falls short of the size") << QStringLiteral("file read from byte 1,000")
+                                                      << qsizetype(kFullImageSize) << false;
+    // No size to compare with: the bytes read are the file.
+    QTest::newRow("a pipe with a full file") << QStringLiteral("pipe") << qsizetype(kFullImageSize) << true;
+    QTest::newRow("a pipe with more than an image holds")
+        << QStringLiteral("pipe") << qsizetype(kImageCapacity + 1) << false;
+}
+
+// Size, handshake byte and warnings come from the bytes that were read; a
+// file that read otherwise than its size said is refused, not sent.
+void TestLib::loadJudgesBytesRead()
+{
+    QFETCH(QString, source);
+    QFETCH(qsizetype, bytes);
+    QFETCH(bool, ok);
+
+    const QByteArray content = MakeImage(bytes, "3A");
+    int fd = -1;
+    if (source == QLatin1String("pipe")) {
+        int fds[2];
+        QCOMPARE(::pipe2(fds, O_CLOEXEC), 0);
+        if (::fcntl(fds[1], F_SETPIPE_SZ, 1024 * 1024) < 1024 * 1024) {
+            ::close(fds[0]);
+            ::close(fds[1]);
+            QSKIP("a pipe cannot hold an image here");
+        }
+        QCOMPARE(::write(fds[1], content.constData(), size_t(content.size())), ssize_t(content.size()));
+        ::close(fds[1]);
+        fd = fds[0];
+    } else {
+        const QString path = Write(QStringLiteral("cut.img"), content);
+        QVERIFY(!path.isEmpty());
+        fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::lseek(fd, 1000, SEEK_SET), off_t(1000));
+    }
+    Image image;
+    std::uint8_t nReg = 0x5A;
+    const LoadResult r = LoadFrom(fd, image.data(), nReg);
+    ::close(fd);
+    QVERIFY(image.GuardIntact());
+    QCOMPARE(r.ok, ok);
+    if (!ok) {
+        QVERIFY(!r.reason.isEmpty());
+        QCOMPARE(int(nReg), 0x5A); // untouched
+        return;
+    }
+    QCOMPARE(r.fileSize, std::uint64_t(bytes));
+    QCOMPARE(int(nReg), 0x3A);
+    QCOMPARE(Warnings(r, image.data()), QStringList());
+}
+
 void TestLib::warnings_data()
 {
     QTest::addColumn<QByteArray>("content");
@@ -480,6 +573,97 @@ void TestLib::nameBytesSurvive()
         QCOMPARE(name, QString::fromUtf8(bytes));
     // What QFile would make of it: the same for UTF-8, lossy otherwise.
     QCOMPARE(QFile::encodeName(QFile::decodeName(bytes)) == bytes, utf8);
+}
+
+void TestLib::namesInJson_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text"); // what the field holds
+    QTest::addColumn<bool>("hex");     // whether the exact bytes come beside it
+
+    QTest::newRow("ASCII") << QByteArray("/srv/fw.img") << QStringLiteral("/srv/fw.img") << false;
+    QTest::newRow("UTF-8") << QByteArray("/srv/caf\xc3\xa9-\xf0\x9f\x8e\xb5.img")
+                           << QStringLiteral("/srv/caf\u00e9-\U0001f3b5.img") << false;
+    QTest::newRow("Latin-1 byte") << QByteArray("/srv/fw\xff.img") << QStringLiteral("/srv/fw\ufffd.img") << true;
+    QTest::newRow("another byte, the same text") << QByteArray("/srv/fw\xfe.img")
+                                                 << QStringLiteral("/srv/fw\ufffd.img") << true;
+    QTest::newRow("bytes that look like an escape") << QByteArray("a\xed\xb2\x80") << QStringLiteral("a\ufffd\ufffd\ufffd")
+                                                    << true;
+}
+
+// JSON holds valid Unicode only (a stray surrogate is refused by strict
+// decoders), so a name that is not UTF-8 is shown with U+FFFD, and its
+// exact bytes come beside it: names that differ in such a byte stay apart.
+void TestLib::namesInJson()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QFETCH(bool, hex);
+    QJsonObject object;
+    NativeIo::PutName(object, QStringLiteral("file"), NativeIo::DecodeName(bytes));
+    QCOMPARE(object.value(QStringLiteral("file")).toString(), text);
+    QVERIFY(QStringView(object.value(QStringLiteral("file")).toString()).isValidUtf16());
+    QCOMPARE(object.contains(QStringLiteral("file_hex")), hex);
+    if (hex)
+        QCOMPARE(object.value(QStringLiteral("file_hex")).toString().toLatin1(), bytes.toHex());
+    QCOMPARE(object.size(), hex ? 2 : 1);
+}
+
+void TestLib::absolutePathKeepsBytes_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("under"); // the part after the working folder; empty: name as it is
+
+    QTest::newRow("relative, not UTF-8") << QByteArray("fw\xff.img") << QByteArray("/fw\xff.img");
+    QTest::newRow("dot steps") << QByteArray("./a/../fw\xfe.img") << QByteArray("/fw\xfe.img");
+    QTest::newRow("absolute, not UTF-8") << QByteArray("/srv/images/\xe9.img") << QByteArray();
+}
+
+// The upgrade file's path for the events and the history, byte for byte,
+// as QFileInfo would not keep it.
+void TestLib::absolutePathKeepsBytes()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, under);
+    const QByteArray expected = under.isEmpty() ? name : QFile::encodeName(QDir::currentPath()) + under;
+    QCOMPARE(NativeIo::EncodeName(NativeIo::AbsolutePath(NativeIo::DecodeName(name))), expected);
+}
+
+void TestLib::terminalSafe_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+
+    const auto row = [](const char *what, const QString &text, const char *shown) {
+        QTest::newRow(what) << text << QString::fromUtf8(shown);
+    };
+    row("a plain name", QStringLiteral("ModemManager"), "ModemManager");
+    row("title and screen clear", QStringLiteral("\x1b]0;owned\x07\x1b[2J"), "\\x1b]0;owned\\x07\\x1b[2J");
+    row("a fake result line", QStringLiteral("\x1b[2J\x1b[31mQuorvel upgrade OK"),
+        "\\x1b[2J\\x1b[31mQuorvel upgrade OK");
+    row("line breaks and tab", QStringLiteral("a\nb\rc\td"), "a\\x0ab\\x0dc\\x09d");
+    row("NUL", QString(QChar(0)) + QStringLiteral("x"), "\\x00x");
+    row("DEL", QStringLiteral("a\x7f"), "a\\x7f");
+    row("C1 CSI as a character", QStringLiteral("a\u009b2J"), "a\\x9b2J");
+    row("C1 NEL", QStringLiteral("a\u0085b"), "a\\x85b");
+    row("a byte that is not UTF-8", NativeIo::DecodeName("a\x9b" "2J"), "a\\x9b2J");
+    row("a stray surrogate", QString(QChar(0xD800)), "\\ud800");
+    row("letters, symbols and emoji stay", QStringLiteral("Prolific\u2122 caf\u00e9 \U0001f3b5"),
+        "Prolific\u2122 caf\u00e9 \U0001f3b5");
+    row("udev's own escapes stay", QStringLiteral("usb-Prolific\\x20Technology"), "usb-Prolific\\x20Technology");
+}
+
+// Outside names reach a terminal as one line of visible characters.
+void TestLib::terminalSafe()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    const QString safe = TerminalText::Safe(text);
+    QCOMPARE(safe, shown);
+    for (const QChar c : safe)
+        QVERIFY2(c.unicode() >= 0x20 && c.unicode() != 0x7f && (c.unicode() < 0x80 || c.unicode() > 0x9f),
+                 qPrintable(safe));
+    QVERIFY(QStringView(safe).isValidUtf16());
 }
 
 void TestLib::parseSettings_data()
@@ -591,7 +775,9 @@ void TestLib::systemPath_data()
     QTest::addColumn<QString>("path");
 
     QTest::newRow("bare name") << "ttyS0" << "/dev/ttyS0";
-    QTest::newRow("bare name in a folder") << "serial/by-id/usb-x" << "/dev/serial/by-id/usb-x";
+    // Only a name without a folder is under /dev; any other path is one
+    // from the working folder, as everywhere else.
+    QTest::newRow("relative path with a folder") << "q/dev0" << "q/dev0";
     QTest::newRow("absolute") << "/dev/ttyUSB0" << "/dev/ttyUSB0";
     QTest::newRow("relative ./") << "./quorvel" << "./quorvel";
     QTest::newRow("relative ../") << "../quorvel" << "../quorvel";
@@ -602,6 +788,44 @@ void TestLib::systemPath()
     QFETCH(QString, name);
     QFETCH(QString, path);
     QCOMPARE(PortNames::SystemPath(name), path);
+}
+
+// A stop signal reaches the event loop; one that the caller ignored stays
+// ignored; afterwards every signal has the action it had before, the
+// caller's own handler included.
+void TestLib::stopSignals()
+{
+    struct sigaction saved[3] {};
+    const int sigs[3] = {SIGINT, SIGTERM, SIGQUIT};
+    for (int i = 0; i < 3; ++i)
+        ::sigaction(sigs[i], nullptr, &saved[i]);
+    const auto restore = qScopeGuard([&] {
+        for (int i = 0; i < 3; ++i)
+            ::sigaction(sigs[i], &saved[i], nullptr);
+    });
+    // As a caller may start the program: SIGINT ignored, SIGQUIT with a
+    // handler (of a program that calls this in-process), SIGTERM as it comes.
+    std::signal(SIGINT, SIG_IGN);
+    std::signal(SIGQUIT, CallerHandler);
+    std::signal(SIGTERM, SIG_DFL);
+    {
+        CStopSignals stop;
+        QVERIFY(stop.IsActive());
+        QSignalSpy received(&stop, &CStopSignals::received);
+        ::raise(SIGINT);
+        ::raise(SIGTERM);
+        QVERIFY(received.wait(2000));
+        QTest::qWait(50);
+        QCOMPARE(received.size(), 1);
+        QCOMPARE(received.first().first().toInt(), SIGTERM);
+        QCOMPARE(stop.First(), SIGTERM);
+        QVERIFY(HandlerOf(SIGINT) == SIG_IGN);
+        QVERIFY(HandlerOf(SIGQUIT) != CallerHandler);
+    }
+    QVERIFY(HandlerOf(SIGINT) == SIG_IGN);
+    QVERIFY(HandlerOf(SIGTERM) == SIG_DFL);
+    QVERIFY(HandlerOf(SIGQUIT) == CallerHandler);
+    QCOMPARE(int(g_callerHandlerRan), 0);
 }
 
 QTEST_GUILESS_MAIN(TestLib)

@@ -15,6 +15,7 @@
 #include "upgradefile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QSerialPort>
 #include <QElapsedTimer>
@@ -123,6 +124,8 @@ private slots:
     void otherNamesForAHeldPort_data();
     void otherNamesForAHeldPort();
     void linkNameNotUtf8();
+    void relativePathWithFolder_data();
+    void relativePathWithFolder();
     void receiveSideBounded();
     void switchKeepsHeldPortOnFailure();
     void opensThePortOnce_data();
@@ -452,6 +455,36 @@ void TestPty::linkNameNotUtf8()
     QVERIFY(report.Events().isEmpty());
     uart.Send("latin");
     QCOMPARE(pty.Receive(5), QByteArray("latin"));
+}
+
+void TestPty::relativePathWithFolder_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("folder/name") << QStringLiteral("q/dev0");
+    QTest::newRow("./folder/name") << QStringLiteral("./q/dev0");
+}
+
+void TestPty::relativePathWithFolder()
+{
+    // Only a name without a folder is a node under /dev: "q/dev0" is the
+    // path from the working folder, as for any other program.
+    QFETCH(QString, name);
+    CPty pty;
+    QVERIFY(pty.ok());
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("q")));
+    QVERIFY(QFile::link(pty.Path(), dir.filePath(QStringLiteral("q/dev0"))));
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    const auto back = qScopeGuard([&previous] { QDir::setCurrent(previous); });
+
+    CRecorder report;
+    CUart uart(nullptr, &report);
+    QCOMPARE(uart.OpenDevice(0, name, kSettings), 1);
+    QVERIFY(report.Events().isEmpty());
+    uart.Send("relative");
+    QCOMPARE(pty.Receive(8), QByteArray("relative"));
 }
 
 void TestPty::receiveSideBounded()

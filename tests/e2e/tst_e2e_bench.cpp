@@ -1,10 +1,12 @@
 // pelagor-cli upgrading several simulated devices at once, the JSON events,
-// the upgrade history and --inspect, against the real programs.
+// the upgrade history (a long one too) and --inspect, against the real
+// programs.
 
 #include "programs.h"
 #include "testimage.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -13,6 +15,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -58,6 +61,7 @@ private slots:
     void interruptedSeveral_data();
     void interruptedSeveral();
     void historyUnwritable();
+    void historyLong();
     void inspect_data();
     void inspect();
 
@@ -184,7 +188,7 @@ void TestE2eBench::interruptedSeveral_data()
 }
 
 // Ctrl+C stops every transfer at once: nothing more on any port, every port
-// closed, exit 130.
+// closed, the summary told.
 void TestE2eBench::interruptedSeveral()
 {
     QFETCH(int, signal);
@@ -213,8 +217,9 @@ void TestE2eBench::interruptedSeveral()
     QVERIFY2(took < 2000, "the host did not stop at once");
     out += cli.readAllStandardOutput();
 
-    QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(cli.exitCode(), 130);
+    // SIGINT itself ends it (so that a shell loop stops too), SIGTERM 130.
+    QCOMPARE(cli.exitStatus(), signal == SIGINT ? QProcess::CrashExit : QProcess::NormalExit);
+    QCOMPARE(cli.exitCode(), signal == SIGINT ? SIGINT : 130);
     QVERIFY2(out.trimmed().endsWith(
                  ("Quorvel upgrade failed on 3 of 3 devices: " + devices.Devices().join(QStringLiteral(", ")))
                      .toLocal8Bit()),
@@ -245,6 +250,69 @@ void TestE2eBench::historyUnwritable()
     QCOMPARE(warnings.size(), 1);
     QVERIFY2(warnings.first().startsWith(QStringLiteral("Warning: the upgrade history cannot be written")),
              qPrintable(warnings.first()));
+}
+
+// --history holds one entry at a time however many are asked for: all of a
+// history of tens of megabytes costs the program no more memory than five
+// entries do, in both its outputs, and they come oldest first.
+void TestE2eBench::historyLong()
+{
+    constexpr int kEntries = 60000; // some 24 MB
+    const QString folder = m_state->filePath(QStringLiteral("pelagor"));
+    QVERIFY(QDir().mkpath(folder));
+    QFile history(folder + QStringLiteral("/history.jsonl"));
+    QVERIFY(history.open(QIODevice::WriteOnly));
+    for (int i = 0; i < kEntries; ++i) {
+        const QString line = QStringLiteral(
+            R"({"blocks":128,"cause":"ok","device":"/dev/ttyUSB%1","file":"/srv/images/release-%2.img",)"
+            R"("handshake":"3A","ok":true,"port":"/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0",)"
+            R"("program":"pelagor-cli","seconds":26.1,"sha256":"%3","size":524288,)"
+            R"("time":"2024-03-01T12:00:00.000Z","version":"1.0.0.1","entry":%4})"
+            "\n").arg(i % 8).arg(i % 1000).arg(Sha256(QByteArray::number(i))).arg(i);
+        QVERIFY(history.write(line.toLatin1()) > 0);
+    }
+    history.close();
+
+    // What is measured is the program's own: sanitizers' quarantine would
+    // keep every entry that it let go. Its output goes to files, so that this
+    // process, which each run starts as a copy of, stays small.
+    QProcessEnvironment env = m_env;
+    env.insert(QStringLiteral("ASAN_OPTIONS"),
+               env.value(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=1"))
+                   + QStringLiteral(":quarantine_size_mb=4"));
+    const auto run = [&](const QStringList &args, const QString &out) {
+        QProcess cli;
+        cli.setProcessEnvironment(env);
+        cli.setStandardOutputFile(out);
+        cli.start(CliPath(), args);
+        return cli.waitForFinished(80000) && cli.exitStatus() == QProcess::NormalExit && cli.exitCode() == 0;
+    };
+    const auto peakKb = [] {
+        struct rusage usage {};
+        ::getrusage(RUSAGE_CHILDREN, &usage);
+        return usage.ru_maxrss; // of the largest child waited for so far
+    };
+    const QString few = Path(QStringLiteral("history-few.txt"));
+    const QString text = Path(QStringLiteral("history-all.txt"));
+    const QString json = Path(QStringLiteral("history-all.json"));
+    QVERIFY(run({QStringLiteral("--history"), QStringLiteral("5")}, few));
+    const long fewKb = peakKb();
+    QVERIFY(run({QStringLiteral("--history"), QStringLiteral("100000000")}, text));
+    QVERIFY(run({QStringLiteral("--json"), QStringLiteral("--history"), QStringLiteral("100000000")}, json));
+    const long allKb = peakKb();
+    QVERIFY2(allKb - fewKb < 16 * 1024,
+             qPrintable(QStringLiteral("%1 kB for 5 entries, %2 kB for all").arg(fewKb).arg(allKb)));
+
+    QCOMPARE(ReadFile(few).count('\n'), 1 + 5);
+    const QList<QByteArray> lines = ReadFile(text).trimmed().split('\n');
+    QCOMPARE(lines.size(), 1 + kEntries);
+    QVERIFY(lines.first().startsWith("time (UTC)"));
+    QVERIFY2(lines.at(1).contains("release-0.img"), lines.at(1).constData());
+    QVERIFY2(lines.last().contains("release-999.img"), lines.last().constData());
+    const QList<QByteArray> objects = ReadFile(json).trimmed().split('\n');
+    QCOMPARE(objects.size(), kEntries);
+    QCOMPARE(QJsonDocument::fromJson(objects.first()).object().value(QStringLiteral("entry")).toInt(), 0);
+    QCOMPARE(QJsonDocument::fromJson(objects.last()).object().value(QStringLiteral("entry")).toInt(), kEntries - 1);
 }
 
 void TestE2eBench::inspect_data()

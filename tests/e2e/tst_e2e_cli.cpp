@@ -16,6 +16,7 @@
 #include <QSet>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -52,6 +53,16 @@ QStringList LockFiles(const QString &node)
     return found;
 }
 
+// The one child process of pid (a shell running a program); 0 if it has
+// none.
+pid_t ChildOf(pid_t pid)
+{
+    QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(pid));
+    if (!children.open(QIODevice::ReadOnly))
+        return 0;
+    return static_cast<pid_t>(children.readAll().trimmed().split(' ').value(0).toLongLong());
+}
+
 } // namespace
 
 class TestE2eCli : public QObject
@@ -70,10 +81,15 @@ private slots:
     void noStartByte();
     void interrupted_data();
     void interrupted();
+    void interruptedInShell_data();
+    void interruptedInShell();
+    void ignoredStopSignals_data();
+    void ignoredStopSignals();
     void upgradeSurvives_data();
     void upgradeSurvives();
     void ownTerminalRefused_data();
     void ownTerminalRefused();
+    void namesNotUtf8_data();
     void namesNotUtf8();
     void fileWarnings_data();
     void fileWarnings();
@@ -297,7 +313,7 @@ void TestE2eCli::interrupted_data()
 }
 
 // Stops at once: nothing more is sent, the port is closed and its lock
-// removed, exit 130.
+// removed, exit 130 (by SIGINT itself for SIGINT).
 void TestE2eCli::interrupted()
 {
     QFETCH(int, signal);
@@ -317,14 +333,110 @@ void TestE2eCli::interrupted()
     QVERIFY2(took < 2000, "the host did not stop at once");
     out += cli.readAllStandardOutput();
 
-    QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(cli.exitCode(), 130);
+    if (signal == SIGINT) {
+        // Dies by it, once it has tidied up, as any program Ctrl+C ends.
+        QCOMPARE(cli.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(cli.exitCode(), SIGINT);
+    } else {
+        QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(cli.exitCode(), 130);
+    }
     QVERIFY(out.trimmed().endsWith("Quorvel upgrade failed"));
     QCOMPARE(LockFiles(sim.Device()), QStringList());
     // Closing the port ends the device's session.
     QVERIFY(sim.Finish(5000));
     QVERIFY2(sim.Field(QStringLiteral("exchange")).contains(QLatin1String("the host closed the port")), sim.Out());
     QCOMPARE(sim.BytesReceived(), qint64(3 + 4 * 2050));
+}
+
+void TestE2eCli::interruptedInShell_data()
+{
+    QTest::addColumn<QString>("shell"); // how bash runs it: $0 the program, $@ its arguments
+    QTest::addColumn<bool>("group");    // Ctrl+C: the signal goes to the shell's whole process group
+    QTest::addColumn<QByteArray>("expected"); // the shell's last line; empty: it died by SIGINT
+
+    // Ctrl+C during a loop over devices: the loop stops with the program,
+    // instead of going on to the next device.
+    QTest::newRow("Ctrl+C stops a shell loop")
+        << QStringLiteral("for i in 1 2; do \"$0\" \"$@\"; echo \"status $?\"; done; echo loop ended")
+        << true << QByteArray();
+    // The program alone: the shell sees the status 130, as before.
+    QTest::newRow("SIGINT to the program alone")
+        << QStringLiteral("\"$0\" \"$@\"; echo \"status $?\"") << false << QByteArray("\nstatus 130\n");
+}
+
+void TestE2eCli::interruptedInShell()
+{
+    QFETCH(QString, shell);
+    QFETCH(bool, group);
+    QFETCH(QByteArray, expected);
+    CSimProcess sim;
+    QVERIFY(sim.Start({QStringLiteral("--no-ack"), QStringLiteral("3")}));
+
+    QProcess bash;
+    bash.setChildProcessModifier([] { ::setpgid(0, 0); });
+    bash.start(QStringLiteral("/bin/bash"), {QStringLiteral("-c"), shell, CliPath(), QStringLiteral("-p"),
+                                             sim.Device(), m_strFullImage});
+    QVERIFY(bash.waitForStarted());
+    // Until the program waits for the withheld acknowledgement.
+    QByteArray out;
+    QVERIFY2(ReadUntil(bash, out, "Programming 2%"), out);
+    QTest::qWait(200);
+    const pid_t shellPid = static_cast<pid_t>(bash.processId());
+    const pid_t program = ChildOf(shellPid);
+    QVERIFY(program > 0);
+    QCOMPARE(::kill(group ? -shellPid : program, SIGINT), 0);
+    QVERIFY(bash.waitForFinished(10000));
+    out += bash.readAllStandardOutput();
+    QVERIFY2(out.contains("Quorvel upgrade failed\n"), out);
+    if (expected.isEmpty()) {
+        QVERIFY2(bash.exitStatus() == QProcess::CrashExit && bash.exitCode() == SIGINT, out);
+        QVERIFY2(!out.contains("status"), out);
+    } else {
+        QCOMPARE(bash.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(out.endsWith(expected), out);
+    }
+}
+
+void TestE2eCli::ignoredStopSignals_data()
+{
+    QTest::addColumn<QString>("shell"); // how bash runs it: $0 the program, $@ its arguments
+    QTest::addColumn<bool>("child");    // the program is the shell's child, not the shell itself
+    QTest::addColumn<int>("signal");
+
+    QTest::newRow("trap '' INT, then SIGINT") << QStringLiteral("trap '' INT; exec \"$0\" \"$@\"") << false << SIGINT;
+    // A script's background job has SIGINT and SIGQUIT ignored.
+    QTest::newRow("a script's background job, SIGQUIT")
+        << QStringLiteral("\"$0\" \"$@\" & wait $!") << true << SIGQUIT;
+}
+
+// A stop signal that the caller ignored stays ignored: the caller meant the
+// upgrade not to be stopped that way, and it runs to its end.
+void TestE2eCli::ignoredStopSignals()
+{
+    QFETCH(QString, shell);
+    QFETCH(bool, child);
+    QFETCH(int, signal);
+    CSimProcess sim;
+    QVERIFY(sim.Start({QStringLiteral("--expect-reg"), QStringLiteral("3A")}));
+
+    QProcess bash;
+    bash.start(QStringLiteral("/bin/bash"), {QStringLiteral("-c"), shell, CliPath(), QStringLiteral("--tick-ms"),
+                                             QStringLiteral("2"), QStringLiteral("-p"), sim.Device(),
+                                             m_strFullImage});
+    QVERIFY(bash.waitForStarted());
+    QByteArray out;
+    QVERIFY2(ReadUntil(bash, out, "Programming 10%"), out);
+    const pid_t program = child ? ChildOf(static_cast<pid_t>(bash.processId())) : static_cast<pid_t>(bash.processId());
+    QVERIFY(program > 0);
+    QCOMPARE(::kill(program, signal), 0);
+    QVERIFY(bash.waitForFinished(60000));
+    out += bash.readAllStandardOutput();
+    QCOMPARE(bash.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(bash.exitCode() == 0, qPrintable(QString::number(bash.exitCode()) + bash.readAllStandardError()));
+    QVERIFY2(out.endsWith("Quorvel upgrade OK\n"), out.right(300));
+    QVERIFY(sim.Finish(10000));
+    QCOMPARE(sim.Field(QStringLiteral("exchange")), QStringLiteral("OK"));
 }
 
 void TestE2eCli::upgradeSurvives_data()
@@ -425,8 +537,19 @@ void TestE2eCli::ownTerminalRefused()
 
 // A file and a port link whose names are not valid UTF-8 (Latin-1 names)
 // are opened by the bytes given, and shown as given.
+void TestE2eCli::namesNotUtf8_data()
+{
+    QTest::addColumn<bool>("json");
+    QTest::newRow("text") << false;
+    QTest::newRow("JSON events and the history") << true;
+}
+
+// An upgrade file and a port link named in Latin-1: the upgrade works, the
+// text shows the names byte for byte, and JSON (events and history) stays
+// valid Unicode with each name's exact bytes beside it.
 void TestE2eCli::namesNotUtf8()
 {
+    QFETCH(bool, json);
     CSimProcess sim;
     QVERIFY(sim.Start({QStringLiteral("--expect-reg"), QStringLiteral("3A")}));
     const QByteArray dir = QFile::encodeName(m_dir.path());
@@ -440,22 +563,72 @@ void TestE2eCli::namesNotUtf8()
         ::unlink(file.constData());
         ::unlink(link.constData());
     });
+    QTemporaryDir state;
+    QVERIFY(state.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_STATE_HOME"), state.path());
 
     // QProcess would pass the names through text; the shell passes bytes.
     QProcess cli;
+    cli.setProcessEnvironment(env);
     cli.start(QStringLiteral("/bin/sh"),
               {QStringLiteral("-c"),
-               QStringLiteral("exec \"$0\" --tick-ms 2 -p \"$(printf '%s/quorvel-\\351' \"$1\")\" "
+               QStringLiteral("exec \"$0\" $2 --tick-ms 2 -p \"$(printf '%s/quorvel-\\351' \"$1\")\" "
                               "\"$(printf '%s/mise-\\340-jour.img' \"$1\")\""),
-               CliPath(), m_dir.path()});
+               CliPath(), m_dir.path(), json ? QStringLiteral("--json") : QString()});
     QVERIFY(cli.waitForFinished(60000));
     const QByteArray out = cli.readAllStandardOutput();
     const QByteArray err = cli.readAllStandardError();
     QVERIFY2(cli.exitCode() == 0, out + err);
-    QVERIFY2(out.contains("Upgrade file " + file + ": 524288 bytes"), out);
-    QVERIFY2(out.contains("Port " + link + "\n"), out);
     QVERIFY(sim.Finish(10000));
     QCOMPARE(sim.Field(QStringLiteral("exchange")), QStringLiteral("OK"));
+    if (!json) {
+        QVERIFY2(out.contains("Upgrade file " + file + ": 524288 bytes"), out);
+        QVERIFY2(out.contains("Port " + link + "\n"), out);
+        return;
+    }
+
+    // Strict: UTF-8 throughout, and no string that holds half a surrogate
+    // pair (written as a lone \udcXX escape, which strict decoders refuse).
+    const auto strict = [](const QByteArray &line) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString text = utf8(line);
+        if (utf8.hasError())
+            return QJsonObject();
+        const QJsonObject object = QJsonDocument::fromJson(line).object();
+        for (const QJsonValue &value : object) {
+            if (value.isString() && !QStringView(value.toString()).isValidUtf16())
+                return QJsonObject();
+        }
+        return object;
+    };
+    QList<QJsonObject> events;
+    for (const QByteArray &line : out.split('\n')) {
+        if (line.isEmpty())
+            continue;
+        const QJsonObject event = strict(line);
+        QVERIFY2(!event.isEmpty(), line.constData());
+        events << event;
+        if (event.contains(QStringLiteral("port")))
+            QCOMPARE(event.value(QStringLiteral("port_hex")).toString().toLatin1(), link.toHex());
+    }
+    const QJsonObject start = events.first();
+    QCOMPARE(start.value(QStringLiteral("event")).toString(), QStringLiteral("start"));
+    QCOMPARE(start.value(QStringLiteral("file_hex")).toString().toLatin1(), file.toHex());
+    QCOMPARE(start.value(QStringLiteral("file")).toString(), QString::fromUtf8(file)); // U+FFFD where the bytes were
+    // The node itself, found through the link by its bytes.
+    QCOMPARE(start.value(QStringLiteral("device")).toString(), sim.Device());
+    QVERIFY(!start.contains(QStringLiteral("device_hex")));
+
+    QFile history(state.filePath(QStringLiteral("pelagor/history.jsonl")));
+    QVERIFY(history.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = history.readAll().split('\n');
+    QCOMPARE(lines.size(), 2);
+    const QJsonObject entry = strict(lines.first());
+    QVERIFY2(!entry.isEmpty(), lines.first().constData());
+    QCOMPARE(entry.value(QStringLiteral("file_hex")).toString().toLatin1(), file.toHex());
+    QCOMPARE(entry.value(QStringLiteral("port_hex")).toString().toLatin1(), link.toHex());
+    QCOMPARE(entry.value(QStringLiteral("device")).toString(), sim.Device());
 }
 
 void TestE2eCli::fileWarnings_data()
@@ -687,21 +860,35 @@ void TestE2eCli::sharedPortWarned_data()
 {
     QTest::addColumn<bool>("throughLink");
     QTest::addColumn<bool>("json");
-    QTest::newRow("named by its node") << false << false;
-    QTest::newRow("by a link, JSON on stdout") << true << true;
+    QTest::addColumn<QString>("program"); // the other program's name
+    QTest::addColumn<QString>("shown");   // as the warning shows it
+    QTest::newRow("named by its node") << false << false << "sleep" << "sleep";
+    QTest::newRow("by a link, JSON on stdout") << true << true << "sleep" << "sleep";
+    // Any user can name a process so: the title set, the screen cleared.
+    QTest::newRow("a name of control characters, JSON on stdout")
+        << false << true << "\x1b]0;owned\x07\x1b[2J" << "\\x1b]0;owned\\x07\\x1b[2J";
 }
 
 // Another program has the device open as the upgrade starts (it never reads
 // here): a warning names it before anything is sent, and the upgrade goes
 // on. The simulator's own hold on its pseudo-terminal is no such program.
+// With --json the warning is an event too, with the name as it is.
 void TestE2eCli::sharedPortWarned()
 {
     QFETCH(bool, throughLink);
     QFETCH(bool, json);
+    QFETCH(QString, program);
+    QFETCH(QString, shown);
     CSimProcess sim;
     QVERIFY(sim.Start({QStringLiteral("--expect-reg"), QStringLiteral("3A")}));
+    QString sleep;
+    if (program != QLatin1String("sleep")) {
+        sleep = Path(program);
+        QFile::remove(sleep);
+        QVERIFY(QFile::link(QStringLiteral("/bin/sleep"), sleep));
+    }
     CDeviceOpener other;
-    QVERIFY(other.Start(sim.Device()));
+    QVERIFY(other.Start(sim.Device(), {}, sleep));
 
     QString port = sim.Device();
     QString label = port;
@@ -718,15 +905,25 @@ void TestE2eCli::sharedPortWarned()
     QVERIFY(sim.Finish(10000));
     QCOMPARE(cli.exitCode, 0);
     QCOMPARE(sim.Field(QStringLiteral("exchange")), QStringLiteral("OK"));
-    const QString warning =
-        QStringLiteral("Warning: %1 is also open in sleep (pid %2), which may take the device's replies\n")
-            .arg(label)
-            .arg(other.Pid());
-    QVERIFY2(cli.err.contains(warning.toLocal8Bit()), cli.err.constData());
-    if (json) {
-        for (const QString &line : cli.OutLines())
-            QVERIFY2(QJsonDocument::fromJson(line.toUtf8()).isObject(), qPrintable(line));
+    const QString warning = QStringLiteral("%1 is also open in %2 (pid %3), which may take the device's replies")
+                                .arg(label, shown)
+                                .arg(other.Pid());
+    QVERIFY2(cli.err.contains(QStringLiteral("Warning: %1\n").arg(warning).toUtf8()), cli.err.constData());
+    QVERIFY2(!cli.err.contains('\x1b') && !cli.err.contains('\x07'), cli.err.constData());
+    if (!json)
+        return;
+    QList<QJsonObject> warnings;
+    for (const QString &line : cli.OutLines()) {
+        const QJsonDocument doc = QJsonDocument::fromJson(line.toUtf8());
+        QVERIFY2(doc.isObject(), qPrintable(line));
+        if (doc.object().value(QStringLiteral("event")).toString() == QLatin1String("warning"))
+            warnings << doc.object();
     }
+    QCOMPARE(warnings.size(), 1);
+    QCOMPARE(warnings.first().value(QStringLiteral("port")).toString(), port);
+    QCOMPARE(warnings.first().value(QStringLiteral("text")).toString(), warning);
+    const QJsonArray holders {QJsonObject {{QStringLiteral("pid"), other.Pid()}, {QStringLiteral("program"), program}}};
+    QCOMPARE(warnings.first().value(QStringLiteral("holders")).toArray(), holders);
 }
 
 void TestE2eCli::portUnavailable_data()

@@ -113,9 +113,13 @@ void TestE2eWizard::upgradeThroughMenu()
 
 void TestE2eWizard::sharedPortWarned_data()
 {
-    QTest::addColumn<bool>("fails"); // the device hangs up after block 2
-    QTest::newRow("upgrade fails: the warning in the box") << true;
-    QTest::newRow("upgrade works: the box as ever") << false;
+    QTest::addColumn<bool>("fails");      // the device hangs up after block 2
+    QTest::addColumn<QString>("program"); // the other program's name
+    QTest::addColumn<QString>("shown");   // as the warning shows it
+    QTest::newRow("upgrade fails: the warning in the box") << true << "sleep" << "sleep";
+    QTest::newRow("upgrade works: the box as ever") << false << "sleep" << "sleep";
+    QTest::newRow("a name that would clear the screen: shown, not obeyed")
+        << false << "\x1b[2J\x1b[31mOK" << "\\x1b[2J\\x1b[31mOK";
 }
 
 // Another program has the device open as the transfer starts: the wizard
@@ -124,8 +128,15 @@ void TestE2eWizard::sharedPortWarned_data()
 void TestE2eWizard::sharedPortWarned()
 {
     QFETCH(bool, fails);
+    QFETCH(QString, program);
+    QFETCH(QString, shown);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
+    QString sleep;
+    if (program != QLatin1String("sleep")) {
+        sleep = dir.filePath(program);
+        QVERIFY(QFile::link(QStringLiteral("/bin/sleep"), sleep));
+    }
     const QString image = dir.filePath(QStringLiteral("shared.img"));
     QVERIFY(WriteFile(image, MakeImage(524288, "3A")));
     QStringList simArgs {QStringLiteral("--expect-reg"), QStringLiteral("3A")};
@@ -134,7 +145,7 @@ void TestE2eWizard::sharedPortWarned()
     CSimProcess sim;
     QVERIFY(sim.Start(simArgs));
     CDeviceOpener other;
-    QVERIFY(other.Start(sim.Device()));
+    QVERIFY(other.Start(sim.Device(), {}, sleep));
 
     // What the wizard writes on stderr, into a file for the while.
     QTemporaryFile errFile;
@@ -156,12 +167,13 @@ void TestE2eWizard::sharedPortWarned()
     dlg.exec();
     QVERIFY(sim.Finish(15000));
 
-    const QString warning = QStringLiteral("%1 is also open in sleep (pid %2), which may take the device's replies")
-                                .arg(sim.Device())
+    const QString warning = QStringLiteral("%1 is also open in %2 (pid %3), which may take the device's replies")
+                                .arg(sim.Device(), shown)
                                 .arg(other.Pid());
     std::fflush(stderr);
     const QByteArray err = ReadFile(errFile.fileName());
-    QVERIFY2(err.contains("pelagor: Warning: " + warning.toLocal8Bit() + "\n"), err.constData());
+    QVERIFY2(err.contains("pelagor: Warning: " + warning.toUtf8() + "\n"), err.constData());
+    QVERIFY2(!err.contains('\x1b'), err.constData());
     QCOMPARE(boxes.Boxes().size(), 1);
     const BoxRequest box = boxes.Boxes().first();
     QCOMPARE(box.text, fails ? QStringLiteral("Quorvel upgrade failed") : QStringLiteral("Quorvel upgrade OK"));

@@ -1,5 +1,5 @@
-// Hostile upgrade files: one far larger than any real one, and one deleted
-// while the command line sends its image.
+// Hostile upgrade files: one far larger than any real one, one copied over
+// while it loads, and one deleted while the command line sends its image.
 
 #include "programs.h"
 #include "testimage.h"
@@ -14,6 +14,11 @@
 #include <QTest>
 
 #include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <fcntl.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 using namespace Protocol;
@@ -24,6 +29,7 @@ class TestFileFaults : public QObject
 
 private slots:
     void hugeFile();
+    void rewrittenWhileLoading();
     void commandLineClosesFileFirst();
 
 private:
@@ -57,6 +63,48 @@ void TestFileFaults::hugeFile()
     QVERIFY(std::all_of(image.begin() + 4, image.end(), [](std::uint8_t b) { return b == 0; }));
     QCOMPARE(reg, std::uint8_t(0)); // the two "digits" are NUL bytes
     QVERIFY(QFile::remove(path));
+}
+
+void TestFileFaults::rewrittenWhileLoading()
+{
+    // The file is copied over again and again as it loads (cut to nothing,
+    // then written a piece at a time, as cp does), always with the same
+    // content. A load may catch it whole, or part-written and then say so,
+    // or refuse it; it must never take a piece for the whole file without a
+    // word, the handshake byte then 00 from the padding.
+    QVERIFY(m_dir.isValid());
+    const QString path = m_dir.filePath(QStringLiteral("copied.img"));
+    const QByteArray content = MakeImage(kFullImageSize, "3A", 9);
+    QVERIFY(WriteFile(path, content));
+    std::atomic<bool> stop {false};
+    std::thread copier([&] {
+        const QByteArray name = QFile::encodeName(path);
+        while (!stop) {
+            const int fd = ::open(name.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+            if (fd < 0)
+                return;
+            for (qsizetype at = 0; at < content.size(); at += 65536)
+                [[maybe_unused]] const ssize_t n = ::write(fd, content.constData() + at, 65536);
+            ::close(fd);
+        }
+    });
+    std::vector<std::uint8_t> image(UpgradeFile::kImageCapacity);
+    int silent = 0; // pieces taken for the whole without a warning
+    int loads = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 1500) {
+        std::uint8_t reg = 0x5A;
+        const UpgradeFile::LoadResult r = UpgradeFile::Load(path, image.data(), reg);
+        ++loads;
+        if (!r.ok || !UpgradeFile::Warnings(r, image.data()).isEmpty())
+            continue;
+        if (reg != 0x3A || std::memcmp(content.constData(), image.data(), std::size_t(content.size())) != 0)
+            ++silent;
+    }
+    stop = true;
+    copier.join();
+    QVERIFY2(silent == 0, qPrintable(QStringLiteral("%1 of %2 loads").arg(silent).arg(loads)));
 }
 
 void TestFileFaults::commandLineClosesFileFirst()

@@ -1,6 +1,8 @@
 // Hostile ports: one held by another program, and one that disappears
 // just before it is opened. Either way the transfer ends before its
-// first tick with the one port message, and nothing is left open.
+// first tick with the one port message, and nothing is left open. And what
+// the search for a port's holders makes of lock files that name the wrong
+// program, and of a process that has run out of descriptors.
 
 #include "programs.h"
 #include "pseudoterminal.h"
@@ -12,11 +14,16 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QScopeGuard>
 #include <QSerialPort>
 #include <QTest>
 
+#include <cerrno>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <functional>
 #include <stdlib.h>
@@ -86,6 +93,10 @@ private slots:
     void goneBeforeTheOpen();
     void notATerminal_data();
     void notATerminal();
+    void lockFileNamesItsProgramOnly_data();
+    void lockFileNamesItsProgramOnly();
+    void holderSearchOutOfDescriptors_data();
+    void holderSearchOutOfDescriptors();
 };
 
 void TestPortFaults::heldInMemory()
@@ -295,6 +306,130 @@ void TestPortFaults::notATerminal()
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), content);
     }
+}
+
+void TestPortFaults::lockFileNamesItsProgramOnly_data()
+{
+    QTest::addColumn<QByteArray>("program"); // the program's name that the lock gives
+    QTest::addColumn<bool>("runs");          // its pid runs (as sleep, which does not have the device open)
+    QTest::addColumn<bool>("named");         // the holder is named from it
+    QTest::newRow("the program under its pid") << QByteArray("sleep") << true << true;
+    QTest::newRow("its pid now runs another program") << QByteArray("minicom") << true << false;
+    QTest::newRow("no program's name") << QByteArray() << true << false;
+    QTest::newRow("a name of control characters") << QByteArray("\x1b]0;owned\x07\x1b[2J") << true << false;
+    QTest::newRow("its pid runs nothing") << QByteArray("minicom") << false << false;
+}
+
+// A lock file is anyone's to write in /run/lock, and its pid may have passed
+// to another program since. It names the holder only when the program under
+// that pid is the one the lock says; otherwise the busy port is put down to
+// the lock file itself, which is named, with nothing from it shown.
+void TestPortFaults::lockFileNamesItsProgramOnly()
+{
+    QFETCH(QByteArray, program);
+    QFETCH(bool, runs);
+    QFETCH(bool, named);
+    CPty pty;
+    QVERIFY(pty.ok());
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString image = dir.filePath(QStringLiteral("empty.img"));
+    QFile file(image);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    QString lock;
+    {
+        QSerialPort probe(pty.Path());
+        QVERIFY(probe.open(QIODevice::ReadWrite));
+        lock = PortHolders::LockFile(pty.Path());
+    }
+    QVERIFY(!lock.isEmpty());
+    const auto removeLock = qScopeGuard([&lock] { QFile::remove(lock); });
+    QProcess sleeper;
+    sleeper.start(QStringLiteral("sleep"), {QStringLiteral("600")});
+    QVERIFY(sleeper.waitForStarted(5000));
+    const auto stop = qScopeGuard([&sleeper] {
+        sleeper.kill();
+        sleeper.waitForFinished(5000);
+    });
+    // No pid runs beyond the kernel's largest.
+    const qint64 pid = runs ? sleeper.processId() : 99999999;
+    // Written on another host, as on a shared lock folder: the serial port
+    // honours it, however it judges the pid.
+    QFile lockFile(lock);
+    QVERIFY(lockFile.open(QIODevice::WriteOnly));
+    lockFile.write(QByteArray::number(pid) + '\n' + program + "\nanother-host.invalid\n");
+    lockFile.close();
+
+    const QList<PortHolder> expected =
+        named ? QList<PortHolder> {{pid, QStringLiteral("sleep")}} : QList<PortHolder> {};
+    QCOMPARE(PortHolders::Find(pty.Path()), expected);
+
+    const CliResult cli = RunCli({QStringLiteral("-q"), QStringLiteral("-p"), pty.Path(), image}, 30000);
+    QCOMPARE(cli.exitCode, 4);
+    const QByteArray said = named ? QStringLiteral("%1: in use by sleep (pid %2); ").arg(pty.Path()).arg(pid).toUtf8()
+                                  : QStringLiteral("%1: in use: the lock file %2 holds it; ").arg(pty.Path(), lock).toUtf8();
+    QVERIFY2(cli.err.contains(said), cli.err.constData());
+    QVERIFY2(!cli.err.contains('\x1b') && !cli.err.contains('\x07'), cli.err.constData());
+    // JSON names the holders as they are, beside the text.
+    const CliResult json = RunCli({QStringLiteral("--json"), QStringLiteral("-p"), pty.Path(), image}, 30000);
+    QCOMPARE(json.exitCode, 4);
+    const QJsonObject result = QJsonDocument::fromJson(json.out.split('\n').value(1)).object();
+    QCOMPARE(result.value(QStringLiteral("cause")).toString(), QStringLiteral("port-unavailable"));
+    const QJsonArray holders =
+        named ? QJsonArray {QJsonObject {{QStringLiteral("pid"), pid}, {QStringLiteral("program"), QStringLiteral("sleep")}}}
+              : QJsonArray {};
+    QCOMPARE(result.value(QStringLiteral("holders")).toArray(), holders);
+    // Looked at, never touched.
+    QVERIFY(QFileInfo::exists(lock));
+}
+
+void TestPortFaults::holderSearchOutOfDescriptors_data()
+{
+    QTest::addColumn<int>("spare"); // descriptors the search may still open
+    for (int spare = 0; spare <= 4; ++spare)
+        QTest::addRow("%d spare", spare) << spare;
+}
+
+// The simulator holds both sides of its pseudo-terminal: it is the far end
+// of the line, which the search recognises by the master side's index. A
+// process short of descriptors (ulimit -n, a run over many ports) cannot
+// read that, and would name the simulator as a rival: it says nothing
+// instead.
+void TestPortFaults::holderSearchOutOfDescriptors()
+{
+    QFETCH(int, spare);
+    CSimProcess sim;
+    QVERIFY(sim.Start({QStringLiteral("--expect-reg"), QStringLiteral("3A")}));
+    QCOMPARE(PortHolders::Find(sim.Device()), QList<PortHolder> {});
+
+    rlimit saved {};
+    QCOMPARE(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    QList<int> taken;
+    QList<PortHolder> found;
+    {
+        // Take every descriptor under a lower limit, then give back the spare ones.
+        rlimit low = saved;
+        low.rlim_cur = std::min<rlim_t>(saved.rlim_cur, 512);
+        QCOMPARE(::setrlimit(RLIMIT_NOFILE, &low), 0);
+        const auto restore = qScopeGuard([&] {
+            for (const int fd : std::as_const(taken))
+                ::close(fd);
+            ::setrlimit(RLIMIT_NOFILE, &saved);
+        });
+        for (;;) {
+            const int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+            if (fd < 0)
+                break;
+            taken << fd;
+        }
+        QCOMPARE(errno, EMFILE);
+        for (int i = 0; i < spare && !taken.isEmpty(); ++i)
+            ::close(taken.takeLast());
+        found = PortHolders::Find(sim.Device());
+    }
+    QCOMPARE(found, QList<PortHolder> {});
 }
 
 QTEST_GUILESS_MAIN(TestPortFaults)

@@ -155,6 +155,7 @@ private slots:
     void catchesBadHost_data();
     void catchesBadHost();
     void probeRestartsPowerOn();
+    void servesHostsInTurn_data();
     void servesHostsInTurn();
     void endings_data();
     void endings();
@@ -458,25 +459,46 @@ void TestSimDevice::probeRestartsPowerOn()
 }
 
 // Serving, the device starts afresh for the next host once the last has let
-// go, and the line is cleared in between.
+// go, and the line is cleared in between; also when the next host opens the
+// port before the device has seen the last one close (a host that opens the
+// port once, straight after another).
+void TestSimDevice::servesHostsInTurn_data()
+{
+    QTest::addColumn<bool>("reopenAtOnce");
+    QTest::newRow("next host after a pause") << false;
+    QTest::newRow("next host opens as the last closes") << true;
+}
+
 void TestSimDevice::servesHostsInTurn()
 {
+    QFETCH(bool, reopenAtOnce);
     Host host({QStringLiteral("--serve"), QStringLiteral("--power-on-delay"), QStringLiteral("0.1")});
-    for (int round = 1; round <= 2; ++round) {
+    for (int round = 1; round <= 3; ++round) {
         QCOMPARE(host.Open(), kStart);
         int acked = 0;
         QVERIFY(host.Upgrade(acked));
-        host.Wait(600);
+        if (reopenAtOnce) {
+            // Still lingering after the last acknowledgement: the close and
+            // the next open come in one batch, before the device moves.
+            host.m_device.HostClosed();
+            QCOMPARE(host.m_sink.m_summaries.size(), round - 1);
+            if (round < 3)
+                continue;
+            host.m_device.Advance(host.m_now);
+        } else {
+            host.Wait(600);
+            // Bytes between two hosts count for neither.
+            host.Send("between");
+            host.Close();
+        }
         QCOMPARE(host.m_sink.m_summaries.size(), round);
         QVERIFY(host.m_sink.m_summaries.last().ok);
         QCOMPARE(host.m_sink.m_summaries.last().received, qint64(3 + kBlocks * kBlockSize));
-        // Bytes between two hosts count for neither.
-        host.Send("between");
-        host.Close();
         QCOMPARE(host.m_sink.m_nLineResets, round);
         QVERIFY(!host.m_device.Finished());
     }
-    QCOMPARE(host.m_sink.m_summaries.size(), 2);
+    QCOMPARE(host.m_sink.m_summaries.size(), 3);
+    QCOMPARE(host.m_sink.m_nLineResets, 3);
     QCOMPARE(host.m_device.ExitCode(), 0);
 }
 

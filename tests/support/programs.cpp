@@ -161,23 +161,29 @@ CDeviceOpener::~CDeviceOpener()
     }
 }
 
-bool CDeviceOpener::Start(const QString &device, const QString &lockFile)
+bool CDeviceOpener::Start(const QString &device, const QString &lockFile, const QString &program)
 {
     // The shell opens the device and writes the lock, then becomes sleep
-    // under the same pid with the descriptor still open.
+    // (by the name given) under the same pid with the descriptor still open.
+    const QString sleep = program.isEmpty() ? QStringLiteral("sleep") : program;
     const QString script = lockFile.isEmpty()
-        ? QStringLiteral("exec 3<>\"$0\"; exec sleep 600")
-        : QStringLiteral("exec 3<>\"$0\"; printf '%s\\nsleep\\n' $$ > \"$1\"; exec sleep 600");
-    m_process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script, device, lockFile});
+        ? QStringLiteral("exec 3<>\"$0\"; exec \"$2\" 600")
+        : QStringLiteral("exec 3<>\"$0\"; printf '%s\\nsleep\\n' $$ > \"$1\"; exec \"$2\" 600");
+    m_process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script, device, lockFile, sleep});
     if (!m_process.waitForStarted(5000))
         return false;
+    // The system keeps the first 15 bytes of the name a program was started by.
+    const QByteArray name = QFile::encodeName(sleep.section(QLatin1Char('/'), -1)).left(15);
     QFile comm(QStringLiteral("/proc/%1/comm").arg(m_process.processId()));
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < 5000 && m_process.state() == QProcess::Running) {
         if (comm.open(QIODevice::ReadOnly)) {
-            const bool asleep = comm.readAll().trimmed() == "sleep";
+            QByteArray shown = comm.readAll();
             comm.close();
+            if (shown.endsWith('\n'))
+                shown.chop(1);
+            const bool asleep = shown == name;
             if (asleep)
                 return true;
         }

@@ -75,8 +75,9 @@ class CDeviceOpener
 public:
     ~CDeviceOpener();
     // Returns once the device is open (and the lock written); false if it
-    // did not come to that within a few seconds.
-    bool Start(const QString &device, const QString &lockFile = QString());
+    // did not come to that within a few seconds. program: a link to sleep
+    // under another name, which the system then shows as the process's name.
+    bool Start(const QString &device, const QString &lockFile = QString(), const QString &program = QString());
     qint64 Pid() const { return m_process.processId(); }
     bool IsRunning() const { return m_process.state() == QProcess::Running; }
 

@@ -34,6 +34,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
@@ -426,11 +428,18 @@ void TestShell::commandLinePrintToPdf()
     static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?!s)"));
     QCOMPARE(QString::fromLatin1(bytes).count(page), 1);
 
-    // A PDF that cannot be written is an error, not a silent success.
-    proc.start(QStringLiteral(PELAGOR_EXE),
-               {QStringLiteral("--print-to-pdf"), dir.filePath(QStringLiteral("no/such/dir/page.pdf"))});
-    QVERIFY(proc.waitForFinished(30000));
-    QVERIFY(proc.exitCode() != 0);
+    // A PDF that cannot be written is an error, not a silent success: where
+    // it cannot be made, and where the disk takes none of it (/dev/full
+    // behaves as a full disk), each with the reason.
+    const QList<QPair<QString, int>> unwritable {{dir.filePath(QStringLiteral("no/such/dir/page.pdf")), ENOENT},
+                                                 {QStringLiteral("/dev/full"), ENOSPC}};
+    for (const auto &[target, error] : unwritable) {
+        proc.start(QStringLiteral(PELAGOR_EXE), {QStringLiteral("--print-to-pdf"), target});
+        QVERIFY(proc.waitForFinished(30000));
+        const QByteArray err = proc.readAllStandardError();
+        QVERIFY2(proc.exitCode() == 1, qPrintable(target + QLatin1Char(' ') + QString::number(proc.exitCode())));
+        QVERIFY2(err.contains("Printing failed: ") && err.contains(std::strerror(error)), err.constData());
+    }
 }
 
 void TestShell::commandLinePrintWithoutPrinter()

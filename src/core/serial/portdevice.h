@@ -26,6 +26,7 @@ struct PortStatus {
     PortFailure failure = PortFailure::None;
     QString reason; // the operating system's words, for the detail text
     QList<PortHolder> holders; // Busy: the other programs that hold it, where they can be seen
+    QString lockFile;          // Busy, with no holder named: the lock file that holds it
 
     bool ok() const { return failure == PortFailure::None; }
     static PortStatus Ok() { return {}; }

@@ -2,11 +2,12 @@
 
 #include "nativeio.h"
 #include "serial/portnames.h"
+#include "terminaltext.h"
 
-#include <QFile>
-
+#include <cerrno>
 #include <cstdlib>
 #include <dirent.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace PortHolders {
@@ -30,26 +31,58 @@ constexpr Taker kTakers[] = {
                "(if no braille display is used here)"},
 };
 
-QByteArray ReadSmall(const QByteArray &path)
+// A search that ran short of descriptors (ulimit -n, a run over many ports)
+// cannot read what tells the far end of a pseudo-terminal from a rival, and
+// would name the wrong program: it then names none.
+struct Search {
+    bool starved = false;
+
+    void Note(int err) { starved = starved || err == EMFILE || err == ENFILE; }
+};
+
+QByteArray ReadSmall(const QByteArray &path, Search *search = nullptr)
 {
-    QFile file(QString::fromLocal8Bit(path));
-    if (!file.open(QIODevice::ReadOnly))
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        if (search)
+            search->Note(errno);
         return {};
-    return file.read(4096);
+    }
+    QByteArray bytes(4096, Qt::Uninitialized);
+    ssize_t n = -1;
+    do {
+        n = ::read(fd, bytes.data(), static_cast<size_t>(bytes.size()));
+    } while (n < 0 && errno == EINTR);
+    ::close(fd);
+    bytes.truncate(n < 0 ? 0 : n);
+    return bytes;
 }
 
-QString Comm(qint64 pid)
+// A process's name as the system keeps it: at most 15 bytes of the name its
+// program was started by, or of the one it gave itself.
+QByteArray CommBytes(qint64 pid, Search *search = nullptr)
 {
-    return QString::fromLocal8Bit(ReadSmall("/proc/" + QByteArray::number(pid) + "/comm").trimmed());
+    QByteArray comm = ReadSmall("/proc/" + QByteArray::number(pid) + "/comm", search);
+    if (comm.endsWith('\n'))
+        comm.chop(1);
+    return comm;
+}
+
+QString Comm(qint64 pid, Search *search = nullptr)
+{
+    return QString::fromLocal8Bit(CommBytes(pid, search));
 }
 
 // Every process's pid, from the names under /proc.
-QList<qint64> ProcessIds()
+QList<qint64> ProcessIds(Search *search = nullptr)
 {
     QList<qint64> pids;
     DIR *proc = ::opendir("/proc");
-    if (!proc)
+    if (!proc) {
+        if (search)
+            search->Note(errno);
         return pids;
+    }
     while (const dirent *entry = ::readdir(proc)) {
         char *end = nullptr;
         const qint64 pid = std::strtoll(entry->d_name, &end, 10);
@@ -87,9 +120,9 @@ int PtyIndex(const QByteArray &node)
 }
 
 // The pseudo-terminal a master descriptor belongs to, from its fdinfo.
-int MasterIndex(const QByteArray &procPid, const char *fd)
+int MasterIndex(const QByteArray &procPid, const char *fd, Search &search)
 {
-    const QByteArray info = ReadSmall(procPid + "/fdinfo/" + fd);
+    const QByteArray info = ReadSmall(procPid + "/fdinfo/" + fd, &search);
     const qsizetype at = info.indexOf("tty-index:");
     if (at < 0)
         return -1;
@@ -99,32 +132,49 @@ int MasterIndex(const QByteArray &procPid, const char *fd)
     return ok ? n : -1;
 }
 
-void Add(QList<PortHolder> &holders, qint64 pid, const QString &fallbackName)
+void Add(QList<PortHolder> &holders, qint64 pid, Search &search)
 {
     for (const PortHolder &h : holders) {
         if (h.pid == pid)
             return;
     }
-    QString name = Comm(pid);
+    QString name = Comm(pid, &search);
     if (name.isEmpty())
-        name = fallbackName.isEmpty() ? QStringLiteral("unknown program") : fallbackName;
+        name = QStringLiteral("unknown program");
     holders.append({pid, name});
 }
 
-// The process a lock file names, while it runs.
-void AddLockHolder(QList<PortHolder> &holders, const QString &node)
+// What a lock file says: the pid on the first line (in text, as every
+// current locker writes it) and, from the serial port library's own, the
+// program's name on the second. pid 0 when there is none to be read.
+struct LockContent {
+    qint64 pid = 0;
+    QByteArray program;
+};
+
+LockContent ReadLock(const QString &lock, Search *search = nullptr)
+{
+    const QList<QByteArray> lines = ReadSmall(NativeIo::EncodeName(lock), search).split('\n');
+    bool ok = false;
+    const qint64 pid = lines.value(0).trimmed().toLongLong(&ok);
+    return {ok && pid > 0 ? pid : 0, lines.value(1).trimmed()};
+}
+
+// The process a lock file names, while it runs that very program. Anyone
+// may write a lock file, and its pid may have passed to another program
+// since: the name the system shows for that pid must be the one the lock
+// gives (as far as the system keeps it).
+void AddLockHolder(QList<PortHolder> &holders, const QString &node, Search &search)
 {
     const QString lock = LockFile(node);
     if (lock.isEmpty())
         return;
-    // The pid on the first line (in text, as every current locker writes
-    // it), and the serial port library's own adds the program's name.
-    const QList<QByteArray> lines = ReadSmall(NativeIo::EncodeName(lock)).split('\n');
-    bool ok = false;
-    const qint64 pid = lines.value(0).trimmed().toLongLong(&ok);
-    if (!ok || pid <= 0 || pid == ::getpid() || !Runs(pid))
+    const LockContent content = ReadLock(lock, &search);
+    if (content.pid <= 0 || content.pid == ::getpid() || !Runs(content.pid) || content.program.isEmpty())
         return;
-    Add(holders, pid, QString::fromUtf8(lines.value(1).trimmed()));
+    if (CommBytes(content.pid, &search) != content.program.left(15))
+        return;
+    Add(holders, content.pid, search);
 }
 
 } // namespace
@@ -148,22 +198,25 @@ QList<QList<PortHolder>> FindEach(const QStringList &nodes)
     QList<QList<PortHolder>> found(nodes.size());
     if (nodes.isEmpty())
         return found;
+    Search search;
     QList<QByteArray> targets;
     for (qsizetype i = 0; i < nodes.size(); ++i) {
         targets << Canonical(nodes.at(i));
-        AddLockHolder(found[i], nodes.at(i));
+        AddLockHolder(found[i], nodes.at(i), search);
     }
 
     const qint64 self = ::getpid();
     char link[4096];
-    for (const qint64 pid : ProcessIds()) {
+    for (const qint64 pid : ProcessIds(&search)) {
         if (pid == self)
             continue;
         const QByteArray procPid = "/proc/" + QByteArray::number(pid);
         // Another user's descriptors cannot be read: that process is not seen.
         DIR *fds = ::opendir((procPid + "/fd").constData());
-        if (!fds)
+        if (!fds) {
+            search.Note(errno);
             continue;
+        }
         QList<bool> opens(targets.size(), false);
         QList<int> masters;
         while (const dirent *fd = ::readdir(fds)) {
@@ -174,7 +227,7 @@ QList<QList<PortHolder>> FindEach(const QStringList &nodes)
                 continue;
             const QByteArray target(link, n);
             if (target == "/dev/ptmx" || target == "/dev/pts/ptmx") {
-                masters << MasterIndex(procPid, fd->d_name);
+                masters << MasterIndex(procPid, fd->d_name, search);
                 continue;
             }
             for (qsizetype i = 0; i < targets.size(); ++i)
@@ -184,9 +237,11 @@ QList<QList<PortHolder>> FindEach(const QStringList &nodes)
         for (qsizetype i = 0; i < targets.size(); ++i) {
             const int pty = PtyIndex(targets.at(i));
             if (opens[i] && (pty < 0 || !masters.contains(pty)))
-                Add(found[i], pid, {});
+                Add(found[i], pid, search);
         }
     }
+    if (search.starved)
+        return QList<QList<PortHolder>>(nodes.size());
     return found;
 }
 
@@ -199,7 +254,7 @@ QString Describe(const QList<PortHolder> &holders)
 {
     QStringList names;
     for (const PortHolder &h : holders)
-        names << QStringLiteral("%1 (pid %2)").arg(h.program).arg(h.pid);
+        names << QStringLiteral("%1 (pid %2)").arg(TerminalText::Safe(h.program)).arg(h.pid);
     return names.join(QStringLiteral(", "));
 }
 
@@ -207,6 +262,18 @@ QString SharedWarning(const QString &device, const QList<PortHolder> &holders)
 {
     return QStringLiteral("%1 is also open in %2, which may take the device's replies")
         .arg(device, Describe(holders));
+}
+
+QString HoldingLock(const QString &node)
+{
+    const QString lock = LockFile(node);
+    if (lock.isEmpty())
+        return {};
+    Search search;
+    const LockContent content = ReadLock(lock, &search);
+    if (search.starved || content.pid == ::getpid())
+        return {};
+    return lock;
 }
 
 QStringList Advice(const QList<PortHolder> &holders)

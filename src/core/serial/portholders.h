@@ -18,20 +18,24 @@ struct PortHolder {
 namespace PortHolders {
 
 // The other processes that hold node (a device path; symlinks are
-// followed): the one a lock file names for it, while that process runs, then
-// those that have the node open, from /proc/*/fd where readable. This
-// process is left out, and so is a process that holds the master side of
-// the same pseudo-terminal: that is the far end of the line, not a rival.
+// followed): the one a lock file names for it, while that process runs the
+// program the lock gives, then those that have the node open, from
+// /proc/*/fd where readable. This process is left out, and so is a process
+// that holds the master side of the same pseudo-terminal: that is the far
+// end of the line, not a rival. None at all when the search ran out of
+// descriptors: it could no longer tell the far end from a rival.
 QList<PortHolder> Find(const QString &node);
 
 // The same for several nodes with one pass over /proc; one list per node,
 // in order.
 QList<QList<PortHolder>> FindEach(const QStringList &nodes);
 
-// "pelagor-cli (pid 4242)", several joined with ", ".
+// "pelagor-cli (pid 4242)", several joined with ", ". The names come from
+// other programs: they are made safe for a terminal (TerminalText::Safe).
 QString Describe(const QList<PortHolder> &holders);
 
-// The warning for a port that opened while others have it open too.
+// The warning for a port that opened while others have it open too, as
+// Describe shows them.
 QString SharedWarning(const QString &device, const QList<PortHolder> &holders);
 
 // One line for each well-known taker of serial ports among holders, with
@@ -42,5 +46,11 @@ QStringList Advice(const QList<PortHolder> &holders);
 // The lock file of node that another program may have left: the first of
 // the places serial locks are kept where one exists, else empty.
 QString LockFile(const QString &node);
+
+// The lock file of node when it is another process's: for a busy port whose
+// holder cannot be named (the lock's pid runs some other program now, or
+// has ended, or the lock gives none), the lock itself is what holds it.
+// Empty when there is none, or it is this process's own.
+QString HoldingLock(const QString &node);
 
 } // namespace PortHolders

@@ -56,8 +56,7 @@ QString Source(unsigned index)
 QString SystemPath(const QString &name)
 {
 #ifdef Q_OS_UNIX
-    if (!name.startsWith(QLatin1Char('/')) && !name.startsWith(QLatin1String("./"))
-        && !name.startsWith(QLatin1String("../")))
+    if (!name.contains(QLatin1Char('/')))
         return QStringLiteral("/dev/") + name;
 #endif
     return name;

@@ -14,10 +14,11 @@ QString Resolve(unsigned index);
 // Where Resolve() found its answer, for --list-ports and error details.
 QString Source(unsigned index);
 
-// The path a port name stands for, as the serial port opens it: a bare name
-// (a setting of "ttyS0") is a node under /dev; an absolute path, or one
-// that starts with ./ or ../, is taken as it is. Everything that looks at
-// the node itself (the listing, the lock, the checks) goes through this.
+// The path a port name stands for: a name without a folder (a setting of
+// "ttyS0") is a node under /dev; any path with a folder is taken as it is,
+// a relative one ("q/dev0") from the working folder. Everything that opens
+// or looks at the node itself (the listing, the lock, the checks) goes
+// through this.
 QString SystemPath(const QString &name);
 
 } // namespace PortNames

@@ -6,7 +6,6 @@
 
 #include <QFileInfo>
 #include <QSerialPort>
-#include <cstdlib>
 
 #include <cerrno>
 #include <linux/serial.h>
@@ -58,12 +57,14 @@ bool HungUp(const QSerialPort &port)
 QString NodePath(const QString &name)
 {
     const QString path = PortNames::SystemPath(name);
-    char *real = ::realpath(NativeIo::EncodeName(path).constData(), nullptr);
-    if (real) {
-        const QString node = NativeIo::DecodeName(QByteArray(real));
-        std::free(real);
+    const QString node = NativeIo::CanonicalPath(path);
+    if (!node.isEmpty())
         return node;
-    }
+    // QSerialPort would put a relative path without ./ or ../ in front under
+    // /dev, as it does a bare name.
+    if (!path.startsWith(QLatin1Char('/')) && !path.startsWith(QLatin1String("./"))
+        && !path.startsWith(QLatin1String("../")))
+        return QStringLiteral("./") + path;
     return path;
 }
 
@@ -111,8 +112,11 @@ CQSerialDevice::~CQSerialDevice() = default;
 PortStatus CQSerialDevice::Classify(const QString &name, int qtError, const QString &qtText)
 {
     PortStatus status = ClassifyError(name, qtError, qtText);
-    if (status.failure == PortFailure::Busy)
+    if (status.failure == PortFailure::Busy) {
         status.holders = PortHolders::Find(name);
+        if (status.holders.isEmpty())
+            status.lockFile = PortHolders::HoldingLock(name);
+    }
     return status;
 }
 

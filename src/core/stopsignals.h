@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QObject>
+
+#include <csignal>
+#include <iterator>
+
+class QSocketNotifier;
+
+// Ctrl+C, SIGTERM and SIGQUIT for a program that must stop its transfers
+// and let its ports go before it ends. Each signal reaches the event loop as
+// received(); the handler itself only writes a byte to a pipe, which is safe
+// in a signal handler. A signal that was ignored when the program started
+// (`trap '' INT`, a background job of a script, nohup) stays ignored: who
+// started the program meant the upgrade not to be stopped that way. The
+// signals' earlier actions come back with the object's end. One at a time.
+class CStopSignals final : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CStopSignals(QObject *parent = nullptr);
+    ~CStopSignals() override;
+    CStopSignals(const CStopSignals &) = delete;
+    CStopSignals &operator=(const CStopSignals &) = delete;
+
+    // False when the signals could not be caught (no pipe for them).
+    bool IsActive() const { return m_bActive; }
+    // The first stop signal that came; 0 while none has.
+    int First() const { return m_nFirst; }
+
+    static constexpr int kSignals[] = {SIGINT, SIGTERM, SIGQUIT};
+
+signals:
+    void received(int signal);
+
+private:
+    void OnReadable();
+
+    struct sigaction m_old[std::size(kSignals)] {};
+    bool m_caught[std::size(kSignals)] {};
+    bool m_bActive = false;
+    int m_nFirst = 0;
+};
+
+namespace StopSignals {
+
+// Ends the program as the signal that stopped it asks, once what it stopped
+// has been tidied up (the results told, the ports closed). After SIGINT the
+// program dies by SIGINT itself, with its default action, so that the shell
+// that ran it (in a loop over devices, in a script) stops as well, as it does
+// for any program that Ctrl+C ends; the shell's $? is 130 all the same.
+// Returns for any other signal: SIGTERM and SIGQUIT end with the exit status
+// 130, which callers may rely on.
+void EndAsStoppedBy(int signal);
+
+} // namespace StopSignals

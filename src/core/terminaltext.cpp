@@ -1,0 +1,45 @@
+#include "terminaltext.h"
+
+namespace TerminalText {
+
+namespace {
+
+void AppendEscape(QString &out, char16_t value, int digits)
+{
+    out += digits == 2 ? QStringLiteral("\\x") : QStringLiteral("\\u");
+    out += QStringLiteral("%1").arg(static_cast<uint>(value), digits, 16, QLatin1Char('0'));
+}
+
+bool IsControl(char16_t u)
+{
+    return u < 0x20 || (u >= 0x7F && u <= 0x9F);
+}
+
+} // namespace
+
+QString Safe(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = text.at(i).unicode();
+        if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(text.at(i + 1).unicode())) {
+            out.append(text.at(i));
+            out.append(text.at(++i));
+        } else if (IsControl(u)) {
+            AppendEscape(out, u, 2);
+        } else if (u >= 0xDC80 && u <= 0xDCFF) {
+            // A byte that was not UTF-8 goes out raw otherwise: 0x9B is CSI
+            // to a terminal that reads 8-bit controls.
+            AppendEscape(out, static_cast<char16_t>(u - 0xDC00), 2);
+        } else if (QChar::isSurrogate(u)) {
+            AppendEscape(out, u, 4);
+        } else {
+            out.append(text.at(i));
+        }
+    }
+    return out;
+}
+
+} // namespace TerminalText

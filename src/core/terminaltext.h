@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// Text that other programs and devices choose (a process's name, a lock
+// file's contents, a USB adapter's maker and product strings, a link udev
+// made from them) goes to a terminal only through Safe: any user can name a
+// process, and any USB device can name itself, and a terminal obeys the
+// control sequences in what it is given (set its title, clear the screen,
+// move the cursor over the lines above).
+namespace TerminalText {
+
+// text with every control character (C0, DEL and C1) written as a visible
+// escape, "\x1b" for ESC, so it stays on one line and only shows; the same
+// for a byte that was not UTF-8 (as NativeIo::DecodeName keeps it), which an
+// 8-bit terminal could take for a C1 control. Everything else, backslashes
+// included, is left as it is: udev's names carry "\x20" escapes of their own
+// that a user copies into a setting.
+QString Safe(const QString &text);
+
+} // namespace TerminalText
