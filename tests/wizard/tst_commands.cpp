@@ -125,15 +125,21 @@ void TestCommands::setupDialogLayout()
     CSetupCom dlg;
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Setup COM Port"));
     QVERIFY(dlg.windowFlags() & Qt::WindowCloseButtonHint);
+    // 162 x 116 dialog units; the radio buttons at 60, 20 + 15 i, 36 x 10;
+    // OK and Cancel at 25, 95 and 90, 95, 50 x 14. In pixels at the dialog
+    // font's base units on the test platform (Liberation Sans 11 px at
+    // 96 dpi), 6 by 12; the halves round up (y 52.5 and 97.5).
     const DialogUnits du;
-    QCOMPARE(dlg.size(), du.Size(162, 116));
+    QCOMPARE(QSize(du.BaseX(), du.BaseY()), QSize(6, 12));
+    QCOMPARE(dlg.size(), QSize(243, 174));
+    const QList<QRect> radios{{90, 30, 54, 15}, {90, 53, 54, 15}, {90, 75, 54, 15}, {90, 98, 54, 15}};
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(dlg.Button(i)->text(), QStringLiteral("COM%1").arg(i + 1));
         QCOMPARE(dlg.Button(i)->property(Res::kIdProperty).toInt(), Res::IDC_COM1 + i);
-        QCOMPARE(dlg.Button(i)->geometry(), du.Rect(60, 20 + 15 * i, 36, 10));
+        QCOMPARE(dlg.Button(i)->geometry(), radios.at(i));
     }
-    QCOMPARE(Button(&dlg, Res::IDOK)->geometry(), du.Rect(25, 95, 50, 14));
-    QCOMPARE(Button(&dlg, Res::IDCANCEL)->geometry(), du.Rect(90, 95, 50, 14));
+    QCOMPARE(Button(&dlg, Res::IDOK)->geometry(), QRect(38, 143, 75, 21));
+    QCOMPARE(Button(&dlg, Res::IDCANCEL)->geometry(), QRect(135, 143, 75, 21));
     QCOMPARE(Button(&dlg, Res::IDCANCEL)->text(), QStringLiteral("Cancel"));
 }
 
