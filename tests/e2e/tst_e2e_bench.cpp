@@ -201,21 +201,13 @@ void TestE2eBench::interruptedSeveral()
     cli.setProcessEnvironment(m_env);
     cli.start(CliPath(), PortArgs(devices.Devices()) << m_strImage);
     QVERIFY(cli.waitForStarted());
-    // Wait until every device's host waits for the withheld acknowledgement.
-    QByteArray out;
-    const auto allWaiting = [&](const QByteArray &o) {
-        for (const QString &port : devices.Devices()) {
-            if (!o.contains((port + QStringLiteral(": Programming 2%")).toLocal8Bit()))
-                return false;
-        }
-        return true;
-    };
-    QVERIFY2(ReadUntil(cli, out, allWaiting), out);
-    QTest::qWait(200);
+    // Until block 3 has reached every device, each holding back its
+    // acknowledgement: every host waits for it.
+    QVERIFY2(devices.WaitForLog("block 3 not acknowledged, as asked", 3, 20000), devices.Err());
     const qint64 took = SignalAndWait(cli, signal);
     QVERIFY(took >= 0);
     QVERIFY2(took < 2000, "the host did not stop at once");
-    out += cli.readAllStandardOutput();
+    const QByteArray out = cli.readAllStandardOutput();
 
     // SIGINT itself ends it (so that a shell loop stops too), SIGTERM 130.
     QCOMPARE(cli.exitStatus(), signal == SIGINT ? QProcess::CrashExit : QProcess::NormalExit);

@@ -323,15 +323,14 @@ void TestE2eCli::interrupted()
     QProcess cli;
     cli.start(CliPath(), {QStringLiteral("-p"), sim.Device(), m_strFullImage});
     QVERIFY(cli.waitForStarted());
-    // Wait until the host is waiting for the withheld acknowledgement.
-    QByteArray out;
-    QVERIFY2(ReadUntil(cli, out, "Programming 2%"), out);
-    QTest::qWait(200);
+    // Until block 3 has reached the device, which holds back its
+    // acknowledgement: the host is waiting for it.
+    QVERIFY2(sim.WaitForLog("block 3 not acknowledged, as asked", 1, 20000), sim.Err());
     QVERIFY(!LockFiles(sim.Device()).isEmpty());
     const qint64 took = SignalAndWait(cli, signal);
     QVERIFY(took >= 0);
     QVERIFY2(took < 2000, "the host did not stop at once");
-    out += cli.readAllStandardOutput();
+    const QByteArray out = cli.readAllStandardOutput();
 
     if (signal == SIGINT) {
         // Dies by it, once it has tidied up, as any program Ctrl+C ends.
@@ -378,16 +377,14 @@ void TestE2eCli::interruptedInShell()
     bash.start(QStringLiteral("/bin/bash"), {QStringLiteral("-c"), shell, CliPath(), QStringLiteral("-p"),
                                              sim.Device(), m_strFullImage});
     QVERIFY(bash.waitForStarted());
-    // Until the program waits for the withheld acknowledgement.
-    QByteArray out;
-    QVERIFY2(ReadUntil(bash, out, "Programming 2%"), out);
-    QTest::qWait(200);
+    // Until the program waits for the withheld acknowledgement of block 3.
+    QVERIFY2(sim.WaitForLog("block 3 not acknowledged, as asked", 1, 20000), sim.Err());
     const pid_t shellPid = static_cast<pid_t>(bash.processId());
     const pid_t program = ChildOf(shellPid);
     QVERIFY(program > 0);
     QCOMPARE(::kill(group ? -shellPid : program, SIGINT), 0);
     QVERIFY(bash.waitForFinished(10000));
-    out += bash.readAllStandardOutput();
+    const QByteArray out = bash.readAllStandardOutput();
     QVERIFY2(out.contains("Quorvel upgrade failed\n"), out);
     if (expected.isEmpty()) {
         QVERIFY2(bash.exitStatus() == QProcess::CrashExit && bash.exitCode() == SIGINT, out);

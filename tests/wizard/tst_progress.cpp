@@ -300,9 +300,9 @@ void TestProgress::escEndsWithoutBox()
     QCOMPARE(dlg.exec(), int(QDialog::Rejected));
     QVERIFY(!driver.TimedOut());
     QVERIFY(boxes.Boxes().isEmpty());
+    // Nothing more goes out, not even the block queued before Esc: only a
+    // tick sends, and the timer is stopped.
     QVERIFY(!dlg.Timer().isActive());
-    // Nothing more goes out, not even the block queued before Esc.
-    QTest::qWait(50);
     QCOMPARE(port->Writes().size(), writesAtEsc);
 }
 
