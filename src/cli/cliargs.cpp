@@ -1,6 +1,7 @@
 #include "cliargs.h"
 
 #include "nativeio.h"
+#include "serial/comports.h"
 #include "serial/portnames.h"
 
 #include <QCommandLineParser>
@@ -56,7 +57,9 @@ QString CliPort::Name() const
 
 QString CliPort::Node() const
 {
-    return PortNames::SystemPath(device.isEmpty() ? PortNames::Resolve(static_cast<unsigned>(index)) : device);
+    if (!device.isEmpty())
+        return PortNames::SystemPath(device);
+    return ComPorts::Resolve(static_cast<unsigned>(index)).Path();
 }
 
 QString CliUsage()
@@ -66,11 +69,11 @@ QString CliUsage()
         "       pelagor-cli --inspect FILE.img\n"
         "       pelagor-cli --history [N]\n"
         "Upgrades Quorvel devices from FILE.img over serial ports, one device on each port, all at once.\n"
-        "  -p, --port PORT   COM1..COM4 (as set up for the wizard) or a device path (default COM1);\n"
+        "  -p, --port PORT   COM1..COM4 (as the wizard has them) or a device path (default COM1);\n"
         "                    give it again for each further device\n"
         "  --list-ports      list the serial ports (node, by-id and by-path names, USB ids, maker,\n"
-        "                    product, serial number) and where COM1..COM4 point, then exit;\n"
-        "                    with --json as one JSON array\n"
+        "                    product, serial number, COM number) and where COM1..COM4 lead and\n"
+        "                    why, then exit; with --json as one JSON array\n"
         "  --trace           every frame sent and every byte received, in hex, on stderr\n"
         "  -q, --quiet       print only the final line (with several ports, the summary too)\n"
         "  --json            JSON Lines on stdout instead of the text: start, status, progress,\n"
@@ -83,6 +86,12 @@ QString CliUsage()
         "                    0 runs the ticks back to back, for tests\n"
         "  -h, --help        this text\n"
         "  -V, --version     the program's version\n"
+        "COM numbers: every serial port that is there gets one of COM1..COM4 when it is first seen,\n"
+        "the lowest free one (built-in ports first, then USB adapters by socket), and keeps it while\n"
+        "it is unplugged; an adapter is known by its serial number, or without one by its socket.\n"
+        "Once all four are held, a new port takes the number of the one seen longest ago.\n"
+        "PELAGOR_COMn, else the setting Ports/COMn, names a device node for COMn instead.\n"
+        "A COM that leads to no port fails at once (exit status 4).\n"
         "exit status: 0 upgrade OK (on every port), 1 upgrade failed (on any port), 2 usage error,\n"
         "3 upgrade file cannot be opened, 4 port unavailable (not a single port could be opened),\n"
         "130 interrupted\n");
@@ -180,7 +189,9 @@ QString SamePortTwice(const QList<CliPort> &ports)
 {
     QStringList seen;
     for (const CliPort &port : ports) {
-        const QString identity = NodeIdentity(port.Node());
+        // A COM that leads nowhere is only itself; its transfer says so.
+        const QString node = port.Node();
+        const QString identity = node.isEmpty() ? QStringLiteral("com ") + port.Name() : NodeIdentity(node);
         const qsizetype earlier = seen.indexOf(identity);
         if (earlier >= 0) {
             const CliPort &first = ports.at(earlier);
@@ -189,9 +200,9 @@ QString SamePortTwice(const QList<CliPort> &ports)
             if (firstName == name)
                 return QStringLiteral("%1 is named twice; give each port once").arg(name);
             return QStringLiteral("%1 and %2 are the same device (%3); give each port once")
-                .arg(firstName, name, QFileInfo(port.Node()).canonicalFilePath().isEmpty()
-                                          ? port.Node()
-                                          : QFileInfo(port.Node()).canonicalFilePath());
+                .arg(firstName, name, QFileInfo(node).canonicalFilePath().isEmpty()
+                                          ? node
+                                          : QFileInfo(node).canonicalFilePath());
         }
         seen << identity;
     }

@@ -11,7 +11,8 @@ struct CliPort {
 
     // As the user wrote it: "COM2" or the path.
     QString Name() const;
-    // The device node it stands for: the path, or where COMn points.
+    // The device node it stands for: the path, or where COMn leads (empty
+    // when it leads nowhere).
     QString Node() const;
 };
 

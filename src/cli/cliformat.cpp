@@ -91,6 +91,8 @@ QString PortFailureText(const PortStatus &status, const QString &label, const QS
         lines << PortHolders::Advice(status.holders);
         return lines.join(QLatin1Char('\n'));
     }
+    case PortFailure::NoPort:
+        return QStringLiteral("%1 %2").arg(label, status.reason);
     case PortFailure::BadSettings:
         return QStringLiteral("%1: the line settings could not be applied (%2)").arg(label, status.reason);
     case PortFailure::Other:

@@ -4,6 +4,7 @@
 
 #include "nativeio.h"
 #include "protocol.h"
+#include "serial/comports.h"
 #include "serial/portnames.h"
 #include "upgradefile.h"
 
@@ -151,10 +152,12 @@ private:
         const CliPort &port = m_options.ports.first();
         if (!port.device.isEmpty())
             return port.device;
-        const unsigned index = static_cast<unsigned>(port.index);
-        return QStringLiteral("%1 (%2, %3)")
-            .arg(PortNames::ComName(index), PortNames::SystemPath(PortNames::Resolve(index)),
-                 PortNames::Source(index));
+        const ComTarget com = ComPorts::Resolve(static_cast<unsigned>(port.index));
+        if (!com.LeadsSomewhere())
+            return com.Com();
+        if (com.source == ComTarget::Source::Variable || com.source == ComTarget::Source::Setting)
+            return QStringLiteral("%1 (%2, %3)").arg(com.Com(), com.Path(), com.SourceText());
+        return QStringLiteral("%1 (%2: %3)").arg(com.Com(), com.Path(), com.Description());
     }
 
     void Redraw(bool force)

@@ -4,23 +4,10 @@
 #include "serial/portnames.h"
 #include "terminaltext.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSerialPortInfo>
-
-#include <unistd.h>
 
 namespace {
-
-// The node a path leads to, symlinks followed; the path itself when it
-// leads nowhere.
-QString NodeOf(const QString &path)
-{
-    const QString canonical = NativeIo::CanonicalPath(path);
-    return canonical.isEmpty() ? path : canonical;
-}
 
 QString UsbId(int id)
 {
@@ -32,104 +19,82 @@ QJsonValue TextOrNull(const QString &text)
     return text.isEmpty() ? QJsonValue() : QJsonValue(text);
 }
 
+QJsonValue ComOrNull(int index)
+{
+    return index >= 0 ? QJsonValue(PortNames::ComName(static_cast<unsigned>(index))) : QJsonValue();
+}
+
+QString ComLine(const ComTarget &com)
+{
+    if (!com.LeadsSomewhere())
+        return QStringLiteral("  %1 -> %2").arg(com.Com(), com.SourceText());
+    QString line = QStringLiteral("  %1 -> %2 (%3)").arg(com.Com(), com.Path(), com.SourceText());
+    if (!com.exists)
+        return line + QStringLiteral(", missing");
+    const QString node = SerialPorts::NodeOf(com.Path());
+    if (node != com.Path())
+        line += QStringLiteral(", which is ") + node;
+    return line;
+}
+
 } // namespace
 
-QMap<QString, QStringList> SerialLinks(const QString &dir)
-{
-    QMap<QString, QStringList> links;
-    const QDir folder(dir);
-    for (const QFileInfo &link : folder.entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot, QDir::Name)) {
-        if (!link.isSymLink())
-            continue;
-        const QString node = link.canonicalFilePath();
-        if (!node.isEmpty())
-            links[node] << link.absoluteFilePath();
-    }
-    return links;
-}
-
-QList<PortListing> ScanPorts()
-{
-    const QMap<QString, QStringList> byId = SerialLinks(QStringLiteral("/dev/serial/by-id"));
-    const QMap<QString, QStringList> byPath = SerialLinks(QStringLiteral("/dev/serial/by-path"));
-    QList<PortListing> ports;
-    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts()) {
-        PortListing port;
-        port.device = info.systemLocation();
-        const QString node = NodeOf(port.device);
-        port.byId = byId.value(node);
-        port.byPath = byPath.value(node);
-        if (info.hasVendorIdentifier())
-            port.vendorId = info.vendorIdentifier();
-        if (info.hasProductIdentifier())
-            port.productId = info.productIdentifier();
-        port.manufacturer = info.manufacturer();
-        port.product = info.description();
-        port.serialNumber = info.serialNumber();
-        ports << port;
-    }
-    std::sort(ports.begin(), ports.end(),
-              [](const PortListing &a, const PortListing &b) { return a.device < b.device; });
-    return ports;
-}
-
-QList<ComListing> ScanComs()
-{
-    QList<ComListing> coms;
-    for (unsigned index = 0; index < 4; ++index) {
-        ComListing com;
-        com.com = PortNames::ComName(index);
-        // A bare name in the setting ("ttyS0") is a node under /dev, as the
-        // port is opened; show and check that node.
-        com.target = PortNames::SystemPath(PortNames::Resolve(index));
-        com.node = NodeOf(com.target);
-        com.source = PortNames::Source(index);
-        com.exists = ::access(NativeIo::EncodeName(com.target).constData(), F_OK) == 0;
-        coms << com;
-    }
-    return coms;
-}
-
-QStringList ListPortsText(const QList<PortListing> &ports, const QList<ComListing> &coms)
+QStringList ListPortsText(const ComMap &map)
 {
     QStringList lines {QStringLiteral("Serial ports:")};
-    if (ports.isEmpty())
+    if (map.ports.isEmpty())
         lines << QStringLiteral("  none found");
-    // What a USB device says of itself (and the names udev makes from it)
-    // is its own choice: shown, never obeyed, by the terminal.
-    for (const PortListing &port : ports) {
-        lines << QStringLiteral("  ") + TerminalText::Safe(port.device);
+    for (qsizetype i = 0; i < map.ports.size(); ++i) {
+        const PortListing &port = map.ports.at(i);
+        lines << QStringLiteral("  ") + port.device;
         const auto add = [&lines](const QString &key, const QString &value) {
             if (!value.isEmpty())
-                lines << QStringLiteral("    %1 %2").arg(key + QLatin1Char(':'), -13).arg(TerminalText::Safe(value));
+                lines << QStringLiteral("    %1 %2").arg(key + QLatin1Char(':'), -13).arg(value);
         };
         for (const QString &link : port.byId)
             add(QStringLiteral("by-id"), link);
         for (const QString &link : port.byPath)
             add(QStringLiteral("by-path"), link);
-        if (port.vendorId >= 0 && port.productId >= 0)
+        if (port.IsAdapter())
             add(QStringLiteral("USB id"), UsbId(port.vendorId) + QLatin1Char(':') + UsbId(port.productId));
         add(QStringLiteral("manufacturer"), port.manufacturer);
         add(QStringLiteral("product"), port.product);
         add(QStringLiteral("serial"), port.serialNumber);
+        const int com = map.ComOf(i);
+        const int number = map.numbers.value(i, -1);
+        if (com < 0 && number >= 0) {
+            const ComTarget &other = map.coms.at(number);
+            add(QStringLiteral("COM"),
+                QStringLiteral("%1 by number, but %2 leads elsewhere").arg(other.Com(), other.origin));
+        } else if (com < 0) {
+            add(QStringLiteral("COM"), QStringLiteral("none: COM1 to COM4 are taken"));
+        } else {
+            const ComTarget &target = map.coms.at(com);
+            const bool numbered = target.source == ComTarget::Source::Adapter
+                || target.source == ComTarget::Source::BuiltIn;
+            const QString how = numbered ? QStringLiteral("numbered ") + port.IdentityText() : target.SourceText();
+            add(QStringLiteral("COM"), QStringLiteral("%1, %2").arg(target.Com(), how));
+        }
     }
     lines << QStringLiteral("COM ports:");
-    for (const ComListing &com : coms) {
-        QString line = QStringLiteral("  %1 -> %2 (%3)").arg(com.com, com.target, com.source);
-        if (!com.exists)
-            line += QStringLiteral(", missing");
-        else if (com.node != com.target)
-            line += QStringLiteral(", which is ") + TerminalText::Safe(com.node);
-        lines << line;
-    }
+    for (const ComTarget &com : map.coms)
+        lines << ComLine(com);
+    // What a USB device says of itself (and the names udev makes from it,
+    // and a setting's path) is its own choice: shown, never obeyed, by the
+    // terminal.
+    for (QString &line : lines)
+        line = TerminalText::Safe(line);
     return lines;
 }
 
-QJsonArray ListPortsJson(const QList<PortListing> &ports, const QList<ComListing> &coms)
+QJsonArray ListPortsJson(const ComMap &map)
 {
     QJsonArray out;
-    for (const PortListing &port : ports) {
-        const bool usb = port.vendorId >= 0 && port.productId >= 0;
+    for (qsizetype i = 0; i < map.ports.size(); ++i) {
+        const PortListing &port = map.ports.at(i);
+        const bool usb = port.IsAdapter();
+        const int com = map.ComOf(i);
+        const int number = map.numbers.value(i, -1);
         out.append(QJsonObject {
             {QStringLiteral("kind"), QStringLiteral("port")},
             {QStringLiteral("device"), port.device},
@@ -140,18 +105,30 @@ QJsonArray ListPortsJson(const QList<PortListing> &ports, const QList<ComListing
             {QStringLiteral("manufacturer"), TextOrNull(port.manufacturer)},
             {QStringLiteral("product"), TextOrNull(port.product)},
             {QStringLiteral("serial_number"), TextOrNull(port.serialNumber)},
+            {QStringLiteral("built_in"), !usb},
+            {QStringLiteral("identity"), port.Identity()},
+            {QStringLiteral("description"), port.Description()},
+            {QStringLiteral("com"), ComOrNull(com)},
+            {QStringLiteral("numbered"), ComOrNull(number)},
         });
     }
-    for (const ComListing &com : coms) {
+    for (const ComTarget &com : map.coms) {
         QJsonObject object {
             {QStringLiteral("kind"), QStringLiteral("com")},
-            {QStringLiteral("com"), com.com},
-            {QStringLiteral("source"), com.source},
+            {QStringLiteral("com"), com.Com()},
+            {QStringLiteral("target"), QJsonValue()},
+            {QStringLiteral("device"), QJsonValue()},
+            {QStringLiteral("source"), com.SourceKey()},
+            {QStringLiteral("origin"), TextOrNull(com.origin)},
+            {QStringLiteral("description"), NativeIo::ValidText(com.Description())},
+            {QStringLiteral("kept_for"), TextOrNull(com.keptFor)},
             {QStringLiteral("exists"), com.exists},
         };
-        // A setting may name a path that is not UTF-8.
-        NativeIo::PutName(object, QStringLiteral("target"), com.target);
-        NativeIo::PutName(object, QStringLiteral("device"), com.node);
+        // A variable or a setting may name a path that is not UTF-8.
+        if (com.LeadsSomewhere()) {
+            NativeIo::PutName(object, QStringLiteral("target"), com.Path());
+            NativeIo::PutName(object, QStringLiteral("device"), SerialPorts::NodeOf(com.Path()));
+        }
         out.append(object);
     }
     return out;
@@ -159,14 +136,12 @@ QJsonArray ListPortsJson(const QList<PortListing> &ports, const QList<ComListing
 
 void ListPorts(std::FILE *out, bool json)
 {
-    const QList<PortListing> ports = ScanPorts();
-    const QList<ComListing> coms = ScanComs();
+    const ComMap map = ComPorts::Resolve();
     if (json) {
-        const QByteArray text = QJsonDocument(ListPortsJson(ports, coms)).toJson(QJsonDocument::Indented);
+        const QByteArray text = QJsonDocument(ListPortsJson(map)).toJson(QJsonDocument::Indented);
         std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), out);
         return;
     }
-    // Names come out as the system has them, byte for byte.
-    for (const QString &line : ListPortsText(ports, coms))
+    for (const QString &line : ListPortsText(map))
         std::fprintf(out, "%s\n", NativeIo::EncodeName(line).constData());
 }

@@ -2,11 +2,30 @@
 
 #include "dialogunits.h"
 #include "resource.h"
+#include "serial/comports.h"
+#include "serial/portwatcher.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+
+namespace {
+
+// The dialog as it was drawn before the COMs said where they lead: 162 x 116,
+// the group box 70 wide in the middle, the radio buttons 15 into it. The
+// text of each COM stands right of its button, and the box and the dialog
+// grow only as far as the longest text needs, the box staying in the middle.
+constexpr int kWidth = 162;
+constexpr int kHeight = 116;
+constexpr int kBoxWidth = 70;
+constexpr int kRadioX = 15;    // from the box's left edge
+constexpr int kTextX = 53;     // the same, right of the radio buttons
+constexpr int kMargin = 7;     // between the text and the box's edge, and the box and the dialog's
+constexpr int kMaxText = 250;  // a longer text is cut in the middle; its tooltip has it all
+
+} // namespace
 
 CSetupCom::CSetupCom(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -18,10 +37,10 @@ CSetupCom::CSetupCom(QWidget *parent)
     setModal(true);
 
     const DialogUnits du;
-    du.SetUpDialog(this, 162, 116);
+    du.SetUpDialog(this, kWidth, kHeight);
 
-    auto *group = new QGroupBox(QStringLiteral("COM Ports"), this);
-    du.Place(group, 45, 5, 70, 80);
+    // Placed, with everything else, by ShowTargets().
+    m_box = new QGroupBox(QStringLiteral("COM Ports"), this);
 
     // The radio buttons are children of the dialog, not of the group box that
     // only frames them, so Qt does not group them by parent: an exclusive
@@ -33,29 +52,79 @@ CSetupCom::CSetupCom(QWidget *parent)
         radio->setProperty(Res::kIdProperty, Res::IDC_COM1 + i);
         // Not a tab stop: Tab goes between OK and Cancel only.
         radio->setFocusPolicy(Qt::ClickFocus);
-        du.Place(radio, 60, 20 + 15 * i, 36, 10);
         m_group->addButton(radio, i);
         m_radio[i] = radio;
+
+        // What the port's name comes from (a USB descriptor, a setting) is
+        // shown as it is, never read as markup.
+        auto *target = new QLabel(this);
+        target->setObjectName(QStringLiteral("IDC_COM%1_TARGET").arg(i + 1));
+        target->setTextFormat(Qt::PlainText);
+        target->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        m_target[i] = target;
     }
 
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("IDOK"));
-    ok->setProperty(Res::kIdProperty, Res::IDOK);
-    du.Place(ok, 25, 95, 50, 14);
-    connect(ok, &QPushButton::clicked, this, &CSetupCom::accept);
+    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok->setObjectName(QStringLiteral("IDOK"));
+    m_ok->setProperty(Res::kIdProperty, Res::IDOK);
+    connect(m_ok, &QPushButton::clicked, this, &CSetupCom::accept);
 
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("IDCANCEL"));
-    cancel->setProperty(Res::kIdProperty, Res::IDCANCEL);
-    du.Place(cancel, 90, 95, 50, 14);
-    connect(cancel, &QPushButton::clicked, this, &CSetupCom::reject);
+    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancel->setObjectName(QStringLiteral("IDCANCEL"));
+    m_cancel->setProperty(Res::kIdProperty, Res::IDCANCEL);
+    connect(m_cancel, &QPushButton::clicked, this, &CSetupCom::reject);
 
-    ok->setFocus();
+    m_ok->setFocus();
+
+    m_watcher = new CPortWatcher(this);
+    connect(m_watcher, &CPortWatcher::portsChanged, this, &CSetupCom::ShowTargets);
+    ShowTargets();
 }
 
 QRadioButton *CSetupCom::Button(int index) const
 {
     return index >= 0 && index < 4 ? m_radio[index] : nullptr;
+}
+
+QLabel *CSetupCom::Target(int index) const
+{
+    return index >= 0 && index < 4 ? m_target[index] : nullptr;
+}
+
+void CSetupCom::ShowTargets()
+{
+    const ComMap map = ComPorts::Resolve();
+    const DialogUnits du;
+    const QFontMetrics metrics(font());
+    // The width the longest text needs, in whole dialog units.
+    int textWidth = 0;
+    for (int i = 0; i < 4; ++i) {
+        const int px = metrics.horizontalAdvance(map.coms.at(i).Description());
+        textWidth = std::max(textWidth, (px * 4 + du.BaseX() - 1) / du.BaseX() + 1);
+    }
+    textWidth = std::min(textWidth, kMaxText);
+
+    const int boxWidth = std::max(kBoxWidth, kTextX + textWidth + kMargin);
+    const int width = std::max(kWidth, boxWidth + 2 * kMargin);
+    const int boxX = (width - boxWidth) / 2;
+    const int shift = (width - kWidth) / 2; // the buttons stay in the middle too
+    du.SetUpDialog(this, width, kHeight);
+    du.Place(m_box, boxX, 5, boxWidth, 80);
+    du.Place(m_ok, 25 + shift, 95, 50, 14);
+    du.Place(m_cancel, 90 + shift, 95, 50, 14);
+
+    for (int i = 0; i < 4; ++i) {
+        const QString text = map.coms.at(i).Description();
+        QLabel *label = m_target[i];
+        du.Place(m_radio[i], boxX + kRadioX, 20 + 15 * i, 36, 10);
+        du.Place(label, boxX + kTextX, 20 + 15 * i, textWidth, 10);
+        const QString shown = metrics.elidedText(text, Qt::ElideMiddle, label->width());
+        label->setText(shown);
+        label->setToolTip(shown == text ? QString() : text);
+        // A screen reader hears the whole text with the button it belongs to.
+        label->setAccessibleName(text);
+        m_radio[i]->setAccessibleDescription(text);
+    }
 }
 
 int CSetupCom::exec()

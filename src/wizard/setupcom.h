@@ -2,12 +2,18 @@
 
 #include <QDialog>
 
+class CPortWatcher;
 class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QPushButton;
 class QRadioButton;
 
 // "Setup COM Port": one of COM1 to COM4 as a radio group. m_nComPort is the
 // index of the checked button (0 = COM1); OK takes it from the buttons,
-// Cancel, Esc and the close box leave it as it was.
+// Cancel, Esc and the close box leave it as it was. Beside each COM stands
+// what it leads to now, kept up to date while the dialog is open as
+// adapters are plugged in and pulled.
 class CSetupCom : public QDialog
 {
     Q_OBJECT
@@ -19,6 +25,8 @@ public:
     void accept() override;
 
     QRadioButton *Button(int index) const;
+    // The text beside COM index + 1.
+    QLabel *Target(int index) const;
 
     int m_nComPort = 0;
 
@@ -27,6 +35,14 @@ protected:
     void DoDataExchange(bool bSaveAndValidate);
 
 private:
+    // Looks where each COM leads now, shows it and sizes the dialog to it.
+    void ShowTargets();
+
     QButtonGroup *m_group = nullptr;
+    QGroupBox *m_box = nullptr;
     QRadioButton *m_radio[4] = {};
+    QLabel *m_target[4] = {};
+    QPushButton *m_ok = nullptr;
+    QPushButton *m_cancel = nullptr;
+    CPortWatcher *m_watcher = nullptr;
 };

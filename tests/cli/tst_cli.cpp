@@ -13,7 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-Q_DECLARE_METATYPE(QList<PortListing>)
+Q_DECLARE_METATYPE(ComMap)
 
 class TestCli : public QObject
 {
@@ -36,7 +36,6 @@ private slots:
     void table();
     void runResult();
     void historyTable();
-    void serialLinks();
     void listPorts_data();
     void listPorts();
 };
@@ -355,47 +354,10 @@ void TestCli::historyTable()
                                   "3A", "failed", "no-block-ack", "7", "104.6"}));
 }
 
-// udev's by-id and by-path folders hold links to the nodes; only links that
-// lead to a node name it.
-void TestCli::serialLinks()
+namespace {
+
+PortListing Ft232r()
 {
-    CPty first;
-    CPty second;
-    QVERIFY(first.ok() && second.ok());
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const auto link = [&dir](const QString &target, const QString &name) {
-        return QFile::link(target, dir.filePath(name));
-    };
-    QVERIFY(link(first.Path(), QStringLiteral("usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0")));
-    QVERIFY(link(first.Path(), QStringLiteral("usb-1a86_USB_Serial-if00-port0")));
-    QVERIFY(link(second.Path(), QStringLiteral("usb-Prolific_USB-Serial_Controller-if00-port0")));
-    // Through a second link, as udev never makes but a user might.
-    QVERIFY(link(dir.filePath(QStringLiteral("usb-1a86_USB_Serial-if00-port0")), QStringLiteral("chained")));
-    QVERIFY(link(QStringLiteral("/dev/pelagor-no-such-tty"), QStringLiteral("dangling")));
-    QFile plain(dir.filePath(QStringLiteral("plain-file")));
-    QVERIFY(plain.open(QIODevice::WriteOnly));
-    plain.close();
-
-    const QMap<QString, QStringList> links = SerialLinks(dir.path());
-    QStringList nodes {first.Path(), second.Path()};
-    nodes.sort();
-    QCOMPARE(links.keys(), nodes);
-    QCOMPARE(links.value(first.Path()),
-             (QStringList {dir.filePath(QStringLiteral("chained")),
-                           dir.filePath(QStringLiteral("usb-1a86_USB_Serial-if00-port0")),
-                           dir.filePath(QStringLiteral("usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0"))}));
-    QCOMPARE(links.value(second.Path()),
-             QStringList {dir.filePath(QStringLiteral("usb-Prolific_USB-Serial_Controller-if00-port0"))});
-    QVERIFY(SerialLinks(dir.filePath(QStringLiteral("no-such-folder"))).isEmpty());
-}
-
-void TestCli::listPorts_data()
-{
-    QTest::addColumn<QList<PortListing>>("ports");
-    QTest::addColumn<QStringList>("text");
-    QTest::addColumn<QByteArray>("json"); // the ports' objects, compact
-
     PortListing usb;
     usb.device = QStringLiteral("/dev/ttyUSB0");
     usb.byId = QStringList {QStringLiteral("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0")};
@@ -405,6 +367,18 @@ void TestCli::listPorts_data()
     usb.manufacturer = QStringLiteral("FTDI");
     usb.product = QStringLiteral("FT232R USB UART");
     usb.serialNumber = QStringLiteral("A10K1B2C");
+    return usb;
+}
+
+} // namespace
+
+void TestCli::listPorts_data()
+{
+    QTest::addColumn<ComMap>("map");
+    QTest::addColumn<QStringList>("text");
+    QTest::addColumn<QByteArrayList>("json"); // the objects, compact
+
+    const PortListing usb = Ft232r();
     PortListing uart;
     uart.device = QStringLiteral("/dev/ttyS0");
     // A USB id with a leading zero keeps its four digits.
@@ -413,79 +387,158 @@ void TestCli::listPorts_data()
     cdc.vendorId = 0x2e8a;
     cdc.productId = 0x000a;
 
-    // What a USB device says of itself, and the links udev makes from it,
-    // reach the terminal as visible text; JSON carries them as they are.
-    PortListing hostile;
-    hostile.device = QStringLiteral("/dev/ttyUSB1");
-    hostile.byId = QStringList {QStringLiteral("/dev/serial/by-id/usb-\x1b[2J-if00")};
-    hostile.vendorId = 0x0403;
-    hostile.productId = 0x6001;
-    hostile.manufacturer = QStringLiteral("\x1b]0;owned\x07");
-    hostile.product = QStringLiteral("\x1b[31mQuorvel upgrade OK\r\n");
-    hostile.serialNumber = QStringLiteral("A1\u009b2J");
+    ComMap empty;
+    for (unsigned i = 0; i < 4; ++i) {
+        ComTarget none;
+        none.index = i;
+        empty.coms << none;
+    }
+    empty.coms[0].origin = usb.Identity();
+    empty.coms[0].keptFor = usb.Label();
+    QTest::newRow("no ports, COM1 kept for an adapter")
+        << empty
+        << QStringList {"Serial ports:", "  none found", "COM ports:",
+                        "  COM1 -> nothing plugged in; kept for FT232R USB UART, FTDI "
+                        "(by-id:usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0)",
+                        "  COM2 -> nothing plugged in", "  COM3 -> nothing plugged in", "  COM4 -> nothing plugged in"}
+        << QByteArrayList {
+               R"({"com":"COM1","description":"nothing plugged in","device":null,"exists":false,)"
+               R"("kept_for":"FT232R USB UART, FTDI","kind":"com",)"
+               R"("origin":"by-id:usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0","source":"none","target":null})",
+               R"({"com":"COM2","description":"nothing plugged in","device":null,"exists":false,"kept_for":null,)"
+               R"("kind":"com","origin":null,"source":"none","target":null})"};
 
-    QTest::newRow("no ports") << QList<PortListing> {} << QStringList {"Serial ports:", "  none found"} << QByteArray();
-    QTest::newRow("USB adapter with udev's names")
-        << QList<PortListing> {usb}
+    ComMap full;
+    full.ports = {uart, usb, cdc};
+    ComTarget com1;
+    com1.index = 0;
+    com1.source = ComTarget::Source::Adapter;
+    com1.origin = usb.Identity();
+    com1.target = usb.device;
+    com1.port = usb;
+    com1.exists = true;
+    ComTarget com2;
+    com2.index = 1;
+    com2.source = ComTarget::Source::BuiltIn;
+    com2.origin = uart.Identity();
+    com2.target = uart.device;
+    com2.port = uart;
+    com2.exists = true;
+    ComTarget com3;
+    com3.index = 2;
+    com3.source = ComTarget::Source::Variable;
+    com3.origin = QStringLiteral("PELAGOR_COM3");
+    com3.target = QStringLiteral("/dev/null");
+    com3.exists = true;
+    ComTarget com4;
+    com4.index = 3;
+    com4.source = ComTarget::Source::Setting;
+    com4.origin = QStringLiteral("Ports/COM4");
+    com4.target = QStringLiteral("pelagor-no-such-tty");
+    full.coms = {com1, com2, com3, com4};
+    // The variable for COM3 sends it elsewhere than the number given to ttyACM0.
+    full.numbers = {1, 0, 2};
+    QTest::newRow("an adapter, a built-in port, a variable, a setting")
+        << full
         << QStringList {"Serial ports:",
+                        "  /dev/ttyS0",
+                        "    COM:          COM2, numbered by its node",
                         "  /dev/ttyUSB0",
                         "    by-id:        /dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0",
                         "    by-path:      /dev/serial/by-path/pci-0000:00:14.0-usb-0:2:1.0-port0",
                         "    USB id:       0403:6001",
                         "    manufacturer: FTDI",
                         "    product:      FT232R USB UART",
-                        "    serial:       A10K1B2C"}
-        << QByteArray(R"({"by_id":["/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0"],)"
-                      R"("by_path":["/dev/serial/by-path/pci-0000:00:14.0-usb-0:2:1.0-port0"],)"
-                      R"("device":"/dev/ttyUSB0","kind":"port","manufacturer":"FTDI","product":"FT232R USB UART",)"
-                      R"("product_id":"6001","serial_number":"A10K1B2C","vendor_id":"0403"})");
-    QTest::newRow("built-in UART and a bare USB device")
-        << QList<PortListing> {uart, cdc}
-        << QStringList {"Serial ports:", "  /dev/ttyS0", "  /dev/ttyACM0", "    USB id:       2e8a:000a"}
-        << QByteArray(R"({"by_id":[],"by_path":[],"device":"/dev/ttyS0","kind":"port","manufacturer":null,)"
-                      R"("product":null,"product_id":null,"serial_number":null,"vendor_id":null},)"
-                      R"({"by_id":[],"by_path":[],"device":"/dev/ttyACM0","kind":"port","manufacturer":null,)"
-                      R"("product":null,"product_id":"000a","serial_number":null,"vendor_id":"2e8a"})");
-    QTest::newRow("USB strings with control characters")
-        << QList<PortListing> {hostile}
+                        "    serial:       A10K1B2C",
+                        "    COM:          COM1, numbered by its serial number",
+                        "  /dev/ttyACM0",
+                        "    USB id:       2e8a:000a",
+                        "    COM:          COM3 by number, but PELAGOR_COM3 leads elsewhere",
+                        "COM ports:",
+                        "  COM1 -> /dev/ttyUSB0 (given to the adapter FT232R USB UART, FTDI, known by its serial number: "
+                        "by-id:usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0)",
+                        "  COM2 -> /dev/ttyS0 (given to the built-in serial port ttyS0)",
+                        "  COM3 -> /dev/null (set by PELAGOR_COM3)",
+                        "  COM4 -> /dev/pelagor-no-such-tty (set in the settings, Ports/COM4), missing"}
+        << QByteArrayList {
+               R"({"built_in":true,"by_id":[],"by_path":[],"com":"COM2","description":"built-in serial port, ttyS0",)"
+               R"("device":"/dev/ttyS0","identity":"node:/dev/ttyS0","kind":"port","manufacturer":null,"numbered":"COM2",)"
+               R"("product":null,"product_id":null,"serial_number":null,"vendor_id":null})",
+               R"({"built_in":false,"by_id":["/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0"],)"
+               R"("by_path":["/dev/serial/by-path/pci-0000:00:14.0-usb-0:2:1.0-port0"],"com":"COM1",)"
+               R"("description":"FT232R USB UART, FTDI, ttyUSB0","device":"/dev/ttyUSB0",)"
+               R"("identity":"by-id:usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0","kind":"port",)"
+               R"("manufacturer":"FTDI","numbered":"COM1","product":"FT232R USB UART","product_id":"6001",)"
+               R"("serial_number":"A10K1B2C","vendor_id":"0403"})",
+               R"({"built_in":false,"by_id":[],"by_path":[],"com":null,"description":"USB serial adapter 2e8a:000a, ttyACM0",)"
+               R"("device":"/dev/ttyACM0","identity":"node:/dev/ttyACM0","kind":"port","manufacturer":null,"numbered":"COM3",)"
+               R"("product":null,"product_id":"000a","serial_number":null,"vendor_id":"2e8a"})",
+               R"({"com":"COM1","description":"FT232R USB UART, FTDI, ttyUSB0","device":"/dev/ttyUSB0","exists":true,)"
+               R"("kept_for":null,"kind":"com","origin":"by-id:usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0",)"
+               R"("source":"adapter","target":"/dev/ttyUSB0"})",
+               R"({"com":"COM2","description":"built-in serial port, ttyS0","device":"/dev/ttyS0","exists":true,)"
+               R"("kept_for":null,"kind":"com","origin":"node:/dev/ttyS0","source":"built-in","target":"/dev/ttyS0"})",
+               R"({"com":"COM3","description":"/dev/null, set by PELAGOR_COM3","device":"/dev/null","exists":true,)"
+               R"("kept_for":null,"kind":"com","origin":"PELAGOR_COM3","source":"variable","target":"/dev/null"})",
+               R"({"com":"COM4","description":"pelagor-no-such-tty, set in the settings, not there",)"
+               R"("device":"/dev/pelagor-no-such-tty","exists":false,"kept_for":null,"kind":"com",)"
+               R"("origin":"Ports/COM4","source":"setting","target":"/dev/pelagor-no-such-tty"})"};
+
+    // What a USB device says of itself, and the links udev makes from it,
+    // reach the terminal as visible text; JSON carries them as they are.
+    PortListing rogue;
+    rogue.device = QStringLiteral("/dev/ttyUSB1");
+    rogue.byId = QStringList {QStringLiteral("/dev/serial/by-id/usb-\x1b[2J-if00")};
+    rogue.vendorId = 0x0403;
+    rogue.productId = 0x6001;
+    rogue.manufacturer = QStringLiteral("\x1b]0;owned\x07");
+    rogue.product = QStringLiteral("\x1b[31mQuorvel upgrade OK\r\n");
+    rogue.serialNumber = QStringLiteral("A1\u009b2J");
+    ComMap hostile;
+    hostile.ports = {rogue};
+    ComTarget given;
+    given.source = ComTarget::Source::Adapter;
+    given.origin = rogue.Identity();
+    given.target = rogue.device;
+    given.port = rogue;
+    given.exists = true;
+    hostile.coms = {given};
+    hostile.numbers = {0};
+    QTest::newRow("control characters in what a device says")
+        << hostile
         << QStringList {"Serial ports:",
                         "  /dev/ttyUSB1",
                         "    by-id:        /dev/serial/by-id/usb-\\x1b[2J-if00",
                         "    USB id:       0403:6001",
                         "    manufacturer: \\x1b]0;owned\\x07",
                         "    product:      \\x1b[31mQuorvel upgrade OK\\x0d\\x0a",
-                        "    serial:       A1\\x9b2J"}
-        << QByteArray(R"({"by_id":["/dev/serial/by-id/usb-\u001b[2J-if00"],"by_path":[],"device":"/dev/ttyUSB1",)"
-                      R"("kind":"port","manufacturer":"\u001b]0;owned\u0007",)"
-                      R"("product":"\u001b[31mQuorvel upgrade OK\r\n","product_id":"6001",)"
-                      "\"serial_number\":\"A1\xc2\x9b" "2J\",\"vendor_id\":\"0403\"}");
+                        "    serial:       A1\\x9b2J",
+                        "    COM:          COM1, numbered by its serial number",
+                        "COM ports:",
+                        "  COM1 -> /dev/ttyUSB1 (given to the adapter \\x1b[31mQuorvel upgrade OK\\x0d\\x0a, "
+                        "\\x1b]0;owned\\x07, known by its serial number: by-id:usb-\\x1b[2J-if00)"}
+        << QByteArrayList {};
 }
 
-// The same ports as text and as JSON; the COM names follow the ports in both.
+// The same ports and COMs as text and as JSON.
 void TestCli::listPorts()
 {
-    QFETCH(QList<PortListing>, ports);
+    QFETCH(ComMap, map);
     QFETCH(QStringList, text);
-    QFETCH(QByteArray, json);
-    const QList<ComListing> coms {
-        {QStringLiteral("COM1"), QStringLiteral("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0"),
-         QStringLiteral("/dev/ttyUSB0"), QStringLiteral("setting Ports/COM1"), true},
-        {QStringLiteral("COM2"), QStringLiteral("/dev/ttyS1"), QStringLiteral("/dev/ttyS1"), QStringLiteral("default"),
-         false},
-    };
-    const QStringList comLines {
-        "COM ports:",
-        "  COM1 -> /dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0 (setting Ports/COM1), which is "
-        "/dev/ttyUSB0",
-        "  COM2 -> /dev/ttyS1 (default), missing"};
-    QCOMPARE(ListPortsText(ports, coms), text + comLines);
+    QFETCH(QByteArrayList, json);
+    QCOMPARE(ListPortsText(map), text);
 
-    const QByteArray comJson =
-        R"({"com":"COM1","device":"/dev/ttyUSB0","exists":true,"kind":"com","source":"setting Ports/COM1",)"
-        R"("target":"/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0"},)"
-        R"({"com":"COM2","device":"/dev/ttyS1","exists":false,"kind":"com","source":"default","target":"/dev/ttyS1"})";
-    QCOMPARE(QJsonDocument(ListPortsJson(ports, coms)).toJson(QJsonDocument::Compact),
-             "[" + json + (json.isEmpty() ? "" : ",") + comJson + "]");
+    const QJsonArray array = ListPortsJson(map);
+    QCOMPARE(array.size(), map.ports.size() + map.coms.size());
+    // The ports first, then the COMs, from the first on as far as the row goes.
+    for (qsizetype i = 0; i < json.size(); ++i)
+        QCOMPARE(QJsonDocument(array.at(i).toObject()).toJson(QJsonDocument::Compact), json.at(i));
+    if (json.isEmpty()) {
+        const QByteArray all = QJsonDocument(array).toJson(QJsonDocument::Compact);
+        QVERIFY2(all.contains("\"product\":\"\\u001b[31mQuorvel upgrade OK\\r\\n\""), all.constData());
+        QVERIFY2(all.contains("\"identity\":\"by-id:usb-\\u001b[2J-if00\""), all.constData());
+        QCOMPARE(QJsonDocument::fromJson(all).array(), array);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -10,7 +10,6 @@
 #include "stopsignals.h"
 #include "terminaltext.h"
 #include "upgradefile.h"
-#include "usersettings.h"
 #include "serial/portnames.h"
 #include "serial/portsettings.h"
 
@@ -20,7 +19,6 @@
 #include <QFile>
 #include <QJsonObject>
 #include <QScopeGuard>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -125,7 +123,6 @@ private slots:
     void parseSettings_data();
     void parseSettings();
 
-    void portNames();
     void systemPath_data();
     void systemPath();
 
@@ -135,18 +132,11 @@ private:
     QString Write(const QString &name, const QByteArray &bytes);
 
     QTemporaryDir m_dir;
-    QTemporaryDir m_config;
 };
 
 void TestLib::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    QVERIFY(m_config.isValid());
-    // Keep the port-name settings away from the user's own file. QSettings
-    // fixes its search path on first use, so this must come before any.
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
-    for (unsigned i = 0; i < 4; ++i)
-        qunsetenv(QStringLiteral("PELAGOR_COM%1").arg(i + 1).toLatin1().constData());
 }
 
 QString TestLib::Write(const QString &name, const QByteArray &bytes)
@@ -729,44 +719,6 @@ void TestLib::parseSettings()
     QCOMPARE(int(s->parity), parity);
     QCOMPARE(s->dataBits, dataBits);
     QCOMPARE(int(s->stopBits), stopBits);
-}
-
-void TestLib::portNames()
-{
-    QCOMPARE(PortNames::ComName(0), QStringLiteral("COM1"));
-    QCOMPARE(PortNames::ComName(3), QStringLiteral("COM4"));
-
-    // Nothing configured: the serial ports in order.
-    for (unsigned i = 0; i < 4; ++i) {
-        QCOMPARE(PortNames::Resolve(i), QStringLiteral("/dev/ttyS%1").arg(i));
-        QCOMPARE(PortNames::Source(i), QStringLiteral("default"));
-    }
-
-    {
-        QSettings settings(AppSettings::kOrganisation, AppSettings::kApplication);
-        settings.setValue(QStringLiteral("Ports/COM2"), QStringLiteral("/dev/ttyUSB0"));
-        settings.sync();
-        QVERIFY(settings.fileName().startsWith(m_config.path()));
-    }
-    QCOMPARE(PortNames::Resolve(1), QStringLiteral("/dev/ttyUSB0"));
-    QCOMPARE(PortNames::Source(1), QStringLiteral("setting Ports/COM2"));
-    QCOMPARE(PortNames::Resolve(0), QStringLiteral("/dev/ttyS0")); // others untouched
-
-    // The environment wins over the setting, for its own port only.
-    qputenv("PELAGOR_COM2", "/dev/ttyACM3");
-    qputenv("PELAGOR_COM4", "/tmp/pty-sim");
-    QCOMPARE(PortNames::Resolve(1), QStringLiteral("/dev/ttyACM3"));
-    QCOMPARE(PortNames::Source(1), QStringLiteral("PELAGOR_COM2"));
-    QCOMPARE(PortNames::Resolve(3), QStringLiteral("/tmp/pty-sim"));
-    QCOMPARE(PortNames::Resolve(2), QStringLiteral("/dev/ttyS2"));
-
-    // An empty variable counts as unset.
-    qputenv("PELAGOR_COM2", "");
-    QCOMPARE(PortNames::Resolve(1), QStringLiteral("/dev/ttyUSB0"));
-
-    qunsetenv("PELAGOR_COM2");
-    qunsetenv("PELAGOR_COM4");
-    QSettings(AppSettings::kOrganisation, AppSettings::kApplication).remove(QStringLiteral("Ports"));
 }
 
 void TestLib::systemPath_data()

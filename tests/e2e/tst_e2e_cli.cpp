@@ -839,12 +839,12 @@ void TestE2eCli::listPorts()
     QVERIFY2(!lines.isEmpty() && lines.first() == QLatin1String("Serial ports:"), cli.out);
     const qsizetype com = lines.indexOf(QStringLiteral("COM ports:"));
     QVERIFY2(com > 0, cli.out);
-    const QString com4 = uart ? QStringLiteral("  COM4 -> %1 (PELAGOR_COM4)").arg(ttyS)
-                              : QStringLiteral("  COM4 -> /dev/pelagor-no-such-tty-4 (setting Ports/COM4), missing");
+    const QString com4 = uart ? QStringLiteral("  COM4 -> %1 (set by PELAGOR_COM4)").arg(ttyS)
+                              : QStringLiteral("  COM4 -> /dev/pelagor-no-such-tty-4 (set in the settings, Ports/COM4), missing");
     QCOMPARE(lines.mid(com + 1),
-             (QStringList {QStringLiteral("  COM1 -> %1 (PELAGOR_COM1)").arg(pty.Path()),
-                           QStringLiteral("  COM2 -> %1 (PELAGOR_COM2), which is %2").arg(byId, pty.Path()),
-                           QStringLiteral("  COM3 -> /dev/null (PELAGOR_COM3)"), com4}));
+             (QStringList {QStringLiteral("  COM1 -> %1 (set by PELAGOR_COM1)").arg(pty.Path()),
+                           QStringLiteral("  COM2 -> %1 (set by PELAGOR_COM2), which is %2").arg(byId, pty.Path()),
+                           QStringLiteral("  COM3 -> /dev/null (set by PELAGOR_COM3)"), com4}));
 
     QJsonParseError error {};
     const QJsonDocument doc = QJsonDocument::fromJson(json.out, &error);
@@ -871,7 +871,8 @@ void TestE2eCli::listPorts()
     QCOMPARE(second.value(QStringLiteral("com")).toString(), QStringLiteral("COM2"));
     QCOMPARE(second.value(QStringLiteral("target")).toString(), byId);
     QCOMPARE(second.value(QStringLiteral("device")).toString(), pty.Path());
-    QCOMPARE(second.value(QStringLiteral("source")).toString(), QStringLiteral("PELAGOR_COM2"));
+    QCOMPARE(second.value(QStringLiteral("source")).toString(), QStringLiteral("variable"));
+    QCOMPARE(second.value(QStringLiteral("origin")).toString(), QStringLiteral("PELAGOR_COM2"));
     QCOMPARE(second.value(QStringLiteral("exists")).toBool(), true);
     QCOMPARE(coms.at(3).value(QStringLiteral("exists")).toBool(), uart);
     QCOMPARE(coms.at(3).value(QStringLiteral("device")).toString(),
@@ -954,7 +955,7 @@ void TestE2eCli::portUnavailable_data()
     QTest::addColumn<QString>("env");
     QTest::addColumn<QString>("detail");
     QTest::newRow("missing device path") << "/dev/pelagor-no-such-tty" << "" << "/dev/pelagor-no-such-tty: no such device";
-    QTest::newRow("COM3 pointing nowhere") << "COM3" << "/dev/pelagor-no-such-tty" << "COM3 (/dev/pelagor-no-such-tty, PELAGOR_COM3)";
+    QTest::newRow("COM3 pointing nowhere") << "COM3" << "/dev/pelagor-no-such-tty" << "COM3 (/dev/pelagor-no-such-tty, set by PELAGOR_COM3)";
     QTest::newRow("a directory") << "/tmp" << "" << "/tmp:";
 }
 

@@ -15,6 +15,8 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -87,6 +89,7 @@ private slots:
     void initTestCase();
     void init();
 
+    void setupDialogLayout_data();
     void setupDialogLayout();
     void setupComPort_data();
     void setupComPort();
@@ -120,27 +123,84 @@ void TestCommands::init()
         m_ports[i] = m_backend->Add(QStringLiteral("mem:COM%1").arg(i + 1));
 }
 
+void TestCommands::setupDialogLayout_data()
+{
+    QTest::addColumn<QString>("com4"); // what PELAGOR_COM4 names
+    QTest::newRow("short targets") << QStringLiteral("mem:COM4");
+    QTest::newRow("a long path, cut in the middle") << QStringLiteral("/tmp/") + QString(300, QLatin1Char('x'));
+}
+
+// The template's controls as they always were, in the middle; beside each
+// COM the text of where it leads, whole or, when very long, cut with all of
+// it in the tooltip and for a screen reader; the dialog grown only as far as
+// the text needs.
 void TestCommands::setupDialogLayout()
 {
+    QFETCH(QString, com4);
+    qputenv("PELAGOR_COM4", com4.toLatin1());
     CSetupCom dlg;
+    qputenv("PELAGOR_COM4", "mem:COM4");
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Setup COM Port"));
     QVERIFY(dlg.windowFlags() & Qt::WindowCloseButtonHint);
-    // 162 x 116 dialog units; the radio buttons at 60, 20 + 15 i, 36 x 10;
-    // OK and Cancel at 25, 95 and 90, 95, 50 x 14. In pixels at the dialog
-    // font's base units on the test platform (Liberation Sans 11 px at
-    // 96 dpi), 6 by 12; the halves round up (y 52.5 and 97.5).
+    // In dialog units: 116 high and at least 162 wide; the group box from
+    // y 5 to 85, at least 70 wide; the radio buttons 36 x 10 at y 20 + 15 i,
+    // 15 into the box, each text 2 to the right of its button; OK and Cancel
+    // 50 x 14 at y 95, 65 apart. In pixels at the dialog font's base units
+    // on the test platform (Liberation Sans 11 px at 96 dpi), 6 by 12; the
+    // halves round up (y 7.5, 52.5, 97.5, 127.5 and 142.5; x 22.5, 37.5).
     const DialogUnits du;
     QCOMPARE(QSize(du.BaseX(), du.BaseY()), QSize(6, 12));
-    QCOMPARE(dlg.size(), QSize(243, 174));
-    const QList<QRect> radios{{90, 30, 54, 15}, {90, 53, 54, 15}, {90, 75, 54, 15}, {90, 98, 54, 15}};
+    QCOMPARE(dlg.height(), 174);
+    QVERIFY(dlg.width() >= 243);
+    QGroupBox *box = dlg.findChild<QGroupBox *>();
+    QVERIFY(box);
+    QCOMPARE(box->title(), QStringLiteral("COM Ports"));
+    QCOMPARE(box->y(), 8);
+    QCOMPARE(box->height(), 120);
+    QVERIFY(box->width() >= 105);
+    // In the middle, as ever.
+    QVERIFY(std::abs(box->x() - (dlg.width() - box->geometry().right() - 1)) <= 3);
+    int textRight = 0;
+    const int radioTop[] = {30, 53, 75, 98};
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(dlg.Button(i)->text(), QStringLiteral("COM%1").arg(i + 1));
         QCOMPARE(dlg.Button(i)->property(Res::kIdProperty).toInt(), Res::IDC_COM1 + i);
-        QCOMPARE(dlg.Button(i)->geometry(), radios.at(i));
+        const QRect radio = dlg.Button(i)->geometry();
+        QCOMPARE(radio.size(), QSize(54, 15));
+        QCOMPARE(radio.y(), radioTop[i]);
+        QVERIFY(std::abs(radio.x() - box->x() - 23) <= 1);
+        const QLabel *label = dlg.Target(i);
+        const QString whole = i == 3 ? com4 + QStringLiteral(", set by PELAGOR_COM4, not there")
+                                     : QStringLiteral("mem:COM%1, set by PELAGOR_COM%1, not there").arg(i + 1);
+        QCOMPARE(label->geometry().left(), dlg.Button(i)->geometry().right() + 1 + 3);
+        QCOMPARE(label->geometry().center().y(), dlg.Button(i)->geometry().center().y());
+        QVERIFY(box->geometry().contains(label->geometry()));
+        QCOMPARE(dlg.Button(i)->accessibleDescription(), whole);
+        if (label->text() == whole) {
+            QVERIFY(label->sizeHint().width() <= label->width());
+            QVERIFY(label->toolTip().isEmpty());
+        } else {
+            QVERIFY2(label->text().contains(QChar(0x2026)), qPrintable(label->text()));
+            QCOMPARE(label->toolTip(), whole);
+        }
+        textRight = std::max(textRight, label->x() + QFontMetrics(label->font()).horizontalAdvance(label->text()));
     }
-    QCOMPARE(Button(&dlg, Res::IDOK)->geometry(), QRect(38, 143, 75, 21));
-    QCOMPARE(Button(&dlg, Res::IDCANCEL)->geometry(), QRect(135, 143, 75, 21));
-    QCOMPARE(Button(&dlg, Res::IDCANCEL)->text(), QStringLiteral("Cancel"));
+    QVERIFY(box->geometry().right() < dlg.width());
+    // Grown, it leaves the box's margin on the left as on the right.
+    QVERIFY2(dlg.width() <= std::max(243, textRight + 24 + box->x() + 1),
+             qPrintable(QString::number(dlg.width())));
+    if (dlg.width() > 243)
+        QVERIFY(box->x() <= 12);
+    QPushButton *ok = Button(&dlg, Res::IDOK);
+    QPushButton *cancel = Button(&dlg, Res::IDCANCEL);
+    QCOMPARE(ok->size(), QSize(75, 21));
+    QCOMPARE(cancel->size(), QSize(75, 21));
+    QCOMPARE(ok->y(), 143);
+    QCOMPARE(cancel->y(), 143);
+    // Apart as ever (each edge maps to pixels on its own, so within one).
+    QVERIFY(std::abs(cancel->x() - ok->x() - 97) <= 1);
+    QVERIFY(std::abs(ok->x() - (dlg.width() - cancel->geometry().right() - 1)) <= 6);
+    QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
 }
 
 void TestCommands::setupComPort_data()

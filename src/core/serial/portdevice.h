@@ -15,6 +15,7 @@ enum class PortFailure {
     PermissionDenied, // the user may not open it
     Busy,             // held by another program (or by us under another name)
     BadSettings,      // the line settings could not be applied
+    NoPort,           // the COM named leads to no port now
     Other,
 };
 

@@ -7,12 +7,7 @@ namespace PortNames {
 // "COM%u" with the port number, index + 1 (index 0 gives "COM1").
 QString ComName(unsigned index);
 
-// The device node behind a port index: the environment variable
-// PELAGOR_COMn if set, else the setting Ports/COMn, else /dev/ttyS<index>.
-QString Resolve(unsigned index);
-
-// Where Resolve() found its answer, for --list-ports and error details.
-QString Source(unsigned index);
+// Where a COM leads is ComPorts::Resolve() (serial/comports.h).
 
 // The path a port name stands for: a name without a folder (a setting of
 // "ttyS0") is a node under /dev; any path with a folder is taken as it is,

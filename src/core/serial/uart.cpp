@@ -1,6 +1,6 @@
 #include "serial/uart.h"
 
-#include "serial/portnames.h"
+#include "serial/comports.h"
 
 CUart::CUart(IPortBackend *backend, IPortReport *report)
     : m_comm(backend)
@@ -10,7 +10,17 @@ CUart::CUart(IPortBackend *backend, IPortReport *report)
 
 int CUart::Open(unsigned index, QByteArray settings)
 {
-    return OpenDevice(index, PortNames::Resolve(index), std::move(settings));
+    const ComMap map = ComPorts::Resolve();
+    const ComTarget com =
+        index < ComPorts::kCount ? map.coms.at(static_cast<qsizetype>(index)) : ComPorts::Resolve(index);
+    if (!com.LeadsSomewhere()) {
+        // Nothing to open, so nothing to wait for: fail as a port that will
+        // not open does, and say which COMs would.
+        m_strRx.clear();
+        m_nPort = static_cast<int>(index);
+        return Fail({PortFailure::NoPort, ComPorts::NowhereReason(com, map.coms)}, com.Com());
+    }
+    return OpenDevice(index, com.target, std::move(settings));
 }
 
 int CUart::OpenDevice(unsigned index, const QString &device, QByteArray settings)

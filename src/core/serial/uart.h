@@ -28,8 +28,9 @@ public:
     // backend null: real ports. report null: failures are only returned.
     explicit CUart(IPortBackend *backend = nullptr, IPortReport *report = nullptr);
 
-    // Opens port index (0 = COM1) resolved to its device node. 1 on success;
-    // 0 on failure, already reported.
+    // Opens port index (0 = COM1) where ComPorts::Resolve() says it leads.
+    // 1 on success; 0 on failure, already reported. A COM that leads to no
+    // port fails at once, as a port that will not open does.
     int Open(unsigned index, QByteArray settings);
     // The same with an explicit device node, for the command line.
     int OpenDevice(unsigned index, const QString &device, QByteArray settings);

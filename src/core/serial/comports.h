@@ -1,0 +1,76 @@
+#pragma once
+
+#include "serial/serialports.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+// Where one of COM1..COM4 leads now, and why.
+struct ComTarget {
+    enum class Source {
+        Variable, // the environment variable PELAGOR_COMn
+        Setting,  // the setting Ports/COMn
+        Adapter,  // the number given to a USB adapter that is there
+        BuiltIn,  // the number given to a built-in port
+        Nothing,  // none of these: the COM leads nowhere now
+    };
+
+    unsigned index = 0; // 0 = COM1
+    Source source = Source::Nothing;
+    // Variable: "PELAGOR_COM1"; Setting: "Ports/COM1"; Adapter, BuiltIn: the
+    // port's identity (PortListing::Identity()); Nothing: the identity of the
+    // unplugged port the number is kept for, or empty.
+    QString origin;
+    // The name to open, as set (a bare name is a node under /dev) or the
+    // port's node; empty when the COM leads nowhere.
+    QString target;
+    // The port that is there and that target leads to, if it leads to one.
+    std::optional<PortListing> port;
+    // Nothing: what the port the number is kept for was, when it was last seen.
+    QString keptFor;
+    // target is there (a node, a link to one, a pseudo-terminal).
+    bool exists = false;
+
+    QString Com() const;
+    bool LeadsSomewhere() const { return !target.isEmpty(); }
+    // The target as a path (PortNames::SystemPath), empty when none.
+    QString Path() const;
+    // For people, beside the COM: "FT232R USB UART, FTDI, ttyUSB0",
+    // "built-in serial port, ttyS0", "nothing plugged in", or a target that
+    // is set: "/tmp/quorvel, set by PELAGOR_COM1".
+    QString Description() const;
+    // Where the target comes from, in words, for a listing: "set by
+    // PELAGOR_COM1", "given to the adapter ... by its serial number", ...
+    QString SourceText() const;
+    // A word for the source, for JSON: variable, setting, adapter, built-in, none.
+    QString SourceKey() const;
+};
+
+// The serial ports there now and where COM1..COM4 lead, from one look.
+struct ComMap {
+    QList<PortListing> ports;
+    QList<ComTarget> coms;  // COM1..COM4, in order
+    QList<int> numbers;     // for each port, the COM number given to it (0 = COM1), -1: none
+
+    // The COM that leads to the port at ports[i], numbered or set; -1: none.
+    int ComOf(qsizetype i) const;
+};
+
+namespace ComPorts {
+
+inline constexpr unsigned kCount = 4;
+
+// Where COM1..COM4 lead now: the variable PELAGOR_COMn if it is set, else
+// the setting Ports/COMn, else the port the COM number was given to, if it
+// is there; else nowhere. Looks at the ports there now and gives numbers to
+// those that have none yet (which the per-user settings then keep).
+ComMap Resolve();
+// The same for one COM (any index; those past COM4 lead nowhere).
+ComTarget Resolve(unsigned index);
+
+// Why a transfer cannot use com, which leads nowhere, with the COMs that do
+// lead to a port: "leads to no port now; the COM numbers that do: COM1 (...)".
+QString NowhereReason(const ComTarget &com, const QList<ComTarget> &all);
+
+} // namespace ComPorts

@@ -1,0 +1,176 @@
+#include "serial/serialports.h"
+
+#include "nativeio.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSerialPortInfo>
+
+#include <algorithm>
+
+namespace {
+
+QString FileName(const QString &path)
+{
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+QString UsbHex(int id)
+{
+    return QStringLiteral("%1").arg(id, 4, 16, QLatin1Char('0'));
+}
+
+// Names compared with every run of digits taken as a number, so that a
+// tenth port or socket comes after the second one.
+bool NaturalLess(const QString &a, const QString &b)
+{
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a.at(i).isDigit() && b.at(j).isDigit()) {
+            qsizetype ei = i;
+            qsizetype ej = j;
+            while (ei < a.size() && a.at(ei).isDigit())
+                ++ei;
+            while (ej < b.size() && b.at(ej).isDigit())
+                ++ej;
+            // Leading zeros do not count; then the longer run is the larger.
+            QStringView da = QStringView(a).mid(i, ei - i);
+            QStringView db = QStringView(b).mid(j, ej - j);
+            while (da.size() > 1 && da.front() == QLatin1Char('0'))
+                da = da.mid(1);
+            while (db.size() > 1 && db.front() == QLatin1Char('0'))
+                db = db.mid(1);
+            if (da.size() != db.size())
+                return da.size() < db.size();
+            if (const int c = da.compare(db); c != 0)
+                return c < 0;
+            i = ei;
+            j = ej;
+            continue;
+        }
+        if (a.at(i) != b.at(j))
+            return a.at(i) < b.at(j);
+        ++i;
+        ++j;
+    }
+    return a.size() - i < b.size() - j;
+}
+
+// Where an adapter is plugged in: the socket's name, else its node.
+QString SocketKey(const PortListing &port)
+{
+    return port.byPath.isEmpty() ? port.device : FileName(port.byPath.first());
+}
+
+} // namespace
+
+QString PortListing::Name() const
+{
+    return FileName(device);
+}
+
+QString PortListing::Identity() const
+{
+    if (IsAdapter() && !serialNumber.isEmpty()) {
+        if (!byId.isEmpty())
+            return QStringLiteral("by-id:") + FileName(byId.first());
+        return QStringLiteral("usb:%1:%2:%3").arg(UsbHex(vendorId), UsbHex(productId), serialNumber);
+    }
+    // Without a serial number, udev's by-id name is the same for every
+    // adapter of one make, so only the socket tells two of them apart.
+    if (IsAdapter() && !byPath.isEmpty())
+        return QStringLiteral("by-path:") + FileName(byPath.first());
+    return QStringLiteral("node:") + device;
+}
+
+QString PortListing::IdentityText() const
+{
+    if (IsAdapter() && !serialNumber.isEmpty())
+        return QStringLiteral("by its serial number");
+    if (IsAdapter() && !byPath.isEmpty())
+        return QStringLiteral("by the socket it is plugged into");
+    return QStringLiteral("by its node");
+}
+
+QString PortListing::Label() const
+{
+    if (!IsAdapter())
+        return QStringLiteral("built-in serial port, ") + Name();
+    QString label = product;
+    if (label.isEmpty())
+        label = QStringLiteral("USB serial adapter %1:%2").arg(UsbHex(vendorId), UsbHex(productId));
+    // Where the descriptor names no maker, udev puts the vendor id in its
+    // place, which says nothing that the node does not.
+    if (!manufacturer.isEmpty() && manufacturer.compare(UsbHex(vendorId), Qt::CaseInsensitive) != 0)
+        label += QStringLiteral(", ") + manufacturer;
+    return label;
+}
+
+QString PortListing::Description() const
+{
+    return IsAdapter() ? Label() + QStringLiteral(", ") + Name() : Label();
+}
+
+namespace SerialPorts {
+
+QString NodeOf(const QString &path)
+{
+    const QString canonical = NativeIo::CanonicalPath(path);
+    return canonical.isEmpty() ? path : canonical;
+}
+
+QMap<QString, QStringList> Links(const QString &dir)
+{
+    QMap<QString, QStringList> links;
+    const QDir folder(dir);
+    for (const QFileInfo &link : folder.entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot, QDir::Name)) {
+        if (!link.isSymLink())
+            continue;
+        const QString node = NativeIo::CanonicalPath(link.absoluteFilePath());
+        if (!node.isEmpty())
+            links[node] << link.absoluteFilePath();
+    }
+    return links;
+}
+
+void Order(QList<PortListing> &ports)
+{
+    std::stable_sort(ports.begin(), ports.end(), [](const PortListing &a, const PortListing &b) {
+        if (a.IsAdapter() != b.IsAdapter())
+            return !a.IsAdapter();
+        if (!a.IsAdapter())
+            return NaturalLess(a.device, b.device);
+        const QString sa = SocketKey(a);
+        const QString sb = SocketKey(b);
+        if (sa != sb)
+            return NaturalLess(sa, sb);
+        return NaturalLess(a.device, b.device);
+    });
+}
+
+QList<PortListing> Scan()
+{
+    const QMap<QString, QStringList> byId = Links(QStringLiteral("/dev/serial/by-id"));
+    const QMap<QString, QStringList> byPath = Links(QStringLiteral("/dev/serial/by-path"));
+    QList<PortListing> ports;
+    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts()) {
+        PortListing port;
+        port.device = info.systemLocation();
+        const QString node = NodeOf(port.device);
+        port.byId = byId.value(node);
+        port.byPath = byPath.value(node);
+        if (info.hasVendorIdentifier() && info.hasProductIdentifier()) {
+            port.vendorId = info.vendorIdentifier();
+            port.productId = info.productIdentifier();
+        }
+        port.manufacturer = info.manufacturer();
+        port.product = info.description();
+        port.serialNumber = info.serialNumber();
+        ports << port;
+    }
+    Order(ports);
+    return ports;
+}
+
+} // namespace SerialPorts

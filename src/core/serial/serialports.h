@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+// One serial port that is there now, as the system presents it, with the
+// names udev made for it.
+struct PortListing {
+    QString device;     // the device node, /dev/ttyUSB0
+    QStringList byId;   // links to it under /dev/serial/by-id
+    QStringList byPath; // and under /dev/serial/by-path
+    int vendorId = -1;  // USB ids; -1 when not a USB device
+    int productId = -1;
+    QString manufacturer;
+    QString product;
+    QString serialNumber;
+
+    bool operator==(const PortListing &) const = default;
+
+    // A USB adapter; anything else the system reports (a UART on the board,
+    // a serial card) counts as built in.
+    bool IsAdapter() const { return vendorId >= 0; }
+    // The node's name without its folder: "ttyUSB0".
+    QString Name() const;
+    // What stays the same about this port from one plugging to the next,
+    // whatever node it gets:
+    //   "by-id:<name>"          an adapter with a serial number, by udev's by-id name
+    //   "usb:vvvv:pppp:<serial>" the same where udev made no by-id link
+    //   "by-path:<name>"        an adapter without a serial number, by the socket it is in
+    //   "node:<device>"         a built-in port, or an adapter udev gave no link
+    QString Identity() const;
+    // For people: "FT232R USB UART, FTDI, ttyUSB0", "built-in serial port, ttyS0".
+    QString Description() const;
+    // The same without an adapter's node, which the next plugging may change:
+    // "FT232R USB UART, FTDI".
+    QString Label() const;
+    // How Identity() knows the port, in words: "by its serial number", ...
+    QString IdentityText() const;
+};
+
+namespace SerialPorts {
+
+// The symlinks in dir (udev's /dev/serial/by-id, by-path) by the node each
+// leads to, sorted by name.
+QMap<QString, QStringList> Links(const QString &dir);
+
+// The serial ports there now, from QSerialPortInfo (which leaves out the
+// ttyS nodes that have no UART behind them) and udev's links. In the order
+// that ports first seen together are numbered in: built-in ports first, by
+// node, then adapters by the socket they are plugged into (numbers within
+// names counted as numbers: ttyS2 before ttyS10).
+QList<PortListing> Scan();
+
+// Sorts ports into that order.
+void Order(QList<PortListing> &ports);
+
+// The node a path leads to, symlinks followed; the path itself when it
+// leads nowhere.
+QString NodeOf(const QString &path);
+
+} // namespace SerialPorts

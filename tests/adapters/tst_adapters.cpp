@@ -1,0 +1,499 @@
+// USB serial adapters and built-in ports as the system presents them, faked
+// by umockdev from the descriptions in tests/support/umockdev: the COM
+// numbers they get, the Setup COM Port dialog (also while adapters come and
+// go), --list-ports, a COM that leads nowhere, and an upgrade through a
+// simulated FT232R started as the menu entry starts the wizard.
+//
+// umockdev works through a preload library that has to be there from the
+// program's start, so main() starts the suite again with it.
+
+#include "boxrecorder.h"
+#include "modaldriver.h"
+#include "programs.h"
+#include "testimage.h"
+
+#include "mainfrm.h"
+#include "pelagordoc.h"
+#include "pelagor.h"
+#include "progress.h"
+#include "resource.h"
+#include "setupcom.h"
+#include "upgradehistory.h"
+#include "usersettings.h"
+#include "serial/comports.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdlib>
+#include <dlfcn.h>
+#include <memory>
+#include <unistd.h>
+
+// GLib's headers name a field "signals", which Qt keeps as a keyword.
+#pragma push_macro("signals")
+#undef signals
+#include <umockdev.h>
+#pragma pop_macro("signals")
+
+namespace {
+
+const QString kNothing = QStringLiteral("nothing plugged in");
+const QString kFt232r = QStringLiteral("FT232R USB UART, FTDI, ttyUSB0");
+const QString kFt232rTtyUsb1 = QStringLiteral("FT232R USB UART, FTDI, ttyUSB1");
+const QString kCh340 = QStringLiteral("USB Serial, ttyUSB1");
+const QString kCh340Moved = QStringLiteral("USB Serial, ttyUSB0");
+const QString kUart = QStringLiteral("built-in serial port, ttyS0");
+
+// A umockdev testbed in this process: what it holds is what /sys, /dev and
+// udev show this process and the programs it starts.
+class CTestbed
+{
+public:
+    CTestbed()
+        : m_bed(umockdev_testbed_new())
+    {
+    }
+    ~CTestbed() { g_object_unref(m_bed); }
+
+    CTestbed(const CTestbed &) = delete;
+    CTestbed &operator=(const CTestbed &) = delete;
+
+    QString Root() const
+    {
+        gchar *root = umockdev_testbed_get_root_dir(m_bed);
+        const QString path = QString::fromLocal8Bit(root);
+        g_free(root);
+        return path;
+    }
+
+    // Adds the devices of a description, quietly, as if they had been there
+    // all along.
+    bool Load(const QString &name)
+    {
+        GError *error = nullptr;
+        const QByteArray path = QFile::encodeName(Description(name));
+        if (!umockdev_testbed_add_from_file(m_bed, path.constData(), &error)) {
+            qWarning("%s: %s", path.constData(), error ? error->message : "?");
+            g_clear_error(&error);
+            return false;
+        }
+        return true;
+    }
+
+    // Plugs them in: added, then udev's "add" for each of their tty devices.
+    bool Plug(const QString &name)
+    {
+        if (!Load(name))
+            return false;
+        for (const QString &device : Devices(name)) {
+            if (device.contains(QLatin1String("/tty/")))
+                umockdev_testbed_uevent(m_bed, QFile::encodeName(QStringLiteral("/sys") + device).constData(), "add");
+        }
+        return true;
+    }
+
+    // Pulls them out: "remove" for each tty device, then every device goes,
+    // and udev's links with them.
+    void Pull(const QString &name)
+    {
+        for (const QString &device : Devices(name)) {
+            const QByteArray sys = QFile::encodeName(QStringLiteral("/sys") + device);
+            if (device.contains(QLatin1String("/tty/")))
+                umockdev_testbed_uevent(m_bed, sys.constData(), "remove");
+            umockdev_testbed_remove_device(m_bed, sys.constData());
+        }
+        for (const QString &link : Lines(name, "S: "))
+            QFile::remove(Root() + QStringLiteral("/dev/") + link);
+    }
+
+    static QString Description(const QString &name)
+    {
+        return QStringLiteral(PELAGOR_UMOCKDEV_DESCRIPTIONS "/%1.umockdev").arg(name);
+    }
+
+private:
+    // The sysfs paths a description adds, children before parents.
+    static QStringList Devices(const QString &name) { return Lines(name, "P: "); }
+
+    // What the description's lines of one kind say, in order.
+    static QStringList Lines(const QString &name, const QByteArray &kind)
+    {
+        QFile file(Description(name));
+        QStringList values;
+        if (!file.open(QIODevice::ReadOnly))
+            return values;
+        while (!file.atEnd()) {
+            const QByteArray line = file.readLine().trimmed();
+            if (line.startsWith(kind))
+                values << QString::fromLatin1(line.mid(kind.size()));
+        }
+        return values;
+    }
+
+    UMockdevTestbed *m_bed;
+};
+
+QStringList Targets(const CSetupCom &dlg)
+{
+    QStringList texts;
+    for (int i = 0; i < 4; ++i)
+        texts << dlg.Target(i)->text();
+    return texts;
+}
+
+// What --list-ports --json says COM1..COM4 lead to.
+QStringList ListedTargets(const QByteArray &json)
+{
+    QStringList texts;
+    for (const QJsonValue &value : QJsonDocument::fromJson(json).array()) {
+        const QJsonObject entry = value.toObject();
+        if (entry.value(QStringLiteral("kind")) == QLatin1String("com"))
+            texts << entry.value(QStringLiteral("description")).toString();
+    }
+    return texts;
+}
+
+// umockdev's preload library is in this process (umockdev's own test for it
+// wants that library first in LD_PRELOAD, where the mend for realpath()
+// cannot let it be).
+bool InTestbedEnvironment()
+{
+    void *preload = ::dlopen("libumockdev-preload.so.0", RTLD_NOW | RTLD_NOLOAD);
+    if (!preload)
+        return false;
+    ::dlclose(preload);
+    return true;
+}
+
+QProcessEnvironment WithoutTestbed()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("LD_PRELOAD"));
+    env.remove(QStringLiteral("UMOCKDEV_DIR"));
+    return env;
+}
+
+} // namespace
+
+class TestAdapters : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void comNumbers_data();
+    void comNumbers();
+    void dialogFollowsPlugging();
+    void comLeadingNowhere_data();
+    void comLeadingNowhere();
+    void upgradeThroughSimulatedAdapter();
+
+private:
+    // A testbed of its own for each test (clearing one takes its ioctl
+    // socket away too). The old one goes first: it takes UMOCKDEV_DIR with it.
+    void NewTestbed()
+    {
+        m_bed.reset();
+        m_bed = std::make_unique<CTestbed>();
+        QCOMPARE(qEnvironmentVariable("UMOCKDEV_DIR"), m_bed->Root());
+    }
+    void RecordTargets(const QString &name, const QStringList &targets);
+
+    QTemporaryDir m_home;
+    std::unique_ptr<CTestbed> m_bed;
+};
+
+void TestAdapters::initTestCase()
+{
+    if (!InTestbedEnvironment())
+        QSKIP("umockdev's preload library did not load (is the umockdev package installed?)");
+    QVERIFY(m_home.isValid());
+    // This process and the programs it starts share the settings, away
+    // from the user's; QSettings fixes its search path on first use.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("config"))));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("state"))));
+    CPelagorApp::SetUpApplication();
+}
+
+void TestAdapters::init()
+{
+    NewTestbed();
+    for (int i = 1; i <= 4; ++i)
+        qunsetenv(QStringLiteral("PELAGOR_COM%1").arg(i).toLatin1().constData());
+    // No settings at all, as after installing.
+    QSettings settings(AppSettings::kOrganisation, AppSettings::kApplication);
+    settings.clear();
+    settings.sync();
+}
+
+void TestAdapters::cleanupTestCase()
+{
+    m_bed.reset();
+}
+
+void TestAdapters::comNumbers_data()
+{
+    // Steps of descriptions plugged in together, each step replacing the
+    // last, and what the dialog shows beside COM1..COM4 after them.
+    QTest::addColumn<QList<QStringList>>("steps");
+    QTest::addColumn<QStringList>("targets");
+
+    QTest::newRow("FT232R with a serial number")
+        << QList<QStringList> {{"ft232r"}} << QStringList {kFt232r, kNothing, kNothing, kNothing};
+    QTest::newRow("FT232R on a PC whose ttyS nodes have no UART")
+        << QList<QStringList> {{"no-uart", "ft232r"}} << QStringList {kFt232r, kNothing, kNothing, kNothing};
+    QTest::newRow("CH340 without one")
+        << QList<QStringList> {{"ch340"}} << QStringList {kCh340, kNothing, kNothing, kNothing};
+    QTest::newRow("two FT232R with different serial numbers")
+        << QList<QStringList> {{"two-ft232r"}} << QStringList {kFt232r, kFt232rTtyUsb1, kNothing, kNothing};
+    // The FT232R keeps COM2 by its serial number; the CH340 in another
+    // socket is another adapter as far as anything can tell, and COM1 waits
+    // for the one in socket 1.
+    QTest::newRow("adapters moved to other sockets")
+        << QList<QStringList> {{"ch340", "ft232r"}, {"ch340-moved", "ft232r-moved"}}
+        << QStringList {kNothing, kFt232rTtyUsb1, kCh340Moved, kNothing};
+    QTest::newRow("built-in UART, its placeholder left out")
+        << QList<QStringList> {{"builtin-uart"}} << QStringList {kUart, kNothing, kNothing, kNothing};
+    QTest::newRow("built-in UART first when seen together")
+        << QList<QStringList> {{"ft232r", "builtin-uart"}} << QStringList {kUart, kFt232r, kNothing, kNothing};
+    QTest::newRow("numbers kept from one plugging to the next")
+        << QList<QStringList> {{"ft232r"}, {"ch340"}, {"two-ft232r"}}
+        << QStringList {kFt232r, kNothing, kFt232rTtyUsb1, kNothing};
+}
+
+// The dialog, the numbers kept in the settings and --list-ports say the
+// same, and a screen reader hears what the dialog shows.
+void TestAdapters::comNumbers()
+{
+    QFETCH(QList<QStringList>, steps);
+    QFETCH(QStringList, targets);
+    for (const QStringList &step : steps) {
+        NewTestbed();
+        for (const QString &name : step)
+            QVERIFY(m_bed->Load(name));
+        // Each look gives the new ports their numbers.
+        ComPorts::Resolve();
+    }
+
+    CSetupCom dlg;
+    QCOMPARE(Targets(dlg), targets);
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(dlg.Button(i)->accessibleDescription(), targets.at(i));
+        QCOMPARE(dlg.Target(i)->accessibleName(), targets.at(i));
+        // The whole text stands in the dialog.
+        QVERIFY2(dlg.Target(i)->sizeHint().width() <= dlg.Target(i)->width(), qPrintable(targets.at(i)));
+        QVERIFY(dlg.Target(i)->geometry().right() < dlg.width());
+    }
+
+    const CliResult json = RunCli({QStringLiteral("--list-ports"), QStringLiteral("--json")}, 20000);
+    QVERIFY2(json.finished && json.exitCode == 0, json.err.constData());
+    QCOMPARE(ListedTargets(json.out), targets);
+    const CliResult text = RunCli({QStringLiteral("--list-ports")}, 20000);
+    QVERIFY2(text.finished && text.exitCode == 0, text.err.constData());
+    RecordTargets(QString::fromLatin1(QTest::currentDataTag()), targets);
+    qInfo("%s", text.out.constData());
+}
+
+// The dialog follows adapters as they are plugged in and pulled while it is
+// open, from udev's events.
+void TestAdapters::dialogFollowsPlugging()
+{
+    QVERIFY(m_bed->Load(QStringLiteral("ft232r")));
+    CSetupCom dlg;
+    dlg.m_nComPort = 1;
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QCOMPARE(Targets(dlg), (QStringList {kFt232r, kNothing, kNothing, kNothing}));
+    const int narrow = dlg.width();
+
+    m_bed->Pull(QStringLiteral("ft232r"));
+    QTRY_COMPARE(dlg.Target(0)->text(), kNothing);
+    QCOMPARE(dlg.Button(0)->accessibleDescription(), kNothing);
+
+    QVERIFY(m_bed->Plug(QStringLiteral("ch340")));
+    QTRY_COMPARE(dlg.Target(1)->text(), kCh340);
+    QCOMPARE(dlg.Target(0)->text(), kNothing); // kept for the FT232R
+
+    QVERIFY(m_bed->Plug(QStringLiteral("ft232r")));
+    QTRY_COMPARE(Targets(dlg), (QStringList {kFt232r, kCh340, kNothing, kNothing}));
+    // The choice is the user's, whatever comes and goes.
+    QVERIFY(dlg.Button(1)->isChecked() || !dlg.Button(0)->isChecked());
+    QVERIFY(dlg.width() >= narrow);
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(dlg.Target(i)->sizeHint().width() <= dlg.Target(i)->width());
+}
+
+void TestAdapters::comLeadingNowhere_data()
+{
+    QTest::addColumn<QStringList>("plugged");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("an adapter on COM1")
+        << QStringList {"ft232r"}
+        << QStringLiteral("COM2 leads to no port now; the COM numbers that do: COM1 (FT232R USB UART, FTDI, ttyUSB0)");
+    QTest::newRow("no port at all")
+        << QStringList {"no-uart"}
+        << QStringLiteral("COM2 leads to no port now; no COM number does: plug in a serial adapter, or name a port "
+                          "with PELAGOR_COM2 or the setting Ports/COM2");
+}
+
+// A COM that leads to no port ends the transfer at once, as a port that
+// will not open does, on the command line and in the wizard; nothing waits
+// for a start byte.
+void TestAdapters::comLeadingNowhere()
+{
+    QFETCH(QStringList, plugged);
+    QFETCH(QString, reason);
+    for (const QString &name : plugged)
+        QVERIFY(m_bed->Load(name));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString image = dir.filePath(QStringLiteral("nowhere.img"));
+    QVERIFY(WriteFile(image, MakeImage(kFullImageSize, "3A")));
+
+    QElapsedTimer clock;
+    clock.start();
+    const CliResult cli = RunCli({QStringLiteral("-p"), QStringLiteral("COM2"), image}, 20000);
+    QVERIFY(cli.finished);
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(cli.exitCode, 4);
+    QCOMPARE(QString::fromUtf8(cli.err), QStringLiteral("Selected COM port unavailable\n") + reason + QLatin1Char('\n'));
+
+    BoxRecorder boxes;
+    CProgress progress;
+    progress.m_nPort = 1;
+    clock.restart();
+    QCOMPARE(progress.exec(), int(QDialog::Rejected));
+    QVERIFY(clock.elapsed() < 5000);
+    QCOMPARE(progress.Transfer().TickCount(), quint64(0));
+    QCOMPARE(progress.Runner().Outcome().cause, TransferCause::PortUnavailable);
+    QCOMPARE(boxes.Boxes().size(), 1);
+    QCOMPARE(boxes.Boxes().first().text, QStringLiteral("Selected COM port unavailable"));
+    QCOMPARE(boxes.Boxes().first().detail, reason.replace(QStringLiteral("COM2 leads"), QStringLiteral("COM2: leads")));
+}
+
+// The wizard as its menu entry starts it (no arguments, no PELAGOR_COMn, no
+// settings) on a machine with one FT232R: Setup, ComPort shows COM1 leading
+// to it, and File, Upgrade goes through it to the simulated device. Then
+// the command line's COM1 is the same adapter.
+void TestAdapters::upgradeThroughSimulatedAdapter()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString image = dir.filePath(QStringLiteral("adapter.img"));
+    const QString saved = dir.filePath(QStringLiteral("received.bin"));
+    const QByteArray file = MakeImage(kFullImageSize, "5c", 7);
+    QVERIFY(WriteFile(image, file));
+
+    // The simulator runs outside the testbed, on a pseudo-terminal of its
+    // own, which becomes the adapter's node.
+    CSimProcess sim;
+    sim.Process().setProcessEnvironment(WithoutTestbed());
+    QVERIFY(sim.Start({QStringLiteral("--expect-reg"), QStringLiteral("5C"), QStringLiteral("--save"), saved}));
+    QVERIFY(m_bed->Load(QStringLiteral("no-uart")));
+    QVERIFY(m_bed->Load(QStringLiteral("ft232r")));
+    const QString node = m_bed->Root() + QStringLiteral("/dev/ttyUSB0");
+    QVERIFY(QFile::remove(node));
+    QVERIFY(QFile::link(sim.Device(), node));
+
+    CPelagorApp app;
+    QVERIFY(app.InitInstance({QStringLiteral("pelagor")}));
+    BoxRecorder boxes;
+    QStringList shown;
+    ModalDriver setup;
+    setup.Then<CSetupCom>([&](CSetupCom *dlg) {
+        shown = Targets(*dlg);
+        QTest::mouseClick(dlg->Button(0), Qt::LeftButton);
+        dlg->accept();
+    });
+    app.MainFrame()->Action(Res::ID_SETUP_COMPORT)->trigger();
+    QCOMPARE(shown, (QStringList {kFt232r, kNothing, kNothing, kNothing}));
+    QCOMPARE(app.Document()->m_nComPort, 0);
+
+    bool sawProgress = false;
+    ModalDriver upgrade;
+    upgrade.Then<QFileDialog>([&](QFileDialog *dialog) {
+        dialog->selectFile(image);
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    upgrade.Then<CProgress>([&](CProgress *dialog) {
+        sawProgress = true;
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->isVisible(), 60000);
+    });
+    app.MainFrame()->Action(Res::ID_FILE_UPGRADE)->trigger();
+    QVERIFY(sawProgress);
+    QVERIFY(sim.Finish(15000));
+    QCOMPARE(boxes.Boxes().size(), 1);
+    QVERIFY2(boxes.Boxes().first().text == QLatin1String("Quorvel upgrade OK"),
+             qPrintable(boxes.Boxes().first().text + QLatin1Char(' ') + boxes.Boxes().first().detail));
+    QCOMPARE(sim.Field(QStringLiteral("exchange")), QStringLiteral("OK"));
+    QVERIFY(ReadFile(saved) == file.left(128 * 2050));
+
+    QList<QJsonObject> entries;
+    QVERIFY(UpgradeHistory::ReadLast(UpgradeHistory::DefaultPath(), 10, entries, nullptr));
+    QCOMPARE(entries.size(), 1);
+    QCOMPARE(entries.first().value(QStringLiteral("port")).toString(), QStringLiteral("COM1"));
+    QCOMPARE(entries.first().value(QStringLiteral("device")).toString(), QStringLiteral("/dev/ttyUSB0"));
+
+    // pelagor-cli -p COM1 reaches the same adapter, as --list-ports says.
+    const CliResult listed = RunCli({QStringLiteral("--list-ports"), QStringLiteral("--json")}, 20000);
+    QCOMPARE(ListedTargets(listed.out), shown);
+    CSimProcess again;
+    again.Process().setProcessEnvironment(WithoutTestbed());
+    QVERIFY(again.Start({QStringLiteral("--expect-reg"), QStringLiteral("5C")}));
+    QVERIFY(QFile::remove(node));
+    QVERIFY(QFile::link(again.Device(), node));
+    const CliResult cli = RunCli({QStringLiteral("--json"), QStringLiteral("-p"), QStringLiteral("COM1"),
+                                  QStringLiteral("--tick-ms"), QStringLiteral("1"), image},
+                                 60000);
+    QVERIFY2(cli.finished && cli.exitCode == 0, cli.err.constData());
+    const QJsonObject start = QJsonDocument::fromJson(cli.OutLines().first().toUtf8()).object();
+    QCOMPARE(start.value(QStringLiteral("port")).toString(), QStringLiteral("COM1"));
+    QCOMPARE(start.value(QStringLiteral("device")).toString(), QStringLiteral("/dev/ttyUSB0"));
+    QVERIFY(again.Finish(15000));
+}
+
+void TestAdapters::RecordTargets(const QString &name, const QStringList &targets)
+{
+    // For a person reading the test's output: the dialog's four lines.
+    QStringList lines {QStringLiteral("Setup COM Port, %1:").arg(name)};
+    for (int i = 0; i < targets.size(); ++i)
+        lines << QStringLiteral("  COM%1  %2").arg(i + 1).arg(targets.at(i));
+    qInfo("%s", qPrintable(lines.join(QLatin1Char('\n'))));
+}
+
+int main(int argc, char **argv)
+{
+    // Start again with umockdev's preload (after the one that mends its
+    // realpath() for nodes that lead out of the testbed), as
+    // umockdev-wrapper would; once only, whatever comes of it.
+    if (!InTestbedEnvironment() && !qEnvironmentVariableIsSet("PELAGOR_UMOCKDEV_STARTED")) {
+        QByteArray preload = PELAGOR_UMOCKDEV_FIX " libumockdev-preload.so.0";
+        const QByteArray old = qgetenv("LD_PRELOAD");
+        if (!old.isEmpty())
+            preload += ' ' + old;
+        qputenv("LD_PRELOAD", preload);
+        qputenv("PELAGOR_UMOCKDEV_STARTED", "1");
+        ::execv("/proc/self/exe", argv);
+    }
+    QApplication app(argc, argv);
+    TestAdapters test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_adapters.moc"
