@@ -13,11 +13,19 @@
 # QtTest reads each test's folder, so it stays out. Other compilers go
 # without.
 #
-# For the same reason the libraries of several sources set UNITY_BUILD: CMake
-# compiles their sources in batches of eight, each batch as one object. A
-# helper in an unnamed namespace must then have a name of its own within its
-# library.
+# For the same reason the libraries and programs of several sources are
+# unity builds (pelagor_unity): CMake compiles their sources in batches of
+# eight, each batch as one object. A helper in an unnamed namespace must then
+# have a name of its own within its library. Both can be turned off, and the
+# sanitizer build of ./test does, so that a source that compiles only thanks
+# to what another in its batch or the precompiled header brought in is found.
 option(PELAGOR_PCH "Precompile Qt's headers once for every target (GCC, clang)" ON)
+option(PELAGOR_UNITY "Compile the sources of each library and program in batches of eight" ON)
+
+# pelagor_unity(TARGET): a unity build when PELAGOR_UNITY is on.
+function(pelagor_unity target)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ${PELAGOR_UNITY})
+endfunction()
 
 # The headers our sources use most. The modules' umbrella headers made
 # files of 300 MB that cost more to load than they saved.

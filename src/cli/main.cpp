@@ -7,6 +7,7 @@
 
 #include "nativeio.h"
 #include "stopsignals.h"
+#include "version.h"
 
 #include <QCoreApplication>
 #include <csignal>
@@ -26,7 +27,7 @@ int main(int argc, char **argv)
 
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("pelagor-cli"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(PELAGOR_VERSION));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(PelagorVersion()));
 
     const auto usageError = [](const QString &error) {
         std::fprintf(stderr, "pelagor-cli: %s\n%s", error.toLocal8Bit().constData(),
@@ -43,7 +44,7 @@ int main(int argc, char **argv)
         std::fputs(CliUsage().toLocal8Bit().constData(), stdout);
         return kExitOk;
     case CliParse::Version:
-        std::printf("pelagor-cli %s\n", PELAGOR_VERSION);
+        std::printf("pelagor-cli %s\n", PelagorVersion());
         return kExitOk;
     case CliParse::Error:
         return usageError(error);

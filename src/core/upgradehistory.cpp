@@ -2,6 +2,7 @@
 
 #include "nativeio.h"
 #include "upgradefile.h"
+#include "version.h"
 
 #include <QDir>
 #include <QFile>

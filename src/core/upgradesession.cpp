@@ -8,6 +8,7 @@
 #include "transferrunner.h"
 #include "upgradefile.h"
 #include "upgradehistory.h"
+#include "version.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -215,7 +216,7 @@ void CUpgradeSession::Record()
     UpgradeHistory::Entry entry;
     entry.time = QDateTime::currentDateTimeUtc();
     entry.program = m_strProgram;
-    entry.version = QStringLiteral(PELAGOR_VERSION);
+    entry.version = QString::fromLatin1(PelagorVersion());
     entry.port = PortName();
     // The node itself, not a symlink to it: which adapter got the image.
     entry.device = PortNames::Canonical(Device());

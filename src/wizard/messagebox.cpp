@@ -1,6 +1,7 @@
 #include "messagebox.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace MessageBoxes {
 
@@ -22,6 +23,21 @@ void ShowBox(const BoxRequest &request)
     if (!request.detail.isEmpty())
         box.setDetailedText(request.detail);
     box.exec();
+}
+
+bool AskToContinue(BoxRequest request)
+{
+    request.question = true;
+    if (const Hook &hook = CurrentHook())
+        return hook(request);
+    QMessageBox box(request.icon, request.caption, request.text, QMessageBox::Ok | QMessageBox::Cancel,
+                    request.parent);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("&Continue"));
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    if (!request.detail.isEmpty())
+        box.setDetailedText(request.detail);
+    return box.exec() == QMessageBox::Ok;
 }
 
 Hook SetHook(Hook hook)

@@ -4,6 +4,7 @@
 #include "messagebox.h"
 #include "resource.h"
 #include "usersettings.h"
+#include "version.h"
 #include "mainfrm.h"
 #include "pelagordoc.h"
 #include "pelagorview.h"
@@ -88,7 +89,7 @@ WizardParse CheckWizardOptions(QCommandLineParser &parser, const WizardOptionSet
         return WizardParse::Done;
     }
     if (parser.isSet(set.version)) {
-        request.text = QCoreApplication::applicationName() + QLatin1Char(' ') + QStringLiteral(PELAGOR_VERSION)
+        request.text = QCoreApplication::applicationName() + QLatin1Char(' ') + QString::fromLatin1(PelagorVersion())
             + QLatin1Char('\n');
         return WizardParse::Done;
     }
@@ -155,7 +156,7 @@ void CPelagorApp::SetUpApplication()
 {
     QCoreApplication::setOrganizationName(AppSettings::kOrganisation);
     QCoreApplication::setApplicationName(AppSettings::kApplication);
-    QCoreApplication::setApplicationVersion(QStringLiteral(PELAGOR_VERSION));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(PelagorVersion()));
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/pelagor.png")));
     // The installed desktop entry's name: the desktop matches the window to
     // the entry by it (Wayland's app id), for the right icon and name.

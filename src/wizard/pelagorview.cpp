@@ -15,12 +15,14 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -78,7 +80,26 @@ QStringList CPelagorView::PageLines()
     };
 }
 
-QFont CPelagorView::PageFont()
+namespace {
+
+// How far the widest line of the page runs, in pixels, in the given font:
+// the larger of its advance as hinted for the screen and its unhinted one
+// (as on paper), so that it fits on both.
+qreal WidestPageLine(const QFont &font)
+{
+    QFont unhinted = font;
+    unhinted.setHintingPreference(QFont::PreferNoHinting);
+    const QFontMetricsF hintedMetrics(font);
+    const QFontMetricsF unhintedMetrics(unhinted);
+    qreal widest = 0;
+    for (const QString &line : CPelagorView::PageLines())
+        widest = std::max({widest, hintedMetrics.horizontalAdvance(line),
+                           unhintedMetrics.horizontalAdvance(line)});
+    return widest;
+}
+
+// The page's face before any narrowing.
+QFont NaturalPageFont()
 {
     DialogUnits::InstallSubstitutions();
     QFont font(QStringLiteral("MS Sans Serif"));
@@ -92,6 +113,53 @@ QFont CPelagorView::PageFont()
     return font;
 }
 
+// The stretch (a percentage of the face's own width, 0 for none) that makes
+// the page fit a client area of the given width.
+//
+// The lines are never wrapped, and the sans-serif faces that stand in for
+// the page's own are wider than it: at 12 px the widest line runs from about
+// 536 px (Liberation Sans) to 608 px (DejaVu Sans). So the face is narrowed,
+// as little as will do, until the widest line ends as far inside the right
+// edge as the lines start from the left one. Measured, not assumed: which
+// face answers is up to the machine.
+int FitPageStretch(int clientWidth)
+{
+    const QFont font = NaturalPageFont();
+    const qreal room = clientWidth - 2 * kLeft;
+    const qreal natural = WidestPageLine(font);
+    if (natural <= room || room <= 0)
+        return 0;
+    QFont narrowed = font;
+    int stretch = std::clamp(static_cast<int>(100 * room / natural), 1, 99);
+    narrowed.setStretch(stretch);
+    // Hinting rounds each glyph's advance, so the proportion is a first
+    // guess that a step or two down may have to make good.
+    qreal widest = WidestPageLine(narrowed);
+    while (widest > room && stretch > 1) {
+        narrowed.setStretch(--stretch);
+        widest = WidestPageLine(narrowed);
+    }
+    // A font engine that cannot stretch a face leaves it as it was.
+    return widest < natural ? stretch : 0;
+}
+
+} // namespace
+
+QFont CPelagorView::PageFont(int clientWidth)
+{
+    // Measured once for each width: the window keeps one for the whole run
+    // (the page is printed at it too), and the font is asked for on every
+    // paint and by the screen reader's every look at a line.
+    static QHash<int, int> stretches;
+    auto found = stretches.constFind(clientWidth);
+    if (found == stretches.constEnd())
+        found = stretches.insert(clientWidth, FitPageStretch(clientWidth));
+    QFont font = NaturalPageFont();
+    if (*found > 0)
+        font.setStretch(*found);
+    return font;
+}
+
 QPoint CPelagorView::LineOrigin(int index)
 {
     return QPoint(kLeft, index == 0 ? kHeadingTop : kFirstStepTop + (index - 1) * kStepPitch);
@@ -102,7 +170,7 @@ QRect CPelagorView::LineRect(int index, const QSize &client)
     const QStringList lines = PageLines();
     if (index < 0 || index >= lines.size())
         return {};
-    const QFontMetrics fm(PageFont());
+    const QFontMetrics fm(PageFont(client.width()));
     const QRect cell(LineOrigin(index), QSize(fm.horizontalAdvance(lines.at(index)), fm.height()));
     return cell.intersected(QRect(QPoint(0, 0), client));
 }
@@ -111,12 +179,12 @@ void CPelagorView::DrawPage(QPainter &painter, const QSize &client)
 {
     painter.save();
     const QRect area(QPoint(0, 0), client);
-    // Lines are never wrapped or measured: whatever runs past the client
-    // area is cut off, on paper as on screen.
+    // Lines are never wrapped: the font is narrowed so that they fit, and
+    // nothing is drawn outside the client area, on paper as on screen.
     painter.setClipRect(area, Qt::IntersectClip);
     painter.fillRect(area, kGrey);
 
-    const QFont font = PageFont();
+    const QFont font = PageFont(client.width());
     painter.setFont(font);
     // Opaque text cells in the background's own grey.
     painter.setBackgroundMode(Qt::OpaqueMode);
@@ -266,9 +334,17 @@ void CPelagorView::OnFileUpgrade()
                                load.FailureDetail()});
         return;
     }
-    // Sent as it is, as the device decides; said where a terminal may see it.
-    for (const QString &warning : load.warnings)
-        std::fprintf(stderr, "pelagor: Warning: %s\n", NativeIo::EncodeName(warning).constData());
+    // An odd file is sent as it is (the device decides), but only once the
+    // owner has read the same warning that the command line prints.
+    if (!load.warnings.isEmpty()) {
+        QStringList text;
+        for (const QString &warning : load.warnings)
+            text << QStringLiteral("Warning: %1").arg(warning);
+        text << QString() << QStringLiteral("Upgrade with this file anyway?");
+        if (!MessageBoxes::AskToContinue({this, text.join(QLatin1Char('\n')),
+                                          QStringLiteral("Quorvel Upgrade Wizard"), QMessageBox::Warning, {}}))
+            return;
+    }
 
     auto dlg = std::make_unique<CProgress>(window(), m_pPortBackend);
     dlg->m_nPort = GetDocument() ? GetDocument()->m_nComPort : 0;

@@ -26,7 +26,10 @@ public:
     void OnDraw(QPainter &painter, const QSize &client) const;
     // The page itself, clipped to the client area.
     static void DrawPage(QPainter &painter, const QSize &client);
-    static QFont PageFont();
+    // The page's font for a client area of the given width: a sans-serif
+    // face 12 pixels high, narrowed as far as the installed face needs for
+    // the widest line to end a margin's width inside the right edge.
+    static QFont PageFont(int clientWidth);
     // The heading and the twelve step lines, in drawing order.
     static QStringList PageLines();
     static QString FirmwareAddress();

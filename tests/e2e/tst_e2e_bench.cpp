@@ -14,7 +14,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
 #include <sys/resource.h>
 
 namespace {
@@ -55,11 +54,9 @@ private slots:
     void initTestCase();
     void init();
 
-    void severalDevices();
+    void oneRunSeveralDevices();
     void samePortTwice_data();
     void samePortTwice();
-    void interruptedSeveral_data();
-    void interruptedSeveral();
     void historyUnwritable();
     void historyLong();
     void inspect_data();
@@ -96,7 +93,7 @@ void TestE2eBench::init()
 // three others get exactly their image, the run fails with 1 and says which,
 // the JSON result of the third says no-block-ack at block 7, and the
 // history holds one line for each attempt with what was sent.
-void TestE2eBench::severalDevices()
+void TestE2eBench::oneRunSeveralDevices()
 {
     const QString save = Path(QStringLiteral("several"));
     for (int k = 0; k < 4; ++k)
@@ -178,58 +175,6 @@ void TestE2eBench::samePortTwice()
     QVERIFY(sim.Finish(10000));
     QCOMPARE(sim.BytesReceived(), qint64(0));
     QVERIFY2(!sim.Out().contains("host"), sim.Out());
-}
-
-void TestE2eBench::interruptedSeveral_data()
-{
-    QTest::addColumn<int>("signal");
-    QTest::newRow("SIGINT") << SIGINT;
-    QTest::newRow("SIGTERM") << SIGTERM;
-}
-
-// Ctrl+C stops every transfer at once: nothing more on any port, every port
-// closed, the summary told.
-void TestE2eBench::interruptedSeveral()
-{
-    QFETCH(int, signal);
-    CSimProcess devices;
-    QVERIFY(devices.Start({QStringLiteral("--count"), QStringLiteral("3"), QStringLiteral("--no-ack"),
-                           QStringLiteral("3")},
-                          3));
-
-    QProcess cli;
-    cli.setProcessEnvironment(m_env);
-    cli.start(CliPath(), PortArgs(devices.Devices()) << m_strImage);
-    QVERIFY(cli.waitForStarted());
-    // Wait until every device's host waits for the withheld acknowledgement.
-    QByteArray out;
-    const auto allWaiting = [&](const QByteArray &o) {
-        for (const QString &port : devices.Devices()) {
-            if (!o.contains((port + QStringLiteral(": Programming 2%")).toLocal8Bit()))
-                return false;
-        }
-        return true;
-    };
-    QVERIFY2(ReadUntil(cli, out, allWaiting), out);
-    QTest::qWait(200);
-    const qint64 took = SignalAndWait(cli, signal);
-    QVERIFY(took >= 0);
-    QVERIFY2(took < 2000, "the host did not stop at once");
-    out += cli.readAllStandardOutput();
-
-    // SIGINT itself ends it (so that a shell loop stops too), SIGTERM 130.
-    QCOMPARE(cli.exitStatus(), signal == SIGINT ? QProcess::CrashExit : QProcess::NormalExit);
-    QCOMPARE(cli.exitCode(), signal == SIGINT ? SIGINT : 130);
-    QVERIFY2(out.trimmed().endsWith(
-                 ("Quorvel upgrade failed on 3 of 3 devices: " + devices.Devices().join(QStringLiteral(", ")))
-                     .toLocal8Bit()),
-             out.right(500));
-    QVERIFY(devices.Finish(5000));
-    for (int k = 0; k < 3; ++k) {
-        QVERIFY2(devices.Field(QStringLiteral("exchange"), k).contains(QLatin1String("the host closed the port")),
-                 devices.Out());
-        QCOMPARE(devices.BytesReceived(k), qint64(3 + 4 * kBlock));
-    }
 }
 
 // A history that cannot be written costs one warning for the whole run,

@@ -110,8 +110,8 @@ private slots:
     void simulatorCatchesBadHost();
     void baudEmulation();
     void replyDelay();
-    void severalDevices_data();
-    void severalDevices();
+    void simulatorPlaysSeveral_data();
+    void simulatorPlaysSeveral();
     void serveHostsInTurn_data();
     void serveHostsInTurn();
 
@@ -306,47 +306,71 @@ void TestE2eCli::noStartByte()
 
 void TestE2eCli::interrupted_data()
 {
+    QTest::addColumn<int>("ports");     // devices upgraded at once, one host for all
     QTest::addColumn<int>("signal");
-    QTest::newRow("SIGINT") << SIGINT;
-    QTest::newRow("SIGTERM") << SIGTERM;
-    QTest::newRow("SIGQUIT") << SIGQUIT;
+    QTest::addColumn<bool>("bySignal"); // the program dies by the signal itself; else it exits 130
+
+    for (const int ports : {1, 3}) {
+        // Dies by SIGINT, once it has tidied up, as any program that Ctrl+C
+        // ends, so that a shell loop around it stops too.
+        QTest::addRow("%d port(s), SIGINT", ports) << ports << SIGINT << true;
+        QTest::addRow("%d port(s), SIGTERM", ports) << ports << SIGTERM << false;
+        QTest::addRow("%d port(s), SIGQUIT", ports) << ports << SIGQUIT << false;
+    }
 }
 
-// Stops at once: nothing more is sent, the port is closed and its lock
-// removed, exit 130 (by SIGINT itself for SIGINT).
+// Stops every transfer at once: nothing more is sent on any port, every port
+// is closed and its lock removed, and the last line says the upgrade failed
+// (on how many devices, and which, when there are several).
 void TestE2eCli::interrupted()
 {
+    QFETCH(int, ports);
     QFETCH(int, signal);
+    QFETCH(bool, bySignal);
     CSimProcess sim;
-    QVERIFY(sim.Start({QStringLiteral("--no-ack"), QStringLiteral("3")}));
+    QVERIFY(sim.Start({QStringLiteral("--count"), QString::number(ports), QStringLiteral("--no-ack"),
+                       QStringLiteral("3")},
+                      ports));
 
+    QStringList args;
+    for (const QString &device : sim.Devices())
+        args << QStringLiteral("-p") << device;
     QProcess cli;
-    cli.start(CliPath(), {QStringLiteral("-p"), sim.Device(), m_strFullImage});
+    cli.start(CliPath(), args << m_strFullImage);
     QVERIFY(cli.waitForStarted());
-    // Wait until the host is waiting for the withheld acknowledgement.
-    QByteArray out;
-    QVERIFY2(ReadUntil(cli, out, "Programming 2%"), out);
-    QTest::qWait(200);
-    QVERIFY(!LockFiles(sim.Device()).isEmpty());
+    // Until block 3 has reached every device, each holding back its
+    // acknowledgement: the host is waiting for them.
+    QVERIFY2(sim.WaitForLog("block 3 not acknowledged, as asked", ports, 20000), sim.Err());
+    for (const QString &device : sim.Devices())
+        QVERIFY(!LockFiles(device).isEmpty());
     const qint64 took = SignalAndWait(cli, signal);
     QVERIFY(took >= 0);
     QVERIFY2(took < 2000, "the host did not stop at once");
-    out += cli.readAllStandardOutput();
+    const QByteArray out = cli.readAllStandardOutput();
 
-    if (signal == SIGINT) {
-        // Dies by it, once it has tidied up, as any program Ctrl+C ends.
+    if (bySignal) {
         QCOMPARE(cli.exitStatus(), QProcess::CrashExit);
-        QCOMPARE(cli.exitCode(), SIGINT);
+        QCOMPARE(cli.exitCode(), signal);
     } else {
         QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
         QCOMPARE(cli.exitCode(), 130);
     }
-    QVERIFY(out.trimmed().endsWith("Quorvel upgrade failed"));
-    QCOMPARE(LockFiles(sim.Device()), QStringList());
-    // Closing the port ends the device's session.
+    const QString last = ports == 1 ? QStringLiteral("Quorvel upgrade failed")
+                                    : QStringLiteral("Quorvel upgrade failed on %1 of %1 devices: %2")
+                                          .arg(ports)
+                                          .arg(sim.Devices().join(QStringLiteral(", ")));
+    QVERIFY2(out.trimmed().endsWith(last.toLocal8Bit()), out.right(500));
+    // Closing the port ends each device's session; a device of several
+    // reports under its number.
     QVERIFY(sim.Finish(5000));
-    QVERIFY2(sim.Field(QStringLiteral("exchange")).contains(QLatin1String("the host closed the port")), sim.Out());
-    QCOMPARE(sim.BytesReceived(), qint64(3 + 4 * 2050));
+    for (int k = 0; k < ports; ++k) {
+        const int device = ports == 1 ? -1 : k;
+        QCOMPARE(LockFiles(sim.Devices().at(k)), QStringList());
+        const QString exchange = device < 0 ? sim.Field(QStringLiteral("exchange"))
+                                            : sim.Field(QStringLiteral("exchange"), device);
+        QVERIFY2(exchange.contains(QLatin1String("the host closed the port")), sim.Out());
+        QCOMPARE(sim.BytesReceived(device), qint64(3 + 4 * 2050));
+    }
 }
 
 void TestE2eCli::interruptedInShell_data()
@@ -378,16 +402,14 @@ void TestE2eCli::interruptedInShell()
     bash.start(QStringLiteral("/bin/bash"), {QStringLiteral("-c"), shell, CliPath(), QStringLiteral("-p"),
                                              sim.Device(), m_strFullImage});
     QVERIFY(bash.waitForStarted());
-    // Until the program waits for the withheld acknowledgement.
-    QByteArray out;
-    QVERIFY2(ReadUntil(bash, out, "Programming 2%"), out);
-    QTest::qWait(200);
+    // Until the program waits for the withheld acknowledgement of block 3.
+    QVERIFY2(sim.WaitForLog("block 3 not acknowledged, as asked", 1, 20000), sim.Err());
     const pid_t shellPid = static_cast<pid_t>(bash.processId());
     const pid_t program = ChildOf(shellPid);
     QVERIFY(program > 0);
     QCOMPARE(::kill(group ? -shellPid : program, SIGINT), 0);
     QVERIFY(bash.waitForFinished(10000));
-    out += bash.readAllStandardOutput();
+    const QByteArray out = bash.readAllStandardOutput();
     QVERIFY2(out.contains("Quorvel upgrade failed\n"), out);
     if (expected.isEmpty()) {
         QVERIFY2(bash.exitStatus() == QProcess::CrashExit && bash.exitCode() == SIGINT, out);
@@ -1071,7 +1093,7 @@ void TestE2eCli::replyDelay()
     QVERIFY2(waited >= kDelayMs && waited < kDelayMs + 1000, qPrintable(QString::number(waited)));
 }
 
-void TestE2eCli::severalDevices_data()
+void TestE2eCli::simulatorPlaysSeveral_data()
 {
     QTest::addColumn<QStringList>("faults");
     // For each of the three devices: the bytes it must receive, 0 for a
@@ -1089,7 +1111,7 @@ void TestE2eCli::severalDevices_data()
 
 // Three devices in one run, each with its own host at the same time, its own
 // link, saved image and faults, and a summary of its own.
-void TestE2eCli::severalDevices()
+void TestE2eCli::simulatorPlaysSeveral()
 {
     QFETCH(QStringList, faults);
     QFETCH(QList<qint64>, received);

@@ -44,12 +44,23 @@ bool CSimProcess::Start(const QStringList &args, int count)
 
 bool CSimProcess::WaitForOutput(const QByteArray &text, int times, int ms)
 {
+    return WaitFor(m_out, text, times, ms);
+}
+
+bool CSimProcess::WaitForLog(const QByteArray &text, int times, int ms)
+{
+    return WaitFor(m_err, text, times, ms);
+}
+
+// `in` is m_out or m_err, both filled here.
+bool CSimProcess::WaitFor(const QByteArray &in, const QByteArray &text, int times, int ms)
+{
     QElapsedTimer clock;
     clock.start();
     for (;;) {
         m_out += m_process.readAllStandardOutput();
         m_err += m_process.readAllStandardError();
-        if (m_out.count(text) >= times)
+        if (in.count(text) >= times)
             return true;
         if (clock.elapsed() >= ms || m_process.state() == QProcess::NotRunning)
             return false;

@@ -28,6 +28,9 @@ public:
     // Reads the simulator's output while it runs until it holds text times
     // times; false if it did not within ms.
     bool WaitForOutput(const QByteArray &text, int times, int ms);
+    // The same for its log on standard error ("quorvel-sim: block 3 not
+    // acknowledged, as asked"): what the device has seen, as it sees it.
+    bool WaitForLog(const QByteArray &text, int times, int ms);
     // Waits for it to end; false if it did not within ms.
     bool Finish(int ms);
     int ExitCode() const { return m_nExit; }
@@ -42,6 +45,8 @@ public:
     QProcess &Process() { return m_process; }
 
 private:
+    bool WaitFor(const QByteArray &in, const QByteArray &text, int times, int ms);
+
     QProcess m_process;
     QStringList m_devices;
     QByteArray m_out;

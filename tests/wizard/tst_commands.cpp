@@ -15,9 +15,11 @@
 #include "pelagorview.h"
 #include "protocol.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -98,6 +100,10 @@ private slots:
     void upgradeCancelledDoesNothing();
     void upgradeMissingFile_data();
     void upgradeMissingFile();
+    void upgradeOddFileAsks_data();
+    void upgradeOddFileAsks();
+    void oddFileQuestionDefaultsToCancel_data();
+    void oddFileQuestionDefaultsToCancel();
     void upgradeRunsTransferOnChosenPort();
 
 private:
@@ -138,29 +144,37 @@ void TestCommands::setupDialogLayout()
     qputenv("PELAGOR_COM4", "mem:COM4");
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Setup COM Port"));
     QVERIFY(dlg.windowFlags() & Qt::WindowCloseButtonHint);
+    // In dialog units: 116 high and at least 162 wide; the group box from
+    // y 5 to 85, at least 70 wide; the radio buttons 36 x 10 at y 20 + 15 i,
+    // 15 into the box, each text 2 to the right of its button; OK and Cancel
+    // 50 x 14 at y 95, 65 apart. In pixels at the dialog font's base units
+    // on the test platform (Liberation Sans 11 px at 96 dpi), 6 by 12; the
+    // halves round up (y 7.5, 52.5, 97.5, 127.5 and 142.5; x 22.5, 37.5).
     const DialogUnits du;
-    QCOMPARE(dlg.height(), du.Y(116));
-    QVERIFY(dlg.width() >= du.X(162));
+    QCOMPARE(QSize(du.BaseX(), du.BaseY()), QSize(6, 12));
+    QCOMPARE(dlg.height(), 174);
+    QVERIFY(dlg.width() >= 243);
     QGroupBox *box = dlg.findChild<QGroupBox *>();
     QVERIFY(box);
     QCOMPARE(box->title(), QStringLiteral("COM Ports"));
-    QCOMPARE(box->y(), du.Y(5));
-    QCOMPARE(box->height(), du.Y(85) - du.Y(5));
-    QVERIFY(box->width() >= du.X(70));
+    QCOMPARE(box->y(), 8);
+    QCOMPARE(box->height(), 120);
+    QVERIFY(box->width() >= 105);
     // In the middle, as ever.
-    QVERIFY(std::abs(box->x() - (dlg.width() - box->geometry().right() - 1)) <= du.X(2));
+    QVERIFY(std::abs(box->x() - (dlg.width() - box->geometry().right() - 1)) <= 3);
     int textRight = 0;
+    const int radioTop[] = {30, 53, 75, 98};
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(dlg.Button(i)->text(), QStringLiteral("COM%1").arg(i + 1));
         QCOMPARE(dlg.Button(i)->property(Res::kIdProperty).toInt(), Res::IDC_COM1 + i);
         const QRect radio = dlg.Button(i)->geometry();
-        QCOMPARE(radio.size(), du.Rect(60, 20 + 15 * i, 36, 10).size());
-        QCOMPARE(radio.y(), du.Y(20 + 15 * i));
-        QVERIFY(std::abs(radio.x() - box->x() - du.X(15)) <= 1);
+        QCOMPARE(radio.size(), QSize(54, 15));
+        QCOMPARE(radio.y(), radioTop[i]);
+        QVERIFY(std::abs(radio.x() - box->x() - 23) <= 1);
         const QLabel *label = dlg.Target(i);
         const QString whole = i == 3 ? com4 + QStringLiteral(", set by PELAGOR_COM4, not there")
                                      : QStringLiteral("mem:COM%1, set by PELAGOR_COM%1, not there").arg(i + 1);
-        QCOMPARE(label->geometry().left(), dlg.Button(i)->geometry().right() + 1 + du.X(2));
+        QCOMPARE(label->geometry().left(), dlg.Button(i)->geometry().right() + 1 + 3);
         QCOMPARE(label->geometry().center().y(), dlg.Button(i)->geometry().center().y());
         QVERIFY(box->geometry().contains(label->geometry()));
         QCOMPARE(dlg.Button(i)->accessibleDescription(), whole);
@@ -175,19 +189,19 @@ void TestCommands::setupDialogLayout()
     }
     QVERIFY(box->geometry().right() < dlg.width());
     // Grown, it leaves the box's margin on the left as on the right.
-    QVERIFY2(dlg.width() <= std::max(du.X(162), textRight + du.X(16) + box->x() + 1),
+    QVERIFY2(dlg.width() <= std::max(243, textRight + 24 + box->x() + 1),
              qPrintable(QString::number(dlg.width())));
-    if (dlg.width() > du.X(162))
-        QVERIFY(box->x() <= du.X(8));
+    if (dlg.width() > 243)
+        QVERIFY(box->x() <= 12);
     QPushButton *ok = Button(&dlg, Res::IDOK);
     QPushButton *cancel = Button(&dlg, Res::IDCANCEL);
-    QCOMPARE(ok->size(), du.Size(50, 14));
-    QCOMPARE(cancel->size(), du.Size(50, 14));
-    QCOMPARE(ok->y(), du.Y(95));
-    QCOMPARE(cancel->y(), du.Y(95));
+    QCOMPARE(ok->size(), QSize(75, 21));
+    QCOMPARE(cancel->size(), QSize(75, 21));
+    QCOMPARE(ok->y(), 143);
+    QCOMPARE(cancel->y(), 143);
     // Apart as ever (each edge maps to pixels on its own, so within one).
-    QVERIFY(std::abs(cancel->x() - ok->x() - (du.X(90) - du.X(25))) <= 1);
-    QVERIFY(std::abs(ok->x() - (dlg.width() - cancel->geometry().right() - 1)) <= du.X(4));
+    QVERIFY(std::abs(cancel->x() - ok->x() - 97) <= 1);
+    QVERIFY(std::abs(ok->x() - (dlg.width() - cancel->geometry().right() - 1)) <= 6);
     QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
 }
 
@@ -269,18 +283,25 @@ void TestCommands::upgradeCancelledDoesNothing()
 void TestCommands::upgradeMissingFile_data()
 {
     QTest::addColumn<QString>("name"); // in a fresh folder, or a path
+    QTest::addColumn<QString>("reason"); // what the box's details say after the path
     // A name typed by hand, of a file that is not there.
-    QTest::newRow("not there") << QStringLiteral("typed-by-hand.img");
+    QTest::newRow("not there") << QStringLiteral("typed-by-hand.img") << QStringLiteral("No such file or directory");
+    QTest::newRow("a folder") << QStringLiteral("folder.img") << QStringLiteral("is a directory");
+    // Write-only, for root too.
+    QTest::newRow("no permission") << QStringLiteral("/proc/sys/vm/drop_caches") << QStringLiteral("Permission denied");
     // A file that opens and then fails to read (EIO), as on a flaky stick:
     // not an upgrade file to pad and send.
-    QTest::newRow("read fails") << QStringLiteral("/proc/self/mem");
+    QTest::newRow("read fails") << QStringLiteral("/proc/self/mem") << QStringLiteral("Input/output error");
 }
 
 void TestCommands::upgradeMissingFile()
 {
     QFETCH(QString, name);
+    QFETCH(QString, reason);
     QTemporaryDir dir;
     const QString path = name.startsWith(QLatin1Char('/')) ? name : dir.filePath(name);
+    if (name == QLatin1String("folder.img"))
+        QVERIFY(QDir().mkdir(path));
     CPelagorDoc doc;
     CPelagorView view(&doc);
     view.m_pPortBackend = m_backend.get();
@@ -288,7 +309,12 @@ void TestCommands::upgradeMissingFile()
     ModalDriver driver;
     driver.Then<QFileDialog>([&](QFileDialog *dlg) {
         dlg->selectFile(path);
-        static_cast<QDialog *>(dlg)->accept(); // the Open button
+        // The Open button; a folder's name would open the folder in the
+        // dialog, so it is handed over as the dialog's answer directly.
+        if (QFileInfo(path).isDir())
+            static_cast<QDialog *>(dlg)->done(QDialog::Accepted);
+        else
+            static_cast<QDialog *>(dlg)->accept();
     });
     view.OnFileUpgrade();
     QCOMPARE(driver.Pending(), 0);
@@ -298,6 +324,113 @@ void TestCommands::upgradeMissingFile()
     QCOMPARE(box.caption, QStringLiteral("Error"));
     QCOMPARE(box.icon, QMessageBox::Critical);
     QCOMPARE(box.parent, &view);
+    QVERIFY(!box.question);
+    QCOMPARE(box.detail, path + QStringLiteral(": ") + reason);
+    for (const auto &port : m_ports)
+        QCOMPARE(port->OpenCount(), 0);
+}
+
+void TestCommands::upgradeOddFileAsks_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("warnings"); // how the box's lines begin
+    QTest::addColumn<bool>("goOn");
+    const QString shortFile = QStringLiteral("Warning: the upgrade file is 1000 bytes, not 524288: "
+                                             "it has no handshake characters and the handshake byte is 00");
+    const QString notHex = QStringLiteral("Warning: the handshake characters (bytes 524286 and 524287 of "
+                                          "the file: 7A 7A in hex) are not both hex digits");
+    QTest::newRow("short, cancelled") << MakeImage(1000) << QStringList{shortFile} << false;
+    QTest::newRow("short, continued") << MakeImage(1000) << QStringList{shortFile} << true;
+    QTest::newRow("not hex, cancelled") << MakeImage(kFullImageSize, "zz") << QStringList{notHex} << false;
+    QTest::newRow("not hex, continued") << MakeImage(kFullImageSize, "zz") << QStringList{notHex} << true;
+    QTest::newRow("long and not hex")
+        << MakeImage(kFullImageSize, "zz") + QByteArray(100, 'x')
+        << QStringList{QStringLiteral("Warning: the upgrade file is 524388 bytes, not 524288"), notHex} << false;
+}
+
+// A file the command line would warn about: the wizard shows the same
+// warning and asks before the transfer; Cancel ends the command there.
+void TestCommands::upgradeOddFileAsks()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, warnings);
+    QFETCH(bool, goOn);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("odd.img"));
+    QVERIFY(WriteFile(path, file));
+
+    CPelagorDoc doc;
+    CPelagorView view(&doc);
+    view.m_pPortBackend = m_backend.get();
+    BoxRecorder boxes;
+    boxes.Answer(goOn);
+    bool transfer = false;
+    ModalDriver driver;
+    driver.Then<QFileDialog>([&](QFileDialog *dlg) {
+        dlg->selectFile(path);
+        static_cast<QDialog *>(dlg)->accept();
+    });
+    if (goOn) {
+        driver.Then<CProgress>([&](CProgress *dlg) {
+            transfer = true;
+            QTest::keyClick(dlg, Qt::Key_Escape);
+        });
+    }
+    view.OnFileUpgrade();
+    QCOMPARE(driver.Pending(), 0);
+    QVERIFY(!driver.TimedOut());
+
+    QVERIFY(!boxes.Boxes().isEmpty());
+    const BoxRequest box = boxes.Boxes().first();
+    QVERIFY(box.question);
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QCOMPARE(box.parent, &view);
+    const QStringList lines = box.text.split(QLatin1Char('\n'));
+    QVERIFY2(lines.size() > warnings.size(), qPrintable(box.text));
+    for (qsizetype i = 0; i < warnings.size(); ++i)
+        QVERIFY2(lines.at(i).startsWith(warnings.at(i)), qPrintable(box.text));
+    QCOMPARE(transfer, goOn);
+    QCOMPARE(m_ports[0]->OpenCount(), goOn ? 1 : 0);
+}
+
+// The question box itself: Continue and Cancel, and Cancel is what Enter
+// and Esc choose.
+void TestCommands::oddFileQuestionDefaultsToCancel_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Esc") << int(Qt::Key_Escape);
+}
+
+void TestCommands::oddFileQuestionDefaultsToCancel()
+{
+    QFETCH(int, key);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("short.img"));
+    QVERIFY(WriteFile(path, MakeImage(1000)));
+    CPelagorDoc doc;
+    CPelagorView view(&doc);
+    view.m_pPortBackend = m_backend.get();
+    QStringList buttons;
+    QString defaultButton;
+    ModalDriver driver;
+    driver.Then<QFileDialog>([&](QFileDialog *dlg) {
+        dlg->selectFile(path);
+        static_cast<QDialog *>(dlg)->accept();
+    });
+    driver.Then<QMessageBox>([&](QMessageBox *box) {
+        for (const QAbstractButton *button : box->buttons())
+            buttons << button->text().remove(QLatin1Char('&'));
+        if (box->defaultButton())
+            defaultButton = box->defaultButton()->text().remove(QLatin1Char('&'));
+        QTest::keyClick(box, Qt::Key(key));
+    });
+    view.OnFileUpgrade();
+    QCOMPARE(driver.Pending(), 0);
+    QVERIFY(!driver.TimedOut());
+    buttons.sort();
+    QCOMPARE(buttons, (QStringList{QStringLiteral("Cancel"), QStringLiteral("Continue")}));
+    QCOMPARE(defaultButton, QStringLiteral("Cancel"));
     for (const auto &port : m_ports)
         QCOMPARE(port->OpenCount(), 0);
 }

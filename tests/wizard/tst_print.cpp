@@ -336,11 +336,13 @@ QString ComparePage(const QImage &printed, const QPoint &expectedOrigin, const Q
             problems << QStringLiteral("%1: ink %2,%3..%4, on screen %5,%6..%7")
                             .arg(name).arg(g.left()).arg(g.top()).arg(g.bottom())
                             .arg(w.left()).arg(w.top()).arg(w.bottom());
-        // Lines cut at the edge end there on both; the others end within a
-        // few pixels of each other, whatever rasteriser drew the glyphs.
-        const bool cut = w.right() >= client.width() - 3;
-        if (cut ? g.right() < client.width() - 4
-                : qAbs(g.right() - w.right()) > std::max(3, w.width() / 50))
+        // Whole on paper, as on the screen: every line ends as far inside
+        // the right edge as it starts from the left one, and within a few
+        // pixels of where it ends on the screen, whatever rasteriser drew
+        // the glyphs.
+        if (g.right() >= client.width() - at.x())
+            problems << QStringLiteral("%1: ends at %2, past %3").arg(name).arg(g.right()).arg(client.width() - at.x());
+        if (qAbs(g.right() - w.right()) > std::max(3, w.width() / 50))
             problems << QStringLiteral("%1: ends at %2, on screen %3").arg(name).arg(g.right()).arg(w.right());
         const bool blue = got.blue * 2 > got.dark;
         if (blue != (i == 0))

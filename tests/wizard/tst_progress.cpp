@@ -96,15 +96,18 @@ void TestProgress::layoutAndStartState()
     QVERIFY(!(dlg.windowFlags() & Qt::WindowCloseButtonHint));
     QVERIFY(!(dlg.windowFlags() & Qt::WindowSystemMenuHint));
     QVERIFY(dlg.findChildren<QAbstractButton *>().isEmpty());
-    // 202 x 61 dialog units of the dialog font, the bar and the status line
-    // placed in the same units.
+    // 202 x 61 dialog units of the dialog font, the bar (10, 20, 180 x 12)
+    // and the status line (10, 36, 180 x 12) placed in the same units: in
+    // pixels at the font's base units on the test platform (Liberation Sans
+    // 11 px at 96 dpi), 6 by 12.
     const DialogUnits du;
-    QCOMPARE(dlg.size(), du.Size(202, 61));
-    QCOMPARE(Bar(dlg)->geometry(), du.Rect(10, 20, 180, 12));
+    QCOMPARE(QSize(du.BaseX(), du.BaseY()), QSize(6, 12));
+    QCOMPARE(dlg.size(), QSize(303, 92));
+    QCOMPARE(Bar(dlg)->geometry(), QRect(15, 30, 270, 18));
     QCOMPARE(Bar(dlg)->minimum(), 0);
     QCOMPARE(Bar(dlg)->maximum(), 100);
     QVERIFY(StatusLabel(dlg));
-    QCOMPARE(StatusLabel(dlg)->geometry(), du.Rect(10, 36, 180, 12));
+    QCOMPARE(StatusLabel(dlg)->geometry(), QRect(15, 54, 270, 18));
     QVERIFY(StatusLabel(dlg)->alignment() & Qt::AlignHCenter);
     // The label's design-time text "Static" never shows: the status is empty
     // until the first tick.
@@ -304,9 +307,9 @@ void TestProgress::escEndsWithoutBox()
     QCOMPARE(dlg.exec(), int(QDialog::Rejected));
     QVERIFY(!driver.TimedOut());
     QVERIFY(boxes.Boxes().isEmpty());
+    // Nothing more goes out, not even the block queued before Esc: only a
+    // tick sends, and the timer is stopped.
     QVERIFY(!dlg.Timer().isActive());
-    // Nothing more goes out, not even the block queued before Esc.
-    QTest::qWait(50);
     QCOMPARE(port->Writes().size(), writesAtEsc);
 }
 

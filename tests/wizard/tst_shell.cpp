@@ -257,8 +257,10 @@ void TestShell::aboutBox()
         // The sunken client edge: a sunken two-pixel frame on the button's
         // rectangle, with the face inside it.
         const auto *edge = ok ? qobject_cast<const QFrame *>(ok->parentWidget()) : nullptr;
+        // The button's place, 45, 55, 50 x 16 dialog units, in pixels at
+        // the dialog font's base units on the test platform, 6 by 12.
         sunkenEdge = edge && edge->frameShadow() == QFrame::Sunken && edge->lineWidth() == 2
-                     && edge->geometry() == DialogUnits().Rect(45, 55, 50, 16)
+                     && edge->geometry() == QRect(68, 83, 75, 24)
                      && ok->geometry() == edge->rect().adjusted(2, 2, -2, -2);
         if (how == 0)
             ok->click();
@@ -273,7 +275,9 @@ void TestShell::aboutBox()
     QVERIFY(closed);
     QCOMPARE(caption, QStringLiteral("About Quorvel Upgrader"));
     QVERIFY(texts.contains(QStringLiteral("Quorvel Upgrade Wizard V1.0")));
-    QCOMPARE(size, DialogUnits().Size(137, 81));
+    // 137 x 81 dialog units.
+    QCOMPARE(QSize(DialogUnits().BaseX(), DialogUnits().BaseY()), QSize(6, 12));
+    QCOMPARE(size, QSize(206, 122));
     QVERIFY(okIsDefault);
     QVERIFY(sunkenEdge);
 }
