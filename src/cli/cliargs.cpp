@@ -1,6 +1,7 @@
 #include "cliargs.h"
 
 #include "nativeio.h"
+#include "upgradeview.h"
 #include "serial/comports.h"
 #include "serial/portnames.h"
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "upgradeview.h"
-
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -40,6 +38,8 @@ inline constexpr int kExitNoPort = 4;
 inline constexpr int kExitInterrupted = 130;
 
 inline constexpr int kMaxTickMs = 1000;
+
+enum class UpgradeRunResult; // upgradeview.h
 
 // The exit status a run over the ports comes to.
 int ExitStatus(UpgradeRunResult result);
