@@ -19,10 +19,10 @@
 
 #include "fuzzsupport.h"
 
-#include "upgradefile.h"
+#include "core/upgradefile.h"
 #include "devices/memorydevice.h"
-#include "protocol.h"
-#include "transfer.h"
+#include "core/protocol.h"
+#include "core/transfer.h"
 
 #include <QByteArray>
 #include <QString>

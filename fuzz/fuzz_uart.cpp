@@ -11,7 +11,7 @@
 #include "fuzzsupport.h"
 
 #include "devices/memorydevice.h"
-#include "serial/uart.h"
+#include "core/serial/uart.h"
 
 #include <QByteArray>
 

@@ -11,9 +11,9 @@
 
 #include "fuzzsupport.h"
 
-#include "hexdigits.h"
-#include "upgradefile.h"
-#include "protocol.h"
+#include "core/hexdigits.h"
+#include "core/upgradefile.h"
+#include "core/protocol.h"
 
 #include <algorithm>
 #include <cctype>

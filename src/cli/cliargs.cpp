@@ -1,9 +1,9 @@
-#include "cliargs.h"
+#include "cli/cliargs.h"
 
-#include "nativeio.h"
-#include "upgradeview.h"
-#include "serial/comports.h"
-#include "serial/portnames.h"
+#include "core/nativeio.h"
+#include "core/upgradeview.h"
+#include "core/serial/comports.h"
+#include "core/serial/portnames.h"
 
 #include <QCommandLineParser>
 #include <QDir>

@@ -1,12 +1,12 @@
-#include "clicommands.h"
+#include "cli/clicommands.h"
 
-#include "cliformat.h"
+#include "cli/cliformat.h"
 
-#include "failuretext.h"
-#include "nativeio.h"
-#include "protocol.h"
-#include "upgradehistory.h"
-#include "upgradeload.h"
+#include "core/failuretext.h"
+#include "core/nativeio.h"
+#include "core/protocol.h"
+#include "core/upgradehistory.h"
+#include "core/upgradeload.h"
 
 #include <QJsonDocument>
 #include <QLocale>

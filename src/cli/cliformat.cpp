@@ -1,8 +1,8 @@
-#include "cliformat.h"
+#include "cli/cliformat.h"
 
-#include "protocol.h"
-#include "terminaltext.h"
-#include "transferaccount.h"
+#include "core/protocol.h"
+#include "core/terminaltext.h"
+#include "core/transferaccount.h"
 
 #include <QDateTime>
 #include <QFileInfo>

@@ -1,13 +1,13 @@
-#include "cliupgrade.h"
+#include "cli/cliupgrade.h"
 
-#include "cliviews.h"
+#include "cli/cliviews.h"
 
-#include "failuretext.h"
-#include "multiupgrade.h"
-#include "nativeio.h"
-#include "stopsignals.h"
-#include "upgradehistory.h"
-#include "upgradeload.h"
+#include "core/failuretext.h"
+#include "core/multiupgrade.h"
+#include "core/nativeio.h"
+#include "core/stopsignals.h"
+#include "core/upgradehistory.h"
+#include "core/upgradeload.h"
 
 #include <QCoreApplication>
 

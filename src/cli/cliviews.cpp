@@ -1,9 +1,9 @@
-#include "cliviews.h"
+#include "cli/cliviews.h"
 
-#include "cliformat.h"
+#include "cli/cliformat.h"
 
-#include "multiupgrade.h"
-#include "nativeio.h"
+#include "core/multiupgrade.h"
+#include "core/nativeio.h"
 
 CCliView::CCliView(const CliOptions &options, const CMultiUpgrade &run, std::FILE *out, std::FILE *err)
     : m_options(options)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "cliargs.h"
+#include "cli/cliargs.h"
 
-#include "upgradeview.h"
+#include "core/upgradeview.h"
 
 #include <QElapsedTimer>
 #include <QObject>

@@ -1,8 +1,8 @@
-#include "cliviews.h"
+#include "cli/cliviews.h"
 
-#include "multiupgrade.h"
-#include "nativeio.h"
-#include "upgradefile.h"
+#include "core/multiupgrade.h"
+#include "core/nativeio.h"
+#include "core/upgradefile.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,8 +1,8 @@
-#include "listports.h"
+#include "cli/listports.h"
 
-#include "nativeio.h"
-#include "serial/portnames.h"
-#include "terminaltext.h"
+#include "core/nativeio.h"
+#include "core/serial/portnames.h"
+#include "core/terminaltext.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

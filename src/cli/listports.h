@@ -1,6 +1,6 @@
 #pragma once
 
-#include "serial/comports.h"
+#include "core/serial/comports.h"
 
 #include <QJsonArray>
 #include <QStringList>

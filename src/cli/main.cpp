@@ -1,13 +1,13 @@
 // pelagor-cli: the Quorvel upgrade from a terminal or a script.
 
-#include "cliargs.h"
-#include "clicommands.h"
-#include "cliupgrade.h"
-#include "listports.h"
+#include "cli/cliargs.h"
+#include "cli/clicommands.h"
+#include "cli/cliupgrade.h"
+#include "cli/listports.h"
 
-#include "nativeio.h"
-#include "stopsignals.h"
-#include "version.h"
+#include "core/nativeio.h"
+#include "core/stopsignals.h"
+#include "core/version.h"
 
 #include <QCoreApplication>
 #include <csignal>

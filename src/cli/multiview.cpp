@@ -1,10 +1,10 @@
-#include "cliviews.h"
+#include "cli/cliviews.h"
 
-#include "cliformat.h"
+#include "cli/cliformat.h"
 
-#include "multiupgrade.h"
-#include "nativeio.h"
-#include "upgradefile.h"
+#include "core/multiupgrade.h"
+#include "core/nativeio.h"
+#include "core/upgradefile.h"
 
 #include <sys/ioctl.h>
 #include <unistd.h>

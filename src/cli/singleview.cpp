@@ -1,9 +1,9 @@
-#include "cliviews.h"
+#include "cli/cliviews.h"
 
-#include "cliformat.h"
+#include "cli/cliformat.h"
 
-#include "multiupgrade.h"
-#include "upgradefile.h"
+#include "core/multiupgrade.h"
+#include "core/upgradefile.h"
 
 namespace {
 

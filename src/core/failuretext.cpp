@@ -1,9 +1,9 @@
-#include "failuretext.h"
+#include "core/failuretext.h"
 
-#include "nativeio.h"
-#include "serial/portholders.h"
-#include "serial/portnames.h"
-#include "terminaltext.h"
+#include "core/nativeio.h"
+#include "core/serial/portholders.h"
+#include "core/serial/portnames.h"
+#include "core/terminaltext.h"
 
 #include <grp.h>
 #include <sys/stat.h>

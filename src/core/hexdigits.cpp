@@ -1,4 +1,4 @@
-#include "hexdigits.h"
+#include "core/hexdigits.h"
 
 namespace {
 

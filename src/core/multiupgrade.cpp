@@ -1,7 +1,7 @@
-#include "multiupgrade.h"
+#include "core/multiupgrade.h"
 
-#include "serial/portholders.h"
-#include "upgradesession.h"
+#include "core/serial/portholders.h"
+#include "core/upgradesession.h"
 
 
 CMultiUpgrade::CMultiUpgrade(const QList<UpgradeJob> &jobs, IPortBackend *backend)

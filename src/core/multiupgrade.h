@@ -1,7 +1,7 @@
 #pragma once
 
-#include "upgradejob.h"
-#include "upgradeview.h"
+#include "core/upgradejob.h"
+#include "core/upgradeview.h"
 
 #include <QEventLoop>
 #include <QList>

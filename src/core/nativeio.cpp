@@ -1,4 +1,4 @@
-#include "nativeio.h"
+#include "core/nativeio.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "stopsignals.h"
+#include "core/stopsignals.h"
 
 #include <QSocketNotifier>
 

@@ -1,4 +1,4 @@
-#include "terminaltext.h"
+#include "core/terminaltext.h"
 
 namespace TerminalText {
 

@@ -1,7 +1,7 @@
-#include "transfer.h"
+#include "core/transfer.h"
 
-#include "serial/uart.h"
-#include "upgradefile.h"
+#include "core/serial/uart.h"
+#include "core/upgradefile.h"
 
 #include <algorithm>
 #include <cstring>

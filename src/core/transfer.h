@@ -1,8 +1,8 @@
 #pragma once
 
-#include "protocol.h"
-#include "transferreport.h"
-#include "upgradejob.h"
+#include "core/protocol.h"
+#include "core/transferreport.h"
+#include "core/upgradejob.h"
 
 #include <QByteArray>
 #include <QString>

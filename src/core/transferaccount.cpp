@@ -1,6 +1,6 @@
-#include "transferaccount.h"
+#include "core/transferaccount.h"
 
-#include "protocol.h"
+#include "core/protocol.h"
 
 using namespace Protocol;
 

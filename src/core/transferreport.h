@@ -1,7 +1,7 @@
 #pragma once
 
-#include "portstatus.h"
-#include "transferaccount.h"
+#include "core/portstatus.h"
+#include "core/transferaccount.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "transferrunner.h"
+#include "core/transferrunner.h"
 
-#include "protocol.h"
-#include "serial/uart.h"
+#include "core/protocol.h"
+#include "core/serial/uart.h"
 
 CTransferRunner::CTransferRunner(IPortBackend *backend, QObject *parent)
     : QObject(parent)

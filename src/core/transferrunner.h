@@ -1,8 +1,8 @@
 #pragma once
 
-#include "transfer.h"
-#include "transferaccount.h"
-#include "transferreport.h"
+#include "core/transfer.h"
+#include "core/transferaccount.h"
+#include "core/transferreport.h"
 
 #include <QElapsedTimer>
 #include <QObject>

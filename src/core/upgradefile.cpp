@@ -1,8 +1,8 @@
-#include "upgradefile.h"
+#include "core/upgradefile.h"
 
-#include "hexdigits.h"
-#include "nativeio.h"
-#include "protocol.h"
+#include "core/hexdigits.h"
+#include "core/nativeio.h"
+#include "core/protocol.h"
 
 #include <QCryptographicHash>
 #include <QFile>

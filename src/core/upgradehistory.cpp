@@ -1,8 +1,8 @@
-#include "upgradehistory.h"
+#include "core/upgradehistory.h"
 
-#include "nativeio.h"
-#include "upgradefile.h"
-#include "version.h"
+#include "core/nativeio.h"
+#include "core/upgradefile.h"
+#include "core/version.h"
 
 #include <QDir>
 #include <QFile>

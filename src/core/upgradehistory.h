@@ -1,6 +1,6 @@
 #pragma once
 
-#include "transferaccount.h"
+#include "core/transferaccount.h"
 
 #include <QDateTime>
 #include <QJsonObject>

@@ -1,7 +1,7 @@
-#include "upgradejob.h"
+#include "core/upgradejob.h"
 
-#include "serial/comports.h"
-#include "serial/portnames.h"
+#include "core/serial/comports.h"
+#include "core/serial/portnames.h"
 
 QString UpgradeJob::PortName() const
 {

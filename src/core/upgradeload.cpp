@@ -1,7 +1,7 @@
-#include "upgradeload.h"
+#include "core/upgradeload.h"
 
-#include "failuretext.h"
-#include "nativeio.h"
+#include "core/failuretext.h"
+#include "core/nativeio.h"
 
 
 UpgradeLoad LoadUpgrade(const QString &file)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "upgradefile.h"
-#include "upgradejob.h"
+#include "core/upgradefile.h"
+#include "core/upgradejob.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,14 +1,14 @@
-#include "upgradesession.h"
+#include "core/upgradesession.h"
 
-#include "failuretext.h"
-#include "nativeio.h"
-#include "serial/comports.h"
-#include "serial/portholders.h"
-#include "serial/portnames.h"
-#include "transferrunner.h"
-#include "upgradefile.h"
-#include "upgradehistory.h"
-#include "version.h"
+#include "core/failuretext.h"
+#include "core/nativeio.h"
+#include "core/serial/comports.h"
+#include "core/serial/portholders.h"
+#include "core/serial/portnames.h"
+#include "core/transferrunner.h"
+#include "core/upgradefile.h"
+#include "core/upgradehistory.h"
+#include "core/version.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

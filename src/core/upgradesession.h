@@ -1,8 +1,8 @@
 #pragma once
 
-#include "portstatus.h"
-#include "transferaccount.h"
-#include "upgradejob.h"
+#include "core/portstatus.h"
+#include "core/transferaccount.h"
+#include "core/upgradejob.h"
 
 #include <QByteArray>
 #include <QObject>

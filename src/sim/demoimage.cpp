@@ -1,7 +1,7 @@
-#include "demoimage.h"
+#include "sim/demoimage.h"
 
-#include "upgradefile.h"
-#include "protocol.h"
+#include "core/upgradefile.h"
+#include "core/protocol.h"
 
 namespace DemoImage {
 

@@ -6,9 +6,9 @@
 // for, so that the host's handling of a misbehaving device can be tested over
 // a real tty.
 
-#include "demoimage.h"
-#include "simoptions.h"
-#include "simrun.h"
+#include "sim/demoimage.h"
+#include "sim/simoptions.h"
+#include "sim/simrun.h"
 
 #include <QFile>
 #include <QStringList>

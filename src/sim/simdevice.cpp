@@ -1,6 +1,6 @@
-#include "simdevice.h"
+#include "sim/simdevice.h"
 
-#include "protocol.h"
+#include "core/protocol.h"
 
 #include <algorithm>
 

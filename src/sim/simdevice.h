@@ -5,8 +5,8 @@
 // the moment they are due, and whoever carries them (a pty, a test) says
 // when the host opens and closes the port and when a write has gone out.
 
-#include "simoptions.h"
-#include "simsummary.h"
+#include "sim/simoptions.h"
+#include "sim/simsummary.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

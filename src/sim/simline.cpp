@@ -1,7 +1,7 @@
-#include "simline.h"
+#include "sim/simline.h"
 
-#include "nativeio.h"
-#include "protocol.h"
+#include "core/nativeio.h"
+#include "core/protocol.h"
 
 #include <algorithm>
 #include <cerrno>

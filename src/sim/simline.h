@@ -5,7 +5,7 @@
 // carries them, each byte due at a fixed moment reckoned from when the line
 // became busy, so that late wake-ups never add up.
 
-#include "simdevice.h"
+#include "sim/simdevice.h"
 
 #include <QByteArray>
 

@@ -1,6 +1,6 @@
-#include "simoptions.h"
+#include "sim/simoptions.h"
 
-#include "protocol.h"
+#include "core/protocol.h"
 
 #include <QCommandLineParser>
 

@@ -1,6 +1,6 @@
-#include "simpty.h"
+#include "sim/simpty.h"
 
-#include "nativeio.h"
+#include "core/nativeio.h"
 
 #include <QFile>
 

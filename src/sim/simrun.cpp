@@ -1,11 +1,11 @@
-#include "simrun.h"
+#include "sim/simrun.h"
 
-#include "simdevice.h"
-#include "simline.h"
-#include "simpty.h"
-#include "simsummary.h"
+#include "sim/simdevice.h"
+#include "sim/simline.h"
+#include "sim/simpty.h"
+#include "sim/simsummary.h"
 
-#include "nativeio.h"
+#include "core/nativeio.h"
 
 #include <QFile>
 

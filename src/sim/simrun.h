@@ -1,6 +1,6 @@
 #pragma once
 
-#include "simoptions.h"
+#include "sim/simoptions.h"
 
 // Plays options.count devices, each on its own pseudo-terminal, until every
 // one has finished, the time is up or a signal stops the run. Prints the

@@ -1,4 +1,4 @@
-#include "simsummary.h"
+#include "sim/simsummary.h"
 
 #include <QCryptographicHash>
 

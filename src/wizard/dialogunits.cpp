@@ -1,4 +1,4 @@
-#include "dialogunits.h"
+#include "wizard/dialogunits.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>

@@ -1,6 +1,6 @@
-#include "pelagor.h"
+#include "wizard/pelagor.h"
 
-#include "nativeio.h"
+#include "core/nativeio.h"
 
 #include <QApplication>
 #include <cstring>

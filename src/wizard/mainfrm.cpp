@@ -1,7 +1,7 @@
-#include "mainfrm.h"
+#include "wizard/mainfrm.h"
 
-#include "resource.h"
-#include "pelagorview.h"
+#include "wizard/resource.h"
+#include "wizard/pelagorview.h"
 
 #include <QAction>
 #include <QEvent>

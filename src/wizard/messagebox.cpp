@@ -1,4 +1,4 @@
-#include "messagebox.h"
+#include "wizard/messagebox.h"
 
 #include <QMessageBox>
 #include <QPushButton>

@@ -1,6 +1,6 @@
-#include "pageaccessible.h"
+#include "wizard/pageaccessible.h"
 
-#include "pelagorview.h"
+#include "wizard/pelagorview.h"
 
 #include <QAccessibleWidget>
 #include <QList>

@@ -1,13 +1,13 @@
-#include "pelagor.h"
+#include "wizard/pelagor.h"
 
-#include "dialogunits.h"
-#include "messagebox.h"
-#include "resource.h"
-#include "usersettings.h"
-#include "version.h"
-#include "mainfrm.h"
-#include "pelagordoc.h"
-#include "pelagorview.h"
+#include "wizard/dialogunits.h"
+#include "wizard/messagebox.h"
+#include "wizard/resource.h"
+#include "core/usersettings.h"
+#include "core/version.h"
+#include "wizard/mainfrm.h"
+#include "wizard/pelagordoc.h"
+#include "wizard/pelagorview.h"
 
 #include <QAction>
 #include <QApplication>

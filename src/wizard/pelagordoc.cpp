@@ -1,6 +1,6 @@
-#include "pelagordoc.h"
+#include "wizard/pelagordoc.h"
 
-#include "nativeio.h"
+#include "core/nativeio.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,14 +1,14 @@
-#include "pelagorview.h"
+#include "wizard/pelagorview.h"
 
-#include "dialogunits.h"
-#include "pageaccessible.h"
-#include "messagebox.h"
-#include "failuretext.h"
-#include "nativeio.h"
-#include "upgradeload.h"
-#include "progress.h"
-#include "setupcom.h"
-#include "pelagordoc.h"
+#include "wizard/dialogunits.h"
+#include "wizard/pageaccessible.h"
+#include "wizard/messagebox.h"
+#include "core/failuretext.h"
+#include "core/nativeio.h"
+#include "core/upgradeload.h"
+#include "wizard/progress.h"
+#include "wizard/setupcom.h"
+#include "wizard/pelagordoc.h"
 
 #include <QDir>
 #include <QFile>

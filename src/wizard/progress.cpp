@@ -1,13 +1,13 @@
-#include "progress.h"
+#include "wizard/progress.h"
 
-#include "dialogunits.h"
-#include "messagebox.h"
-#include "resource.h"
+#include "wizard/dialogunits.h"
+#include "wizard/messagebox.h"
+#include "wizard/resource.h"
 
-#include "nativeio.h"
-#include "transferrunner.h"
-#include "upgradehistory.h"
-#include "upgradeload.h"
+#include "core/nativeio.h"
+#include "core/transferrunner.h"
+#include "core/upgradehistory.h"
+#include "core/upgradeload.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "upgradesession.h"
+#include "core/upgradesession.h"
 
 #include <QDialog>
 #include <QString>

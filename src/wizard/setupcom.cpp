@@ -1,9 +1,9 @@
-#include "setupcom.h"
+#include "wizard/setupcom.h"
 
-#include "dialogunits.h"
-#include "resource.h"
-#include "serial/comports.h"
-#include "serial/portwatcher.h"
+#include "wizard/dialogunits.h"
+#include "wizard/resource.h"
+#include "core/serial/comports.h"
+#include "core/serial/portwatcher.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

@@ -12,17 +12,17 @@
 #include "programs.h"
 #include "testimage.h"
 
-#include "mainfrm.h"
-#include "pelagordoc.h"
-#include "pelagor.h"
-#include "progress.h"
-#include "transfer.h"
-#include "transferrunner.h"
-#include "resource.h"
-#include "setupcom.h"
-#include "upgradehistory.h"
-#include "usersettings.h"
-#include "serial/comports.h"
+#include "wizard/mainfrm.h"
+#include "wizard/pelagordoc.h"
+#include "wizard/pelagor.h"
+#include "wizard/progress.h"
+#include "core/transfer.h"
+#include "core/transferrunner.h"
+#include "wizard/resource.h"
+#include "wizard/setupcom.h"
+#include "core/upgradehistory.h"
+#include "core/usersettings.h"
+#include "core/serial/comports.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,11 +1,11 @@
 // The command line's parsing and the texts it shows, without a port.
 
-#include "cliargs.h"
-#include "cliformat.h"
-#include "listports.h"
+#include "cli/cliargs.h"
+#include "cli/cliformat.h"
+#include "cli/listports.h"
 #include "pseudoterminal.h"
 
-#include "failuretext.h"
+#include "core/failuretext.h"
 
 #include <QFileInfo>
 #include <QJsonArray>

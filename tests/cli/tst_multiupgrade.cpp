@@ -5,14 +5,14 @@
 #include "deviceplayer.h"
 #include "testimage.h"
 
-#include "cliviews.h"
+#include "cli/cliviews.h"
 
-#include "failuretext.h"
-#include "multiupgrade.h"
+#include "core/failuretext.h"
+#include "core/multiupgrade.h"
 #include "devices/memorydevice.h"
-#include "upgradefile.h"
-#include "upgradehistory.h"
-#include "upgradeload.h"
+#include "core/upgradefile.h"
+#include "core/upgradehistory.h"
+#include "core/upgradeload.h"
 
 #include <QCryptographicHash>
 #include <QFile>

@@ -6,11 +6,11 @@
 
 #include "pseudoterminal.h"
 
-#include "usersettings.h"
-#include "serial/comnumbering.h"
-#include "serial/comports.h"
-#include "serial/portnames.h"
-#include "serial/serialports.h"
+#include "core/usersettings.h"
+#include "core/serial/comnumbering.h"
+#include "core/serial/comports.h"
+#include "core/serial/portnames.h"
+#include "core/serial/serialports.h"
 
 #include <QFile>
 #include <QSettings>

@@ -4,7 +4,7 @@
 #include "fiforescue.h"
 #include "testimage.h"
 
-#include "upgradehistory.h"
+#include "core/upgradehistory.h"
 
 #include <QDir>
 #include <QElapsedTimer>

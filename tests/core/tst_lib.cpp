@@ -5,13 +5,13 @@
 #include "fiforescue.h"
 #include "testimage.h"
 
-#include "hexdigits.h"
-#include "nativeio.h"
-#include "stopsignals.h"
-#include "terminaltext.h"
-#include "upgradefile.h"
-#include "serial/portnames.h"
-#include "serial/portsettings.h"
+#include "core/hexdigits.h"
+#include "core/nativeio.h"
+#include "core/stopsignals.h"
+#include "core/terminaltext.h"
+#include "core/upgradefile.h"
+#include "core/serial/portnames.h"
+#include "core/serial/portsettings.h"
 
 #include <QCryptographicHash>
 #include <QDir>

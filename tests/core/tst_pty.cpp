@@ -8,11 +8,11 @@
 #include "testbytes.h"
 #include "testimage.h"
 
-#include "nativeio.h"
-#include "serial/qserialdevice.h"
-#include "serial/uart.h"
-#include "transferrunner.h"
-#include "upgradefile.h"
+#include "core/nativeio.h"
+#include "core/serial/qserialdevice.h"
+#include "core/serial/uart.h"
+#include "core/transferrunner.h"
+#include "core/upgradefile.h"
 
 #include <QCoreApplication>
 #include <QDir>

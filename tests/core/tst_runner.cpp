@@ -5,9 +5,9 @@
 #include "memorytransfer.h"
 #include "testimage.h"
 
-#include "transferrunner.h"
-#include "upgradefile.h"
-#include "upgradeload.h"
+#include "core/transferrunner.h"
+#include "core/upgradefile.h"
+#include "core/upgradeload.h"
 
 #include <QEventLoop>
 #include <QFile>

@@ -7,8 +7,8 @@
 #include "testbytes.h"
 #include "testimage.h"
 
-#include "transferrunner.h"
-#include "upgradefile.h"
+#include "core/transferrunner.h"
+#include "core/upgradefile.h"
 
 #include <QTest>
 

@@ -6,7 +6,7 @@
 #include "testbytes.h"
 
 #include "devices/memorydevice.h"
-#include "serial/uart.h"
+#include "core/serial/uart.h"
 
 #include <QTest>
 

@@ -4,7 +4,7 @@
 #include "pseudoterminal.h"
 #include "testimage.h"
 
-#include "usersettings.h"
+#include "core/usersettings.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>

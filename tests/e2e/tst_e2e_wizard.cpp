@@ -6,12 +6,12 @@
 #include "programs.h"
 #include "testimage.h"
 
-#include "progress.h"
-#include "resource.h"
-#include "mainfrm.h"
-#include "pelagor.h"
-#include "upgradefile.h"
-#include "upgradehistory.h"
+#include "wizard/progress.h"
+#include "wizard/resource.h"
+#include "wizard/mainfrm.h"
+#include "wizard/pelagor.h"
+#include "core/upgradefile.h"
+#include "core/upgradehistory.h"
 
 #include <QAction>
 #include <QApplication>

@@ -8,11 +8,11 @@
 #include "recorder.h"
 #include "testimage.h"
 
-#include "messagebox.h"
-#include "progress.h"
-#include "transferrunner.h"
-#include "upgradefile.h"
-#include "upgradeload.h"
+#include "wizard/messagebox.h"
+#include "wizard/progress.h"
+#include "core/transferrunner.h"
+#include "core/upgradefile.h"
+#include "core/upgradeload.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

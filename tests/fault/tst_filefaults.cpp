@@ -4,8 +4,8 @@
 #include "programs.h"
 #include "testimage.h"
 
-#include "protocol.h"
-#include "upgradefile.h"
+#include "core/protocol.h"
+#include "core/upgradefile.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -10,9 +10,9 @@
 #include "testimage.h"
 
 #include "devices/memorydevice.h"
-#include "serial/portholders.h"
-#include "serial/qserialdevice.h"
-#include "transferrunner.h"
+#include "core/serial/portholders.h"
+#include "core/serial/qserialdevice.h"
+#include "core/transferrunner.h"
 
 #include <QDir>
 #include <QFileInfo>

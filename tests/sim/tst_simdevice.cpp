@@ -4,9 +4,9 @@
 
 #include "testbytes.h"
 #include "testimage.h"
-#include "simdevice.h"
-#include "simline.h"
-#include "simoptions.h"
+#include "sim/simdevice.h"
+#include "sim/simline.h"
+#include "sim/simoptions.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "messagebox.h"
+#include "wizard/messagebox.h"
 
 #include <QList>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "deviceplayer.h"
 
-#include "protocol.h"
-#include "transferrunner.h"
+#include "core/protocol.h"
+#include "core/transferrunner.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "devices/memorydevice.h"
-#include "transferaccount.h"
+#include "core/transferaccount.h"
 
 #include <QByteArray>
 #include <QList>

@@ -5,8 +5,8 @@
 #include "testimage.h"
 
 #include "devices/memorydevice.h"
-#include "transferrunner.h"
-#include "upgradejob.h"
+#include "core/transferrunner.h"
+#include "core/upgradejob.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "recorder.h"
 
-#include "transferrunner.h"
+#include "core/transferrunner.h"
 
 CRecorder::CRecorder(const CTransferRunner &runner)
     : m_runner(&runner)

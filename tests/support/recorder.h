@@ -1,7 +1,7 @@
 #pragma once
 
-#include "serial/uart.h"
-#include "transferaccount.h"
+#include "core/serial/uart.h"
+#include "core/transferaccount.h"
 
 #include <QByteArray>
 #include <QList>

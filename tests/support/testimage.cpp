@@ -1,7 +1,7 @@
 #include "testimage.h"
 
-#include "protocol.h"
-#include "upgradefile.h"
+#include "core/protocol.h"
+#include "core/upgradefile.h"
 
 #include <QFile>
 #include <QRandomGenerator>

@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "upgradejob.h"
+#include "core/upgradejob.h"
 
 #include <cstdint>
 #include <memory>

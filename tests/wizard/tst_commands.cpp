@@ -4,16 +4,16 @@
 #include "modaldriver.h"
 #include "testimage.h"
 
-#include "dialogunits.h"
-#include "progress.h"
-#include "transfer.h"
-#include "transferrunner.h"
-#include "resource.h"
+#include "wizard/dialogunits.h"
+#include "wizard/progress.h"
+#include "core/transfer.h"
+#include "core/transferrunner.h"
+#include "wizard/resource.h"
 #include "devices/memorydevice.h"
-#include "setupcom.h"
-#include "pelagordoc.h"
-#include "pelagorview.h"
-#include "protocol.h"
+#include "wizard/setupcom.h"
+#include "wizard/pelagordoc.h"
+#include "wizard/pelagorview.h"
+#include "core/protocol.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -2,9 +2,9 @@
 
 #include "modaldriver.h"
 
-#include "mainfrm.h"
-#include "pelagordoc.h"
-#include "pelagorview.h"
+#include "wizard/mainfrm.h"
+#include "wizard/pelagordoc.h"
+#include "wizard/pelagorview.h"
 
 #include <QAccessible>
 #include <QFontDatabase>

@@ -5,11 +5,11 @@
 
 #include "modaldriver.h"
 
-#include "mainfrm.h"
-#include "pelagor.h"
-#include "pelagordoc.h"
-#include "pelagorview.h"
-#include "resource.h"
+#include "wizard/mainfrm.h"
+#include "wizard/pelagor.h"
+#include "wizard/pelagordoc.h"
+#include "wizard/pelagorview.h"
+#include "wizard/resource.h"
 
 #include <QComboBox>
 #include <QDateTime>

@@ -6,13 +6,13 @@
 #include "recorder.h"
 #include "testimage.h"
 
-#include "dialogunits.h"
-#include "progress.h"
-#include "transfer.h"
-#include "transferrunner.h"
-#include "resource.h"
+#include "wizard/dialogunits.h"
+#include "wizard/progress.h"
+#include "core/transfer.h"
+#include "core/transferrunner.h"
+#include "wizard/resource.h"
 #include "devices/memorydevice.h"
-#include "protocol.h"
+#include "core/protocol.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

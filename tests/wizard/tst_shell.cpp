@@ -5,14 +5,14 @@
 #include "fiforescue.h"
 #include "modaldriver.h"
 
-#include "dialogunits.h"
-#include "resource.h"
-#include "mainfrm.h"
-#include "pelagor.h"
-#include "pelagordoc.h"
-#include "pelagorview.h"
-#include "progress.h"
-#include "setupcom.h"
+#include "wizard/dialogunits.h"
+#include "wizard/resource.h"
+#include "wizard/mainfrm.h"
+#include "wizard/pelagor.h"
+#include "wizard/pelagordoc.h"
+#include "wizard/pelagorview.h"
+#include "wizard/progress.h"
+#include "wizard/setupcom.h"
 
 #include <QAction>
 #include <QFileDialog>

@@ -1,4 +1,4 @@
-#include "serial/comnumbering.h"
+#include "core/serial/comnumbering.h"
 
 #include <QSettings>
 

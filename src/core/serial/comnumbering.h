@@ -1,6 +1,6 @@
 #pragma once
 
-#include "serial/serialports.h"
+#include "core/serial/serialports.h"
 
 #include <QDateTime>
 #include <QList>

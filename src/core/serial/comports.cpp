@@ -1,9 +1,9 @@
-#include "serial/comports.h"
+#include "core/serial/comports.h"
 
-#include "nativeio.h"
-#include "serial/comnumbering.h"
-#include "serial/portnames.h"
-#include "usersettings.h"
+#include "core/nativeio.h"
+#include "core/serial/comnumbering.h"
+#include "core/serial/portnames.h"
+#include "core/usersettings.h"
 
 #include <QSettings>
 

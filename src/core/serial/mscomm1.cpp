@@ -1,6 +1,6 @@
-#include "serial/mscomm1.h"
+#include "core/serial/mscomm1.h"
 
-#include "serial/qserialdevice.h"
+#include "core/serial/qserialdevice.h"
 
 #include <algorithm>
 #include <limits>

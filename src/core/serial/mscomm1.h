@@ -1,6 +1,6 @@
 #pragma once
 
-#include "serial/portdevice.h"
+#include "core/serial/portdevice.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "portstatus.h"
-#include "serial/portsettings.h"
+#include "core/portstatus.h"
+#include "core/serial/portsettings.h"
 
 #include <QByteArray>
 #include <QString>

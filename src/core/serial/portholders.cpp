@@ -1,8 +1,8 @@
-#include "serial/portholders.h"
+#include "core/serial/portholders.h"
 
-#include "nativeio.h"
-#include "serial/portnames.h"
-#include "terminaltext.h"
+#include "core/nativeio.h"
+#include "core/serial/portnames.h"
+#include "core/terminaltext.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "portstatus.h"
+#include "core/portstatus.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "serial/portnames.h"
+#include "core/serial/portnames.h"
 
-#include "nativeio.h"
+#include "core/nativeio.h"
 
 namespace PortNames {
 

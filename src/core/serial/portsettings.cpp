@@ -1,4 +1,4 @@
-#include "serial/portsettings.h"
+#include "core/serial/portsettings.h"
 
 #include <QList>
 

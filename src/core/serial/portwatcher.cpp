@@ -1,4 +1,4 @@
-#include "serial/portwatcher.h"
+#include "core/serial/portwatcher.h"
 
 #include <QSocketNotifier>
 

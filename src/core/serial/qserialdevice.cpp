@@ -1,8 +1,8 @@
-#include "serial/qserialdevice.h"
+#include "core/serial/qserialdevice.h"
 
-#include "nativeio.h"
-#include "serial/portholders.h"
-#include "serial/portnames.h"
+#include "core/nativeio.h"
+#include "core/serial/portholders.h"
+#include "core/serial/portnames.h"
 
 #include <QFileInfo>
 #include <QSerialPort>

@@ -1,8 +1,8 @@
-#include "serial/serialports.h"
+#include "core/serial/serialports.h"
 
-#include "serial/portnames.h"
+#include "core/serial/portnames.h"
 
-#include "nativeio.h"
+#include "core/nativeio.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "serial/uart.h"
+#include "core/serial/uart.h"
 
-#include "failuretext.h"
-#include "serial/comports.h"
+#include "core/failuretext.h"
+#include "core/serial/comports.h"
 
 CUart::CUart(IPortBackend *backend, IPortReport *report)
     : m_comm(backend)

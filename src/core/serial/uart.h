@@ -1,7 +1,7 @@
 #pragma once
 
-#include "serial/mscomm1.h"
-#include "serial/portdevice.h"
+#include "core/serial/mscomm1.h"
+#include "core/serial/portdevice.h"
 
 #include <QByteArray>
 #include <QString>
