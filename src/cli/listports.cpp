@@ -1,6 +1,7 @@
 #include "cli/listports.h"
 
 #include "core/nativeio.h"
+#include "core/serial/comports.h"
 #include "core/serial/portnames.h"
 #include "core/terminaltext.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/serial/comports.h"
-
 #include <QJsonArray>
 #include <QStringList>
 #include <cstdio>
+
+struct ComMap; // core/serial/comports.h
 
 // --list-ports: the ports, each with the COM that reaches it, then where
 // COM1..COM4 lead and why.

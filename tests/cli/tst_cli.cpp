@@ -3,6 +3,7 @@
 #include "cli/cliargs.h"
 #include "cli/cliformat.h"
 #include "cli/listports.h"
+#include "core/serial/comports.h"
 #include "pseudoterminal.h"
 
 #include "core/failuretext.h"
