@@ -9,6 +9,7 @@
 
 #include "core/failuretext.h"
 #include "core/multiupgrade.h"
+#include "core/transferrunner.h"
 #include "devices/memorydevice.h"
 #include "core/upgradefile.h"
 #include "core/upgradehistory.h"
@@ -137,6 +138,12 @@ std::unique_ptr<CMultiUpgrade> TestMultiUpgrade::MakeRun(int ports, const QList<
 void TestMultiUpgrade::oneFailureStaysItsOwn()
 {
     const std::unique_ptr<CMultiUpgrade> run = MakeRun(4, {}, {{2, 7}});
+    // What each transfer sends from, once the ports are open.
+    QList<const std::uint8_t *> images;
+    QTimer::singleShot(0, this, [&] {
+        for (int n = 0; n < run->Count(); ++n)
+            images << run->Runner(n)->Transfer().Image();
+    });
     const QString history = m_dir.filePath(QStringLiteral("state/pelagor/history.jsonl"));
     QFile::remove(history);
     run->SetHistory(history, QStringLiteral("pelagor-cli"));
@@ -151,6 +158,8 @@ void TestMultiUpgrade::oneFailureStaysItsOwn()
     const int status = ExitStatus(run->Run());
     view->End(status);
     QCOMPARE(status, 1);
+    // Every device sent from the one image loaded, not a copy of its own.
+    QCOMPARE(images, QList<const std::uint8_t *>(4, m_load.image.get()));
 
     for (int n : {0, 1, 3}) {
         QVERIFY2(Received(n) == QByteArray("\x02\x3A\x03", 3) + m_sent, qPrintable(Fake(n)));
