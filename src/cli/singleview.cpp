@@ -121,7 +121,7 @@ protected:
 private:
     QString PortLabel() const
     {
-        return m_run.Job(0).Label();
+        return m_run.Label(0);
     }
 
     void Redraw(bool force)

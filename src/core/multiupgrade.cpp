@@ -12,6 +12,7 @@ CMultiUpgrade::CMultiUpgrade(const QList<UpgradeJob> &jobs, IPortBackend *backen
         slot.job = job;
         slot.session = std::make_unique<CUpgradeSession>(job, backend);
         slot.device = slot.session->Node();
+        slot.label = slot.session->Label();
         m_ports.push_back(std::move(slot));
     }
     for (int port = 0; port < Count(); ++port)

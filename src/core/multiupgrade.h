@@ -48,6 +48,8 @@ public:
     QString Name(int port) const { return Job(port).PortName(); }
     // The device node the port stands for.
     const QString &Device(int port) const { return At(port).device; }
+    // The port for people: the path given, or the COM with where it leads.
+    const QString &Label(int port) const { return At(port).label; }
     // The port's runner, for a test or tool that listens to it; null once
     // its transfer has ended and its port has been let go.
     const CTransferRunner *Runner(int port) const;
@@ -65,6 +67,7 @@ private:
     struct Slot {
         UpgradeJob job;
         QString device;
+        QString label;
         std::unique_ptr<CUpgradeSession> session; // gone once its transfer has ended
         TransferOutcome outcome;
         qint64 elapsedMs = 0;

@@ -8,13 +8,6 @@ QString UpgradeJob::PortName() const
     return device.isEmpty() ? PortNames::ComName(static_cast<unsigned>(port)) : device;
 }
 
-QString UpgradeJob::Label() const
-{
-    if (!device.isEmpty())
-        return device;
-    return ComLabel(ComPorts::Resolve(static_cast<unsigned>(port)));
-}
-
 QString UpgradeJob::ComLabel(const ComTarget &com)
 {
     if (!com.LeadsSomewhere())

@@ -21,11 +21,9 @@ struct UpgradeJob {
 
     // The port as the user named it: "COM2", or the device given.
     QString PortName() const;
-    // The port for people in a failure text: the path given, or where the
-    // COM leads and why: "COM2 (/dev/ttyUSB0, set by PELAGOR_COM2)",
-    // "COM1 (/dev/ttyUSB0: FT232R USB UART, FTDI, ttyUSB0)", or the COM
-    // alone when it leads nowhere. Looks where the COM leads now.
-    QString Label() const;
-    // The same for a COM already looked up.
+    // A COM for people in a failure text, where it leads and why:
+    // "COM2 (/dev/ttyUSB0, set by PELAGOR_COM2)", "COM1 (/dev/ttyUSB0:
+    // FT232R USB UART, FTDI, ttyUSB0)", or the COM alone when it leads
+    // nowhere.
     static QString ComLabel(const ComTarget &com);
 };

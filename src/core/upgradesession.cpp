@@ -80,6 +80,21 @@ void CUpgradeSession::Connect()
 void CUpgradeSession::SetJob(const UpgradeJob &job)
 {
     m_job = job;
+    m_bResolved = false;
+}
+
+void CUpgradeSession::ResolvePort() const
+{
+    if (m_bResolved)
+        return;
+    m_bResolved = true;
+    m_strTarget = m_job.device;
+    m_strLabel = m_job.device;
+    if (m_job.device.isEmpty()) {
+        const ComTarget com = ComPorts::Resolve(static_cast<unsigned>(m_job.port));
+        m_strTarget = com.target;
+        m_strLabel = UpgradeJob::ComLabel(com);
+    }
 }
 
 void CUpgradeSession::SetTickInterval(int ms)
@@ -89,9 +104,14 @@ void CUpgradeSession::SetTickInterval(int ms)
 
 QString CUpgradeSession::Node() const
 {
-    const QString path = m_job.device.isEmpty() ? ComPorts::Resolve(static_cast<unsigned>(m_job.port)).Path()
-                                                : PortNames::SystemPath(m_job.device);
-    return path.isEmpty() ? QString() : PortNames::Canonical(path);
+    ResolvePort();
+    return m_strTarget.isEmpty() ? QString() : PortNames::Canonical(PortNames::SystemPath(m_strTarget));
+}
+
+QString CUpgradeSession::Label() const
+{
+    ResolvePort();
+    return m_strLabel;
 }
 
 const QString &CUpgradeSession::Device() const
@@ -137,16 +157,11 @@ bool CUpgradeSession::Start()
 
 bool CUpgradeSession::Open()
 {
-    // Where a COM leads, looked up once, here: the device opened is the one
-    // every text about it names. A COM that leads nowhere is left to the
-    // link, which refuses it at once with the COMs that do lead somewhere.
+    // A COM that leads nowhere is left to the link, which refuses it at once
+    // with the COMs that do lead somewhere.
+    ResolvePort();
     UpgradeJob resolved = m_job;
-    m_strLabel = m_job.device;
-    if (m_job.device.isEmpty()) {
-        const ComTarget com = ComPorts::Resolve(static_cast<unsigned>(m_job.port));
-        resolved.device = com.target;
-        m_strLabel = UpgradeJob::ComLabel(com);
-    }
+    resolved.device = m_strTarget;
     if (!resolved.device.isEmpty() && IsOwnTerminal(PortNames::SystemPath(resolved.device))) {
         m_bRefused = true;
         m_refusedOutcome = {TransferCause::PortUnavailable, 0, 0};
@@ -199,7 +214,7 @@ bool CUpgradeSession::Stop()
 void CUpgradeSession::OnPortUnavailable(const PortStatus &status, const QString &device)
 {
     emit portUnavailable(TransferText::PortUnavailable(),
-                         TransferText::PortFailure(status, m_strLabel.isEmpty() ? m_job.Label() : m_strLabel, TransferText::DeviceGroup(device)), status);
+                         TransferText::PortFailure(status, Label(), TransferText::DeviceGroup(device)), status);
 }
 
 void CUpgradeSession::OnFinished(const TransferOutcome &outcome)

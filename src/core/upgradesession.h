@@ -70,6 +70,10 @@ public:
     QString PortName() const { return m_job.PortName(); }
     // The device node it stands for, symlinks followed.
     QString Node() const;
+    // The port for people, as in a failure text: the path given, or the COM
+    // with where it leads and why ("COM2 (/dev/ttyUSB0, set by
+    // PELAGOR_COM2)").
+    QString Label() const;
     // The device opened; empty when none was.
     const QString &Device() const;
     // The warning about others on the port, one line a line; empty when
@@ -114,12 +118,17 @@ private:
     void OnPortUnavailable(const PortStatus &status, const QString &device);
     void OnFinished(const TransferOutcome &outcome);
     void Record();
+    // Where the port leads, looked up once (on first need) so that the
+    // device opened is the one every text about it names.
+    void ResolvePort() const;
 
     UpgradeJob m_job;
     std::unique_ptr<CTransferRunner> m_runner;
     QString m_strProgram;
     QString m_strHistory;
-    QString m_strLabel; // the port for people, as Open() found it
+    mutable bool m_bResolved = false;
+    mutable QString m_strTarget; // what to open; empty for a COM that leads nowhere
+    mutable QString m_strLabel;
     QStringList m_sharedWarning;
     bool m_bTrace = false;
     bool m_bRefused = false; // the port was refused before the runner saw it
