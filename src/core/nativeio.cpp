@@ -190,6 +190,24 @@ int OpenRegularFile(const QString &path, QString *reason)
     return fd;
 }
 
+bool ReadUpTo(int fd, void *data, qint64 size, qint64 &done, qint64 offset)
+{
+    auto *bytes = static_cast<char *>(data);
+    done = 0;
+    while (done < size) {
+        const auto want = static_cast<size_t>(size - done);
+        const ssize_t n = offset < 0 ? ::read(fd, bytes + done, want) : ::pread(fd, bytes + done, want, offset + done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        done += n;
+    }
+    return true;
+}
+
 bool WriteWholeFile(const QString &path, const QByteArray &bytes, QString *reason)
 {
     const auto fail = [reason](int err) {

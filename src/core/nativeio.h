@@ -49,6 +49,11 @@ QString ErrorText(int err);
 // the descriptor (close-on-exec), or -1 with the reason in *reason.
 int OpenRegularFile(const QString &path, QString *reason);
 
+// Reads up to size bytes into data, at offset (pread) or, with offset -1,
+// from where the descriptor stands; fewer only at the end of the file. done
+// counts the bytes read, also when a read fails: false then, with errno set.
+bool ReadUpTo(int fd, void *data, qint64 size, qint64 &done, qint64 offset = -1);
+
 // Writes bytes to the file at path, made or emptied first, checking every
 // write and the close: false, with the reason in *reason, when any of it
 // did not reach the file (a full disk, /dev/full, a folder that is not

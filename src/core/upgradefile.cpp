@@ -56,24 +56,6 @@ bool IsHexDigit(std::uint8_t c)
 #ifdef Q_OS_UNIX
 namespace {
 
-// Reads into data until size bytes are there or the file ends, counting
-// them in done; false, with errno set, when a read fails.
-bool ReadFully(int fd, std::uint8_t *data, std::size_t size, std::size_t &done)
-{
-    done = 0;
-    while (done < size) {
-        const ssize_t n = ::read(fd, data + done, size - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return false;
-        if (n == 0)
-            break;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 bool SameTime(const struct timespec &a, const struct timespec &b)
 {
     return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
@@ -92,11 +74,14 @@ LoadResult LoadFrom(int fd, std::uint8_t *image, std::uint8_t &reg)
     Preset(image);
     // To the file's end, or until the buffer is full; then one byte more
     // says whether the file goes on past it.
-    std::size_t loaded = 0;
-    std::size_t beyond = 0;
+    qint64 read = 0;
+    qint64 more = 0;
     std::uint8_t next = 0;
-    if (!ReadFully(fd, image, kImageCapacity, loaded)
-        || (loaded == kImageCapacity && !ReadFully(fd, &next, 1, beyond))) {
+    const bool ok = NativeIo::ReadUpTo(fd, image, static_cast<qint64>(kImageCapacity), read)
+        && (read < static_cast<qint64>(kImageCapacity) || NativeIo::ReadUpTo(fd, &next, 1, more));
+    const auto loaded = static_cast<std::size_t>(read);
+    const auto beyond = static_cast<std::size_t>(more);
+    if (!ok) {
         // A flaky stick or a network share: what arrived is a piece of
         // the file, not the file, and must not be sent padded as if it
         // had ended there.

@@ -42,23 +42,6 @@ bool TakeEntry(const QByteArray &line, QJsonObject *entry)
     return true;
 }
 
-// Up to size bytes at offset; fewer only at the file's end. -1 on an error.
-qint64 ReadHistoryAt(int fd, char *data, qint64 size, qint64 offset)
-{
-    qint64 done = 0;
-    while (done < size) {
-        const ssize_t n = ::pread(fd, data + done, static_cast<size_t>(size - done), offset + done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return -1;
-        if (n == 0)
-            break;
-        done += n;
-    }
-    return done;
-}
-
 // Makes the missing folders of dir from the top down, each private to the
 // user (0700), as the folders of a user's state are meant to be. Folders
 // that exist are left as they are.
@@ -210,10 +193,11 @@ bool CHistoryReader::Open(const QString &path, qint64 count, QString *error)
         const qint64 step = std::min(kReadChunk, from);
         from -= step;
         piece.resize(step);
-        const qint64 n = ReadHistoryAt(m_fd, piece.data(), step, from);
-        if (n != step) {
+        qint64 n = 0;
+        const bool read = NativeIo::ReadUpTo(m_fd, piece.data(), step, n, from);
+        if (!read || n != step) {
             if (error)
-                *error = n < 0 ? NativeIo::ErrorText(errno) : QStringLiteral("the file was cut short while it was read");
+                *error = !read ? NativeIo::ErrorText(errno) : QStringLiteral("the file was cut short while it was read");
             return false;
         }
         qsizetype end = piece.size(); // the piece's bytes before end are not yet looked at
@@ -255,8 +239,8 @@ bool CHistoryReader::ForEach(const std::function<void(const QJsonObject &)> &vis
     QByteArray piece;
     for (qint64 at = m_nBegin; at < m_nEnd && seen < m_nCount;) {
         piece.resize(std::min(kReadChunk, m_nEnd - at));
-        const qint64 n = ReadHistoryAt(m_fd, piece.data(), piece.size(), at);
-        if (n < 0) {
+        qint64 n = 0;
+        if (!NativeIo::ReadUpTo(m_fd, piece.data(), piece.size(), n, at)) {
             if (error)
                 *error = NativeIo::ErrorText(errno);
             return false;
