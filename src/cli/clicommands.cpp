@@ -84,7 +84,7 @@ int Inspect(const QString &file, std::FILE *out, std::FILE *err)
     for (const QString &line : FormatTable(rows))
         Line(out, line);
     for (const QString &warning : load.warnings)
-        Line(out, QStringLiteral("Warning: %1").arg(warning));
+        Line(out, TransferText::Warning(warning));
     std::fflush(out);
     return kExitOk;
 }

@@ -1,8 +1,8 @@
 #include "cli/cliformat.h"
 
+#include "core/failuretext.h"
 #include "core/protocol.h"
 #include "core/terminaltext.h"
-#include "core/transferaccount.h"
 
 #include <QDateTime>
 #include <QFileInfo>

@@ -34,7 +34,7 @@ int CCliUpgrade::Run()
     }
     // Sent as it is (the device decides), but not without a word.
     for (const QString &warning : load.warnings)
-        Err(QStringLiteral("Warning: %1").arg(warning));
+        Err(TransferText::Warning(warning));
 
     QList<UpgradeJob> jobs;
     for (const CliPort &port : std::as_const(m_options.ports))

@@ -2,6 +2,7 @@
 
 #include "cli/cliformat.h"
 
+#include "core/failuretext.h"
 #include "core/multiupgrade.h"
 #include "core/nativeio.h"
 
@@ -15,7 +16,7 @@ CCliView::CCliView(const CliOptions &options, const CMultiUpgrade &run, std::FIL
 
 void CCliView::Warning(const QString &text)
 {
-    Err(QStringLiteral("Warning: %1").arg(text));
+    Err(TransferText::Warning(text));
 }
 
 QString CCliView::Name(int port) const

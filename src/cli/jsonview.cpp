@@ -1,5 +1,6 @@
 #include "cli/cliviews.h"
 
+#include "core/failuretext.h"
 #include "core/multiupgrade.h"
 #include "core/nativeio.h"
 #include "core/upgradefile.h"

@@ -2,6 +2,7 @@
 
 #include "cli/cliformat.h"
 
+#include "core/failuretext.h"
 #include "core/multiupgrade.h"
 #include "core/nativeio.h"
 #include "core/upgradefile.h"
@@ -90,9 +91,7 @@ public:
             line.progress.block = outcome.block;
         if (m_bTerminal || m_options.quiet)
             return;
-        const QString result = TransferText::Result(outcome.Ok());
-        Say(outcome.Ok() ? QStringLiteral("%1: %2").arg(Name(port), result)
-                         : QStringLiteral("%1: %2: %3").arg(Name(port), result, TransferText::Cause(outcome)));
+        Say(TransferText::PortResult(Name(port), outcome));
     }
 
     void Traffic(int port, quint64 tick, char direction, const QByteArray &bytes) override

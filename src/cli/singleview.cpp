@@ -2,6 +2,7 @@
 
 #include "cli/cliformat.h"
 
+#include "core/failuretext.h"
 #include "core/multiupgrade.h"
 #include "core/upgradefile.h"
 
@@ -85,8 +86,8 @@ public:
         default:
             // Say why, so that no failure looks like every other.
             if (outcome.cause == TransferCause::PortGone)
-                Err(QStringLiteral("The port has gone: %1").arg(PortLabel()));
-            Err(QStringLiteral("Cause: %1").arg(TransferText::Cause(outcome)));
+                Err(TransferText::PortGone(PortLabel()));
+            Err(TransferText::CauseLine(outcome));
             break;
         }
     }

@@ -1,14 +1,37 @@
 #pragma once
 
 #include "core/portstatus.h"
+#include "core/transferaccount.h"
 
 #include <QString>
 #include <QStringList>
 
-// The texts of what goes wrong around a transfer, written once for every
-// front end: the upgrade file that cannot be read, the port that cannot be
-// had or that others hold too, the history that cannot be written.
+// The texts the user sees of a transfer, written once for every front end:
+// what it shows while it runs, how it ended and why, and what goes wrong
+// around it (the upgrade file that cannot be read, the port that cannot be
+// had or that others hold too, the history that cannot be written).
 namespace TransferText {
+
+QString PowerOn();                 // the power-on prompt
+QString Programming(int percent);  // the status while blocks go out
+QString Complete();                // the status after the last acknowledgement
+QString Result(bool ok);           // the result box and the command line's last line
+// Why a transfer ended, in words: "no acknowledgement for block 6 of 128 within 100 s".
+QString Cause(const TransferOutcome &outcome);
+// A short stable key for machines: "ok", "no-block-ack", ...
+QString CauseKey(TransferCause cause);
+// The line that gives the cause under a failed transfer: "Cause: " and Cause().
+QString CauseLine(const TransferOutcome &outcome);
+// One port's result among several: "COM2: Quorvel upgrade OK", or for a
+// failure its cause too ("COM2: Quorvel upgrade failed: no start byte ...").
+QString PortResult(const QString &port, const TransferOutcome &outcome);
+// The port reported its device gone during the transfer; label names the
+// port for people.
+QString PortGone(const QString &label);
+
+// Something the user should know that does not stop the upgrade: "Warning: "
+// and the text.
+QString Warning(const QString &text);
 
 // The upgrade file could not be opened or read: the headline, then the file
 // and the reason ("firmware.img: No such file or directory").
@@ -16,7 +39,8 @@ QString NoFile();
 QString FileFailure(const QString &file, const QString &reason);
 
 // The port could not be had: the headline, then the reason with its fix. label
-// names the port for people ("COM2 (/dev/ttyUSB0, setting Ports/COM2)");
+// names the port for people ("COM2 (/dev/ttyUSB0: FT232R USB UART, FTDI,
+// ttyUSB0)", or the path the user gave);
 // group is the device's owning group, for the permission hint (see
 // DeviceGroup()). A busy port names its holders (or the lock file that holds
 // it, when no holder can be named) and, on lines of their own, the fix for a

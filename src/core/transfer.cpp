@@ -1,5 +1,6 @@
 #include "core/transfer.h"
 
+#include "core/failuretext.h"
 #include "core/serial/uart.h"
 #include "core/upgradefile.h"
 

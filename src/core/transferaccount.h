@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QMetaType>
-#include <QString>
 #include <QtGlobal>
 
 // The typed account of one transfer: where the machine stands, and why a
-// transfer ended. Front ends read these, never the status text.
+// transfer ended. Front ends read these, never the status text; the words
+// for them are in core/failuretext.h.
 
 enum class TransferState {
     PowerPrompt = 0,  // about to ask for the device to be switched on
@@ -34,17 +34,3 @@ struct TransferOutcome {
 };
 Q_DECLARE_METATYPE(TransferOutcome)
 Q_DECLARE_METATYPE(TransferState)
-
-// The texts the user sees, defined once for every front end.
-namespace TransferText {
-
-QString PowerOn();                 // the power-on prompt
-QString Programming(int percent);  // the status while blocks go out
-QString Complete();                // the status after the last acknowledgement
-QString Result(bool ok);           // the result box and the command line's last line
-// Why a transfer ended, in words: "no acknowledgement for block 6 of 128 within 100 s".
-QString Cause(const TransferOutcome &outcome);
-// A short stable key for machines: "ok", "no-block-ack", ...
-QString CauseKey(TransferCause cause);
-
-} // namespace TransferText

@@ -1,5 +1,6 @@
 #include "core/upgradehistory.h"
 
+#include "core/failuretext.h"
 #include "core/nativeio.h"
 #include "core/upgradefile.h"
 #include "core/version.h"

@@ -339,7 +339,7 @@ void CPelagorView::OnFileUpgrade()
     if (!load.warnings.isEmpty()) {
         QStringList text;
         for (const QString &warning : load.warnings)
-            text << QStringLiteral("Warning: %1").arg(warning);
+            text << TransferText::Warning(warning);
         text << QString() << QStringLiteral("Upgrade with this file anyway?");
         if (!MessageBoxes::AskToContinue({this, text.join(QLatin1Char('\n')),
                                           QStringLiteral("Quorvel Upgrade Wizard"), QMessageBox::Warning, {}}))

@@ -4,6 +4,7 @@
 #include "wizard/messagebox.h"
 #include "wizard/resource.h"
 
+#include "core/failuretext.h"
 #include "core/nativeio.h"
 #include "core/transferrunner.h"
 #include "core/upgradehistory.h"
@@ -198,12 +199,12 @@ void CProgress::OnFinished(const TransferOutcome &outcome)
 void CProgress::OnPortShared(const QStringList &lines)
 {
     // The upgrade goes on: the other program may never read.
-    SayOnStderr(QStringLiteral("Warning: ") + lines.join(QLatin1Char('\n')));
+    SayOnStderr(TransferText::Warning(lines.join(QLatin1Char('\n'))));
 }
 
 void CProgress::OnWarning(const QString &text)
 {
-    SayOnStderr(QStringLiteral("Warning: ") + text);
+    SayOnStderr(TransferText::Warning(text));
 }
 
 void CProgress::OnPortUnavailable(const QString &message, const QString &detail)

@@ -5,6 +5,7 @@
 #include "memorytransfer.h"
 #include "testimage.h"
 
+#include "core/failuretext.h"
 #include "core/transferrunner.h"
 #include "core/upgradefile.h"
 #include "core/upgradeload.h"
