@@ -3,7 +3,6 @@
 #include "cli/cliformat.h"
 
 #include "core/failuretext.h"
-#include "core/nativeio.h"
 #include "core/protocol.h"
 #include "core/upgradehistory.h"
 #include "core/upgradeload.h"
@@ -11,22 +10,14 @@
 #include <QJsonDocument>
 #include <QLocale>
 
-namespace {
-
-void Line(std::FILE *out, const QString &text)
+int PrintHistory(const CliOptions &options, std::FILE *outStream, std::FILE *errStream)
 {
-    // Names come out as the user gave them.
-    std::fprintf(out, "%s\n", NativeIo::EncodeName(text).constData());
-}
-
-} // namespace
-
-int PrintHistory(const CliOptions &options, std::FILE *out, std::FILE *err)
-{
+    const CCliPrinter out(outStream);
+    const CCliPrinter err(errStream);
     const QString path = UpgradeHistory::DefaultPath();
     QString error;
     const auto unreadable = [&] {
-        Line(err, QStringLiteral("pelagor-cli: the upgrade history cannot be read (%1: %2)").arg(path, error));
+        err.Line(QStringLiteral("pelagor-cli: the upgrade history cannot be read (%1: %2)").arg(path, error));
         return kExitFailed;
     };
     // One entry at a time, however many are asked for.
@@ -34,13 +25,13 @@ int PrintHistory(const CliOptions &options, std::FILE *out, std::FILE *err)
     if (!history.Open(path, options.historyCount, &error))
         return unreadable();
     if (options.json) {
-        const auto print = [out](const QJsonObject &entry) {
-            Line(out, QString::fromUtf8(QJsonDocument(entry).toJson(QJsonDocument::Compact)));
+        const auto print = [&out](const QJsonObject &entry) {
+            out.Json(QJsonDocument(entry).toJson(QJsonDocument::Compact));
         };
         if (!history.ForEach(print, &error))
             return unreadable();
     } else if (history.Count() == 0) {
-        Line(out, QStringLiteral("No upgrades in the history yet (%1)").arg(path));
+        out.Line(QStringLiteral("No upgrades in the history yet (%1)").arg(path));
     } else {
         // The columns' widths first, then the lines.
         QList<qsizetype> widths;
@@ -48,23 +39,25 @@ int PrintHistory(const CliOptions &options, std::FILE *out, std::FILE *err)
         if (!history.ForEach([&widths](const QJsonObject &entry) { WidenColumns(widths, HistoryRow(entry)); },
                              &error))
             return unreadable();
-        Line(out, FormatTableRow(HistoryHeading(), widths));
-        const auto print = [out, &widths](const QJsonObject &entry) {
-            Line(out, FormatTableRow(HistoryRow(entry), widths));
+        out.Line(FormatTableRow(HistoryHeading(), widths));
+        const auto print = [&out, &widths](const QJsonObject &entry) {
+            out.Line(FormatTableRow(HistoryRow(entry), widths));
         };
         if (!history.ForEach(print, &error))
             return unreadable();
     }
-    std::fflush(out);
+    out.Flush();
     return kExitOk;
 }
 
-int Inspect(const QString &file, std::FILE *out, std::FILE *err)
+int Inspect(const QString &file, std::FILE *outStream, std::FILE *errStream)
 {
+    const CCliPrinter out(outStream);
+    const CCliPrinter err(errStream);
     const UpgradeLoad load = LoadUpgrade(file);
     if (!load.ok) {
-        Line(err, TransferText::NoFile());
-        Line(err, load.FailureDetail());
+        err.Line(TransferText::NoFile());
+        err.Line(load.FailureDetail());
         return kExitNoFile;
     }
     const QLocale numbers(QLocale::English);
@@ -81,10 +74,9 @@ int Inspect(const QString &file, std::FILE *out, std::FILE *err)
                                        .arg(load.sha256,
                                             numbers.toString(Protocol::IMAGE_BYTES_SENT))},
     };
-    for (const QString &line : FormatTable(rows))
-        Line(out, line);
+    out.Lines(FormatTable(rows));
     for (const QString &warning : load.warnings)
-        Line(out, TransferText::Warning(warning));
-    std::fflush(out);
+        out.Line(TransferText::Warning(warning));
+    out.Flush();
     return kExitOk;
 }

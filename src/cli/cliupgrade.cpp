@@ -1,10 +1,10 @@
 #include "cli/cliupgrade.h"
 
+#include "cli/cliformat.h"
 #include "cli/cliviews.h"
 
 #include "core/failuretext.h"
 #include "core/multiupgrade.h"
-#include "core/nativeio.h"
 #include "core/stopsignals.h"
 #include "core/upgradehistory.h"
 #include "core/upgradeload.h"
@@ -59,9 +59,9 @@ int CCliUpgrade::Run()
 
 void CCliUpgrade::Err(const QString &line)
 {
-    // Names come out as the user gave them.
-    std::fprintf(m_err, "%s\n", NativeIo::EncodeName(line).constData());
-    std::fflush(m_err);
+    const CCliPrinter err(m_err);
+    err.Line(line);
+    err.Flush();
 }
 
 void CCliUpgrade::CatchSignals()

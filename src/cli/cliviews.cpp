@@ -4,13 +4,13 @@
 
 #include "core/failuretext.h"
 #include "core/multiupgrade.h"
-#include "core/nativeio.h"
 
 CCliView::CCliView(const CliOptions &options, const CMultiUpgrade &run, std::FILE *out, std::FILE *err)
     : m_options(options)
     , m_run(run)
     , m_out(out)
-    , m_err(err)
+    , m_outText(out)
+    , m_errText(err)
 {
 }
 
@@ -54,24 +54,23 @@ void CCliView::Interrupted()
 void CCliView::Say(const QString &line)
 {
     BreakDisplay();
-    // Names in the line come out as the user gave them.
-    std::fprintf(m_out, "%s\n", NativeIo::EncodeName(line).constData());
-    std::fflush(m_out);
+    m_outText.Line(line);
+    m_outText.Flush();
 }
 
 void CCliView::Err(const QString &line)
 {
     BreakDisplay();
-    std::fprintf(m_err, "%s\n", NativeIo::EncodeName(line).constData());
-    std::fflush(m_err);
+    m_errText.Line(line);
+    m_errText.Flush();
 }
 
 void CCliView::TraceTo(int port, quint64 tick, char direction, const QByteArray &bytes)
 {
     BreakDisplay();
-    const QByteArray prefix = Several() ? NativeIo::EncodeName(Name(port) + QStringLiteral(": ")) : QByteArray();
+    const QString prefix = Several() ? Name(port) + QStringLiteral(": ") : QString();
     for (const QString &line : TraceLines(tick, direction, bytes))
-        std::fprintf(m_err, "%s%s\n", prefix.constData(), line.toLatin1().constData());
+        m_errText.Line(prefix + line);
 }
 
 std::unique_ptr<CCliView> MakeCliView(const CliOptions &options, const CMultiUpgrade &run, std::FILE *out,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/cliargs.h"
+#include "cli/cliformat.h"
 
 #include "core/upgradeview.h"
 
@@ -43,8 +44,9 @@ protected:
 
     CliOptions m_options;
     const CMultiUpgrade &m_run;
-    std::FILE *m_out;
-    std::FILE *m_err;
+    std::FILE *m_out;      // for a display redrawn in place
+    CCliPrinter m_outText; // lines for people on out, JSON too
+    CCliPrinter m_errText;
 };
 
 // The view a run gets: JSON Lines with --json; for one port, the single

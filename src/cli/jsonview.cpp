@@ -153,10 +153,8 @@ private:
 
     void Emit(const QJsonObject &event)
     {
-        const QByteArray line = QJsonDocument(event).toJson(QJsonDocument::Compact);
-        std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), m_out);
-        std::fputc('\n', m_out);
-        std::fflush(m_out);
+        m_outText.Json(QJsonDocument(event).toJson(QJsonDocument::Compact));
+        m_outText.Flush();
     }
 
     std::vector<PortState> m_ports;

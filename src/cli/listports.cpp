@@ -1,5 +1,7 @@
 #include "cli/listports.h"
 
+#include "cli/cliformat.h"
+
 #include "core/nativeio.h"
 #include "core/serial/comports.h"
 #include "core/serial/portnames.h"
@@ -138,11 +140,9 @@ QJsonArray ListPortsJson(const ComMap &map)
 void ListPorts(std::FILE *out, bool json)
 {
     const ComMap map = ComPorts::Resolve();
-    if (json) {
-        const QByteArray text = QJsonDocument(ListPortsJson(map)).toJson(QJsonDocument::Indented);
-        std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), out);
-        return;
-    }
-    for (const QString &line : ListPortsText(map))
-        std::fprintf(out, "%s\n", NativeIo::EncodeName(line).constData());
+    const CCliPrinter printer(out);
+    if (json)
+        printer.Json(QJsonDocument(ListPortsJson(map)).toJson(QJsonDocument::Indented));
+    else
+        printer.Lines(ListPortsText(map));
 }

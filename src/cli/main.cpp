@@ -2,6 +2,7 @@
 
 #include "cli/cliargs.h"
 #include "cli/clicommands.h"
+#include "cli/cliformat.h"
 #include "cli/cliupgrade.h"
 #include "cli/listports.h"
 
@@ -30,8 +31,9 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationVersion(QString::fromLatin1(PelagorVersion()));
 
     const auto usageError = [](const QString &error) {
-        std::fprintf(stderr, "pelagor-cli: %s\n%s", error.toLocal8Bit().constData(),
-                     CliUsage().toLocal8Bit().constData());
+        // The error may quote what was given (an option, a port's name).
+        CCliPrinter(stderr).Line(QStringLiteral("pelagor-cli: ") + error);
+        std::fputs(CliUsage().toLocal8Bit().constData(), stderr);
         return kExitUsage;
     };
 

@@ -4,7 +4,6 @@
 
 #include "core/failuretext.h"
 #include "core/multiupgrade.h"
-#include "core/nativeio.h"
 #include "core/upgradefile.h"
 
 #include <sys/ioctl.h>
@@ -201,7 +200,7 @@ private:
         for (int port = 0; port < m_run.Count(); ++port) {
             const PortLine &line = m_ports.at(static_cast<std::size_t>(port));
             const QString shown = FormatPortLine(Name(port), m_nNameWidth, StateWord(line), Detail(port, line));
-            text += '\r' + NativeIo::EncodeName(shown.left(width)) + "\x1b[K\n";
+            text += '\r' + CCliPrinter::Shown(shown, width) + "\x1b[K\n";
         }
         std::fputs(text.constData(), m_out);
         std::fflush(m_out);

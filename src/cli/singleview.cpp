@@ -135,7 +135,7 @@ private:
         if (!force && m_nLastDrawMs >= 0 && now - m_nLastDrawMs < kRedrawMs)
             return;
         m_nLastDrawMs = now;
-        std::fprintf(m_out, "\r%s\x1b[K", FormatProgressLine(m_track.View(now, now)).toLocal8Bit().constData());
+        std::fprintf(m_out, "\r%s\x1b[K", CCliPrinter::Shown(FormatProgressLine(m_track.View(now, now))).constData());
         std::fflush(m_out);
         m_bLineOpen = true;
     }

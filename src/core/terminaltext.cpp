@@ -15,9 +15,14 @@ bool IsControl(char16_t u)
     return u < 0x20 || (u >= 0x7F && u <= 0x9F);
 }
 
-} // namespace
+// A byte that was not UTF-8, as NativeIo::DecodeName keeps it: a lone low
+// surrogate from U+DC80 to U+DCFF.
+bool IsKeptByte(char16_t u)
+{
+    return u >= 0xDC80 && u <= 0xDCFF;
+}
 
-QString Safe(const QString &text)
+QString MakeSafe(const QString &text, bool keepBytes)
 {
     QString out;
     out.reserve(text.size());
@@ -29,10 +34,15 @@ QString Safe(const QString &text)
             out.append(text.at(++i));
         } else if (IsControl(u)) {
             AppendEscape(out, u, 2);
-        } else if (u >= 0xDC80 && u <= 0xDCFF) {
+        } else if (IsKeptByte(u)) {
             // A byte that was not UTF-8 goes out raw otherwise: 0x9B is CSI
-            // to a terminal that reads 8-bit controls.
-            AppendEscape(out, static_cast<char16_t>(u - 0xDC00), 2);
+            // to a terminal that reads 8-bit controls. Above those, a byte is
+            // a letter or a sign in any 8-bit character set.
+            const auto byte = static_cast<char16_t>(u - 0xDC00);
+            if (keepBytes && byte >= 0xA0)
+                out.append(text.at(i));
+            else
+                AppendEscape(out, byte, 2);
         } else if (QChar::isSurrogate(u)) {
             AppendEscape(out, u, 4);
         } else {
@@ -40,6 +50,18 @@ QString Safe(const QString &text)
         }
     }
     return out;
+}
+
+} // namespace
+
+QString Safe(const QString &text)
+{
+    return MakeSafe(text, false);
+}
+
+QString SafeAsGiven(const QString &text)
+{
+    return MakeSafe(text, true);
 }
 
 } // namespace TerminalText

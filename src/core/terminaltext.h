@@ -17,5 +17,10 @@ namespace TerminalText {
 // included, is left as it is: udev's names carry "\x20" escapes of their own
 // that a user copies into a setting.
 QString Safe(const QString &text);
+// The same for a line that goes out through NativeIo::EncodeName, which
+// gives a name's bytes back as the user gave them: a byte that was not UTF-8
+// stays that byte, unless an 8-bit terminal would take it for a C1 control
+// (0x80 to 0x9F), which is escaped as Safe does.
+QString SafeAsGiven(const QString &text);
 
 } // namespace TerminalText

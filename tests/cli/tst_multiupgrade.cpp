@@ -21,10 +21,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -80,12 +82,15 @@ private slots:
     void jsonWarningsAndStop();
     void textViews_data();
     void textViews();
+    void outsideNamesShownNotObeyed_data();
+    void outsideNamesShownNotObeyed();
 
 private:
     // A run over devices named Fake(0).., each answering at once; a missing
     // one is not there, a withheld block is never acknowledged.
+    // names: the devices' names in place of Fake(n).
     std::unique_ptr<CMultiUpgrade> MakeRun(int ports, const QList<int> &missing = {},
-                                           const QMap<int, int> &withhold = {});
+                                           const QMap<int, int> &withhold = {}, const QStringList &names = {});
     QByteArray Received(int n) const { return m_devices.at(n)->Written(); }
 
     QTemporaryDir m_dir;
@@ -109,15 +114,16 @@ void TestMultiUpgrade::initTestCase()
 }
 
 std::unique_ptr<CMultiUpgrade> TestMultiUpgrade::MakeRun(int ports, const QList<int> &missing,
-                                                         const QMap<int, int> &withhold)
+                                                         const QMap<int, int> &withhold, const QStringList &names)
 {
     m_players.clear();
     m_backend = std::make_unique<CMemoryBackend>();
     m_devices.clear();
     QList<UpgradeJob> jobs;
     for (int n = 0; n < ports; ++n) {
-        m_devices << (missing.contains(n) ? nullptr : m_backend->Add(Fake(n)));
-        jobs << m_load.Job(0, Fake(n));
+        const QString name = names.value(n, Fake(n));
+        m_devices << (missing.contains(n) ? nullptr : m_backend->Add(name));
+        jobs << m_load.Job(0, name);
     }
     auto run = std::make_unique<CMultiUpgrade>(jobs, m_backend.get());
     run->SetTickInterval(0);
@@ -415,6 +421,62 @@ void TestMultiUpgrade::textViews()
     QCOMPARE(traced.isEmpty(), !trace);
     for (const QString &line : traced)
         QVERIFY2(line.startsWith(QStringLiteral("/fake/")), qPrintable(line));
+}
+
+void TestMultiUpgrade::outsideNamesShownNotObeyed_data()
+{
+    QTest::addColumn<int>("ports");
+    QTest::addColumn<bool>("terminal");
+    QTest::newRow("one port") << 1 << false;
+    QTest::newRow("one port on a terminal") << 1 << true;
+    QTest::newRow("several ports") << 2 << false;
+    QTest::newRow("several ports on a terminal") << 2 << true;
+}
+
+// Any user can name a file or a link so that it holds a terminal's control
+// sequences: every line of every text view, on stdout and on stderr, shows
+// them as escapes, and the only controls that go out are the view's own.
+void TestMultiUpgrade::outsideNamesShownNotObeyed()
+{
+    QFETCH(int, ports);
+    QFETCH(bool, terminal);
+
+    const QString title = QStringLiteral("\x1b]0;owned\x07");
+    QStringList names;
+    for (int n = 0; n < ports; ++n)
+        names << QStringLiteral("/fake/%1%2\x1b[2J%3").arg(title).arg(n).arg(QChar(0x9B));
+    // The last device never acknowledges the handshake: a failure, and its
+    // cause, name the port too.
+    const std::unique_ptr<CMultiUpgrade> run = MakeRun(ports, {}, {{ports - 1, -1}}, names);
+    run->SetTrace(true);
+    CliOptions options;
+    options.file = QStringLiteral("up\x1b[31mdate.img");
+    options.trace = true;
+    CCapture out;
+    CCapture err;
+    const std::unique_ptr<CCliView> view = MakeCliView(options, *run, out.File(), err.File(), terminal);
+    run->AddView(view.get());
+    view->Begin();
+    const int status = ExitStatus(run->Run());
+    view->End(status);
+    QCOMPARE(status, 1);
+
+    for (const QByteArray &text : {out.Text(), err.Text()}) {
+        // The redrawn display's own: back to the line's start, clear to its
+        // end, up over the block.
+        QByteArray rest = text;
+        rest.replace("\x1b[K", "").replace('\r', "");
+        static const QRegularExpression up(QStringLiteral("\x1b\\[\\d+A"));
+        const QString shown = QString::fromUtf8(rest).remove(up);
+        const auto control = std::find_if(shown.cbegin(), shown.cend(), [](QChar c) {
+            return c != QLatin1Char('\n') && (c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() <= 0x9f));
+        });
+        QVERIFY2(control == shown.cend(),
+                 qPrintable(shown.mid(std::max<qsizetype>(0, control - shown.cbegin() - 60), 120)));
+    }
+    const QString said = QString::fromUtf8(out.Text() + err.Text());
+    QVERIFY2(said.contains(QStringLiteral("Upgrade file up\\x1b[31mdate.img")), qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral("/fake/\\x1b]0;owned\\x070\\x1b[2J\\x9b")), qPrintable(said));
 }
 
 QTEST_GUILESS_MAIN(TestMultiUpgrade)

@@ -623,9 +623,10 @@ void TestLib::terminalSafe_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
+    QTest::addColumn<QByteArray>("asGiven"); // the bytes of a line for the terminal, names as given
 
-    const auto row = [](const char *what, const QString &text, const char *shown) {
-        QTest::newRow(what) << text << QString::fromUtf8(shown);
+    const auto row = [](const char *what, const QString &text, const char *shown, const char *asGiven = nullptr) {
+        QTest::newRow(what) << text << QString::fromUtf8(shown) << QByteArray(asGiven ? asGiven : shown);
     };
     row("a plain name", QStringLiteral("ModemManager"), "ModemManager");
     row("title and screen clear", QStringLiteral("\x1b]0;owned\x07\x1b[2J"), "\\x1b]0;owned\\x07\\x1b[2J");
@@ -637,6 +638,12 @@ void TestLib::terminalSafe_data()
     row("C1 CSI as a character", QStringLiteral("a\u009b2J"), "a\\x9b2J");
     row("C1 NEL", QStringLiteral("a\u0085b"), "a\\x85b");
     row("a byte that is not UTF-8", NativeIo::DecodeName("a\x9b" "2J"), "a\\x9b2J");
+    row("a Latin-1 name", NativeIo::DecodeName("mise-\xe0-jour\xa0\xff"), "mise-\\xe0-jour\\xa0\\xff",
+        "mise-\xe0-jour\xa0\xff");
+    row("a Latin-1 name with C1 bytes", NativeIo::DecodeName("caf\xe9-\x85\x9f"), "caf\\xe9-\\x85\\x9f",
+        "caf\xe9-\\x85\\x9f");
+    row("bytes that are not UTF-8 after a character beyond 16 bits",
+        NativeIo::DecodeName("\xf0\x9f\x8e\xb5\x9b\xe9"), "\U0001f3b5\\x9b\\xe9", "\xf0\x9f\x8e\xb5\\x9b\xe9");
     row("a stray surrogate", QString(QChar(0xD800)), "\\ud800");
     row("letters, symbols and emoji stay", QStringLiteral("Prolific\u2122 caf\u00e9 \U0001f3b5"),
         "Prolific\u2122 caf\u00e9 \U0001f3b5");
@@ -648,6 +655,8 @@ void TestLib::terminalSafe()
 {
     QFETCH(QString, text);
     QFETCH(QString, shown);
+    QFETCH(QByteArray, asGiven);
+    QCOMPARE(NativeIo::EncodeName(TerminalText::SafeAsGiven(text)), asGiven);
     const QString safe = TerminalText::Safe(text);
     QCOMPARE(safe, shown);
     for (const QChar c : safe)

@@ -1001,18 +1001,32 @@ void TestE2eCli::fileMissing()
 void TestE2eCli::usageError_data()
 {
     QTest::addColumn<QStringList>("args");
-    QTest::newRow("no file") << QStringList {};
-    QTest::newRow("COM9") << QStringList {QStringLiteral("-p"), QStringLiteral("COM9"), QStringLiteral("x.img")};
-    QTest::newRow("tick 2000") << QStringList {QStringLiteral("--tick-ms"), QStringLiteral("2000"), QStringLiteral("x.img")};
-    QTest::newRow("unknown option") << QStringList {QStringLiteral("--fast"), QStringLiteral("x.img")};
+    QTest::addColumn<QByteArray>("said"); // in the first line, when it quotes what was given
+    QTest::newRow("no file") << QStringList {} << QByteArray();
+    QTest::newRow("COM9") << QStringList {QStringLiteral("-p"), QStringLiteral("COM9"), QStringLiteral("x.img")}
+                          << QByteArray("pelagor-cli: COM9: the ports are COM1 to COM4");
+    QTest::newRow("tick 2000") << QStringList {QStringLiteral("--tick-ms"), QStringLiteral("2000"), QStringLiteral("x.img")}
+                               << QByteArray();
+    QTest::newRow("unknown option") << QStringList {QStringLiteral("--fast"), QStringLiteral("x.img")} << QByteArray();
+    // What was given is quoted, shown and never obeyed.
+    QTest::newRow("a port that clears the screen, named twice")
+        << QStringList {QStringLiteral("-p"), QStringLiteral("/nowhere/\x1b[2J\x1b[31m"), QStringLiteral("-p"),
+                        QStringLiteral("/nowhere/\x1b[2J\x1b[31m"), QStringLiteral("x.img")}
+        << QByteArray("pelagor-cli: /nowhere/\\x1b[2J\\x1b[31m is named twice");
+    QTest::newRow("an option that sets the title")
+        << QStringList {QStringLiteral("--\x1b]0;owned\x07"), QStringLiteral("x.img")}
+        << QByteArray("\\x1b]0;owned\\x07");
 }
 
 void TestE2eCli::usageError()
 {
     QFETCH(QStringList, args);
+    QFETCH(QByteArray, said);
     const CliResult cli = RunCli(args, 20000);
     QCOMPARE(cli.exitCode, 2);
     QVERIFY2(cli.err.contains("usage: pelagor-cli"), cli.err);
+    QVERIFY2(cli.err.split('\n').first().contains(said), cli.err);
+    QVERIFY2(!cli.err.contains('\x1b') && !cli.err.contains('\x07'), cli.err);
 }
 
 void TestE2eCli::simulatorCatchesBadHost_data()
