@@ -12,11 +12,6 @@
 
 namespace {
 
-QString UsbId(int id)
-{
-    return QStringLiteral("%1").arg(id, 4, 16, QLatin1Char('0'));
-}
-
 QJsonValue TextOrNull(const QString &text)
 {
     return text.isEmpty() ? QJsonValue() : QJsonValue(text);
@@ -59,7 +54,8 @@ QStringList ListPortsText(const ComMap &map)
         for (const QString &link : port.byPath)
             add(QStringLiteral("by-path"), link);
         if (port.IsAdapter())
-            add(QStringLiteral("USB id"), UsbId(port.vendorId) + QLatin1Char(':') + UsbId(port.productId));
+            add(QStringLiteral("USB id"),
+                PortListing::UsbHex(port.vendorId) + QLatin1Char(':') + PortListing::UsbHex(port.productId));
         add(QStringLiteral("manufacturer"), port.manufacturer);
         add(QStringLiteral("product"), port.product);
         add(QStringLiteral("serial"), port.serialNumber);
@@ -103,8 +99,8 @@ QJsonArray ListPortsJson(const ComMap &map)
             {QStringLiteral("device"), port.device},
             {QStringLiteral("by_id"), QJsonArray::fromStringList(port.byId)},
             {QStringLiteral("by_path"), QJsonArray::fromStringList(port.byPath)},
-            {QStringLiteral("vendor_id"), usb ? QJsonValue(UsbId(port.vendorId)) : QJsonValue()},
-            {QStringLiteral("product_id"), usb ? QJsonValue(UsbId(port.productId)) : QJsonValue()},
+            {QStringLiteral("vendor_id"), usb ? QJsonValue(PortListing::UsbHex(port.vendorId)) : QJsonValue()},
+            {QStringLiteral("product_id"), usb ? QJsonValue(PortListing::UsbHex(port.productId)) : QJsonValue()},
             {QStringLiteral("manufacturer"), TextOrNull(port.manufacturer)},
             {QStringLiteral("product"), TextOrNull(port.product)},
             {QStringLiteral("serial_number"), TextOrNull(port.serialNumber)},

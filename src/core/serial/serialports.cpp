@@ -17,11 +17,6 @@ QString FileName(const QString &path)
     return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
-QString UsbHex(int id)
-{
-    return QStringLiteral("%1").arg(id, 4, 16, QLatin1Char('0'));
-}
-
 // Names compared with every run of digits taken as a number, so that a
 // tenth port or socket comes after the second one.
 bool NaturalLess(const QString &a, const QString &b)
@@ -66,6 +61,11 @@ QString SocketKey(const PortListing &port)
 }
 
 } // namespace
+
+QString PortListing::UsbHex(int id)
+{
+    return QStringLiteral("%1").arg(id, 4, 16, QLatin1Char('0'));
+}
 
 QString PortListing::Name() const
 {

@@ -22,6 +22,8 @@ struct PortListing {
     // A USB adapter; anything else the system reports (a UART on the board,
     // a serial card) counts as built in.
     bool IsAdapter() const { return vendorId >= 0; }
+    // A USB vendor or product id as udev and lsusb write it: "0403".
+    static QString UsbHex(int id);
     // The node's name without its folder: "ttyUSB0".
     QString Name() const;
     // What stays the same about this port from one plugging to the next,
