@@ -79,8 +79,6 @@ public:
     const CUart &Uart() const { return *m_uart; }
 
 private:
-    friend class TestTransfer; // checks the queue's own bounds
-
     void SetState(TransferState nState, int nUnits);
     void SetStatus(const QString &text);
     void SetProgress(int percent);

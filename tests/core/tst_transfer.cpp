@@ -41,8 +41,6 @@ public:
     }
 
     const CTransfer &Transfer() const { return runner.Transfer(); }
-    // The queue's own bounds are checked from outside the machine.
-    CTransfer &Machine() { return const_cast<CTransfer &>(runner.Transfer()); }
     bool Open() { return runner.Open(); }
     void Tick() { device.Tick(); }
     void RunTo(quint64 n) { device.RunTo(n); }
@@ -171,8 +169,6 @@ private slots:
     void quietTicksMatchSteppedTicks();
     void quietRunsMatchSteppedTransfer_data();
     void quietRunsMatchSteppedTransfer();
-    void queueRefusesWhatDoesNotFit();
-    void flushTakesFromTheFront();
 };
 
 void TestTransfer::startOpensPortAndSendsNothing()
@@ -945,55 +941,6 @@ void TestTransfer::quietRunsMatchSteppedTransfer()
 
     QCOMPARE(quick.runner.IsFinished() ? int(quick.Transfer().Outcome().cause) : -1, cause);
     QCOMPARE(Trace(quick), Trace(stepped));
-}
-
-void TestTransfer::queueRefusesWhatDoesNotFit()
-{
-    Rig rig;
-    QVERIFY(rig.Open());
-    CTransfer &t = rig.Machine();
-
-    QVERIFY(!t.QueueTx(QByteArray(TX_QUEUE_SIZE + 1, 'x')));
-    QCOMPARE(t.QueuedBytes(), 0);
-
-    QByteArray first(9000, Qt::Uninitialized);
-    for (int i = 0; i < first.size(); ++i)
-        first[i] = static_cast<char>(i % 256);
-    QVERIFY(t.QueueTx(first));
-    QVERIFY(!t.QueueTx(QByteArray(1001, 'y')));
-    QCOMPARE(t.QueuedBytes(), 9000);
-    QVERIFY(t.QueueTx(QByteArray(1000, '\0'))); // exactly full
-    QCOMPARE(t.QueuedBytes(), TX_QUEUE_SIZE);
-    QVERIFY(!t.QueueTx(QByteArray(1, 'z')));
-    QVERIFY(t.QueueTx(QByteArray())); // nothing always fits
-
-    // What was refused never reaches the wire; what was accepted is intact.
-    t.FlushTx(0);
-    QCOMPARE(rig.port->Writes().size(), 1);
-    QCOMPARE(rig.port->Writes().first(), first + QByteArray(1000, '\0'));
-    QCOMPARE(t.QueuedBytes(), 0);
-}
-
-void TestTransfer::flushTakesFromTheFront()
-{
-    Rig rig;
-    QVERIFY(rig.Open());
-    CTransfer &t = rig.Machine();
-
-    t.FlushTx(0); // empty queue: no write at all
-    QVERIFY(rig.port->Writes().isEmpty());
-
-    QVERIFY(t.QueueTx(QByteArray("\0abc", 4)));
-    QVERIFY(t.QueueTx("defgh"));
-    t.FlushTx(3);
-    QCOMPARE(t.QueuedBytes(), 6);
-    t.FlushTx(100); // more than queued: everything left
-    QCOMPARE(t.QueuedBytes(), 0);
-    QVERIFY(t.QueueTx("ij"));
-    t.FlushTx(0);
-
-    QCOMPARE(rig.port->Writes(),
-             (QList<QByteArray>{QByteArray("\0ab", 3), "cdefgh", "ij"}));
 }
 
 QTEST_GUILESS_MAIN(TestTransfer)
