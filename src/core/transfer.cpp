@@ -79,7 +79,7 @@ void CTransfer::Tick()
     // out now. Whatever arrived in between answers an earlier frame, a late
     // duplicate of the last acknowledgement for one, and must not count for
     // this block: discard it again at the moment the block leaves, and
-    // after that for as long as the block is leaving (below).
+    // after that for as long as the block is leaving (StepWaitBlockAck).
     if (m_nState == TransferState::WaitBlockAck && m_nTxLen > 0)
         m_uart->ClearInput();
     FlushTx(0);
@@ -88,65 +88,85 @@ void CTransfer::Tick()
 
     switch (m_nState) {
     case TransferState::PowerPrompt:
-        SetStatus(TransferText::PowerOn());
-        SetState(TransferState::WaitStart, START_WAIT_UNITS);
+        StepPowerPrompt();
         break;
-
     case TransferState::WaitStart:
-        if (m_nTimeout == 0) {
-            if (m_nRetry != 0) {
-                --m_nRetry;
-                SetState(TransferState::PowerPrompt, 0);
-            } else {
-                Finish(TransferCause::NoStartByte);
-            }
-        } else if (m_uart->WaitFor(StartByte())) {
-            QueueTx(Handshake(m_nReg));
-            SetState(TransferState::WaitStartAck, ACK_WAIT_UNITS);
-        }
+        StepWaitStart();
         break;
-
     case TransferState::WaitStartAck:
-        if (m_nTimeout == 0)
-            Finish(TransferCause::NoHandshakeAck);
-        else if (m_uart->WaitFor(BlockAck()))
-            SetState(TransferState::SendBlock, 0);
+        StepWaitStartAck();
         break;
-
-    case TransferState::SendBlock: {
-        const int percent = m_nBlock * 100 / BLOCK_COUNT;
-        SetProgress(percent);
-        SetStatus(TransferText::Programming(percent));
-        m_uart->ClearInput();
-        const auto *block = m_image.get() + static_cast<std::size_t>(m_nBlock) * BLOCK_SIZE;
-        // The queue copies the bytes: no copy of the block is needed first.
-        QueueTx(QByteArray::fromRawData(reinterpret_cast<const char *>(block), BLOCK_SIZE));
-        SetState(TransferState::WaitBlockAck, ACK_WAIT_UNITS);
+    case TransferState::SendBlock:
+        StepSendBlock();
         break;
-    }
-
     case TransferState::WaitBlockAck:
-        if (m_nTimeout == 0) {
-            Finish(TransferCause::NoBlockAck);
-        } else if (m_uart->OutputPending() != 0) {
-            // The block is still on its way out (2,050 bytes take about
-            // 200 ms at 115200 baud), so nothing that comes now can be its
-            // acknowledgement. A late repeat of the last one looks just like
-            // it and would send the next block before the device had taken
-            // this one. A line that never drains ends with the wait.
-            m_uart->ClearInput();
-        } else if (m_uart->WaitFor(BlockAck())) {
-            ++m_nBlock;
-            if (m_nBlock >= BLOCK_COUNT) {
-                SetStatus(TransferText::Complete());
-                Finish(TransferCause::Ok);
-            } else {
-                SetState(TransferState::SendBlock, 0);
-            }
-        }
+        StepWaitBlockAck();
         break;
     }
     m_bPortGone = m_uart->PortFailed();
+}
+
+void CTransfer::StepPowerPrompt()
+{
+    SetStatus(TransferText::PowerOn());
+    SetState(TransferState::WaitStart, START_WAIT_UNITS);
+}
+
+void CTransfer::StepWaitStart()
+{
+    if (m_nTimeout == 0) {
+        if (m_nRetry != 0) {
+            --m_nRetry;
+            SetState(TransferState::PowerPrompt, 0);
+        } else {
+            Finish(TransferCause::NoStartByte);
+        }
+    } else if (m_uart->WaitFor(StartByte())) {
+        QueueTx(Handshake(m_nReg));
+        SetState(TransferState::WaitStartAck, ACK_WAIT_UNITS);
+    }
+}
+
+void CTransfer::StepWaitStartAck()
+{
+    if (m_nTimeout == 0)
+        Finish(TransferCause::NoHandshakeAck);
+    else if (m_uart->WaitFor(BlockAck()))
+        SetState(TransferState::SendBlock, 0);
+}
+
+void CTransfer::StepSendBlock()
+{
+    const int percent = m_nBlock * 100 / BLOCK_COUNT;
+    SetProgress(percent);
+    SetStatus(TransferText::Programming(percent));
+    m_uart->ClearInput();
+    const auto *block = m_image.get() + static_cast<std::size_t>(m_nBlock) * BLOCK_SIZE;
+    // The queue copies the bytes: no copy of the block is needed first.
+    QueueTx(QByteArray::fromRawData(reinterpret_cast<const char *>(block), BLOCK_SIZE));
+    SetState(TransferState::WaitBlockAck, ACK_WAIT_UNITS);
+}
+
+void CTransfer::StepWaitBlockAck()
+{
+    if (m_nTimeout == 0) {
+        Finish(TransferCause::NoBlockAck);
+    } else if (m_uart->OutputPending() != 0) {
+        // The block is still on its way out (2,050 bytes take about 200 ms
+        // at 115200 baud), so nothing that comes now can be its
+        // acknowledgement. A late repeat of the last one looks just like it
+        // and would send the next block before the device had taken this
+        // one. A line that never drains ends with the wait.
+        m_uart->ClearInput();
+    } else if (m_uart->WaitFor(BlockAck())) {
+        ++m_nBlock;
+        if (m_nBlock >= BLOCK_COUNT) {
+            SetStatus(TransferText::Complete());
+            Finish(TransferCause::Ok);
+        } else {
+            SetState(TransferState::SendBlock, 0);
+        }
+    }
 }
 
 int CTransfer::TicksLeftInWait() const

@@ -79,6 +79,14 @@ public:
     const CUart &Uart() const { return *m_uart; }
 
 private:
+    // What one tick does in each state, after the queue has gone out and
+    // the wait has been counted down.
+    void StepPowerPrompt();
+    void StepWaitStart();
+    void StepWaitStartAck();
+    void StepSendBlock();
+    void StepWaitBlockAck();
+
     void SetState(TransferState nState, int nUnits);
     void SetStatus(const QString &text);
     void SetProgress(int percent);
