@@ -184,7 +184,11 @@ bool CHistoryReader::Open(const QString &path, qint64 count, QString *error)
         return false;
     }
     m_nBegin = m_nEnd = st.st_size;
+    return FindLast(count, error);
+}
 
+bool CHistoryReader::FindLast(qint64 count, QString *error)
+{
     // Back from the end, a piece at a time, counting entries until there
     // are enough; only the line that runs over a piece's start is carried.
     QByteArray carry;      // the start of the file's text after the piece: part of a line

@@ -72,6 +72,10 @@ public:
     bool ForEach(const std::function<void(const QJsonObject &)> &visit, QString *error) const;
 
 private:
+    // Reads back from the file's end, a piece at a time, until count entries
+    // are found or the file's start is reached; sets where they begin.
+    bool FindLast(qint64 count, QString *error);
+
     int m_fd = -1;
     qint64 m_nBegin = 0; // the first entry's line starts here
     qint64 m_nEnd = 0;   // the file's end when it was opened
