@@ -40,10 +40,13 @@ struct LoadResult {
 LoadResult Load(const QString &path, std::uint8_t *image, std::uint8_t &reg);
 
 #ifdef Q_OS_UNIX
-// The same from a descriptor already open for reading, read from where it
-// stands to its end (or until the buffer is full) and left open. A source
-// with no size (a pipe, a file of the system's own) is taken as it reads,
-// up to the buffer's size.
+// The same from a descriptor already open for reading, read to its end (or
+// until the buffer is full) and left open. A regular file must stand at its
+// start: what is read is checked against its whole size, so one that stands
+// further on is refused as a file that changed while it was read (unless
+// more than a buffer's worth is left). A source with no size
+// (a pipe, a file of the system's own) is taken as it reads from where it
+// stands, up to the buffer's size.
 LoadResult LoadFrom(int fd, std::uint8_t *image, std::uint8_t &reg);
 #endif
 

@@ -28,7 +28,8 @@ public:
     // Bytes written that have not yet gone out on the line: in the driver's
     // output queue or still waiting to be handed to it, which this call may
     // do without waiting. 0 once everything has left (a pseudo-terminal's
-    // queue always reads empty).
+    // driver queue reads empty, so there only the bytes not yet handed to
+    // it count).
     virtual qint64 OutputPending() = 0;
     // True once the device reported that it is gone (cable pulled, hang-up).
     virtual bool HasFailed() const { return false; }

@@ -19,7 +19,7 @@ public:
     // 1 on success; 0 on failure, already reported. A COM that leads to no
     // port fails at once, as a port that will not open does.
     int Open(unsigned index, QByteArray settings);
-    // The same with an explicit device node, for the command line.
+    // The same with the device to open given (a path the user named, or where a COM leads).
     int OpenDevice(unsigned index, const QString &device, QByteArray settings);
 
     // Drops every byte received so far, in the port and in m_strRx.
