@@ -92,6 +92,11 @@ private:
     std::unique_ptr<CMultiUpgrade> MakeRun(int ports, const QList<int> &missing = {},
                                            const QMap<int, int> &withhold = {}, const QStringList &names = {});
     QByteArray Received(int n) const { return m_devices.at(n)->Written(); }
+    // Runs every transfer, shown by the view the command line picks for
+    // options, from Begin() to End(); returns the exit status. The view
+    // stays until the next run, so that it outlives this one.
+    int ShowRun(CMultiUpgrade &run, const CliOptions &options, const CCapture &out, const CCapture &err,
+                bool terminal);
 
     QTemporaryDir m_dir;
     UpgradeLoad m_load;
@@ -99,6 +104,7 @@ private:
     std::unique_ptr<CMemoryBackend> m_backend;
     QList<std::shared_ptr<CMemoryPort>> m_devices;
     std::vector<std::unique_ptr<CDevicePlayer>> m_players;
+    std::unique_ptr<CCliView> m_view;
 };
 
 void TestMultiUpgrade::initTestCase()
@@ -138,6 +144,17 @@ std::unique_ptr<CMultiUpgrade> TestMultiUpgrade::MakeRun(int ports, const QList<
     return run;
 }
 
+int TestMultiUpgrade::ShowRun(CMultiUpgrade &run, const CliOptions &options, const CCapture &out,
+                              const CCapture &err, bool terminal)
+{
+    m_view = MakeCliView(options, run, out.File(), err.File(), terminal);
+    run.AddView(m_view.get());
+    m_view->Begin();
+    const int status = ExitStatus(run.Run());
+    m_view->End(status);
+    return status;
+}
+
 // Four devices, the third withholding the acknowledgement of block 7: the
 // other three get exactly their image; the JSON result of the third says
 // no-block-ack at block 7; the history holds one line for each.
@@ -157,13 +174,7 @@ void TestMultiUpgrade::oneFailureStaysItsOwn()
     options.json = true;
     CCapture out;
     CCapture err;
-    const std::unique_ptr<CCliView> view = MakeCliView(options, *run, out.File(), err.File(), false);
-    run->AddView(view.get());
-
-    view->Begin();
-    const int status = ExitStatus(run->Run());
-    view->End(status);
-    QCOMPARE(status, 1);
+    QCOMPARE(ShowRun(*run, options, out, err, false), 1);
     // Every device sent from the one image loaded, not a copy of its own.
     QCOMPARE(images, QList<const std::uint8_t *>(4, m_load.image.get()));
 
@@ -385,12 +396,7 @@ void TestMultiUpgrade::textViews()
     options.trace = trace;
     CCapture out;
     CCapture err;
-    const std::unique_ptr<CCliView> view = MakeCliView(options, *run, out.File(), err.File(), terminal);
-    run->AddView(view.get());
-    view->Begin();
-    const int status = ExitStatus(run->Run());
-    view->End(status);
-    QCOMPARE(status, 1);
+    QCOMPARE(ShowRun(*run, options, out, err, terminal), 1);
 
     const QByteArray text = out.Text();
     const bool redrawn = terminal && !quiet && !trace;
@@ -454,12 +460,7 @@ void TestMultiUpgrade::outsideNamesShownNotObeyed()
     options.trace = true;
     CCapture out;
     CCapture err;
-    const std::unique_ptr<CCliView> view = MakeCliView(options, *run, out.File(), err.File(), terminal);
-    run->AddView(view.get());
-    view->Begin();
-    const int status = ExitStatus(run->Run());
-    view->End(status);
-    QCOMPARE(status, 1);
+    QCOMPARE(ShowRun(*run, options, out, err, terminal), 1);
 
     for (const QByteArray &text : {out.Text(), err.Text()}) {
         // The redrawn display's own: back to the line's start, clear to its
