@@ -180,7 +180,7 @@ QStringList HistoryRow(const QJsonObject &e)
         // Enough of the digest to tell images apart at a glance.
         e.value(QStringLiteral("sha256")).toString().left(12),
         e.value(QStringLiteral("handshake")).toString(),
-        e.value(QStringLiteral("ok")).toBool() ? QStringLiteral("OK") : QStringLiteral("failed"),
+        TransferText::ResultWord(e.value(QStringLiteral("ok")).toBool()),
         e.value(QStringLiteral("cause")).toString(),
         QString::number(e.value(QStringLiteral("blocks")).toInt()),
         QString::number(e.value(QStringLiteral("seconds")).toDouble(), 'f', 1),

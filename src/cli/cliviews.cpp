@@ -4,6 +4,7 @@
 
 #include "core/failuretext.h"
 #include "core/multiupgrade.h"
+#include "core/upgradefile.h"
 
 CCliView::CCliView(const CliOptions &options, const CMultiUpgrade &run, std::FILE *out, std::FILE *err)
     : m_options(options)
@@ -22,6 +23,15 @@ void CCliView::Warning(const QString &text)
 QString CCliView::Name(int port) const
 {
     return m_run.Name(port);
+}
+
+QString CCliView::FileLine() const
+{
+    const UpgradeJob &job = m_run.Job(0);
+    return QStringLiteral("Upgrade file %1: %2 bytes, handshake byte %3")
+        .arg(m_options.file)
+        .arg(job.fileSize)
+        .arg(UpgradeFile::HexByte(job.reg));
 }
 
 bool CCliView::Several() const

@@ -4,7 +4,6 @@
 
 #include "core/failuretext.h"
 #include "core/multiupgrade.h"
-#include "core/upgradefile.h"
 
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -36,12 +35,7 @@ public:
         m_clock.start();
         if (m_options.quiet)
             return;
-        const UpgradeJob &job = m_run.Job(0);
-        Say(QStringLiteral("Upgrade file %1: %2 bytes, handshake byte %3; %4 ports")
-                .arg(m_options.file)
-                .arg(job.fileSize)
-                .arg(UpgradeFile::HexByte(job.reg))
-                .arg(m_run.Count()));
+        Say(QStringLiteral("%1; %2 ports").arg(FileLine()).arg(m_run.Count()));
     }
 
     void Starting(int port) override
@@ -112,7 +106,7 @@ public:
             if (!outcome.Ok())
                 failed << Name(port);
             rows << QStringList {Name(port), m_run.Device(port),
-                                 outcome.Ok() ? QStringLiteral("OK") : QStringLiteral("failed"),
+                                 TransferText::ResultWord(outcome.Ok()),
                                  TransferText::Cause(outcome), FormatDuration(m_run.ElapsedMs(port))};
         }
         if (!m_options.quiet)
@@ -146,14 +140,12 @@ private:
     {
         if (line.finished) {
             switch (line.outcome.cause) {
-            case TransferCause::Ok:
-                return QStringLiteral("OK");
             case TransferCause::PortUnavailable:
                 return QStringLiteral("unavailable");
             case TransferCause::Interrupted:
                 return QStringLiteral("stopped");
             default:
-                return QStringLiteral("failed");
+                return TransferText::ResultWord(line.outcome.Ok());
             }
         }
         switch (line.state) {

@@ -4,7 +4,6 @@
 
 #include "core/failuretext.h"
 #include "core/multiupgrade.h"
-#include "core/upgradefile.h"
 
 namespace {
 
@@ -25,11 +24,7 @@ public:
     {
         if (m_options.quiet)
             return;
-        const UpgradeJob &job = m_run.Job(0);
-        Say(QStringLiteral("Upgrade file %1: %2 bytes, handshake byte %3")
-                .arg(m_options.file)
-                .arg(job.fileSize)
-                .arg(UpgradeFile::HexByte(job.reg)));
+        Say(FileLine());
         Say(QStringLiteral("Port %1").arg(PortLabel()));
     }
 

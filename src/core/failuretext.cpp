@@ -43,6 +43,11 @@ QString Result(bool ok)
     return ok ? QStringLiteral("Quorvel upgrade OK") : QStringLiteral("Quorvel upgrade failed");
 }
 
+QString ResultWord(bool ok)
+{
+    return ok ? QStringLiteral("OK") : QStringLiteral("failed");
+}
+
 QString Cause(const TransferOutcome &outcome)
 {
     switch (outcome.cause) {

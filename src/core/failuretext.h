@@ -16,6 +16,7 @@ QString PowerOn();                 // the power-on prompt
 QString Programming(int percent);  // the status while blocks go out
 QString Complete();                // the status after the last acknowledgement
 QString Result(bool ok);           // the result box and the command line's last line
+QString ResultWord(bool ok);       // the same in a table's cell: "OK", "failed"
 // Why a transfer ended, in words: "no acknowledgement for block 6 of 128 within 100 s".
 QString Cause(const TransferOutcome &outcome);
 // A short stable key for machines: "ok", "no-block-ack", ...
