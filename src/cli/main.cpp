@@ -59,14 +59,13 @@ int main(int argc, char **argv)
         break;
     }
 
-    // Before anything is opened: the file, or any port.
-    if (const QString same = SamePortTwice(options.ports); !same.isEmpty())
-        return usageError(same);
-
     int status = kExitOk;
     int stoppedBy = 0;
     {
         CCliUpgrade upgrade(options);
+        // Before anything is opened: the file, or any port.
+        if (const QString same = upgrade.SameDevice(); !same.isEmpty())
+            return usageError(same);
         status = upgrade.Run();
         stoppedBy = upgrade.StopSignal();
     }

@@ -34,6 +34,10 @@ QStringList SharedPort(const QString &label, const QList<PortHolder> &holders);
 // The port named is the terminal the program runs in.
 QString OwnTerminal(const QString &program);
 
+// The port named is the system console (the kernel's messages and maybe a
+// login go to it); the upgrade goes on there, as asked.
+QString ConsolePort(const QString &label);
+
 // The history could not be written; the upgrade goes on.
 QString HistoryUnwritable(const QString &path, const QString &error);
 

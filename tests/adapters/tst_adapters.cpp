@@ -10,6 +10,7 @@
 #include "boxrecorder.h"
 #include "modaldriver.h"
 #include "programs.h"
+#include "sessionprobe.h"
 #include "testimage.h"
 
 #include "wizard/mainfrm.h"
@@ -381,8 +382,8 @@ void TestAdapters::comLeadingNowhere()
     clock.restart();
     QCOMPARE(progress.exec(), int(QDialog::Rejected));
     QVERIFY(clock.elapsed() < 5000);
-    QCOMPARE(progress.Transfer().TickCount(), quint64(0));
-    QCOMPARE(progress.Runner().Outcome().cause, TransferCause::PortUnavailable);
+    QCOMPARE(CSessionProbe::DialogRunner(progress).Transfer().TickCount(), quint64(0));
+    QCOMPARE(CSessionProbe::DialogSession(progress).Outcome().cause, TransferCause::PortUnavailable);
     QCOMPARE(boxes.Boxes().size(), 1);
     QCOMPARE(boxes.Boxes().first().text, QStringLiteral("Selected COM port unavailable"));
     // The box says it in the command line's words.

@@ -1,6 +1,7 @@
 // The command line's parsing and the texts it shows, without a port.
 
 #include "cli/cliargs.h"
+#include "core/multiupgrade.h"
 #include "cli/cliformat.h"
 #include "cli/listports.h"
 #include "core/serial/comports.h"
@@ -197,10 +198,14 @@ void TestCli::samePortTwice()
     QVERIFY(QFile::link(dir.filePath(QStringLiteral("node")), dir.filePath(QStringLiteral("link"))));
     qputenv("PELAGOR_COM3", QFile::encodeName(dir.filePath(QStringLiteral("node"))));
 
-    QList<CliPort> chosen;
-    for (const QString &port : std::as_const(ports))
-        chosen << (port == QLatin1String("COM3") ? CliPort {2, {}} : CliPort {0, expand(port)});
-    const QString got = SamePortTwice(chosen);
+    QList<UpgradeJob> chosen;
+    for (const QString &port : std::as_const(ports)) {
+        UpgradeJob job;
+        job.port = port == QLatin1String("COM3") ? 2 : 0;
+        job.device = port == QLatin1String("COM3") ? QString() : expand(port);
+        chosen << job;
+    }
+    const QString got = RunPorts::LookUp(chosen).SameDevice();
     qunsetenv("PELAGOR_COM3");
     if (error.isEmpty())
         QVERIFY2(got.isEmpty(), qPrintable(got));

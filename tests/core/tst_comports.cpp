@@ -295,7 +295,7 @@ void TestComPorts::variableAndSetting()
     }
     qputenv("PELAGOR_COM2", "/dev/null");
     qputenv("PELAGOR_COM4", "");
-    ComTarget com2 = ComPorts::Resolve(1);
+    ComTarget com2 = ComPorts::Resolve().coms.at(1);
     QCOMPARE(com2.source, ComTarget::Source::Variable);
     QCOMPARE(com2.origin, QStringLiteral("PELAGOR_COM2"));
     QCOMPARE(com2.Path(), QStringLiteral("/dev/null"));
@@ -304,7 +304,7 @@ void TestComPorts::variableAndSetting()
     QCOMPARE(com2.SourceText(), QStringLiteral("set by PELAGOR_COM2"));
     QCOMPARE(com2.SourceKey(), QStringLiteral("variable"));
 
-    const ComTarget com3 = ComPorts::Resolve(2);
+    const ComTarget com3 = ComPorts::Resolve().coms.at(2);
     QCOMPARE(com3.source, ComTarget::Source::Setting);
     QCOMPARE(com3.origin, QStringLiteral("Ports/COM3"));
     QCOMPARE(com3.Path(), pty.Path());
@@ -312,19 +312,17 @@ void TestComPorts::variableAndSetting()
     QCOMPARE(com3.SourceText(), QStringLiteral("set in the settings, Ports/COM3"));
 
     qunsetenv("PELAGOR_COM2");
-    com2 = ComPorts::Resolve(1);
+    com2 = ComPorts::Resolve().coms.at(1);
     QCOMPARE(com2.source, ComTarget::Source::Setting);
     QCOMPARE(com2.Path(), QStringLiteral("/dev/pelagor-no-such-tty"));
     QVERIFY(!com2.exists);
     QCOMPARE(com2.Description(), QStringLiteral("pelagor-no-such-tty, set in the settings, not there"));
 
     // Whatever the machine has, the empty variable leaves COM4 to the numbering.
-    const ComTarget com4 = ComPorts::Resolve(3);
-    QVERIFY(com4.source != ComTarget::Source::Variable);
+    const ComMap map = ComPorts::Resolve();
+    QVERIFY(map.coms.at(3).source != ComTarget::Source::Variable);
     // Past COM4 there is nothing to look up.
-    const ComTarget past = ComPorts::Resolve(4);
-    QCOMPARE(past.Com(), QStringLiteral("COM5"));
-    QVERIFY(!past.LeadsSomewhere());
+    QCOMPARE(map.coms.size(), qsizetype(ComPorts::kCount));
 }
 
 // A COM that leads nowhere says which ones do, or how to make one.

@@ -29,6 +29,8 @@ std::array<int, CComNumbering::kCount> CComNumbering::Assign(const QList<PortLis
     // second counts as a new port.
     QList<int> fresh;
     for (int p = 0; p < ports.size(); ++p) {
+        if (ports.at(p).console) // the kernel's console is no device's port
+            continue;
         const QString identity = ports.at(p).Identity();
         bool kept = false;
         for (std::size_t com = 0; com < kCount && !kept; ++com) {

@@ -169,16 +169,6 @@ ComMap Resolve()
     return map;
 }
 
-ComTarget Resolve(unsigned index)
-{
-    if (index >= kCount) {
-        ComTarget none;
-        none.index = index;
-        return none;
-    }
-    return Resolve().coms.at(index);
-}
-
 QString NowhereReason(const ComTarget &com, const QList<ComTarget> &all)
 {
     if (com.index >= kCount)

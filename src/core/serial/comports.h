@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // Where one of COM1..COM4 leads now, and why.
@@ -52,6 +53,9 @@ struct ComMap {
     QList<PortListing> ports;
     QList<ComTarget> coms;  // COM1..COM4, in order
     QList<int> numbers;     // for each port, the COM number given to it (0 = COM1), -1: none
+    // What the user should know about this lookup ("the COM numbers cannot be
+    // kept"), worded and terminal-safe; whoever made the lookup reports them.
+    QStringList warnings;
 
     // The COM that leads to the port at ports[i], numbered or set; -1: none.
     int ComOf(qsizetype i) const;
@@ -66,8 +70,6 @@ inline constexpr unsigned kCount = 4;
 // is there; else nowhere. Looks at the ports there now and gives numbers to
 // those that have none yet (which the per-user settings then keep).
 ComMap Resolve();
-// The same for one COM (any index; those past COM4 lead nowhere).
-ComTarget Resolve(unsigned index);
 
 // Why a transfer cannot use com, which leads nowhere, with the COMs that do
 // lead to a port: "leads to no port now; the COM numbers that do: COM1 (...)".

@@ -5,8 +5,12 @@
 #include "core/nativeio.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSerialPortInfo>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <algorithm>
 
@@ -60,6 +64,15 @@ bool NaturalLess(const QString &a, const QString &b)
 }
 
 // Where an adapter is plugged in: the socket's name, else its node.
+// True when node's device number ("4:64") is among consoles'.
+bool IsConsoleNode(const QString &node, const QStringList &consoles)
+{
+    struct stat st {};
+    if (::stat(NativeIo::EncodeName(node).constData(), &st) != 0 || !S_ISCHR(st.st_mode))
+        return false;
+    return consoles.contains(QStringLiteral("%1:%2").arg(major(st.st_rdev)).arg(minor(st.st_rdev)));
+}
+
 QString SocketKey(const PortListing &port)
 {
     return port.byPath.isEmpty() ? port.device : FileName(port.byPath.first());
@@ -111,7 +124,8 @@ QString PortListing::Label() const
 
 QString PortListing::Description() const
 {
-    return IsAdapter() ? Label() + QStringLiteral(", ") + Name() : Label();
+    const QString text = IsAdapter() ? Label() + QStringLiteral(", ") + Name() : Label();
+    return console ? text + QStringLiteral(", the system console") : text;
 }
 
 namespace SerialPorts {
@@ -146,10 +160,42 @@ void Order(QList<PortListing> &ports)
     });
 }
 
+QStringList Consoles()
+{
+    // "ttyS0                -W- (EC p a)    4:64": the name first, the
+    // device number last.
+    const QByteArray other = qgetenv("PELAGOR_CONSOLES");
+    QFile file(other.isEmpty() ? QStringLiteral("/proc/consoles") : NativeIo::DecodeName(other));
+    QStringList consoles;
+    if (!file.open(QIODevice::ReadOnly))
+        return consoles;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() < 2 || fields.first().isEmpty())
+            continue;
+        consoles << QString::fromLatin1(fields.first());
+        if (fields.last().contains(':'))
+            consoles << QString::fromLatin1(fields.last());
+    }
+    return consoles;
+}
+
+bool IsConsole(const QString &node)
+{
+    const QStringList consoles = Consoles();
+    if (consoles.isEmpty())
+        return false;
+    const QString canonical = PortNames::Canonical(node);
+    const QString name = FileName(canonical);
+    return (canonical == QStringLiteral("/dev/") + name && consoles.contains(name))
+        || IsConsoleNode(canonical, consoles);
+}
+
 QList<PortListing> Scan()
 {
     const QMap<QString, QStringList> byId = Links(QStringLiteral("/dev/serial/by-id"));
     const QMap<QString, QStringList> byPath = Links(QStringLiteral("/dev/serial/by-path"));
+    const QStringList consoles = Consoles();
     QList<PortListing> ports;
     for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts()) {
         PortListing port;
@@ -164,6 +210,7 @@ QList<PortListing> Scan()
         port.manufacturer = info.manufacturer();
         port.product = info.description();
         port.serialNumber = info.serialNumber();
+        port.console = consoles.contains(port.Name()) || IsConsoleNode(node, consoles);
         ports << port;
     }
     Order(ports);

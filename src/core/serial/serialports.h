@@ -16,6 +16,9 @@ struct PortListing {
     QString manufacturer;
     QString product;
     QString serialNumber;
+    // The system console (/proc/consoles): the kernel writes to it and a
+    // login may wait on it, so it is given no COM number.
+    bool console = false;
 
     bool operator==(const PortListing &) const = default;
 
@@ -52,6 +55,13 @@ QMap<QString, QStringList> Links(const QString &dir);
 // node, then adapters by the socket they are plugged into (numbers within
 // names counted as numbers: ttyS2 before ttyS10).
 QList<PortListing> Scan();
+
+// The system consoles' device names ("ttyS0") and numbers ("4:64"), from
+// /proc/consoles; the variable PELAGOR_CONSOLES names another file in its
+// place, for tests.
+QStringList Consoles();
+// True when node (a path, symlinks followed) is one of the system consoles.
+bool IsConsole(const QString &node);
 
 // Sorts ports into that order.
 void Order(QList<PortListing> &ports);
