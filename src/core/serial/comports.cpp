@@ -149,9 +149,9 @@ QStringList CloneNotes(const QList<PortListing> &ports)
             continue;
         said << port.SerialKey();
         notes << TerminalText::Safe(
-            QStringLiteral("more than one %1 has the serial number %2: each is known by the USB socket it is "
-                           "plugged into, and keeps its COM number only in that socket")
-                .arg(port.Label(), port.serialNumber));
+            QStringLiteral("the serial number %1 is shared by more than one adapter (%2): each is known by the "
+                           "USB socket it is plugged into, and keeps its COM number only in that socket")
+                .arg(port.serialNumber, port.Label()));
     }
     return notes;
 }
