@@ -24,6 +24,7 @@ constexpr int kRadioX = 15;    // from the box's left edge
 constexpr int kTextX = 53;     // the same, right of the radio buttons
 constexpr int kMargin = 7;     // between the text and the box's edge, and the box and the dialog's
 constexpr int kMaxText = 250;  // a longer text is cut in the middle; its tooltip has it all
+constexpr int kComs = static_cast<int>(ComPorts::kCount);
 
 } // namespace
 
@@ -46,7 +47,7 @@ CSetupCom::CSetupCom(QWidget *parent)
     // only frames them, so Qt does not group them by parent: an exclusive
     // button group of their own keeps exactly one of them checked.
     m_group = new QButtonGroup(this);
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < kComs; ++i) {
         auto *radio = new QRadioButton(QStringLiteral("COM%1").arg(i + 1), this);
         radio->setObjectName(QStringLiteral("IDC_COM%1").arg(i + 1));
         radio->setProperty(Res::kIdProperty, Res::IDC_COM1 + i);
@@ -74,6 +75,12 @@ CSetupCom::CSetupCom(QWidget *parent)
     m_cancel->setProperty(Res::kIdProperty, Res::IDCANCEL);
     connect(m_cancel, &QPushButton::clicked, this, &CSetupCom::reject);
 
+    m_warnings = new QLabel(this);
+    m_warnings->setObjectName(QStringLiteral("IDC_COM_WARNINGS"));
+    m_warnings->setTextFormat(Qt::PlainText);
+    m_warnings->setWordWrap(true);
+    m_warnings->hide();
+
     m_ok->setFocus();
 
     m_watcher = new CPortWatcher(this);
@@ -83,12 +90,12 @@ CSetupCom::CSetupCom(QWidget *parent)
 
 QRadioButton *CSetupCom::Button(int index) const
 {
-    return index >= 0 && index < 4 ? m_radio[index] : nullptr;
+    return index >= 0 && index < kComs ? m_radio[index] : nullptr;
 }
 
 QLabel *CSetupCom::Target(int index) const
 {
-    return index >= 0 && index < 4 ? m_target[index] : nullptr;
+    return index >= 0 && index < kComs ? m_target[index] : nullptr;
 }
 
 void CSetupCom::ShowTargets()
@@ -98,7 +105,7 @@ void CSetupCom::ShowTargets()
     const QFontMetrics metrics(font());
     // The width the longest text needs, in whole dialog units.
     int textWidth = 0;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < kComs; ++i) {
         const int px = metrics.horizontalAdvance(map.coms.at(i).Description());
         textWidth = std::max(textWidth, (px * 4 + du.BaseX() - 1) / du.BaseX() + 1);
     }
@@ -108,12 +115,26 @@ void CSetupCom::ShowTargets()
     const int width = std::max(kWidth, boxWidth + 2 * kMargin);
     const int boxX = (width - boxWidth) / 2;
     const int shift = (width - kWidth) / 2; // the buttons stay in the middle too
-    du.SetUpDialog(this, width, kHeight);
+    // Warnings (numbers that cannot be kept, clones) stand under the
+    // buttons, as high as their wrapped lines need.
+    QStringList warnings;
+    for (const QString &warning : map.warnings)
+        warnings << QStringLiteral("Warning: ") + warning;
+    m_warnings->setText(warnings.join(QLatin1Char('\n')));
+    m_warnings->setVisible(!warnings.isEmpty());
+    int warningHeight = 0;
+    if (!warnings.isEmpty()) {
+        const int px = m_warnings->heightForWidth(du.X(width - 2 * kMargin));
+        warningHeight = (px * 8 + du.BaseY() - 1) / du.BaseY() + 1;
+    }
+    du.SetUpDialog(this, width, warnings.isEmpty() ? kHeight : kHeight + warningHeight + kMargin);
+    if (!warnings.isEmpty())
+        du.Place(m_warnings, kMargin, kHeight, width - 2 * kMargin, warningHeight);
     du.Place(m_box, boxX, 5, boxWidth, 80);
     du.Place(m_ok, 25 + shift, 95, 50, 14);
     du.Place(m_cancel, 90 + shift, 95, 50, 14);
 
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < kComs; ++i) {
         const QString text = map.coms.at(i).Description();
         QLabel *label = m_target[i];
         du.Place(m_radio[i], boxX + kRadioX, 20 + 15 * i, 36, 10);
@@ -144,7 +165,7 @@ void CSetupCom::DoDataExchange(bool bSaveAndValidate)
     if (bSaveAndValidate) {
         // No button checked gives -1, like an empty radio group.
         m_nComPort = -1;
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < kComs; ++i) {
             if (m_radio[i]->isChecked()) {
                 m_nComPort = i;
                 break;
@@ -155,7 +176,7 @@ void CSetupCom::DoDataExchange(bool bSaveAndValidate)
     // An index outside the group leaves every button unchecked, which an
     // exclusive group would not allow.
     m_group->setExclusive(false);
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < kComs; ++i)
         m_radio[i]->setChecked(i == m_nComPort);
     m_group->setExclusive(true);
 }

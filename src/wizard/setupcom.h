@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/serial/comports.h"
+
 #include <QDialog>
 
 class CPortWatcher;
@@ -27,6 +29,9 @@ public:
     QRadioButton *Button(int index) const;
     // The text beside COM index + 1.
     QLabel *Target(int index) const;
+    // The lookup's warnings ("Warning: the COM numbers cannot be kept ..."),
+    // one a line under the buttons; hidden when there are none.
+    QLabel *Warnings() const { return m_warnings; }
 
     int m_nComPort = 0;
 
@@ -40,8 +45,9 @@ private:
 
     QButtonGroup *m_group = nullptr;
     QGroupBox *m_box = nullptr;
-    QRadioButton *m_radio[4] = {};
-    QLabel *m_target[4] = {};
+    QRadioButton *m_radio[ComPorts::kCount] = {};
+    QLabel *m_target[ComPorts::kCount] = {};
+    QLabel *m_warnings = nullptr;
     QPushButton *m_ok = nullptr;
     QPushButton *m_cancel = nullptr;
     CPortWatcher *m_watcher = nullptr;

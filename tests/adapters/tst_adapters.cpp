@@ -24,6 +24,7 @@
 #include "core/upgradehistory.h"
 #include "core/usersettings.h"
 #include "core/serial/comports.h"
+#include "core/serial/comstore.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,6 +39,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <QScopeGuard>
 
 #include <cstdlib>
 #include <dlfcn.h>
@@ -205,6 +208,9 @@ private slots:
     void comLeadingNowhere_data();
     void comLeadingNowhere();
     void upgradeThroughSimulatedAdapter();
+    void comWarnings_data();
+    void comWarnings();
+    void listingsAtOnce();
 
 private:
     // A testbed of its own for each test (clearing one takes its ioctl
@@ -242,6 +248,8 @@ void TestAdapters::init()
     QSettings settings(AppSettings::kOrganisation, AppSettings::kApplication);
     settings.clear();
     settings.sync();
+    // Nor any COM numbers kept.
+    QFile::remove(CComStore::DefaultPath());
 }
 
 void TestAdapters::cleanupTestCase()
@@ -277,6 +285,22 @@ void TestAdapters::comNumbers_data()
     QTest::newRow("numbers kept from one plugging to the next")
         << QList<QStringList> {{"ft232r"}, {"ch340"}, {"two-ft232r"}}
         << QStringList {kFt232r, kNothing, kFt232rTtyUsb1, kNothing};
+    // Two FT232R clones with one serial number: udev's by-id link goes to
+    // the one plugged in last, and the numbers do not go with it.
+    QTest::newRow("clone plugged in beside the first")
+        << QList<QStringList> {{"clone-a"}, {"clone-a-nolink", "clone-b"}}
+        << QStringList {kFt232r, kFt232rTtyUsb1, kNothing, kNothing};
+    QTest::newRow("clones plugged in the other order")
+        << QList<QStringList> {{"clone-b"}, {"clone-a", "clone-b-nolink"}}
+        << QStringList {kFt232rTtyUsb1, kFt232r, kNothing, kNothing};
+    QTest::newRow("a clone pulled leaves the other its number")
+        << QList<QStringList> {{"clone-a"}, {"clone-a-nolink", "clone-b"}, {"clone-b"}}
+        << QStringList {kNothing, kFt232rTtyUsb1, kNothing, kNothing};
+    // Looked at between udev's work on one adapter and on the next: the
+    // second is not taken for a built-in port, and nothing is kept for it.
+    QTest::newRow("an adapter udev has not finished with")
+        << QList<QStringList> {{"ft232r", "ft232r-halfmade"}, {"two-ft232r"}}
+        << QStringList {kFt232r, kFt232rTtyUsb1, kNothing, kNothing};
 }
 
 // The dialog, the numbers kept in the settings and --list-ports say the
@@ -469,6 +493,122 @@ void TestAdapters::upgradeThroughSimulatedAdapter()
     QCOMPARE(start.value(QStringLiteral("port")).toString(), QStringLiteral("COM1"));
     QCOMPARE(start.value(QStringLiteral("device")).toString(), QStringLiteral("/dev/ttyUSB0"));
     QVERIFY(again.Finish(15000));
+}
+
+void TestAdapters::comWarnings_data()
+{
+    QTest::addColumn<QStringList>("plugged");
+    QTest::addColumn<bool>("unwritable");
+    QTest::addColumn<QString>("warning");
+    QTest::addColumn<QStringList>("targets");
+    QTest::newRow("clones that share a serial number")
+        << QStringList {"clone-a-nolink", "clone-b"} << false
+        << QStringLiteral("the serial number A50285BI is shared by more than one adapter (FT232R USB UART, FTDI): each "
+                          "is known by the USB socket it is plugged into, and keeps its COM number only in that socket")
+        << QStringList {kFt232r, kFt232rTtyUsb1, kNothing, kNothing};
+    // As root, permissions stop nothing: the state folder's place is taken
+    // by a file instead.
+    QTest::newRow("numbers that cannot be kept")
+        << QStringList {"ft232r"} << true
+        << QStringLiteral("the COM numbers cannot be kept (%1/pelagor: Not a directory); they hold for this run only")
+        << QStringList {kFt232r, kNothing, kNothing, kNothing};
+}
+
+// What the lookup warns of is said by the dialog, under its buttons, and by
+// --list-ports: a "Warning: " line on standard error, a warning event in
+// JSON; numbers that cannot be kept are not listed as kept.
+void TestAdapters::comWarnings()
+{
+    QFETCH(QStringList, plugged);
+    QFETCH(bool, unwritable);
+    QFETCH(QString, warning);
+    QFETCH(QStringList, targets);
+    for (const QString &name : plugged)
+        QVERIFY(m_bed->Load(name));
+    const QByteArray state = qgetenv("XDG_STATE_HOME");
+    const QString spoilt = m_home.filePath(QStringLiteral("state-is-a-file"));
+    if (unwritable) {
+        QFile file(spoilt);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        qputenv("XDG_STATE_HOME", QFile::encodeName(spoilt));
+        warning = warning.arg(spoilt);
+    }
+    const auto restore = qScopeGuard([&state] { qputenv("XDG_STATE_HOME", state); });
+
+    CSetupCom dlg;
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QCOMPARE(Targets(dlg), targets);
+    QVERIFY(dlg.Warnings()->isVisible());
+    QCOMPARE(dlg.Warnings()->text(), QStringLiteral("Warning: ") + warning);
+    QVERIFY(dlg.Warnings()->geometry().bottom() < dlg.height());
+    QVERIFY(dlg.Warnings()->heightForWidth(dlg.Warnings()->width()) <= dlg.Warnings()->height());
+    qInfo("Setup COM Port says, under its buttons: %s", qPrintable(dlg.Warnings()->text()));
+
+    const CliResult text = RunCli({QStringLiteral("--list-ports")}, 20000);
+    QVERIFY2(text.finished && text.exitCode == 0, text.err.constData());
+    QCOMPARE(QString::fromUtf8(text.err), QStringLiteral("Warning: ") + warning + QLatin1Char('\n'));
+    QCOMPARE(text.out.contains("for this run only"), unwritable);
+    qInfo("pelagor-cli --list-ports:\n%s%s", text.out.constData(), text.err.constData());
+
+    const CliResult json = RunCli({QStringLiteral("--list-ports"), QStringLiteral("--json")}, 20000);
+    QVERIFY2(json.finished && json.exitCode == 0, json.err.constData());
+    QVERIFY(json.err.isEmpty());
+    const QJsonArray array = QJsonDocument::fromJson(json.out).array();
+    QCOMPARE(array.last().toObject().value(QStringLiteral("event")).toString(), QStringLiteral("warning"));
+    QCOMPARE(array.last().toObject().value(QStringLiteral("text")).toString(), warning);
+    // A number given this run is kept or not; a COM that leads nowhere has
+    // nothing given to lose.
+    for (const QJsonValue &value : array) {
+        const QJsonObject com = value.toObject();
+        if (com.value(QStringLiteral("kind")) == QLatin1String("com"))
+            QCOMPARE(com.value(QStringLiteral("kept")).toBool(),
+                     !unwritable || com.value(QStringLiteral("source")) != QLatin1String("adapter"));
+    }
+}
+
+// Two --list-ports started together on machines that see one new adapter
+// each, beside one already numbered: neither loses the other's number.
+void TestAdapters::listingsAtOnce()
+{
+    // Three machines as the programs see them: each testbed is the one its
+    // program is started in.
+    const auto envOf = [](const CTestbed &bed) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("UMOCKDEV_DIR"), bed.Root());
+        return env;
+    };
+    CTestbed first;
+    QVERIFY(first.Load(QStringLiteral("ft232r")));
+    QVERIFY(first.Load(QStringLiteral("ch340")));
+    CTestbed second;
+    QVERIFY(second.Load(QStringLiteral("two-ft232r")));
+    CTestbed empty;
+    const QProcessEnvironment firstEnv = envOf(first);
+    const QProcessEnvironment secondEnv = envOf(second);
+    const QProcessEnvironment emptyEnv = envOf(empty);
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        QFile::remove(CComStore::DefaultPath());
+        CliResult a;
+        CliResult b;
+        QThread *one = QThread::create([&] { a = RunCli({QStringLiteral("--list-ports")}, 20000, firstEnv); });
+        QThread *two = QThread::create([&] { b = RunCli({QStringLiteral("--list-ports")}, 20000, secondEnv); });
+        one->start();
+        two->start();
+        const bool ended = one->wait(30000) && two->wait(30000);
+        delete one;
+        delete two;
+        QVERIFY(ended);
+        QVERIFY2(a.finished && a.exitCode == 0, a.err.constData());
+        QVERIFY2(b.finished && b.exitCode == 0, b.err.constData());
+        // Nothing plugged in: the COMs kept for the FT232R, the CH340 and
+        // the second FT232R are all there is to list.
+        const CliResult kept = RunCli({QStringLiteral("--list-ports"), QStringLiteral("--json")}, 20000, emptyEnv);
+        int held = 0;
+        for (const QJsonValue &value : QJsonDocument::fromJson(kept.out).array())
+            held += value.toObject().value(QStringLiteral("kept_for")).isString() ? 1 : 0;
+        QVERIFY2(held == 3, qPrintable(QStringLiteral("attempt %1: %2 kept").arg(attempt + 1).arg(held)));
+    }
 }
 
 void TestAdapters::RecordTargets(const QString &name, const QStringList &targets)

@@ -53,9 +53,12 @@ struct ComMap {
     QList<PortListing> ports;
     QList<ComTarget> coms;  // COM1..COM4, in order
     QList<int> numbers;     // for each port, the COM number given to it (0 = COM1), -1: none
-    // What the user should know about this lookup ("the COM numbers cannot be
-    // kept"), worded and terminal-safe; whoever made the lookup reports them.
+    // Worded, terminal-safe: what the one who made the lookup tells the user
+    // ("the COM numbers cannot be kept ...").
     QStringList warnings;
+    // The numbers given are stored for the next lookups; false: they hold
+    // for this run only.
+    bool numbersKept = true;
 
     // The COM that leads to the port at ports[i], numbered or set; -1: none.
     int ComOf(qsizetype i) const;
@@ -63,13 +66,17 @@ struct ComMap {
 
 namespace ComPorts {
 
+// How many COM numbers there are: COM1..COM4.
 inline constexpr unsigned kCount = 4;
 
 // Where COM1..COM4 lead now: the variable PELAGOR_COMn if it is set, else
 // the setting Ports/COMn, else the port the COM number was given to, if it
 // is there; else nowhere. Looks at the ports there now and gives numbers to
-// those that have none yet (which the per-user settings then keep).
+// those that have none yet, which the state file (CComStore) then keeps.
 ComMap Resolve();
+// The same for ports given, with the numbers kept in the state file at
+// storePath (tests, tools).
+ComMap Resolve(const QList<PortListing> &ports, const QString &storePath);
 
 // Why a transfer cannot use com, which leads nowhere, with the COMs that do
 // lead to a port: "leads to no port now; the COM numbers that do: COM1 (...)".

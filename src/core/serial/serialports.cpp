@@ -13,6 +13,7 @@
 #include <sys/sysmacros.h>
 
 #include <algorithm>
+#include <unistd.h>
 
 namespace {
 
@@ -63,7 +64,6 @@ bool NaturalLess(const QString &a, const QString &b)
     return a.size() - i < b.size() - j;
 }
 
-// Where an adapter is plugged in: the socket's name, else its node.
 // True when node's device number ("4:64") is among consoles'.
 bool IsConsoleNode(const QString &node, const QStringList &consoles)
 {
@@ -73,9 +73,17 @@ bool IsConsoleNode(const QString &node, const QStringList &consoles)
     return consoles.contains(QStringLiteral("%1:%2").arg(major(st.st_rdev)).arg(minor(st.st_rdev)));
 }
 
-QString SocketKey(const PortListing &port)
+// A tty that sits on a USB device (its sysfs folder is below one) but that
+// udev has not given USB ids yet: udev is still at work on it, and the next
+// event will bring it whole.
+bool HalfMadeUsbTty(const QString &device)
 {
-    return port.byPath.isEmpty() ? port.device : FileName(port.byPath.first());
+    const QByteArray link = NativeIo::EncodeName(QStringLiteral("/sys/class/tty/") + FileName(device));
+    char target[4096];
+    const ssize_t n = ::readlink(link.constData(), target, sizeof target - 1);
+    if (n <= 0)
+        return false;
+    return QByteArray(target, static_cast<qsizetype>(n)).contains("/usb");
 }
 
 } // namespace
@@ -85,12 +93,24 @@ QString PortListing::Name() const
     return FileName(device);
 }
 
+QString PortListing::SerialKey() const
+{
+    if (!IsAdapter() || serialNumber.isEmpty())
+        return {};
+    return QStringLiteral("usb:%1:%2:%3").arg(UsbHex(vendorId), UsbHex(productId), serialNumber);
+}
+
+QString PortListing::Socket() const
+{
+    return byPath.isEmpty() ? QString() : FileName(byPath.first());
+}
+
 QString PortListing::Identity() const
 {
-    if (IsAdapter() && !serialNumber.isEmpty()) {
+    if (IsAdapter() && !serialNumber.isEmpty() && !(sharedSerial && !byPath.isEmpty())) {
         if (!byId.isEmpty())
             return QStringLiteral("by-id:") + FileName(byId.first());
-        return QStringLiteral("usb:%1:%2:%3").arg(UsbHex(vendorId), UsbHex(productId), serialNumber);
+        return SerialKey();
     }
     // Without a serial number, udev's by-id name is the same for every
     // adapter of one make, so only the socket tells two of them apart.
@@ -101,6 +121,8 @@ QString PortListing::Identity() const
 
 QString PortListing::IdentityText() const
 {
+    if (IsAdapter() && sharedSerial && !byPath.isEmpty())
+        return QStringLiteral("by the socket it is plugged into, as another adapter has its serial number");
     if (IsAdapter() && !serialNumber.isEmpty())
         return QStringLiteral("by its serial number");
     if (IsAdapter() && !byPath.isEmpty())
@@ -152,8 +174,13 @@ void Order(QList<PortListing> &ports)
             return !a.IsAdapter();
         if (!a.IsAdapter())
             return NaturalLess(a.device, b.device);
-        const QString sa = SocketKey(a);
-        const QString sb = SocketKey(b);
+        // Those in a socket by the socket, then those udev made no
+        // by-path link for, by node: a socket's name and a node are not
+        // compared with each other.
+        const QString sa = a.Socket();
+        const QString sb = b.Socket();
+        if (sa.isEmpty() != sb.isEmpty())
+            return sb.isEmpty();
         if (sa != sb)
             return NaturalLess(sa, sb);
         return NaturalLess(a.device, b.device);
@@ -211,6 +238,7 @@ QList<PortListing> Scan()
         port.product = info.description();
         port.serialNumber = info.serialNumber();
         port.console = consoles.contains(port.Name()) || IsConsoleNode(node, consoles);
+        port.complete = port.IsAdapter() || !HalfMadeUsbTty(port.device);
         ports << port;
     }
     Order(ports);

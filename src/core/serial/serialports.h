@@ -19,6 +19,12 @@ struct PortListing {
     // The system console (/proc/consoles): the kernel writes to it and a
     // login may wait on it, so it is given no COM number.
     bool console = false;
+    // udev has finished with it: a USB adapter that udev has not given its
+    // USB ids yet is not complete, and gets no COM number until it is.
+    bool complete = true;
+    // Another adapter has been seen with the same USB ids and serial number
+    // (clones): it is known by its socket, not by the serial number.
+    bool sharedSerial = false;
 
     bool operator==(const PortListing &) const = default;
 
@@ -31,9 +37,14 @@ struct PortListing {
     // whatever node it gets:
     //   "by-id:<name>"          an adapter with a serial number, by udev's by-id name
     //   "usb:vvvv:pppp:<serial>" the same where udev made no by-id link
-    //   "by-path:<name>"        an adapter without a serial number, by the socket it is in
+    //   "by-path:<name>"        an adapter without a serial number, or one whose
+    //                           serial number is shared, by the socket it is in
     //   "node:<device>"         a built-in port, or an adapter udev gave no link
     QString Identity() const;
+    // "usb:vvvv:pppp:<serial>" for an adapter with a serial number; else empty.
+    QString SerialKey() const;
+    // The name of udev's by-path link, which names the socket; empty: none.
+    QString Socket() const;
     // For people: "FT232R USB UART, FTDI, ttyUSB0", "built-in serial port, ttyS0".
     QString Description() const;
     // The same without an adapter's node, which the next plugging may change:
