@@ -192,6 +192,7 @@ void TestComPorts::initTestCase()
     QVERIFY(m_config.isValid());
     // QSettings fixes its search path on first use, so this comes first.
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(m_config.filePath(QStringLiteral("state"))));
 }
 
 void TestComPorts::init()
