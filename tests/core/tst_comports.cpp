@@ -1,7 +1,9 @@
 // COM numbers for the serial ports that are there: which port gets which
-// number and keeps it, how a port is known from one plugging to the next,
-// the order of ports first seen together, and where a COM leads when a
-// variable or a setting names its port. The same on ports that umockdev
+// number and keeps it, how a port is known from one plugging to the next
+// (clones that share a serial number too), when an absent port's number
+// goes on, the order of ports first seen together, the state file that
+// keeps them (written in turn, only when something changed, its troubles
+// said), and where a COM leads when a variable or a setting names its port. The same on ports that umockdev
 // presents as the system would is in tests/adapters.
 
 #include "pseudoterminal.h"
