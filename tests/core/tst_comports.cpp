@@ -1,7 +1,9 @@
 // COM numbers for the serial ports that are there: which port gets which
-// number and keeps it, how a port is known from one plugging to the next,
-// the order of ports first seen together, and where a COM leads when a
-// variable or a setting names its port. The same on ports that umockdev
+// number and keeps it, how a port is known from one plugging to the next
+// (clones that share a serial number too), when an absent port's number
+// goes on, the order of ports first seen together, the state file that
+// keeps them (written in turn, only when something changed, its troubles
+// said), and where a COM leads when a variable or a setting names its port. The same on ports that umockdev
 // presents as the system would is in tests/adapters.
 
 #include "pseudoterminal.h"
@@ -192,6 +194,7 @@ void TestComPorts::initTestCase()
     QVERIFY(m_config.isValid());
     // QSettings fixes its search path on first use, so this comes first.
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(m_config.filePath(QStringLiteral("state"))));
 }
 
 void TestComPorts::init()

@@ -12,7 +12,7 @@ QString NumberGroup(unsigned com)
 
 // The state file is lines of tab-separated fields; a field keeps any text,
 // with %, tab and line breaks written as %25, %09, %0A, %0D.
-QByteArray Field(const QString &text)
+QByteArray StateField(const QString &text)
 {
     QByteArray out;
     for (const char c : text.toUtf8()) {
@@ -27,17 +27,17 @@ QByteArray Field(const QString &text)
     return out;
 }
 
-QString Unfield(const QByteArray &field)
+QString StateUnfield(const QByteArray &field)
 {
     return QString::fromUtf8(QByteArray::fromPercentEncoding(field));
 }
 
-QByteArray Time(const QDateTime &when)
+QByteArray StateTime(const QDateTime &when)
 {
     return when.isValid() ? when.toUTC().toString(Qt::ISODate).toLatin1() : QByteArray("-");
 }
 
-QDateTime ParseTime(const QByteArray &text)
+QDateTime ParseStateTime(const QByteArray &text)
 {
     QDateTime when = QDateTime::fromString(QString::fromLatin1(text), Qt::ISODate);
     return when.isValid() ? when.toUTC() : QDateTime();
@@ -231,13 +231,13 @@ QByteArray CComNumbering::Serialize() const
         const Slot &slot = m_slots[com];
         if (slot.IsFree())
             continue;
-        out += "COM" + QByteArray::number(com + 1) + '\t' + Field(slot.identity) + '\t' + Time(slot.away) + '\t'
-            + Field(slot.socket) + '\t' + Field(slot.label) + '\n';
+        out += "COM" + QByteArray::number(com + 1) + '\t' + StateField(slot.identity) + '\t' + StateTime(slot.away) + '\t'
+            + StateField(slot.socket) + '\t' + StateField(slot.label) + '\n';
     }
     for (const Waiting &entry : m_waiting)
-        out += "waiting\t" + Field(entry.identity) + '\t' + Time(entry.since) + '\n';
+        out += "waiting\t" + StateField(entry.identity) + '\t' + StateTime(entry.since) + '\n';
     for (const QString &key : m_shared)
-        out += "shared\t" + Field(key) + '\n';
+        out += "shared\t" + StateField(key) + '\n';
     return out;
 }
 
@@ -256,19 +256,19 @@ void CComNumbering::Parse(const QByteArray &text)
             if (!ok || number < 1 || number > kCount)
                 continue;
             Slot slot;
-            slot.identity = Unfield(fields.at(1));
+            slot.identity = StateUnfield(fields.at(1));
             if (fields.size() > 2)
-                slot.away = ParseTime(fields.at(2));
+                slot.away = ParseStateTime(fields.at(2));
             if (fields.size() > 3)
-                slot.socket = Unfield(fields.at(3));
+                slot.socket = StateUnfield(fields.at(3));
             if (fields.size() > 4)
-                slot.label = Unfield(fields.at(4));
+                slot.label = StateUnfield(fields.at(4));
             if (!slot.identity.isEmpty() && m_slots[number - 1].IsFree())
                 m_slots[number - 1] = slot;
         } else if (kind == "waiting" && fields.size() >= 2) {
-            m_waiting << Waiting {Unfield(fields.at(1)), fields.size() > 2 ? ParseTime(fields.at(2)) : QDateTime()};
+            m_waiting << Waiting {StateUnfield(fields.at(1)), fields.size() > 2 ? ParseStateTime(fields.at(2)) : QDateTime()};
         } else if (kind == "shared" && fields.size() >= 2) {
-            m_shared << Unfield(fields.at(1));
+            m_shared << StateUnfield(fields.at(1));
         }
     }
 }
@@ -283,7 +283,7 @@ bool CComNumbering::LoadFromSettings(QSettings &settings)
         slot.label = settings.value(QStringLiteral("label")).toString();
         // When it was last seen is all that older versions kept: it counts
         // as gone from then on until a look finds it there.
-        slot.away = ParseTime(settings.value(QStringLiteral("lastSeen")).toString().toLatin1());
+        slot.away = ParseStateTime(settings.value(QStringLiteral("lastSeen")).toString().toLatin1());
         if (!slot.away.isValid())
             slot.away = QDateTime::fromSecsSinceEpoch(0, Qt::UTC);
         settings.endGroup();
