@@ -63,7 +63,9 @@ QStringList ListPortsText(const ComMap &map)
         add(QStringLiteral("serial"), port.serialNumber);
         const int com = map.ComOf(i);
         const int number = map.numbers.value(i, -1);
-        if (com < 0 && number >= 0) {
+        if (com < 0 && port.console) {
+            add(QStringLiteral("COM"), QStringLiteral("none: it is the system console"));
+        } else if (com < 0 && number >= 0) {
             const ComTarget &other = map.coms.at(number);
             add(QStringLiteral("COM"),
                 QStringLiteral("%1 by number, but %2 leads elsewhere").arg(other.Com(), other.origin));
@@ -107,6 +109,7 @@ QJsonArray ListPortsJson(const ComMap &map)
             {QStringLiteral("product"), TextOrNull(port.product)},
             {QStringLiteral("serial_number"), TextOrNull(port.serialNumber)},
             {QStringLiteral("built_in"), !usb},
+            {QStringLiteral("console"), port.console},
             {QStringLiteral("identity"), port.Identity()},
             {QStringLiteral("description"), port.Description()},
             {QStringLiteral("com"), ComOrNull(com)},

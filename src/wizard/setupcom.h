@@ -28,6 +28,11 @@ public:
     // The text beside COM index + 1.
     QLabel *Target(int index) const;
 
+    // What the user should know about the ports beyond the COMs (the
+    // system console, which has no COM number), a line each; hidden when
+    // there is nothing.
+    QLabel *Note() const { return m_note; }
+
     int m_nComPort = 0;
 
 protected:
@@ -42,6 +47,7 @@ private:
     QGroupBox *m_box = nullptr;
     QRadioButton *m_radio[4] = {};
     QLabel *m_target[4] = {};
+    QLabel *m_note = nullptr;
     QPushButton *m_ok = nullptr;
     QPushButton *m_cancel = nullptr;
     CPortWatcher *m_watcher = nullptr;

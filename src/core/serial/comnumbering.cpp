@@ -29,8 +29,15 @@ std::array<int, CComNumbering::kCount> CComNumbering::Assign(const QList<PortLis
     // second counts as a new port.
     QList<int> fresh;
     for (int p = 0; p < ports.size(); ++p) {
-        if (ports.at(p).console) // the kernel's console is no device's port
+        if (ports.at(p).console) {
+            // The kernel's console is no device's port: a number it had is
+            // free again.
+            for (Slot &slot : m_slots) {
+                if (slot.identity == ports.at(p).Identity())
+                    slot = {};
+            }
             continue;
+        }
         const QString identity = ports.at(p).Identity();
         bool kept = false;
         for (std::size_t com = 0; com < kCount && !kept; ++com) {
