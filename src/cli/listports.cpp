@@ -72,7 +72,9 @@ QStringList ListPortsText(const ComMap &map)
         add(QStringLiteral("serial"), port.serialNumber);
         const int com = map.ComOf(i);
         const int number = map.numbers.value(i, -1);
-        if (com < 0 && !port.complete) {
+        if (com < 0 && port.console) {
+            add(QStringLiteral("COM"), QStringLiteral("none: it is the system console"));
+        } else if (com < 0 && !port.complete) {
             add(QStringLiteral("COM"), QStringLiteral("none yet: udev has not finished setting it up"));
         } else if (com < 0 && number >= 0) {
             const ComTarget &other = map.coms.at(number);
@@ -120,6 +122,7 @@ QJsonArray ListPortsJson(const ComMap &map)
             {QStringLiteral("product"), TextOrNull(port.product)},
             {QStringLiteral("serial_number"), TextOrNull(port.serialNumber)},
             {QStringLiteral("built_in"), !usb},
+            {QStringLiteral("console"), port.console},
             {QStringLiteral("identity"), port.Identity()},
             {QStringLiteral("description"), port.Description()},
             {QStringLiteral("com"), ComOrNull(com)},

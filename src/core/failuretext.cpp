@@ -90,6 +90,11 @@ QString ConsolePort(const QString &label)
                           "upgrade").arg(label);
 }
 
+QString ConsoleNotNumbered(const QString &device)
+{
+    return QStringLiteral("%1 is the system console and is given no COM number").arg(device);
+}
+
 QString HistoryUnwritable(const QString &path, const QString &error)
 {
     return QStringLiteral("the upgrade history cannot be written (%1: %2)").arg(path, error);

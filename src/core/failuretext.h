@@ -38,6 +38,11 @@ QString OwnTerminal(const QString &program);
 // login go to it); the upgrade goes on there, as asked.
 QString ConsolePort(const QString &label);
 
+// A port that is the system console, which no COM number leads to, for a
+// listing of the ports: "/dev/ttyS0 is the system console and is given no
+// COM number".
+QString ConsoleNotNumbered(const QString &device);
+
 // The history could not be written; the upgrade goes on.
 QString HistoryUnwritable(const QString &path, const QString &error);
 

@@ -6,7 +6,6 @@
 #include "core/serial/portholders.h"
 #include "core/serial/portnames.h"
 #include "core/serial/serialports.h"
-#include "core/terminaltext.h"
 #include "core/transferrunner.h"
 #include "core/upgradefile.h"
 #include "core/upgradehistory.h"
@@ -84,8 +83,10 @@ PortTarget PortTarget::Of(const UpgradeJob &job, const ComMap &map)
     PortTarget target;
     target.name = job.PortName();
     if (!NamesCom(job)) {
+        // The user's own argument, shown as given (byte for byte, as every
+        // name the user gives is).
         target.path = job.device;
-        target.label = TerminalText::Safe(job.device);
+        target.label = job.device;
     } else {
         const auto index = static_cast<unsigned>(job.port);
         ComTarget com;

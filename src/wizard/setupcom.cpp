@@ -2,6 +2,7 @@
 
 #include "wizard/dialogunits.h"
 #include "wizard/resource.h"
+#include "core/failuretext.h"
 #include "core/serial/comports.h"
 #include "core/serial/portwatcher.h"
 
@@ -10,6 +11,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -65,6 +68,11 @@ CSetupCom::CSetupCom(QWidget *parent)
         m_target[i] = target;
     }
 
+    m_note = new QLabel(this);
+    m_note->setObjectName(QStringLiteral("IDC_NOTE"));
+    m_note->setTextFormat(Qt::PlainText);
+    m_note->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
     m_ok = new QPushButton(QStringLiteral("OK"), this);
     m_ok->setObjectName(QStringLiteral("IDOK"));
     m_ok->setProperty(Res::kIdProperty, Res::IDOK);
@@ -103,6 +111,13 @@ void CSetupCom::ShowTargets()
     const ComMap map = ComPorts::Resolve();
     const DialogUnits du;
     const QFontMetrics metrics(font());
+    // Below the box, a line for each thing to know beyond the COMs.
+    QStringList notes;
+    for (const PortListing &port : map.ports) {
+        if (port.console)
+            notes << TransferText::ConsoleNotNumbered(port.device);
+    }
+    const int noteHeight = static_cast<int>(notes.size()) * 10;
     // The width the longest text needs, in whole dialog units.
     int textWidth = 0;
     for (int i = 0; i < kComs; ++i) {
@@ -110,9 +125,15 @@ void CSetupCom::ShowTargets()
         textWidth = std::max(textWidth, (px * 4 + du.BaseX() - 1) / du.BaseX() + 1);
     }
     textWidth = std::min(textWidth, kMaxText);
+    int noteWidth = 0;
+    for (const QString &line : std::as_const(notes)) {
+        const int px = metrics.horizontalAdvance(line);
+        noteWidth = std::max(noteWidth, (px * 4 + du.BaseX() - 1) / du.BaseX() + 1);
+    }
+    noteWidth = std::min(noteWidth, kTextX + kMaxText + kMargin);
 
     const int boxWidth = std::max(kBoxWidth, kTextX + textWidth + kMargin);
-    const int width = std::max(kWidth, boxWidth + 2 * kMargin);
+    const int width = std::max({kWidth, boxWidth + 2 * kMargin, noteWidth + 2 * kMargin});
     const int boxX = (width - boxWidth) / 2;
     const int shift = (width - kWidth) / 2; // the buttons stay in the middle too
     // Warnings (numbers that cannot be kept, clones) stand under the
@@ -127,12 +148,24 @@ void CSetupCom::ShowTargets()
         const int px = m_warnings->heightForWidth(du.X(width - 2 * kMargin));
         warningHeight = (px * 8 + du.BaseY() - 1) / du.BaseY() + 1;
     }
-    du.SetUpDialog(this, width, warnings.isEmpty() ? kHeight : kHeight + warningHeight + kMargin);
+    du.SetUpDialog(this, width, kHeight + noteHeight + (warnings.isEmpty() ? 0 : warningHeight + kMargin));
     if (!warnings.isEmpty())
-        du.Place(m_warnings, kMargin, kHeight, width - 2 * kMargin, warningHeight);
+        du.Place(m_warnings, kMargin, kHeight + noteHeight, width - 2 * kMargin, warningHeight);
     du.Place(m_box, boxX, 5, boxWidth, 80);
-    du.Place(m_ok, 25 + shift, 95, 50, 14);
-    du.Place(m_cancel, 90 + shift, 95, 50, 14);
+    du.Place(m_note, kMargin, 88, width - 2 * kMargin, noteHeight);
+    du.Place(m_ok, 25 + shift, 95 + noteHeight, 50, 14);
+    du.Place(m_cancel, 90 + shift, 95 + noteHeight, 50, 14);
+    const QString note = notes.join(QLatin1Char('\n'));
+    const QStringList shownNotes = [&] {
+        QStringList lines;
+        for (const QString &line : std::as_const(notes))
+            lines << metrics.elidedText(line, Qt::ElideMiddle, m_note->width());
+        return lines;
+    }();
+    m_note->setText(shownNotes.join(QLatin1Char('\n')));
+    m_note->setToolTip(shownNotes == notes ? QString() : note);
+    m_note->setAccessibleName(note);
+    m_note->setVisible(!notes.isEmpty());
 
     for (int i = 0; i < kComs; ++i) {
         const QString text = map.coms.at(i).Description();

@@ -33,6 +33,11 @@ public:
     // one a line under the buttons; hidden when there are none.
     QLabel *Warnings() const { return m_warnings; }
 
+    // What the user should know about the ports beyond the COMs (the
+    // system console, which has no COM number), a line each; hidden when
+    // there is nothing.
+    QLabel *Note() const { return m_note; }
+
     int m_nComPort = 0;
 
 protected:
@@ -48,6 +53,7 @@ private:
     QRadioButton *m_radio[ComPorts::kCount] = {};
     QLabel *m_target[ComPorts::kCount] = {};
     QLabel *m_warnings = nullptr;
+    QLabel *m_note = nullptr;
     QPushButton *m_ok = nullptr;
     QPushButton *m_cancel = nullptr;
     CPortWatcher *m_watcher = nullptr;

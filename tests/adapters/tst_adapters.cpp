@@ -35,6 +35,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -205,6 +206,7 @@ private slots:
     void comNumbers_data();
     void comNumbers();
     void dialogFollowsPlugging();
+    void systemConsoleNotNumbered();
     void comLeadingNowhere_data();
     void comLeadingNowhere();
     void upgradeThroughSimulatedAdapter();
@@ -222,6 +224,16 @@ private:
         QCOMPARE(qEnvironmentVariable("UMOCKDEV_DIR"), m_bed->Root());
     }
     void RecordTargets(const QString &name, const QStringList &targets);
+    // What the system's list of consoles says, for this process and the
+    // programs it starts.
+    void SetConsoles(const QByteArray &lines)
+    {
+        const QString path = m_home.filePath(QStringLiteral("consoles"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(lines), lines.size());
+        qputenv("PELAGOR_CONSOLES", QFile::encodeName(path));
+    }
 
     QTemporaryDir m_home;
     std::unique_ptr<CTestbed> m_bed;
@@ -242,6 +254,8 @@ void TestAdapters::initTestCase()
 void TestAdapters::init()
 {
     NewTestbed();
+    // This machine's own consoles stay out of it; a test names one.
+    SetConsoles({});
     for (int i = 1; i <= 4; ++i)
         qunsetenv(QStringLiteral("PELAGOR_COM%1").arg(i).toLatin1().constData());
     // No settings at all, as after installing.
@@ -363,6 +377,59 @@ void TestAdapters::dialogFollowsPlugging()
     QVERIFY(dlg.width() >= narrow);
     for (int i = 0; i < 4; ++i)
         QVERIFY(dlg.Target(i)->sizeHint().width() <= dlg.Target(i)->width());
+}
+
+// The built-in UART that is the kernel's console (as /proc/consoles tells):
+// no COM number leads to it, not even on a fresh account, whose COM1 goes
+// to the adapter instead; --list-ports (text and JSON) and the Setup dialog
+// say what it is.
+void TestAdapters::systemConsoleNotNumbered()
+{
+    SetConsoles("ttyS0                -W- (EC p a)    4:64\n");
+    QVERIFY(m_bed->Load(QStringLiteral("builtin-uart")));
+    QVERIFY(m_bed->Load(QStringLiteral("ft232r")));
+    const ComMap map = ComPorts::Resolve();
+    qsizetype uart = -1;
+    for (qsizetype i = 0; i < map.ports.size(); ++i) {
+        if (map.ports.at(i).device == QLatin1String("/dev/ttyS0"))
+            uart = i;
+    }
+    QVERIFY(uart >= 0);
+    QVERIFY(map.ports.at(uart).console);
+    QCOMPARE(map.numbers.at(uart), -1);
+    QCOMPARE(map.ComOf(uart), -1);
+
+    CSetupCom dlg;
+    QCOMPARE(Targets(dlg), (QStringList {kFt232r, kNothing, kNothing, kNothing}));
+    QVERIFY(dlg.Note()->isVisibleTo(&dlg));
+    QCOMPARE(dlg.Note()->text(), QStringLiteral("/dev/ttyS0 is the system console and is given no COM number"));
+    QVERIFY(dlg.Note()->geometry().bottom() < dlg.findChild<QPushButton *>(QStringLiteral("IDOK"))->geometry().top());
+
+    const CliResult text = RunCli({QStringLiteral("--list-ports")}, 20000);
+    QVERIFY2(text.finished && text.exitCode == 0, text.err.constData());
+    QVERIFY2(text.out.contains("  /dev/ttyS0\n    COM:          none: it is the system console\n"), text.out);
+    const CliResult json = RunCli({QStringLiteral("--list-ports"), QStringLiteral("--json")}, 20000);
+    QVERIFY2(json.finished && json.exitCode == 0, json.err.constData());
+    bool listed = false;
+    for (const QJsonValue &value : QJsonDocument::fromJson(json.out).array()) {
+        const QJsonObject port = value.toObject();
+        if (port.value(QStringLiteral("device")).toString() != QLatin1String("/dev/ttyS0"))
+            continue;
+        listed = true;
+        QCOMPARE(port.value(QStringLiteral("console")), QJsonValue(true));
+        QCOMPARE(port.value(QStringLiteral("com")), QJsonValue());
+        QCOMPARE(port.value(QStringLiteral("numbered")), QJsonValue());
+        QCOMPARE(port.value(QStringLiteral("description")).toString(),
+                 QStringLiteral("built-in serial port, ttyS0, the system console"));
+    }
+    QVERIFY2(listed, json.out.constData());
+
+    // Without it, the same machine's UART is COM1 again.
+    SetConsoles({});
+    QSettings settings(AppSettings::kOrganisation, AppSettings::kApplication);
+    settings.clear();
+    settings.sync();
+    QCOMPARE(ComPorts::Resolve().coms.at(0).Description(), kUart);
 }
 
 void TestAdapters::comLeadingNowhere_data()

@@ -469,16 +469,16 @@ void TestCli::listPorts_data()
                         "  COM3 -> /dev/null (set by PELAGOR_COM3)",
                         "  COM4 -> /dev/pelagor-no-such-tty (set in the settings, Ports/COM4), missing"}
         << QByteArrayList {
-               R"({"built_in":true,"by_id":[],"by_path":[],"com":"COM2","complete":true,"description":"built-in serial port, ttyS0",)"
+               R"({"built_in":true,"by_id":[],"by_path":[],"com":"COM2","complete":true,"console":false,"description":"built-in serial port, ttyS0",)"
                R"("device":"/dev/ttyS0","identity":"node:/dev/ttyS0","kind":"port","manufacturer":null,"numbered":"COM2",)"
                R"("product":null,"product_id":null,"serial_number":null,"vendor_id":null})",
                R"({"built_in":false,"by_id":["/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0"],)"
-               R"("by_path":["/dev/serial/by-path/pci-0000:00:14.0-usb-0:2:1.0-port0"],"com":"COM1","complete":true,)"
+               R"("by_path":["/dev/serial/by-path/pci-0000:00:14.0-usb-0:2:1.0-port0"],"com":"COM1","complete":true,"console":false,)"
                R"("description":"FT232R USB UART, FTDI, ttyUSB0","device":"/dev/ttyUSB0",)"
                R"("identity":"by-id:usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0","kind":"port",)"
                R"("manufacturer":"FTDI","numbered":"COM1","product":"FT232R USB UART","product_id":"6001",)"
                R"("serial_number":"A10K1B2C","vendor_id":"0403"})",
-               R"({"built_in":false,"by_id":[],"by_path":[],"com":null,"complete":true,"description":"USB serial adapter 2e8a:000a, ttyACM0",)"
+               R"({"built_in":false,"by_id":[],"by_path":[],"com":null,"complete":true,"console":false,"description":"USB serial adapter 2e8a:000a, ttyACM0",)"
                R"("device":"/dev/ttyACM0","identity":"node:/dev/ttyACM0","kind":"port","manufacturer":null,"numbered":"COM3",)"
                R"("product":null,"product_id":"000a","serial_number":null,"vendor_id":"2e8a"})",
                R"({"com":"COM1","description":"FT232R USB UART, FTDI, ttyUSB0","device":"/dev/ttyUSB0","exists":true,)"

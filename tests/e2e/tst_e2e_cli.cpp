@@ -516,6 +516,9 @@ void TestE2eCli::ownTerminalRefused_data()
     QTest::newRow("standard output") << QStringLiteral("stdout");
     QTest::newRow("standard error") << QStringLiteral("stderr");
     QTest::newRow("/dev/tty") << QStringLiteral("tty");
+    // Every stream redirected away from it, as in a script: only the
+    // terminal that controls the process tells.
+    QTest::newRow("the controlling terminal, streams redirected") << QStringLiteral("controlling");
 }
 
 // The terminal the program runs in, given as its port: refused before it is
@@ -540,10 +543,15 @@ void TestE2eCli::ownTerminalRefused()
         cli.setChildProcessModifier([path]() {
             ::setsid();
             const int fd = ::open(path.constData(), O_RDWR);
-            if (fd >= 0)
+            if (fd >= 0) {
                 ::ioctl(fd, TIOCSCTTY, 0);
+                ::close(fd);
+            }
         });
-        port = QStringLiteral("/dev/tty");
+        if (as == QLatin1String("controlling"))
+            cli.setStandardInputFile(QProcess::nullDevice());
+        else
+            port = QStringLiteral("/dev/tty");
     }
     cli.start(CliPath(), {QStringLiteral("--tick-ms"), QStringLiteral("0"), QStringLiteral("-p"), port,
                           m_strFullImage});
@@ -919,7 +927,8 @@ void TestE2eCli::sharedPortWarned()
         port = Path(QStringLiteral("ttyShared"));
         QFile::remove(port);
         QVERIFY(QFile::link(sim.Device(), port));
-        label = QStringLiteral("%1 (%2)").arg(port, sim.Device());
+        // Named as every other text about the port names it: as given.
+        label = port;
     }
     QStringList args {QStringLiteral("--tick-ms"), QStringLiteral("2"), QStringLiteral("-p"), port, m_strFullImage};
     if (json)

@@ -115,6 +115,8 @@ private:
 void TestCommands::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    // Whatever this machine's consoles are, the dialogs here show none.
+    qputenv("PELAGOR_CONSOLES", "/dev/null");
     for (int i = 1; i <= 4; ++i)
         qputenv(QStringLiteral("PELAGOR_COM%1").arg(i).toLatin1(), QStringLiteral("mem:COM%1").arg(i).toLatin1());
 }

@@ -138,9 +138,17 @@ std::array<int, CComNumbering::kCount> CComNumbering::Assign(QList<PortListing> 
     QSet<QString> present;
     for (int p = 0; p < ports.size(); ++p) {
         const PortListing &port = ports.at(p);
+        if (port.console) {
+            // The kernel's console is no device's port: a number it had is
+            // free again.
+            for (Slot &slot : m_slots) {
+                if (slot.identity == port.Identity())
+                    slot = {};
+            }
+            continue;
+        }
         // Half made: its identity is not known yet, and nothing is kept for it.
-        // The kernel's console is no device's port.
-        if (!port.complete || port.console)
+        if (!port.complete)
             continue;
         const QString identity = port.Identity();
         present.insert(identity);
