@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextDocument>
 
 namespace {
 
@@ -120,7 +121,9 @@ void CSetupCom::ShowTargets()
         du.Place(label, boxX + kTextX, 20 + 15 * i, textWidth, 10);
         const QString shown = metrics.elidedText(text, Qt::ElideMiddle, label->width());
         label->setText(shown);
-        label->setToolTip(shown == text ? QString() : text);
+        // A tooltip that looks like markup is shown as markup: the text
+        // comes from what the adapter says of itself.
+        label->setToolTip(shown == text ? QString() : Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal));
         // A screen reader hears the whole text with the button it belongs to.
         label->setAccessibleName(text);
         m_radio[i]->setAccessibleDescription(text);

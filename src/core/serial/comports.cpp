@@ -3,6 +3,7 @@
 #include "core/nativeio.h"
 #include "core/serial/comnumbering.h"
 #include "core/serial/portnames.h"
+#include "core/terminaltext.h"
 #include "core/usersettings.h"
 
 #include <QSettings>
@@ -43,10 +44,11 @@ QString ComTarget::Description() const
     switch (source) {
     case Source::Adapter:
     case Source::BuiltIn:
-        return port ? port->Description() : target;
+        return port ? port->Description() : TerminalText::Safe(target);
     case Source::Variable:
     case Source::Setting: {
-        QString text = port ? port->Description() : target;
+        // A path set by hand is shown, never obeyed, by the terminal too.
+        QString text = port ? port->Description() : TerminalText::Safe(target);
         text += source == Source::Variable ? QStringLiteral(", set by ") + origin
                                            : QStringLiteral(", set in the settings");
         if (!exists)
@@ -67,18 +69,23 @@ QString ComTarget::SourceText() const
     case Source::Setting:
         return QStringLiteral("set in the settings, ") + origin;
     case Source::Adapter:
+        // The identity is made of the adapter's own strings (udev's by-id
+        // name, its serial number), and the label is read back from the
+        // settings file for a port that is gone.
         return QStringLiteral("given to the adapter %1, known %2: %3")
-            .arg(port ? port->Label() : target, port ? port->IdentityText() : QString(), origin);
+            .arg(port ? port->Label() : TerminalText::Safe(target), port ? port->IdentityText() : QString(),
+                 TerminalText::Safe(origin));
     case Source::BuiltIn:
-        return QStringLiteral("given to the built-in serial port ") + (port ? port->Name() : target);
+        return QStringLiteral("given to the built-in serial port ") + TerminalText::Safe(port ? port->Name() : target);
     case Source::Nothing:
         break;
     }
     if (origin.isEmpty())
         return QStringLiteral("nothing plugged in");
     if (keptFor.isEmpty())
-        return QStringLiteral("nothing plugged in; kept for ") + origin;
-    return QStringLiteral("nothing plugged in; kept for %1 (%2)").arg(keptFor, origin);
+        return QStringLiteral("nothing plugged in; kept for ") + TerminalText::Safe(origin);
+    return QStringLiteral("nothing plugged in; kept for %1 (%2)")
+        .arg(TerminalText::Safe(keptFor), TerminalText::Safe(origin));
 }
 
 QString ComTarget::SourceKey() const
@@ -185,7 +192,7 @@ QString NowhereReason(const ComTarget &com, const QList<ComTarget> &all)
         return QStringLiteral("is not one of COM1 to COM4");
     QString text = QStringLiteral("leads to no port now");
     if (!com.keptFor.isEmpty())
-        text += QStringLiteral(" (it is kept for %1, which is not plugged in)").arg(com.keptFor);
+        text += QStringLiteral(" (it is kept for %1, which is not plugged in)").arg(TerminalText::Safe(com.keptFor));
     QStringList others;
     for (const ComTarget &other : all) {
         if (other.index != com.index && other.LeadsSomewhere() && other.exists)
