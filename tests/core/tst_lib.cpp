@@ -10,6 +10,8 @@
 #include "core/stopsignals.h"
 #include "core/terminaltext.h"
 #include "core/upgradefile.h"
+#include "core/upgradejob.h"
+#include "core/serial/comports.h"
 #include "core/serial/portnames.h"
 #include "core/serial/portsettings.h"
 
@@ -88,6 +90,8 @@ void (*HandlerOf(int sig))(int)
 
 } // namespace
 
+Q_DECLARE_METATYPE(ComTarget)
+
 class TestLib : public QObject
 {
     Q_OBJECT
@@ -119,6 +123,8 @@ private slots:
     void absolutePathKeepsBytes();
     void terminalSafe_data();
     void terminalSafe();
+    void comTextsShownSafe_data();
+    void comTextsShownSafe();
 
     void parseSettings_data();
     void parseSettings();
@@ -654,6 +660,63 @@ void TestLib::terminalSafe()
         QVERIFY2(c.unicode() >= 0x20 && c.unicode() != 0x7f && (c.unicode() < 0x80 || c.unicode() > 0x9f),
                  qPrintable(safe));
     QVERIFY(QStringView(safe).isValidUtf16());
+}
+
+void TestLib::comTextsShownSafe_data()
+{
+    QTest::addColumn<ComTarget>("com");
+    QTest::addColumn<QString>("shown"); // what every text about it that names the outside text shows
+
+    PortListing adapter;
+    adapter.device = QStringLiteral("/dev/ttyUSB0");
+    adapter.vendorId = 0x0403;
+    adapter.productId = 0x6001;
+    adapter.product = QStringLiteral("FT232R\x1b]0;owned\a");
+    adapter.manufacturer = QStringLiteral("FTDI\u009b2J");
+    adapter.serialNumber = QStringLiteral("A1\x1b[2J");
+    ComTarget there;
+    there.source = ComTarget::Source::Adapter;
+    there.origin = adapter.Identity();
+    there.target = adapter.device;
+    there.port = adapter;
+    there.exists = true;
+    QTest::newRow("an adapter that is there") << there << QStringLiteral("FT232R\\x1b]0;owned\\x07, FTDI\\x9b2J");
+
+    // What the settings file says (anyone may write it) comes back as it is.
+    ComTarget kept;
+    kept.origin = QStringLiteral("by-id:usb-FTDI_\x1b[2J");
+    kept.keptFor = QStringLiteral("FT232R\x1b]0;owned\a, FTDI");
+    QTest::newRow("the label kept for an adapter that is gone")
+        << kept << QStringLiteral("FT232R\\x1b]0;owned\\x07, FTDI");
+
+    ComTarget set;
+    set.source = ComTarget::Source::Variable;
+    set.origin = QStringLiteral("PELAGOR_COM1");
+    set.target = QStringLiteral("/tmp/quorvel\x1b[2J");
+    QTest::newRow("a path set by hand") << set << QStringLiteral("/tmp/quorvel\\x1b[2J");
+}
+
+// Text that the adapter, the settings file or a variable chose reaches
+// every text the engine words about a COM, for any front end, as text a
+// terminal shows and never obeys.
+void TestLib::comTextsShownSafe()
+{
+    QFETCH(ComTarget, com);
+    QFETCH(QString, shown);
+    ComTarget other = com;
+    other.index = 1;
+    ComTarget nowhere;
+    nowhere.index = 2;
+    const QStringList texts {com.Description(), com.SourceText(), UpgradeJob::ComLabel(com),
+                             ComPorts::NowhereReason(com.LeadsSomewhere() ? nowhere : com, {com, other, nowhere})};
+    bool named = false;
+    for (const QString &text : texts) {
+        for (const QChar c : text)
+            QVERIFY2(c.unicode() >= 0x20 && c.unicode() != 0x7f && (c.unicode() < 0x80 || c.unicode() > 0x9f),
+                     qPrintable(text));
+        named = named || text.contains(shown);
+    }
+    QVERIFY2(named, qPrintable(texts.join(QLatin1Char('\n'))));
 }
 
 void TestLib::parseSettings_data()
