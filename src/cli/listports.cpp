@@ -140,7 +140,8 @@ void ListPorts(std::FILE *out, bool json)
 {
     const ComMap map = ComPorts::Resolve();
     if (json) {
-        const QByteArray text = QJsonDocument(ListPortsJson(map)).toJson(QJsonDocument::Indented);
+        const QByteArray text =
+            TerminalText::SafeJson(QJsonDocument(ListPortsJson(map)).toJson(QJsonDocument::Indented));
         std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), out);
         return;
     }

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -123,6 +124,8 @@ private slots:
     void absolutePathKeepsBytes();
     void terminalSafe_data();
     void terminalSafe();
+    void jsonShownSafe_data();
+    void jsonShownSafe();
     void comTextsShownSafe_data();
     void comTextsShownSafe();
 
@@ -660,6 +663,34 @@ void TestLib::terminalSafe()
         QVERIFY2(c.unicode() >= 0x20 && c.unicode() != 0x7f && (c.unicode() < 0x80 || c.unicode() > 0x9f),
                  qPrintable(safe));
     QVERIFY(QStringView(safe).isValidUtf16());
+}
+
+void TestLib::jsonShownSafe_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("C1 CSI") << QStringLiteral("a\u009b2J");
+    QTest::newRow("DEL and every C1") << QStringLiteral("\x7f\u0080\u0085\u009f");
+    QTest::newRow("letters whose UTF-8 is near") << QStringLiteral("\u00c2\u0080 caf\u00e9 \u0100 \u00a0");
+    QTest::newRow("ESC, which JSON escapes itself") << QStringLiteral("\x1b]0;owned\a");
+}
+
+// JSON for a terminal carries no control a terminal obeys, and reads back
+// as the very same text.
+void TestLib::jsonShownSafe()
+{
+    QFETCH(QString, text);
+    const QByteArray json =
+        TerminalText::SafeJson(QJsonDocument(QJsonObject {{QStringLiteral("t"), text}}).toJson(QJsonDocument::Compact));
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(json.at(i));
+        QVERIFY2(byte >= 0x20 && byte != 0x7f, json.constData());
+        if (byte == 0xc2 && i + 1 < json.size())
+            QVERIFY2(static_cast<unsigned char>(json.at(i + 1)) >= 0xa0, json.constData());
+    }
+    QJsonParseError error {};
+    const QJsonDocument back = QJsonDocument::fromJson(json, &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(back.object().value(QStringLiteral("t")).toString(), text);
 }
 
 void TestLib::comTextsShownSafe_data()
