@@ -136,6 +136,7 @@ private slots:
     void systemPath();
 
     void stopSignals();
+    void stopSignalReadAtTheEnd();
 
 private:
     QString Write(const QString &name, const QByteArray &bytes);
@@ -871,6 +872,26 @@ void TestLib::stopSignals()
     QVERIFY(HandlerOf(SIGINT) == SIG_IGN);
     QVERIFY(HandlerOf(SIGTERM) == SIG_DFL);
     QVERIFY(HandlerOf(SIGQUIT) == CallerHandler);
+    QCOMPARE(int(g_callerHandlerRan), 0);
+}
+
+// A stop signal that came while no event loop ran to read it is not lost:
+// Release() reads it, once the signals' earlier actions are back.
+void TestLib::stopSignalReadAtTheEnd()
+{
+    struct sigaction saved {};
+    ::sigaction(SIGTERM, nullptr, &saved);
+    const auto restore = qScopeGuard([&] { ::sigaction(SIGTERM, &saved, nullptr); });
+    std::signal(SIGTERM, CallerHandler);
+    CStopSignals stop;
+    QVERIFY(stop.IsActive());
+    QSignalSpy received(&stop, &CStopSignals::received);
+    ::raise(SIGTERM);
+    QCOMPARE(stop.First(), 0);
+    QCOMPARE(stop.Release(), SIGTERM);
+    QCOMPARE(stop.First(), SIGTERM);
+    QCOMPARE(received.size(), 1);
+    QVERIFY(HandlerOf(SIGTERM) == CallerHandler);
     QCOMPARE(int(g_callerHandlerRan), 0);
 }
 

@@ -63,6 +63,30 @@ pid_t ChildOf(pid_t pid)
     return static_cast<pid_t>(children.readAll().trimmed().split(' ').value(0).toLongLong());
 }
 
+// A pipe that holds as much as it can: a program that writes to it waits
+// until the other end reads.
+bool FillPipe(int fd)
+{
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) != 0)
+        return false;
+    const QByteArray filler(4096, 'x');
+    while (::write(fd, filler.constData(), static_cast<std::size_t>(filler.size())) > 0) {
+    }
+    const bool full = errno == EAGAIN;
+    return ::fcntl(fd, F_SETFL, flags) == 0 && full;
+}
+
+// The process waits in a write to a pipe (as the kernel tells it).
+bool WaitsToWrite(pid_t pid)
+{
+    QFile syscall(QStringLiteral("/proc/%1/syscall").arg(pid));
+    if (syscall.open(QIODevice::ReadOnly) && syscall.readAll().startsWith("1 0x2 "))
+        return true;
+    QFile wchan(QStringLiteral("/proc/%1/wchan").arg(pid));
+    return wchan.open(QIODevice::ReadOnly) && wchan.readAll().contains("pipe_write");
+}
+
 } // namespace
 
 class TestE2eCli : public QObject
@@ -83,6 +107,8 @@ private slots:
     void interrupted();
     void interruptedInShell_data();
     void interruptedInShell();
+    void stopSignalWhilePortsFail_data();
+    void stopSignalWhilePortsFail();
     void ignoredStopSignals_data();
     void ignoredStopSignals();
     void upgradeSurvives_data();
@@ -417,6 +443,71 @@ void TestE2eCli::interruptedInShell()
     } else {
         QCOMPARE(bash.exitStatus(), QProcess::NormalExit);
         QVERIFY2(out.endsWith(expected), out);
+    }
+}
+
+void TestE2eCli::stopSignalWhilePortsFail_data()
+{
+    QTest::addColumn<int>("ports");
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("bySignal"); // the program dies by the signal itself; else it exits 130
+
+    QTest::newRow("1 port, SIGINT") << 1 << SIGINT << true;
+    QTest::newRow("2 ports, SIGINT") << 2 << SIGINT << true;
+    QTest::newRow("2 ports, SIGTERM") << 2 << SIGTERM << false;
+}
+
+// A stop signal that comes while every port fails to open, when no event
+// loop runs to read it, still ends the program as that signal asks: a
+// shell loop around it stops instead of going on. The program is held in
+// the middle of telling why the port would not open (standard error is a
+// full pipe) while the signal comes.
+void TestE2eCli::stopSignalWhilePortsFail()
+{
+    QFETCH(int, ports);
+    QFETCH(int, signal);
+    QFETCH(bool, bySignal);
+    QStringList args;
+    for (int k = 0; k < ports; ++k)
+        args << QStringLiteral("-p") << Path(QStringLiteral("no-such-port%1").arg(k));
+    int err[2] = {-1, -1};
+    QCOMPARE(::pipe2(err, O_CLOEXEC), 0);
+    auto closeRead = qScopeGuard([&] { ::close(err[0]); });
+    QVERIFY(FillPipe(err[1]));
+
+    QProcess cli;
+    const int writeEnd = err[1];
+    cli.setChildProcessModifier([writeEnd] { ::dup2(writeEnd, STDERR_FILENO); });
+    cli.start(CliPath(), args << m_strFullImage);
+    const bool started = cli.waitForStarted();
+    ::close(err[1]);
+    QVERIFY(started);
+    const pid_t pid = static_cast<pid_t>(cli.processId());
+    QTRY_VERIFY_WITH_TIMEOUT(WaitsToWrite(pid), 10000);
+    QCOMPARE(::kill(pid, signal), 0);
+
+    // Let it write on, and read what it tells.
+    QByteArray told;
+    QElapsedTimer clock;
+    clock.start();
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(err[0], buffer, sizeof buffer);
+        if (n > 0)
+            told.append(buffer, n);
+        else if (n == 0 || errno != EINTR)
+            break;
+    }
+    QVERIFY(cli.waitForFinished(10000));
+    QVERIFY(clock.elapsed() < 5000);
+    // Told in full, after the filler.
+    QVERIFY2(told.contains("no-such-port0"), told.right(500).constData());
+    if (bySignal) {
+        QCOMPARE(cli.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(cli.exitCode(), signal);
+    } else {
+        QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(cli.exitCode(), 130);
     }
 }
 
