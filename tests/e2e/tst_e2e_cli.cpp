@@ -26,6 +26,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -124,6 +125,8 @@ private slots:
     void terminalProgressLine();
     void listPorts_data();
     void listPorts();
+    void settingsNotAFile_data();
+    void settingsNotAFile();
     void sharedPortWarned_data();
     void sharedPortWarned();
     void portUnavailable_data();
@@ -968,6 +971,62 @@ void TestE2eCli::listPorts()
     QCOMPARE(coms.at(3).value(QStringLiteral("exists")).toBool(), uart);
     QCOMPARE(coms.at(3).value(QStringLiteral("device")).toString(),
              uart ? ttyS : QStringLiteral("/dev/pelagor-no-such-tty-4"));
+}
+
+void TestE2eCli::settingsNotAFile_data()
+{
+    QTest::addColumn<QString>("file"); // under the settings folder
+    QTest::addColumn<bool>("fifo");    // else a directory
+    QTest::addColumn<QString>("why");
+    const QString app = QStringLiteral("Local AppWizard-Generated Applications/Quorvel Upgrade Wizard.conf");
+    QTest::newRow("a FIFO") << app << true << QStringLiteral("not a regular file");
+    QTest::newRow("a directory") << app << false << QStringLiteral("is a directory");
+    QTest::newRow("the organisation's, a FIFO")
+        << QStringLiteral("Local AppWizard-Generated Applications.conf") << true << QStringLiteral("not a regular file");
+}
+
+// Settings that are not a regular file are refused at once, with the
+// reason, as the history is: a FIFO would keep the program waiting for a
+// writer for ever. Without them only a variable says where a COM leads.
+void TestE2eCli::settingsNotAFile()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, fifo);
+    QFETCH(QString, why);
+    QTemporaryDir config;
+    QVERIFY(config.isValid());
+    QVERIFY(QDir(config.path()).mkpath(QStringLiteral("Local AppWizard-Generated Applications")));
+    const QString path = config.filePath(file);
+    if (fifo)
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else
+        QVERIFY(QDir(config.path()).mkdir(file));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    for (int i = 1; i <= 4; ++i)
+        env.remove(QStringLiteral("PELAGOR_COM%1").arg(i));
+    env.insert(QStringLiteral("PELAGOR_COM2"), Path(QStringLiteral("no-such-tty")));
+    const QString reason = QStringLiteral("the settings cannot be read (%1: %2)").arg(path, why);
+
+    QElapsedTimer clock;
+    clock.start();
+    const CliResult list = RunCli({QStringLiteral("--list-ports")}, 10000, env);
+    QVERIFY2(list.finished, "--list-ports waited");
+    QCOMPARE(list.exitCode, 0);
+    const QStringList lines = list.OutLines();
+    QVERIFY2(lines.contains(QStringLiteral("  COM1 -> not known: ") + reason), list.out.constData());
+    QVERIFY2(lines.contains(QStringLiteral("  COM2 -> %1 (set by PELAGOR_COM2), missing").arg(Path(QStringLiteral("no-such-tty")))),
+             list.out.constData());
+
+    const CliResult com = RunCli({QStringLiteral("-p"), QStringLiteral("COM1"), m_strFullImage}, 10000, env);
+    QVERIFY2(com.finished, "-p COM1 waited");
+    QCOMPARE(com.exitCode, 4);
+    QCOMPARE(QString::fromUtf8(com.err),
+             QStringLiteral("Selected COM port unavailable\nCOM1 cannot be looked up: %1\n").arg(reason));
+    QVERIFY(clock.elapsed() < 8000);
+    // Still what it was: nothing was written in its place.
+    QFileInfo after(path);
+    QVERIFY(fifo ? !after.isFile() && after.exists() : after.isDir());
 }
 
 void TestE2eCli::sharedPortWarned_data()

@@ -58,6 +58,8 @@ QString ComTarget::Description() const
     case Source::Nothing:
         break;
     }
+    if (!unknown.isEmpty())
+        return QStringLiteral("not known: ") + unknown;
     return QStringLiteral("nothing plugged in");
 }
 
@@ -80,6 +82,8 @@ QString ComTarget::SourceText() const
     case Source::Nothing:
         break;
     }
+    if (!unknown.isEmpty())
+        return QStringLiteral("not known: ") + unknown;
     if (origin.isEmpty())
         return QStringLiteral("nothing plugged in");
     if (keptFor.isEmpty())
@@ -119,18 +123,27 @@ ComMap Resolve()
     ComMap map;
     map.ports = SerialPorts::Scan();
 
-    QSettings settings(AppSettings::kOrganisation, AppSettings::kApplication);
+    // Settings that cannot be read are not opened at all (QSettings would
+    // wait for ever on a FIFO): then only a variable says where a COM
+    // leads, and nothing is numbered.
+    const QString unreadable = AppSettings::Unreadable();
+    std::optional<QSettings> settings;
+    if (unreadable.isEmpty())
+        settings.emplace(AppSettings::kOrganisation, AppSettings::kApplication);
     std::array<QString, kCount> configured;
     std::array<bool, CComNumbering::kCount> pinned {};
-    for (unsigned i = 0; i < kCount; ++i) {
-        configured[i] = settings.value(ComSetting(i)).toString();
+    for (unsigned i = 0; settings && i < kCount; ++i) {
+        configured[i] = settings->value(ComSetting(i)).toString();
         pinned[i] = !configured[i].isEmpty();
     }
     CComNumbering numbering;
-    numbering.Load(settings);
-    const std::array<int, CComNumbering::kCount> holder =
-        numbering.Assign(map.ports, pinned, QDateTime::currentDateTimeUtc());
-    numbering.Save(settings);
+    std::array<int, CComNumbering::kCount> holder;
+    holder.fill(-1);
+    if (settings) {
+        numbering.Load(*settings);
+        holder = numbering.Assign(map.ports, pinned, QDateTime::currentDateTimeUtc());
+        numbering.Save(*settings);
+    }
     map.numbers = QList<int>(map.ports.size(), -1);
     for (std::size_t i = 0; i < CComNumbering::kCount; ++i) {
         if (holder[i] >= 0)
@@ -159,6 +172,7 @@ ComMap Resolve()
         } else {
             com.origin = numbering.m_slots[i].identity;
             com.keptFor = numbering.m_slots[i].label;
+            com.unknown = unreadable;
         }
         if (com.source == ComTarget::Source::Variable || com.source == ComTarget::Source::Setting) {
             com.exists = PathExists(com.Path());
@@ -190,6 +204,8 @@ QString NowhereReason(const ComTarget &com, const QList<ComTarget> &all)
 {
     if (com.index >= kCount)
         return QStringLiteral("is not one of COM1 to COM4");
+    if (!com.unknown.isEmpty())
+        return QStringLiteral("cannot be looked up: ") + com.unknown;
     QString text = QStringLiteral("leads to no port now");
     if (!com.keptFor.isEmpty())
         text += QStringLiteral(" (it is kept for %1, which is not plugged in)").arg(TerminalText::Safe(com.keptFor));

@@ -31,6 +31,9 @@ struct ComTarget {
     QString keptFor;
     // target is there (a node, a link to one, a pseudo-terminal).
     bool exists = false;
+    // Nothing: why it cannot be known where the COM leads (the settings that
+    // may set it cannot be read), worded; empty when that is known.
+    QString unknown;
 
     QString Com() const;
     bool LeadsSomewhere() const { return !target.isEmpty(); }
