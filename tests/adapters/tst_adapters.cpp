@@ -164,6 +164,18 @@ QStringList Targets(const CSetupCom &dlg)
     return texts;
 }
 
+// The one radio button checked in the dialog (0 = COM1); -1: none, -2: more
+// than one.
+int Checked(const CSetupCom &dlg)
+{
+    int checked = -1;
+    for (int i = 0; i < 4; ++i) {
+        if (dlg.Button(i)->isChecked())
+            checked = checked == -1 ? i : -2;
+    }
+    return checked;
+}
+
 // What --list-ports --json says COM1..COM4 lead to.
 QStringList ListedTargets(const QByteArray &json)
 {
@@ -325,32 +337,46 @@ void TestAdapters::comNumbers()
 }
 
 // The dialog follows adapters as they are plugged in and pulled while it is
-// open, from udev's events.
+// open, from udev's events; the COM checked stays the one chosen, as it was
+// given and as the user clicks it, whatever comes and goes.
 void TestAdapters::dialogFollowsPlugging()
 {
     QVERIFY(m_bed->Load(QStringLiteral("ft232r")));
     CSetupCom dlg;
     dlg.m_nComPort = 1;
-    dlg.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    QCOMPARE(Targets(dlg), (QStringList {kFt232r, kNothing, kNothing, kNothing}));
-    const int narrow = dlg.width();
+    bool ran = false;
+    ModalDriver driver;
+    driver.Then<CSetupCom>([&](CSetupCom *open) {
+        ran = true;
+        QVERIFY(QTest::qWaitForWindowExposed(open));
+        QCOMPARE(Targets(*open), (QStringList {kFt232r, kNothing, kNothing, kNothing}));
+        QCOMPARE(Checked(*open), 1);
+        const int narrow = open->width();
 
-    m_bed->Pull(QStringLiteral("ft232r"));
-    QTRY_COMPARE(dlg.Target(0)->text(), kNothing);
-    QCOMPARE(dlg.Button(0)->accessibleDescription(), kNothing);
+        m_bed->Pull(QStringLiteral("ft232r"));
+        QTRY_COMPARE(open->Target(0)->text(), kNothing);
+        QCOMPARE(open->Button(0)->accessibleDescription(), kNothing);
+        QCOMPARE(Checked(*open), 1);
 
-    QVERIFY(m_bed->Plug(QStringLiteral("ch340")));
-    QTRY_COMPARE(dlg.Target(1)->text(), kCh340);
-    QCOMPARE(dlg.Target(0)->text(), kNothing); // kept for the FT232R
+        QVERIFY(m_bed->Plug(QStringLiteral("ch340")));
+        QTRY_COMPARE(open->Target(1)->text(), kCh340);
+        QCOMPARE(open->Target(0)->text(), kNothing); // kept for the FT232R
+        QCOMPARE(Checked(*open), 1);
 
-    QVERIFY(m_bed->Plug(QStringLiteral("ft232r")));
-    QTRY_COMPARE(Targets(dlg), (QStringList {kFt232r, kCh340, kNothing, kNothing}));
-    // The choice is the user's, whatever comes and goes.
-    QVERIFY(dlg.Button(1)->isChecked() || !dlg.Button(0)->isChecked());
-    QVERIFY(dlg.width() >= narrow);
-    for (int i = 0; i < 4; ++i)
-        QVERIFY(dlg.Target(i)->sizeHint().width() <= dlg.Target(i)->width());
+        // The user's choice now.
+        QTest::mouseClick(open->Button(0), Qt::LeftButton);
+        QCOMPARE(Checked(*open), 0);
+        QVERIFY(m_bed->Plug(QStringLiteral("ft232r")));
+        QTRY_COMPARE(Targets(*open), (QStringList {kFt232r, kCh340, kNothing, kNothing}));
+        QCOMPARE(Checked(*open), 0);
+        QVERIFY(open->width() >= narrow);
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(open->Target(i)->sizeHint().width() <= open->Target(i)->width());
+        open->accept();
+    });
+    QCOMPARE(dlg.exec(), int(QDialog::Accepted));
+    QVERIFY(ran);
+    QCOMPARE(dlg.m_nComPort, 0);
 }
 
 // What an adapter says of itself reaches every text that names its port as
