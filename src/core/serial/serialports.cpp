@@ -84,9 +84,9 @@ QByteArray UnescapeUdev(const QByteArray &encoded)
 }
 
 // What udev keeps of a USB string, as the device gave it: QSerialPortInfo
-// reads udev's other form, with spaces made "_", and as Latin-1, so that a
-// maker who writes "Café" in UTF-8 (as USB's own strings come to us) would
-// be shown "CafÃ©". A byte that is not UTF-8 is kept as DecodeName keeps it
+// reads udev's other form (ID_VENDOR, ID_MODEL: spaces and odd characters
+// made "_") as Latin-1, so that a maker who writes "Café" (USB's strings
+// reach udev as UTF-8) would be shown "CafÃ©". A byte that is not UTF-8 is kept as DecodeName keeps it
 // (and shown as "\xNN" by TerminalText::Safe). Empty when udev has none.
 QString UdevString(udev_device *device, const char *key)
 {
