@@ -108,8 +108,8 @@ private slots:
     void interrupted();
     void interruptedInShell_data();
     void interruptedInShell();
-    void stopSignalWhilePortsFail_data();
-    void stopSignalWhilePortsFail();
+    void stopSignalAtTheEdges_data();
+    void stopSignalAtTheEdges();
     void ignoredStopSignals_data();
     void ignoredStopSignals();
     void upgradeSurvives_data();
@@ -449,28 +449,34 @@ void TestE2eCli::interruptedInShell()
     }
 }
 
-void TestE2eCli::stopSignalWhilePortsFail_data()
+void TestE2eCli::stopSignalAtTheEdges_data()
 {
-    QTest::addColumn<int>("ports");
+    QTest::addColumn<int>("ports");     // 0: one port on which no device answers; else ports that do not exist
     QTest::addColumn<int>("signal");
     QTest::addColumn<bool>("bySignal"); // the program dies by the signal itself; else it exits 130
 
-    QTest::newRow("1 port, SIGINT") << 1 << SIGINT << true;
-    QTest::newRow("2 ports, SIGINT") << 2 << SIGINT << true;
-    QTest::newRow("2 ports, SIGTERM") << 2 << SIGTERM << false;
+    QTest::newRow("1 port fails to open, SIGINT") << 1 << SIGINT << true;
+    QTest::newRow("2 ports fail to open, SIGINT") << 2 << SIGINT << true;
+    QTest::newRow("2 ports fail to open, SIGTERM") << 2 << SIGTERM << false;
+    QTest::newRow("after the last result, SIGINT") << 0 << SIGINT << true;
+    QTest::newRow("after the last result, SIGTERM") << 0 << SIGTERM << false;
 }
 
-// A stop signal that comes while every port fails to open, when no event
-// loop runs to read it, still ends the program as that signal asks: a
-// shell loop around it stops instead of going on. The program is held in
-// the middle of telling why the port would not open (standard error is a
-// full pipe) while the signal comes.
-void TestE2eCli::stopSignalWhilePortsFail()
+// A stop signal that comes when no event loop runs to read it (while every
+// port fails to open, or as the last result is told and the loop ends)
+// still ends the program as that signal asks: a shell loop around it stops
+// instead of going on. The program is held in the middle of telling why its
+// port failed (standard error is a full pipe) while the signal comes.
+void TestE2eCli::stopSignalAtTheEdges()
 {
     QFETCH(int, ports);
     QFETCH(int, signal);
     QFETCH(bool, bySignal);
     QStringList args;
+    CPty silent; // no device behind it: no start byte ever comes
+    QVERIFY(silent.ok());
+    if (ports == 0)
+        args << QStringLiteral("--tick-ms") << QStringLiteral("0") << QStringLiteral("-p") << silent.Path();
     for (int k = 0; k < ports; ++k)
         args << QStringLiteral("-p") << Path(QStringLiteral("no-such-port%1").arg(k));
     int err[2] = {-1, -1};
@@ -504,7 +510,8 @@ void TestE2eCli::stopSignalWhilePortsFail()
     QVERIFY(cli.waitForFinished(10000));
     QVERIFY(clock.elapsed() < 5000);
     // Told in full, after the filler.
-    QVERIFY2(told.contains("no-such-port0"), told.right(500).constData());
+    QVERIFY2(told.contains(ports == 0 ? QByteArray("Cause: ") : QByteArray("no-such-port0")),
+             told.right(500).constData());
     if (bySignal) {
         QCOMPARE(cli.exitStatus(), QProcess::CrashExit);
         QCOMPARE(cli.exitCode(), signal);
