@@ -418,6 +418,12 @@ void TestAdapters::outsideTextShownSafe()
     QCOMPARE(com2.exitCode, 4);
     QVERIFY2(!shownRaw(com2.out + com2.err), com2.err.constData());
     QVERIFY2(com2.err.contains("the COM numbers that do: COM1 (" + kSafeEscapes.toUtf8() + ')'), com2.err.constData());
+    // Several at once: each port's lines and the summary.
+    const CliResult both =
+        RunCli({QStringLiteral("-p"), QStringLiteral("COM1"), QStringLiteral("-p"), QStringLiteral("COM2"), image}, 20000);
+    QCOMPARE(both.exitCode, 4);
+    QVERIFY2(!shownRaw(both.out + both.err), (both.out + both.err).constData());
+    QVERIFY2((both.out + both.err).contains(kSafeEscapes.toUtf8()), (both.out + both.err).constData());
 
     {
         CSetupCom dlg;
