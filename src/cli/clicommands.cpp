@@ -5,6 +5,7 @@
 #include "core/failuretext.h"
 #include "core/nativeio.h"
 #include "core/protocol.h"
+#include "core/terminaltext.h"
 #include "core/upgradehistory.h"
 #include "core/upgradeload.h"
 
@@ -17,6 +18,15 @@ void Line(std::FILE *out, const QString &text)
 {
     // Names come out as the user gave them.
     std::fprintf(out, "%s\n", NativeIo::EncodeName(text).constData());
+}
+
+// Recorded names (the upgrade file's, a port's path) are as anyone chose
+// them: a terminal shows them, never obeys them.
+QStringList SafeCells(QStringList cells)
+{
+    for (QString &cell : cells)
+        cell = TerminalText::Safe(cell);
+    return cells;
 }
 
 } // namespace
@@ -35,7 +45,7 @@ int PrintHistory(const CliOptions &options, std::FILE *out, std::FILE *err)
         return unreadable();
     if (options.json) {
         const auto print = [out](const QJsonObject &entry) {
-            Line(out, QString::fromUtf8(QJsonDocument(entry).toJson(QJsonDocument::Compact)));
+            Line(out, QString::fromUtf8(TerminalText::SafeJson(QJsonDocument(entry).toJson(QJsonDocument::Compact))));
         };
         if (!history.ForEach(print, &error))
             return unreadable();
@@ -45,12 +55,12 @@ int PrintHistory(const CliOptions &options, std::FILE *out, std::FILE *err)
         // The columns' widths first, then the lines.
         QList<qsizetype> widths;
         WidenColumns(widths, HistoryHeading());
-        if (!history.ForEach([&widths](const QJsonObject &entry) { WidenColumns(widths, HistoryRow(entry)); },
+        if (!history.ForEach([&widths](const QJsonObject &entry) { WidenColumns(widths, SafeCells(HistoryRow(entry))); },
                              &error))
             return unreadable();
         Line(out, FormatTableRow(HistoryHeading(), widths));
         const auto print = [out, &widths](const QJsonObject &entry) {
-            Line(out, FormatTableRow(HistoryRow(entry), widths));
+            Line(out, FormatTableRow(SafeCells(HistoryRow(entry)), widths));
         };
         if (!history.ForEach(print, &error))
             return unreadable();

@@ -82,9 +82,9 @@ void CCliUpgrade::CatchSignals()
     connect(m_signals.get(), &CStopSignals::received, this, &CCliUpgrade::OnSignal);
 }
 
-int CCliUpgrade::StopSignal() const
+int CCliUpgrade::ReleaseSignals()
 {
-    return m_signals ? m_signals->First() : 0;
+    return m_signals ? m_signals->Release() : 0;
 }
 
 void CCliUpgrade::OnSignal()

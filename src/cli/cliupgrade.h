@@ -29,8 +29,10 @@ public:
 
     // Runs the whole upgrade; returns the exit status.
     int Run();
-    // The signal that stopped it (0: none). Caught until this object ends.
-    int StopSignal() const;
+    // Stops catching the stop signals and returns the first that came (0:
+    // none), also one that came after the transfers had ended, or while
+    // every port failed to open. Caught from Run() until this is called.
+    int ReleaseSignals();
 
 private:
     void Err(const QString &line);

@@ -2,6 +2,7 @@
 
 #include "core/multiupgrade.h"
 #include "core/nativeio.h"
+#include "core/terminaltext.h"
 #include "core/upgradefile.h"
 
 #include <QJsonArray>
@@ -152,7 +153,7 @@ private:
 
     void Emit(const QJsonObject &event)
     {
-        const QByteArray line = QJsonDocument(event).toJson(QJsonDocument::Compact);
+        const QByteArray line = TerminalText::SafeJson(QJsonDocument(event).toJson(QJsonDocument::Compact));
         std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), m_out);
         std::fputc('\n', m_out);
         std::fflush(m_out);

@@ -118,13 +118,14 @@ QJsonArray ListPortsJson(const ComMap &map)
             {QStringLiteral("by_path"), QJsonArray::fromStringList(port.byPath)},
             {QStringLiteral("vendor_id"), usb ? QJsonValue(UsbId(port.vendorId)) : QJsonValue()},
             {QStringLiteral("product_id"), usb ? QJsonValue(UsbId(port.productId)) : QJsonValue()},
-            {QStringLiteral("manufacturer"), TextOrNull(port.manufacturer)},
-            {QStringLiteral("product"), TextOrNull(port.product)},
-            {QStringLiteral("serial_number"), TextOrNull(port.serialNumber)},
+            // As the adapter gave them, but valid Unicode.
+            {QStringLiteral("manufacturer"), TextOrNull(NativeIo::ValidText(port.manufacturer))},
+            {QStringLiteral("product"), TextOrNull(NativeIo::ValidText(port.product))},
+            {QStringLiteral("serial_number"), TextOrNull(NativeIo::ValidText(port.serialNumber))},
             {QStringLiteral("built_in"), !usb},
             {QStringLiteral("console"), port.console},
             {QStringLiteral("identity"), port.Identity()},
-            {QStringLiteral("description"), port.Description()},
+            {QStringLiteral("description"), NativeIo::ValidText(port.Description())},
             {QStringLiteral("com"), ComOrNull(com)},
             {QStringLiteral("numbered"), ComOrNull(number)},
             {QStringLiteral("complete"), port.complete},
@@ -166,7 +167,8 @@ void ListPorts(std::FILE *out, bool json)
             std::fprintf(stderr, "Warning: %s\n", NativeIo::EncodeName(TerminalText::Safe(warning)).constData());
     }
     if (json) {
-        const QByteArray text = QJsonDocument(ListPortsJson(map)).toJson(QJsonDocument::Indented);
+        const QByteArray text =
+            TerminalText::SafeJson(QJsonDocument(ListPortsJson(map)).toJson(QJsonDocument::Indented));
         std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), out);
         return;
     }

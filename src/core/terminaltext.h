@@ -18,4 +18,11 @@ namespace TerminalText {
 // that a user copies into a setting.
 QString Safe(const QString &text);
 
+// JSON text (UTF-8, as QJsonDocument writes it) for a terminal: QJsonDocument
+// escapes C0 controls but writes DEL and the C1 controls as they are, and a
+// terminal obeys U+009B (CSI) in UTF-8 as it does ESC [. Each is written as
+// its "\u00XX" escape instead, which any JSON reader takes back to the very
+// same text; they can only stand inside strings.
+QByteArray SafeJson(const QByteArray &json);
+
 } // namespace TerminalText

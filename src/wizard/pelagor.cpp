@@ -256,6 +256,13 @@ void CPelagorApp::AddToRecentFileList(const QString &path)
 
 void CPelagorApp::LoadStdProfileSettings()
 {
+    m_recentFiles.clear();
+    // Not read, and not written at the end either, when they cannot be read:
+    // a FIFO in the settings file's place would keep the start waiting.
+    if (const QString why = AppSettings::Unreadable(); !why.isEmpty()) {
+        PrintOut(stderr, QStringLiteral("Warning: %1\n").arg(why));
+        return;
+    }
     QSettings settings(AppSettings::kOrganisation, AppSettings::kApplication);
     settings.beginGroup(kRecentGroup);
     m_recentFiles.clear();
@@ -269,6 +276,8 @@ void CPelagorApp::LoadStdProfileSettings()
 
 void CPelagorApp::SaveStdProfileSettings() const
 {
+    if (!AppSettings::Unreadable().isEmpty())
+        return;
     QSettings settings(AppSettings::kOrganisation, AppSettings::kApplication);
     settings.beginGroup(kRecentGroup);
     for (int i = 1; i <= kRecentFiles; ++i) {

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextDocument>
 
 #include <algorithm>
 
@@ -174,7 +175,13 @@ void CSetupCom::ShowTargets()
         du.Place(label, boxX + kTextX, 20 + 15 * i, textWidth, 10);
         const QString shown = metrics.elidedText(text, Qt::ElideMiddle, label->width());
         label->setText(shown);
-        label->setToolTip(shown == text ? QString() : text);
+        // A tooltip that looks like markup is shown as markup, and the text
+        // comes from what the adapter says of itself: such a text goes as
+        // markup that shows it as it is.
+        QString tip;
+        if (shown != text)
+            tip = Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
+        label->setToolTip(tip);
         // A screen reader hears the whole text with the button it belongs to.
         label->setAccessibleName(text);
         m_radio[i]->setAccessibleDescription(text);

@@ -42,6 +42,7 @@
 #include <QTest>
 #include <QThread>
 #include <QScopeGuard>
+#include <QTextDocument>
 
 #include <cstdlib>
 #include <dlfcn.h>
@@ -62,6 +63,14 @@ const QString kFt232rTtyUsb1 = QStringLiteral("FT232R USB UART, FTDI, ttyUSB1");
 const QString kCh340 = QStringLiteral("USB Serial, ttyUSB1");
 const QString kCh340Moved = QStringLiteral("USB Serial, ttyUSB0");
 const QString kUart = QStringLiteral("built-in serial port, ttyS0");
+const QString kUtf8 = QStringLiteral("USB串口, Café, ttyUSB0");
+// escapes.umockdev: the product string as the adapter gives it, and the maker
+// (FTDI and two bytes that are not UTF-8) as a terminal is shown them.
+const QString kRawProduct = QStringLiteral("<b>FT232R</b> \x1b]0;owned\a\x1b[2J a long product name that the dialog "
+                                           "has to cut in the middle");
+const QString kSafeProduct = QStringLiteral("<b>FT232R</b> \\x1b]0;owned\\x07\\x1b[2J a long product name that "
+                                            "the dialog has to cut in the middle");
+const QString kSafeEscapes = kSafeProduct + QStringLiteral(", FTDI\\xff\\x9b, ttyUSB0");
 
 // A umockdev testbed in this process: what it holds is what /sys, /dev and
 // udev show this process and the programs it starts.
@@ -160,6 +169,18 @@ QStringList Targets(const CSetupCom &dlg)
     return texts;
 }
 
+// The one radio button checked in the dialog (0 = COM1); -1: none, -2: more
+// than one.
+int Checked(const CSetupCom &dlg)
+{
+    int checked = -1;
+    for (int i = 0; i < 4; ++i) {
+        if (dlg.Button(i)->isChecked())
+            checked = checked == -1 ? i : -2;
+    }
+    return checked;
+}
+
 // What --list-ports --json says COM1..COM4 lead to.
 QStringList ListedTargets(const QByteArray &json)
 {
@@ -207,6 +228,7 @@ private slots:
     void comNumbers();
     void dialogFollowsPlugging();
     void systemConsoleNotNumbered();
+    void outsideTextShownSafe();
     void comLeadingNowhere_data();
     void comLeadingNowhere();
     void upgradeThroughSimulatedAdapter();
@@ -296,6 +318,9 @@ void TestAdapters::comNumbers_data()
         << QList<QStringList> {{"builtin-uart"}} << QStringList {kUart, kNothing, kNothing, kNothing};
     QTest::newRow("built-in UART first when seen together")
         << QList<QStringList> {{"ft232r", "builtin-uart"}} << QStringList {kUart, kFt232r, kNothing, kNothing};
+    // udev keeps UTF-8 strings as they are; the by-id link is made from them.
+    QTest::newRow("maker and product in UTF-8")
+        << QList<QStringList> {{"utf8-names"}} << QStringList {kUtf8, kNothing, kNothing, kNothing};
     QTest::newRow("numbers kept from one plugging to the next")
         << QList<QStringList> {{"ft232r"}, {"ch340"}, {"two-ft232r"}}
         << QStringList {kFt232r, kNothing, kFt232rTtyUsb1, kNothing};
@@ -351,32 +376,115 @@ void TestAdapters::comNumbers()
 }
 
 // The dialog follows adapters as they are plugged in and pulled while it is
-// open, from udev's events.
+// open, from udev's events; the COM checked stays the one chosen, as it was
+// given and as the user clicks it, whatever comes and goes.
 void TestAdapters::dialogFollowsPlugging()
 {
     QVERIFY(m_bed->Load(QStringLiteral("ft232r")));
     CSetupCom dlg;
     dlg.m_nComPort = 1;
-    dlg.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    QCOMPARE(Targets(dlg), (QStringList {kFt232r, kNothing, kNothing, kNothing}));
-    const int narrow = dlg.width();
+    bool ran = false;
+    ModalDriver driver;
+    driver.Then<CSetupCom>([&](CSetupCom *open) {
+        ran = true;
+        QVERIFY(QTest::qWaitForWindowExposed(open));
+        QCOMPARE(Targets(*open), (QStringList {kFt232r, kNothing, kNothing, kNothing}));
+        QCOMPARE(Checked(*open), 1);
+        const int narrow = open->width();
 
-    m_bed->Pull(QStringLiteral("ft232r"));
-    QTRY_COMPARE(dlg.Target(0)->text(), kNothing);
-    QCOMPARE(dlg.Button(0)->accessibleDescription(), kNothing);
+        m_bed->Pull(QStringLiteral("ft232r"));
+        QTRY_COMPARE(open->Target(0)->text(), kNothing);
+        QCOMPARE(open->Button(0)->accessibleDescription(), kNothing);
+        QCOMPARE(Checked(*open), 1);
 
-    QVERIFY(m_bed->Plug(QStringLiteral("ch340")));
-    QTRY_COMPARE(dlg.Target(1)->text(), kCh340);
-    QCOMPARE(dlg.Target(0)->text(), kNothing); // kept for the FT232R
+        QVERIFY(m_bed->Plug(QStringLiteral("ch340")));
+        QTRY_COMPARE(open->Target(1)->text(), kCh340);
+        QCOMPARE(open->Target(0)->text(), kNothing); // kept for the FT232R
+        QCOMPARE(Checked(*open), 1);
 
-    QVERIFY(m_bed->Plug(QStringLiteral("ft232r")));
-    QTRY_COMPARE(Targets(dlg), (QStringList {kFt232r, kCh340, kNothing, kNothing}));
-    // The choice is the user's, whatever comes and goes.
-    QVERIFY(dlg.Button(1)->isChecked() || !dlg.Button(0)->isChecked());
-    QVERIFY(dlg.width() >= narrow);
-    for (int i = 0; i < 4; ++i)
-        QVERIFY(dlg.Target(i)->sizeHint().width() <= dlg.Target(i)->width());
+        // The user's choice now.
+        QTest::mouseClick(open->Button(0), Qt::LeftButton);
+        QCOMPARE(Checked(*open), 0);
+        QVERIFY(m_bed->Plug(QStringLiteral("ft232r")));
+        QTRY_COMPARE(Targets(*open), (QStringList {kFt232r, kCh340, kNothing, kNothing}));
+        QCOMPARE(Checked(*open), 0);
+        QVERIFY(open->width() >= narrow);
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(open->Target(i)->sizeHint().width() <= open->Target(i)->width());
+        open->accept();
+    });
+    QCOMPARE(dlg.exec(), int(QDialog::Accepted));
+    QVERIFY(ran);
+    QCOMPARE(dlg.m_nComPort, 0);
+}
+
+// What an adapter says of itself reaches every text that names its port as
+// text that a terminal shows and never obeys, and the dialog as plain text;
+// JSON keeps the exact string. The same when only the label kept for a
+// COM number is left.
+void TestAdapters::outsideTextShownSafe()
+{
+    QVERIFY(m_bed->Load(QStringLiteral("escapes")));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString image = dir.filePath(QStringLiteral("escapes.img"));
+    QVERIFY(WriteFile(image, MakeImage(kFullImageSize, "3A")));
+    const auto shownRaw = [](const QByteArray &text) {
+        return text.contains('\x1b') || text.contains('\a') || text.contains("\xff\x9b");
+    };
+
+    const CliResult json = RunCli({QStringLiteral("--list-ports"), QStringLiteral("--json")}, 20000);
+    QVERIFY2(json.finished && json.exitCode == 0, json.err.constData());
+    const QJsonArray entries = QJsonDocument::fromJson(json.out).array();
+    QVERIFY(!entries.isEmpty());
+    const QJsonObject port = entries.first().toObject();
+    QCOMPARE(port.value(QStringLiteral("product")).toString(), kRawProduct);
+    // Valid Unicode: the bytes that were not UTF-8 as U+FFFD.
+    QCOMPARE(port.value(QStringLiteral("manufacturer")).toString(), QStringLiteral("FTDI\uFFFD\uFFFD"));
+    QCOMPARE(ListedTargets(json.out).first(), kSafeEscapes);
+    const CliResult text = RunCli({QStringLiteral("--list-ports")}, 20000);
+    QVERIFY2(!shownRaw(text.out), text.out.constData());
+    QVERIFY2(text.out.contains("product:      " + kSafeProduct.toUtf8() + '\n'), text.out.constData());
+
+    // The node is a plain file in the testbed: the port will not open.
+    const CliResult com1 = RunCli({QStringLiteral("-p"), QStringLiteral("COM1"), image}, 20000);
+    QVERIFY(com1.finished);
+    QCOMPARE(com1.exitCode, 4);
+    QVERIFY2(!shownRaw(com1.out + com1.err), (com1.out + com1.err).constData());
+    QVERIFY2((com1.out + com1.err).contains("COM1 (/dev/ttyUSB0: " + kSafeEscapes.toUtf8() + ')'),
+             (com1.out + com1.err).constData());
+    const CliResult com2 = RunCli({QStringLiteral("-p"), QStringLiteral("COM2"), image}, 20000);
+    QCOMPARE(com2.exitCode, 4);
+    QVERIFY2(!shownRaw(com2.out + com2.err), com2.err.constData());
+    QVERIFY2(com2.err.contains("the COM numbers that do: COM1 (" + kSafeEscapes.toUtf8() + ')'), com2.err.constData());
+    // Several at once: each port's lines and the summary.
+    const CliResult both =
+        RunCli({QStringLiteral("-p"), QStringLiteral("COM1"), QStringLiteral("-p"), QStringLiteral("COM2"), image}, 20000);
+    QCOMPARE(both.exitCode, 4);
+    QVERIFY2(!shownRaw(both.out + both.err), (both.out + both.err).constData());
+    QVERIFY2((both.out + both.err).contains(kSafeEscapes.toUtf8()), (both.out + both.err).constData());
+
+    {
+        CSetupCom dlg;
+        QCOMPARE(dlg.Target(0)->accessibleName(), kSafeEscapes);
+        // Cut in the middle, with the whole text in its tooltip, as plain
+        // text, though it looks like markup.
+        QVERIFY(dlg.Target(0)->text() != kSafeEscapes);
+        const QString tip = dlg.Target(0)->toolTip();
+        QTextDocument shown;
+        if (Qt::mightBeRichText(tip))
+            shown.setHtml(tip);
+        else
+            shown.setPlainText(tip);
+        QCOMPARE(shown.toPlainText(), kSafeEscapes);
+    }
+
+    // Gone: COM1 is kept for it, by the label the settings keep.
+    m_bed->Pull(QStringLiteral("escapes"));
+    const CliResult kept = RunCli({QStringLiteral("-p"), QStringLiteral("COM1"), image}, 20000);
+    QCOMPARE(kept.exitCode, 4);
+    QVERIFY2(!shownRaw(kept.out + kept.err), kept.err.constData());
+    QVERIFY2(kept.err.contains("kept for <b>FT232R</b> \\x1b]0;owned"), kept.err.constData());
 }
 
 // The built-in UART that is the kernel's console (as /proc/consoles tells):

@@ -7,13 +7,16 @@
 #include "core/serial/comports.h"
 #include "pseudoterminal.h"
 
+#include "cli/clicommands.h"
 #include "core/failuretext.h"
+#include "core/upgradehistory.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -40,6 +43,8 @@ private slots:
     void table();
     void runResult();
     void historyTable();
+    void historyShownSafe_data();
+    void historyShownSafe();
     void listPorts_data();
     void listPorts();
 };
@@ -360,6 +365,59 @@ void TestCli::historyTable()
     const QStringList cells = lines.last().split(QRegularExpression(QStringLiteral("\\s{2,}")));
     QCOMPARE(cells, (QStringList {"2024-03-01 12:00:05", "pelagor", "COM2", "/dev/ttyUSB0", "v2.img", "bbbbbbbbbbbb",
                                   "3A", "failed", "no-block-ack", "7", "104.6"}));
+}
+
+void TestCli::historyShownSafe_data()
+{
+    QTest::addColumn<bool>("json");
+    QTest::newRow("table") << false;
+    QTest::newRow("JSON") << true;
+}
+
+// Names recorded in the history (a file name, a port's path, as anyone may
+// choose them) reach the terminal as text it shows, never obeys; JSON keeps
+// them exact.
+void TestCli::historyShownSafe()
+{
+    QFETCH(bool, json);
+    QTemporaryDir state;
+    QVERIFY(state.isValid());
+    const QByteArray oldState = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
+    const auto restore = qScopeGuard([&] { qputenv("XDG_STATE_HOME", oldState); });
+
+    UpgradeHistory::Entry entry;
+    entry.time = QDateTime::currentDateTimeUtc();
+    entry.program = QStringLiteral("pelagor-cli");
+    entry.port = QStringLiteral("/tmp/port\x1b[2J");
+    entry.device = entry.port;
+    entry.file = QStringLiteral("/srv/\x1b]0;owned\a\u009b2J.img");
+    QString error;
+    QVERIFY2(UpgradeHistory::Append(UpgradeHistory::DefaultPath(), entry, &error), qPrintable(error));
+
+    CliOptions options;
+    options.json = json;
+    std::FILE *out = std::tmpfile();
+    std::FILE *err = std::tmpfile();
+    QVERIFY(out && err);
+    const auto close = qScopeGuard([&] {
+        std::fclose(out);
+        std::fclose(err);
+    });
+    QCOMPARE(PrintHistory(options, out, err), 0);
+    QFile printed;
+    QVERIFY(printed.open(out, QIODevice::ReadOnly));
+    QVERIFY(printed.seek(0));
+    const QByteArray text = printed.readAll();
+    QVERIFY2(!text.contains('\x1b') && !text.contains('\a') && !text.contains("\xc2\x9b"), text.constData());
+    if (json) {
+        const QJsonObject shown = QJsonDocument::fromJson(text).object();
+        QCOMPARE(shown.value(QStringLiteral("file")).toString(), entry.file);
+        QCOMPARE(shown.value(QStringLiteral("port")).toString(), entry.port);
+    } else {
+        QVERIFY2(text.contains("\\x1b]0;owned\\x07\\x9b2J.img"), text.constData());
+        QVERIFY2(text.contains("/tmp/port\\x1b[2J"), text.constData());
+    }
 }
 
 namespace {

@@ -45,10 +45,11 @@ QString ComTarget::Description() const
     switch (source) {
     case Source::Adapter:
     case Source::BuiltIn:
-        return port ? port->Description() : target;
+        return port ? port->Description() : TerminalText::Safe(target);
     case Source::Variable:
     case Source::Setting: {
-        QString text = port ? port->Description() : target;
+        // A path set by hand is shown, never obeyed, by the terminal too.
+        QString text = port ? port->Description() : TerminalText::Safe(target);
         text += source == Source::Variable ? QStringLiteral(", set by ") + origin
                                            : QStringLiteral(", set in the settings");
         if (!exists)
@@ -58,6 +59,8 @@ QString ComTarget::Description() const
     case Source::Nothing:
         break;
     }
+    if (!unknown.isEmpty())
+        return QStringLiteral("not known: ") + unknown;
     return QStringLiteral("nothing plugged in");
 }
 
@@ -69,18 +72,25 @@ QString ComTarget::SourceText() const
     case Source::Setting:
         return QStringLiteral("set in the settings, ") + origin;
     case Source::Adapter:
+        // The identity is made of the adapter's own strings (udev's by-id
+        // name, its serial number), and the label is read back from the
+        // settings file for a port that is gone.
         return QStringLiteral("given to the adapter %1, known %2: %3")
-            .arg(port ? port->Label() : target, port ? port->IdentityText() : QString(), origin);
+            .arg(port ? port->Label() : TerminalText::Safe(target), port ? port->IdentityText() : QString(),
+                 TerminalText::Safe(origin));
     case Source::BuiltIn:
-        return QStringLiteral("given to the built-in serial port ") + (port ? port->Name() : target);
+        return QStringLiteral("given to the built-in serial port ") + TerminalText::Safe(port ? port->Name() : target);
     case Source::Nothing:
         break;
     }
+    if (!unknown.isEmpty())
+        return QStringLiteral("not known: ") + unknown;
     if (origin.isEmpty())
         return QStringLiteral("nothing plugged in");
     if (keptFor.isEmpty())
-        return QStringLiteral("nothing plugged in; kept for ") + origin;
-    return QStringLiteral("nothing plugged in; kept for %1 (%2)").arg(keptFor, origin);
+        return QStringLiteral("nothing plugged in; kept for ") + TerminalText::Safe(origin);
+    return QStringLiteral("nothing plugged in; kept for %1 (%2)")
+        .arg(TerminalText::Safe(keptFor), TerminalText::Safe(origin));
 }
 
 QString ComTarget::SourceKey() const
@@ -208,6 +218,21 @@ ComMap Resolve(const QList<PortListing> &ports, const QString &storePath)
 {
     ComMap map;
     map.ports = ports;
+    map.numbers = QList<int>(map.ports.size(), -1);
+    // Settings that cannot be read are not opened at all (QSettings would
+    // wait for ever on a FIFO): then only a variable says where a COM
+    // leads, and nothing is numbered, so that no COM can lead elsewhere
+    // than the unreadable settings say.
+    const QString unreadable = AppSettings::Unreadable();
+    if (!unreadable.isEmpty()) {
+        for (unsigned i = 0; i < kCount; ++i) {
+            ComTarget com = BuildTarget(i, map, ComSettings {}, -1, CComNumbering::Slot {});
+            if (com.source == ComTarget::Source::Nothing)
+                com.unknown = unreadable;
+            map.coms << com;
+        }
+        return map;
+    }
     QSettings settings(AppSettings::kOrganisation, AppSettings::kApplication);
     const ComSettings set = ReadComSettings(settings);
 
@@ -230,7 +255,6 @@ ComMap Resolve(const QList<PortListing> &ports, const QString &storePath)
     }
     map.warnings << CloneNotes(map.ports);
 
-    map.numbers = QList<int>(map.ports.size(), -1);
     for (unsigned i = 0; i < kCount; ++i) {
         if (holder[i] >= 0)
             map.numbers[holder[i]] = static_cast<int>(i);
@@ -244,9 +268,11 @@ QString NowhereReason(const ComTarget &com, const QList<ComTarget> &all)
 {
     if (com.index >= kCount)
         return QStringLiteral("is not one of COM1 to COM4");
+    if (!com.unknown.isEmpty())
+        return QStringLiteral("cannot be looked up: ") + com.unknown;
     QString text = QStringLiteral("leads to no port now");
     if (!com.keptFor.isEmpty())
-        text += QStringLiteral(" (it is kept for %1, which is not plugged in)").arg(com.keptFor);
+        text += QStringLiteral(" (it is kept for %1, which is not plugged in)").arg(TerminalText::Safe(com.keptFor));
     QStringList others;
     for (const ComTarget &other : all) {
         if (other.index != com.index && other.LeadsSomewhere() && other.exists)

@@ -32,16 +32,19 @@ struct ComTarget {
     QString keptFor;
     // target is there (a node, a link to one, a pseudo-terminal).
     bool exists = false;
+    // Nothing: why it cannot be known where the COM leads (the settings that
+    // may set it cannot be read), worded; empty when that is known.
+    QString unknown;
 
     QString Com() const;
     bool LeadsSomewhere() const { return !target.isEmpty(); }
     // The target as a path (PortNames::SystemPath), empty when none.
     QString Path() const;
-    // For people, beside the COM: "FT232R USB UART, FTDI, ttyUSB0",
+    // For people, terminal-safe, beside the COM: "FT232R USB UART, FTDI, ttyUSB0",
     // "built-in serial port, ttyS0", "nothing plugged in", or a target that
     // is set: "/tmp/quorvel, set by PELAGOR_COM1".
     QString Description() const;
-    // Where the target comes from, in words, for a listing: "set by
+    // Where the target comes from, in words (terminal-safe), for a listing: "set by
     // PELAGOR_COM1", "given to the adapter ... by its serial number", ...
     QString SourceText() const;
     // A word for the source, for JSON: variable, setting, adapter, built-in, none.
@@ -79,7 +82,9 @@ ComMap Resolve();
 ComMap Resolve(const QList<PortListing> &ports, const QString &storePath);
 
 // Why a transfer cannot use com, which leads nowhere, with the COMs that do
-// lead to a port: "leads to no port now; the COM numbers that do: COM1 (...)".
+// lead to a port, terminal-safe: "leads to no port now; the COM numbers that
+// do: COM1 (...)", or "cannot be looked up: the settings cannot be read
+// (...)" when com.unknown says so.
 QString NowhereReason(const ComTarget &com, const QList<ComTarget> &all);
 
 } // namespace ComPorts

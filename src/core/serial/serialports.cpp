@@ -3,6 +3,7 @@
 #include "core/serial/portnames.h"
 
 #include "core/nativeio.h"
+#include "core/terminaltext.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,8 @@
 #include <sys/sysmacros.h>
 
 #include <algorithm>
+#include <cctype>
+#include <libudev.h>
 #include <unistd.h>
 
 namespace {
@@ -62,6 +65,40 @@ bool NaturalLess(const QString &a, const QString &b)
         ++j;
     }
     return a.size() - i < b.size() - j;
+}
+
+// udev's "_ENC" form of a string a USB device gives: every byte that is not
+// a plain character written as "\xNN" (a backslash as "\x5c"), valid UTF-8
+// kept as it is. Back to the bytes; "\x" not followed by two hex digits is
+// taken as it stands.
+QByteArray UnescapeUdev(const QByteArray &encoded)
+{
+    QByteArray bytes;
+    bytes.reserve(encoded.size());
+    const auto hex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+    for (qsizetype i = 0; i < encoded.size(); ++i) {
+        if (encoded.at(i) == '\\' && i + 3 < encoded.size() && encoded.at(i + 1) == 'x' && hex(encoded.at(i + 2))
+            && hex(encoded.at(i + 3))) {
+            bytes += static_cast<char>(encoded.mid(i + 2, 2).toInt(nullptr, 16));
+            i += 3;
+            continue;
+        }
+        bytes += encoded.at(i);
+    }
+    return bytes;
+}
+
+// What udev keeps of a USB string, as the device gave it: QSerialPortInfo
+// reads udev's other form (ID_VENDOR, ID_MODEL: spaces and odd characters
+// made "_") as Latin-1, so that a maker who writes "Café" (USB's strings
+// reach udev as UTF-8) would be shown "CafÃ©". A byte that is not UTF-8 is kept as DecodeName keeps it
+// (and shown as "\xNN" by TerminalText::Safe). Empty when udev has none.
+QString UdevString(udev_device *device, const char *key)
+{
+    const char *value = device ? udev_device_get_property_value(device, key) : nullptr;
+    if (!value)
+        return {};
+    return NativeIo::DecodeName(UnescapeUdev(QByteArray(value))).trimmed();
 }
 
 // True when node's device number ("4:64") is among consoles'.
@@ -130,10 +167,12 @@ QString PortListing::IdentityText() const
     return QStringLiteral("by its node");
 }
 
+// What the adapter says of itself is its own choice: made safe here, where
+// every text for people that names the port starts.
 QString PortListing::Label() const
 {
     if (!IsAdapter())
-        return QStringLiteral("built-in serial port, ") + Name();
+        return QStringLiteral("built-in serial port, ") + TerminalText::Safe(Name());
     QString label = product;
     if (label.isEmpty())
         label = QStringLiteral("USB serial adapter %1:%2").arg(UsbHex(vendorId), UsbHex(productId));
@@ -141,12 +180,12 @@ QString PortListing::Label() const
     // place, which says nothing that the node does not.
     if (!manufacturer.isEmpty() && manufacturer.compare(UsbHex(vendorId), Qt::CaseInsensitive) != 0)
         label += QStringLiteral(", ") + manufacturer;
-    return label;
+    return TerminalText::Safe(label);
 }
 
 QString PortListing::Description() const
 {
-    const QString text = IsAdapter() ? Label() + QStringLiteral(", ") + Name() : Label();
+    const QString text = IsAdapter() ? Label() + QStringLiteral(", ") + TerminalText::Safe(Name()) : Label();
     return console ? text + QStringLiteral(", the system console") : text;
 }
 
@@ -224,6 +263,7 @@ QList<PortListing> Scan()
     const QMap<QString, QStringList> byPath = Links(QStringLiteral("/dev/serial/by-path"));
     const QStringList consoles = Consoles();
     QList<PortListing> ports;
+    udev *context = udev_new();
     for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts()) {
         PortListing port;
         port.device = info.systemLocation();
@@ -237,10 +277,23 @@ QList<PortListing> Scan()
         port.manufacturer = info.manufacturer();
         port.product = info.description();
         port.serialNumber = info.serialNumber();
+        if (port.IsAdapter() && context) {
+            udev_device *device = udev_device_new_from_subsystem_sysname(
+                context, "tty", NativeIo::EncodeName(port.Name()).constData());
+            if (const QString maker = UdevString(device, "ID_VENDOR_ENC"); !maker.isEmpty())
+                port.manufacturer = maker;
+            if (const QString product = UdevString(device, "ID_MODEL_ENC"); !product.isEmpty())
+                port.product = product;
+            if (device)
+                udev_device_unref(device);
+        }
+
         port.console = consoles.contains(port.Name()) || IsConsoleNode(node, consoles);
         port.complete = port.IsAdapter() || !HalfMadeUsbTty(port.device);
         ports << port;
     }
+    if (context)
+        udev_unref(context);
     Order(ports);
     return ports;
 }

@@ -13,6 +13,9 @@ struct PortListing {
     QStringList byPath; // and under /dev/serial/by-path
     int vendorId = -1;  // USB ids; -1 when not a USB device
     int productId = -1;
+    // As the adapter gave them (udev's ID_VENDOR_ENC and ID_MODEL_ENC,
+    // decoded as UTF-8; a byte that is not UTF-8 kept as NativeIo::DecodeName
+    // keeps it): raw, for JSON; Label() and Description() are for people.
     QString manufacturer;
     QString product;
     QString serialNumber;
@@ -45,7 +48,8 @@ struct PortListing {
     QString SerialKey() const;
     // The name of udev's by-path link, which names the socket; empty: none.
     QString Socket() const;
-    // For people: "FT232R USB UART, FTDI, ttyUSB0", "built-in serial port, ttyS0".
+    // For people, terminal-safe (TerminalText::Safe): "FT232R USB UART, FTDI,
+    // ttyUSB0", "built-in serial port, ttyS0".
     QString Description() const;
     // The same without an adapter's node, which the next plugging may change:
     // "FT232R USB UART, FTDI".
