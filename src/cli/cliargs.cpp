@@ -2,30 +2,12 @@
 
 #include "core/nativeio.h"
 #include "core/upgradeview.h"
-#include "core/serial/comports.h"
 #include "core/serial/portnames.h"
 
 #include <QCommandLineParser>
-#include <QDir>
-#include <QFileInfo>
 #include <QRegularExpression>
 
-#include <sys/stat.h>
-
 namespace {
-
-// What makes a device node itself: the device number for a device, the
-// file for anything else, the cleaned path for what does not exist.
-QString NodeIdentity(const QString &node)
-{
-    struct stat st {};
-    if (::stat(NativeIo::EncodeName(node).constData(), &st) == 0) {
-        if (S_ISCHR(st.st_mode))
-            return QStringLiteral("char %1").arg(static_cast<qulonglong>(st.st_rdev));
-        return QStringLiteral("file %1:%2").arg(static_cast<qulonglong>(st.st_dev)).arg(static_cast<qulonglong>(st.st_ino));
-    }
-    return QStringLiteral("path ") + QDir::cleanPath(QFileInfo(node).absoluteFilePath());
-}
 
 bool ParsePort(const QString &value, CliPort &port, QString &error)
 {
@@ -54,13 +36,6 @@ bool ParsePort(const QString &value, CliPort &port, QString &error)
 QString CliPort::Name() const
 {
     return device.isEmpty() ? PortNames::ComName(static_cast<unsigned>(index)) : device;
-}
-
-QString CliPort::Node() const
-{
-    if (!device.isEmpty())
-        return PortNames::SystemPath(device);
-    return ComPorts::Resolve(static_cast<unsigned>(index)).Path();
 }
 
 int ExitStatus(UpgradeRunResult result)
@@ -233,26 +208,4 @@ CliParse ParseCliArgs(const QStringList &arguments, CliOptions &options, QString
     if (!CheckCliFile(parser.positionalArguments(), options, error))
         return CliParse::Error;
     return parser.isSet(set.inspect) ? CliParse::Inspect : CliParse::Run;
-}
-
-QString SamePortTwice(const QList<CliPort> &ports)
-{
-    QStringList seen;
-    for (const CliPort &port : ports) {
-        // A COM that leads nowhere is only itself; its transfer says so.
-        const QString node = port.Node();
-        const QString identity = node.isEmpty() ? QStringLiteral("com ") + port.Name() : NodeIdentity(node);
-        const qsizetype earlier = seen.indexOf(identity);
-        if (earlier >= 0) {
-            const CliPort &first = ports.at(earlier);
-            const QString firstName = first.Name();
-            const QString name = port.Name();
-            if (firstName == name)
-                return QStringLiteral("%1 is named twice; give each port once").arg(name);
-            return QStringLiteral("%1 and %2 are the same device (%3); give each port once")
-                .arg(firstName, name, PortNames::Canonical(node));
-        }
-        seen << identity;
-    }
-    return {};
 }

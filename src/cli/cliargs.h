@@ -11,9 +11,6 @@ struct CliPort {
 
     // As the user wrote it: "COM2" or the path.
     QString Name() const;
-    // The device node it stands for: the path, or where COMn leads (empty
-    // when it leads nowhere).
-    QString Node() const;
 };
 
 // The command line of pelagor-cli, parsed.
@@ -47,7 +44,3 @@ int ExitStatus(UpgradeRunResult result);
 // arguments include the program name first, as QCoreApplication gives them.
 CliParse ParseCliArgs(const QStringList &arguments, CliOptions &options, QString &error);
 QString CliUsage();
-
-// Two of the ports name one device (also through a symlink or COMn pointing
-// at a path given too): the error text, else empty. Opens nothing.
-QString SamePortTwice(const QList<CliPort> &ports);

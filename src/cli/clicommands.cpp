@@ -4,11 +4,25 @@
 
 #include "core/failuretext.h"
 #include "core/protocol.h"
+#include "core/terminaltext.h"
 #include "core/upgradehistory.h"
 #include "core/upgradeload.h"
 
 #include <QJsonDocument>
 #include <QLocale>
+
+namespace {
+
+// Recorded names (the upgrade file's, a port's path) are as anyone chose
+// them: safe before the columns are measured, so that they line up.
+QStringList SafeCells(QStringList cells)
+{
+    for (QString &cell : cells)
+        cell = TerminalText::Safe(cell);
+    return cells;
+}
+
+} // namespace
 
 int PrintHistory(const CliOptions &options, std::FILE *outStream, std::FILE *errStream)
 {
@@ -36,12 +50,12 @@ int PrintHistory(const CliOptions &options, std::FILE *outStream, std::FILE *err
         // The columns' widths first, then the lines.
         QList<qsizetype> widths;
         WidenColumns(widths, HistoryHeading());
-        if (!history.ForEach([&widths](const QJsonObject &entry) { WidenColumns(widths, HistoryRow(entry)); },
+        if (!history.ForEach([&widths](const QJsonObject &entry) { WidenColumns(widths, SafeCells(HistoryRow(entry))); },
                              &error))
             return unreadable();
         out.Line(FormatTableRow(HistoryHeading(), widths));
         const auto print = [&out, &widths](const QJsonObject &entry) {
-            out.Line(FormatTableRow(HistoryRow(entry), widths));
+            out.Line(FormatTableRow(SafeCells(HistoryRow(entry)), widths));
         };
         if (!history.ForEach(print, &error))
             return unreadable();

@@ -31,8 +31,9 @@ void CCliPrinter::Lines(const QStringList &lines) const
 
 void CCliPrinter::Json(const QByteArray &json) const
 {
-    std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), m_stream);
-    if (!json.endsWith('\n'))
+    const QByteArray safe = TerminalText::SafeJson(json);
+    std::fwrite(safe.constData(), 1, static_cast<std::size_t>(safe.size()), m_stream);
+    if (!safe.endsWith('\n'))
         std::fputc('\n', m_stream);
 }
 

@@ -13,7 +13,9 @@
 // terminal must show and never obey: controls come out as visible escapes
 // (TerminalText::SafeAsGiven), a line break in the text starts a line of its
 // own, and a name's bytes come out as the user gave them. JSON goes out as
-// its own exact bytes: it escapes what it carries itself.
+// JSON: it escapes what it carries itself, and the controls it would write
+// as they are (DEL, C1) go as their \u00XX escapes (TerminalText::SafeJson),
+// the same text to any JSON reader.
 class CCliPrinter
 {
 public:
@@ -25,7 +27,7 @@ public:
     // text, each of its lines on a line of its own.
     void Line(const QString &text) const;
     void Lines(const QStringList &lines) const;
-    // One JSON document or record as it is, on a line (or lines) of its own.
+    // One JSON document or record, on a line (or lines) of its own.
     void Json(const QByteArray &json) const;
     void Flush() const;
 

@@ -19,6 +19,13 @@ CCliUpgrade::CCliUpgrade(const CliOptions &options, std::FILE *out, std::FILE *e
     , m_out(out)
     , m_err(err)
 {
+    for (const CliPort &port : std::as_const(m_options.ports)) {
+        UpgradeJob job;
+        job.port = port.index;
+        job.device = port.device;
+        m_jobs << job;
+    }
+    m_ports = RunPorts::LookUp(m_jobs);
 }
 
 CCliUpgrade::~CCliUpgrade() = default;
@@ -37,13 +44,14 @@ int CCliUpgrade::Run()
         Err(TransferText::Warning(warning));
 
     QList<UpgradeJob> jobs;
-    for (const CliPort &port : std::as_const(m_options.ports))
-        jobs << load.Job(port.index, port.device);
-    CMultiUpgrade run(jobs);
-    run.SetTickInterval(m_options.tickMs);
-    run.SetTrace(m_options.trace);
-    if (!m_options.noHistory)
-        run.SetHistory(UpgradeHistory::DefaultPath(), QCoreApplication::applicationName());
+    for (const UpgradeJob &port : std::as_const(m_jobs))
+        jobs << load.Job(port.port, port.device);
+    SessionOptions options;
+    options.program = QCoreApplication::applicationName();
+    options.history = m_options.noHistory ? QString() : UpgradeHistory::DefaultPath();
+    options.tickMs = m_options.tickMs;
+    options.trace = m_options.trace;
+    CMultiUpgrade run(jobs, options, nullptr, &m_ports);
     const std::unique_ptr<CCliView> view =
         MakeCliView(m_options, run, m_out, m_err, ::isatty(::fileno(m_out)) != 0);
     run.AddView(view.get());
@@ -74,9 +82,9 @@ void CCliUpgrade::CatchSignals()
     connect(m_signals.get(), &CStopSignals::received, this, &CCliUpgrade::OnSignal);
 }
 
-int CCliUpgrade::StopSignal() const
+int CCliUpgrade::ReleaseSignals()
 {
-    return m_signals ? m_signals->First() : 0;
+    return m_signals ? m_signals->Release() : 0;
 }
 
 void CCliUpgrade::OnSignal()

@@ -2,11 +2,12 @@
 
 #include "cli/cliargs.h"
 
+#include "core/multiupgrade.h"
+
 #include <QObject>
 #include <cstdio>
 #include <memory>
 
-class CMultiUpgrade;
 class CStopSignals;
 
 // One run of pelagor-cli: loads the upgrade file once, upgrades the device
@@ -18,13 +19,20 @@ class CCliUpgrade final : public QObject
     Q_OBJECT
 
 public:
+    // Looks up where the ports lead, once for the whole run; nothing is
+    // read or opened yet.
     explicit CCliUpgrade(const CliOptions &options, std::FILE *out = stdout, std::FILE *err = stderr);
     ~CCliUpgrade() override;
 
+    // Two of the ports lead to one device: the error text, else empty.
+    QString SameDevice() const { return m_ports.SameDevice(); }
+
     // Runs the whole upgrade; returns the exit status.
     int Run();
-    // The signal that stopped it (0: none). Caught until this object ends.
-    int StopSignal() const;
+    // Stops catching the stop signals and returns the first that came (0:
+    // none), also one that came after the transfers had ended, or while
+    // every port failed to open. Caught from Run() until this is called.
+    int ReleaseSignals();
 
 private:
     void Err(const QString &line);
@@ -32,6 +40,8 @@ private:
     void OnSignal();
 
     CliOptions m_options;
+    QList<UpgradeJob> m_jobs; // where, without what yet
+    RunPorts m_ports;
     std::FILE *m_out;
     std::FILE *m_err;
     CMultiUpgrade *m_run = nullptr; // while Run() runs

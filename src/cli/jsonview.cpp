@@ -3,6 +3,7 @@
 #include "core/failuretext.h"
 #include "core/multiupgrade.h"
 #include "core/nativeio.h"
+#include "core/terminaltext.h"
 #include "core/upgradefile.h"
 
 #include <QJsonArray>

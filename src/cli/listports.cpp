@@ -2,6 +2,7 @@
 
 #include "cli/cliformat.h"
 
+#include "core/failuretext.h"
 #include "core/nativeio.h"
 #include "core/serial/comports.h"
 #include "core/serial/portnames.h"
@@ -22,11 +23,20 @@ QJsonValue ComOrNull(int index)
     return index >= 0 ? QJsonValue(PortNames::ComName(static_cast<unsigned>(index))) : QJsonValue();
 }
 
-QString ComLine(const ComTarget &com)
+// A number given by the numbering that cannot be stored is not claimed as kept.
+bool NumberedForNow(const ComMap &map, const ComTarget &com)
+{
+    return !map.numbersKept
+        && (com.source == ComTarget::Source::Adapter || com.source == ComTarget::Source::BuiltIn);
+}
+
+QString ComLine(const ComMap &map, const ComTarget &com)
 {
     if (!com.LeadsSomewhere())
         return QStringLiteral("  %1 -> %2").arg(com.Com(), com.SourceText());
     QString line = QStringLiteral("  %1 -> %2 (%3)").arg(com.Com(), com.Path(), com.SourceText());
+    if (NumberedForNow(map, com))
+        line += QStringLiteral(", for this run only");
     if (!com.exists)
         return line + QStringLiteral(", missing");
     const QString node = PortNames::Canonical(com.Path());
@@ -61,7 +71,11 @@ QStringList ListPortsText(const ComMap &map)
         add(QStringLiteral("serial"), port.serialNumber);
         const int com = map.ComOf(i);
         const int number = map.numbers.value(i, -1);
-        if (com < 0 && number >= 0) {
+        if (com < 0 && port.console) {
+            add(QStringLiteral("COM"), QStringLiteral("none: it is the system console"));
+        } else if (com < 0 && !port.complete) {
+            add(QStringLiteral("COM"), QStringLiteral("none yet: udev has not finished setting it up"));
+        } else if (com < 0 && number >= 0) {
             const ComTarget &other = map.coms.at(number);
             add(QStringLiteral("COM"),
                 QStringLiteral("%1 by number, but %2 leads elsewhere").arg(other.Com(), other.origin));
@@ -71,13 +85,15 @@ QStringList ListPortsText(const ComMap &map)
             const ComTarget &target = map.coms.at(com);
             const bool numbered = target.source == ComTarget::Source::Adapter
                 || target.source == ComTarget::Source::BuiltIn;
-            const QString how = numbered ? QStringLiteral("numbered ") + port.IdentityText() : target.SourceText();
+            QString how = numbered ? QStringLiteral("numbered ") + port.IdentityText() : target.SourceText();
+            if (NumberedForNow(map, target))
+                how += QStringLiteral(", for this run only");
             add(QStringLiteral("COM"), QStringLiteral("%1, %2").arg(target.Com(), how));
         }
     }
     lines << QStringLiteral("COM ports:");
     for (const ComTarget &com : map.coms)
-        lines << ComLine(com);
+        lines << ComLine(map, com);
     // What a USB device says of itself (and the names udev makes from it,
     // and a setting's path) is its own choice: shown, never obeyed, by the
     // terminal.
@@ -101,14 +117,17 @@ QJsonArray ListPortsJson(const ComMap &map)
             {QStringLiteral("by_path"), QJsonArray::fromStringList(port.byPath)},
             {QStringLiteral("vendor_id"), usb ? QJsonValue(PortListing::UsbHex(port.vendorId)) : QJsonValue()},
             {QStringLiteral("product_id"), usb ? QJsonValue(PortListing::UsbHex(port.productId)) : QJsonValue()},
-            {QStringLiteral("manufacturer"), TextOrNull(port.manufacturer)},
-            {QStringLiteral("product"), TextOrNull(port.product)},
-            {QStringLiteral("serial_number"), TextOrNull(port.serialNumber)},
+            // As the adapter gave them, but valid Unicode.
+            {QStringLiteral("manufacturer"), TextOrNull(NativeIo::ValidText(port.manufacturer))},
+            {QStringLiteral("product"), TextOrNull(NativeIo::ValidText(port.product))},
+            {QStringLiteral("serial_number"), TextOrNull(NativeIo::ValidText(port.serialNumber))},
             {QStringLiteral("built_in"), !usb},
+            {QStringLiteral("console"), port.console},
             {QStringLiteral("identity"), port.Identity()},
-            {QStringLiteral("description"), port.Description()},
+            {QStringLiteral("description"), NativeIo::ValidText(port.Description())},
             {QStringLiteral("com"), ComOrNull(com)},
             {QStringLiteral("numbered"), ComOrNull(number)},
+            {QStringLiteral("complete"), port.complete},
         });
     }
     for (const ComTarget &com : map.coms) {
@@ -122,6 +141,7 @@ QJsonArray ListPortsJson(const ComMap &map)
             {QStringLiteral("description"), NativeIo::ValidText(com.Description())},
             {QStringLiteral("kept_for"), TextOrNull(com.keptFor)},
             {QStringLiteral("exists"), com.exists},
+            {QStringLiteral("kept"), !NumberedForNow(map, com)},
         };
         // A variable or a setting may name a path that is not UTF-8.
         if (com.LeadsSomewhere()) {
@@ -130,15 +150,23 @@ QJsonArray ListPortsJson(const ComMap &map)
         }
         out.append(object);
     }
+    for (const QString &warning : map.warnings) {
+        out.append(QJsonObject {{QStringLiteral("kind"), QStringLiteral("warning")},
+                                {QStringLiteral("event"), QStringLiteral("warning")},
+                                {QStringLiteral("text"), NativeIo::ValidText(warning)}});
+    }
     return out;
 }
 
 void ListPorts(std::FILE *out, bool json)
 {
     const ComMap map = ComPorts::Resolve();
-    const CCliPrinter printer(out);
-    if (json)
-        printer.Json(QJsonDocument(ListPortsJson(map)).toJson(QJsonDocument::Indented));
-    else
-        printer.Lines(ListPortsText(map));
+    if (json) {
+        CCliPrinter(out).Json(QJsonDocument(ListPortsJson(map)).toJson(QJsonDocument::Indented));
+        return;
+    }
+    const CCliPrinter err(stderr);
+    for (const QString &warning : map.warnings)
+        err.Line(TransferText::Warning(TerminalText::Safe(warning)));
+    CCliPrinter(out).Lines(ListPortsText(map));
 }

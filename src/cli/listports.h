@@ -10,8 +10,10 @@ struct ComMap; // core/serial/comports.h
 // COM1..COM4 lead and why.
 QStringList ListPortsText(const ComMap &map);
 // --list-ports --json: one array, every port ("kind": "port") and then
-// every COM ("kind": "com").
+// every COM ("kind": "com"), then a warning event for each of the lookup's
+// warnings ("kind": "warning", "event": "warning", "text").
 QJsonArray ListPortsJson(const ComMap &map);
 
-// Lists the machine's ports on out, as text or as JSON.
+// Lists the machine's ports on out, as text or as JSON; as text, the
+// lookup's warnings go to standard error, each on a "Warning: " line.
 void ListPorts(std::FILE *out, bool json);

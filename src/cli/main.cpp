@@ -61,19 +61,22 @@ int main(int argc, char **argv)
         break;
     }
 
-    // Before anything is opened: the file, or any port.
-    if (const QString same = SamePortTwice(options.ports); !same.isEmpty())
-        return usageError(same);
-
     int status = kExitOk;
     int stoppedBy = 0;
     {
         CCliUpgrade upgrade(options);
+        // Before anything is opened: the file, or any port.
+        if (const QString same = upgrade.SameDevice(); !same.isEmpty())
+            return usageError(same);
         status = upgrade.Run();
-        stoppedBy = upgrade.StopSignal();
+        // Also a signal that came when no event loop was there to read it:
+        // while every port failed to open, or once the results were in.
+        stoppedBy = upgrade.ReleaseSignals();
     }
     // Told, recorded and closed: now end as the signal asks.
-    if (status == kExitInterrupted)
+    if (stoppedBy != 0) {
+        status = kExitInterrupted;
         StopSignals::EndAsStoppedBy(stoppedBy);
+    }
     return status;
 }

@@ -194,6 +194,17 @@ QString OwnTerminal(const QString &program)
     return QStringLiteral("this is the terminal %1 runs in, not a serial port").arg(program);
 }
 
+QString ConsolePort(const QString &label)
+{
+    return QStringLiteral("%1 is the system console: kernel messages or a login prompt on it may disturb the "
+                          "upgrade").arg(label);
+}
+
+QString ConsoleNotNumbered(const QString &device)
+{
+    return QStringLiteral("%1 is the system console and is given no COM number").arg(device);
+}
+
 QString HistoryUnwritable(const QString &path, const QString &error)
 {
     return QStringLiteral("the upgrade history cannot be written (%1: %2)").arg(path, error);

@@ -59,6 +59,15 @@ QStringList SharedPort(const QString &label, const QList<PortHolder> &holders);
 // The port named is the terminal the program runs in.
 QString OwnTerminal(const QString &program);
 
+// The port named is the system console (the kernel's messages and maybe a
+// login go to it); the upgrade goes on there, as asked.
+QString ConsolePort(const QString &label);
+
+// A port that is the system console, which no COM number leads to, for a
+// listing of the ports: "/dev/ttyS0 is the system console and is given no
+// COM number".
+QString ConsoleNotNumbered(const QString &device);
+
 // The history could not be written; the upgrade goes on.
 QString HistoryUnwritable(const QString &path, const QString &error);
 

@@ -1,18 +1,83 @@
 #include "core/multiupgrade.h"
 
+#include "core/nativeio.h"
 #include "core/serial/portholders.h"
+#include "core/terminaltext.h"
 #include "core/upgradesession.h"
 
+#include <QDir>
+#include <QFileInfo>
 
-CMultiUpgrade::CMultiUpgrade(const QList<UpgradeJob> &jobs, IPortBackend *backend)
+#include <algorithm>
+
+#include <sys/stat.h>
+
+
+namespace {
+
+// What makes a device node itself: the device number for a device, the file
+// for anything else, the cleaned path for what does not exist.
+QString NodeIdentity(const QString &node)
 {
+    struct stat st {};
+    if (::stat(NativeIo::EncodeName(node).constData(), &st) == 0) {
+        if (S_ISCHR(st.st_mode))
+            return QStringLiteral("char %1").arg(static_cast<qulonglong>(st.st_rdev));
+        return QStringLiteral("file %1:%2")
+            .arg(static_cast<qulonglong>(st.st_dev))
+            .arg(static_cast<qulonglong>(st.st_ino));
+    }
+    return QStringLiteral("path ") + QDir::cleanPath(QFileInfo(node).absoluteFilePath());
+}
+
+} // namespace
+
+RunPorts RunPorts::LookUp(const QList<UpgradeJob> &jobs)
+{
+    RunPorts ports;
+    // Only a COM needs the ports there and the numbers: one look for all.
+    const bool com = std::any_of(jobs.cbegin(), jobs.cend(), [](const UpgradeJob &job) {
+        return job.device.isEmpty();
+    });
+    if (com)
+        ports.map = ComPorts::Resolve();
+    for (const UpgradeJob &job : jobs)
+        ports.targets << PortTarget::Of(job, ports.map);
+    return ports;
+}
+
+QString RunPorts::SameDevice() const
+{
+    QStringList seen;
+    for (const PortTarget &target : targets) {
+        const QString identity =
+            target.node.isEmpty() ? QStringLiteral("com ") + target.name : NodeIdentity(target.node);
+        const qsizetype earlier = seen.indexOf(identity);
+        if (earlier >= 0) {
+            const QString first = targets.at(earlier).name;
+            if (first == target.name)
+                return QStringLiteral("%1 is named twice; give each port once").arg(TerminalText::Safe(first));
+            return QStringLiteral("%1 and %2 are the same device (%3); give each port once")
+                .arg(TerminalText::Safe(first), TerminalText::Safe(target.name), TerminalText::Safe(target.node));
+        }
+        seen << identity;
+    }
+    return {};
+}
+
+CMultiUpgrade::CMultiUpgrade(const QList<UpgradeJob> &jobs, const SessionOptions &options, IPortBackend *backend,
+                             const RunPorts *ports)
+{
+    const RunPorts own = ports ? RunPorts {} : RunPorts::LookUp(jobs);
+    const RunPorts &lookup = ports ? *ports : own;
+    m_lookupWarnings = lookup.map.warnings;
     m_ports.reserve(static_cast<std::size_t>(jobs.size()));
     for (const UpgradeJob &job : jobs) {
         Slot slot;
         slot.job = job;
-        slot.session = std::make_unique<CUpgradeSession>(job, backend);
-        slot.device = slot.session->Node();
-        slot.label = slot.session->Label();
+        slot.session = std::make_unique<CUpgradeSession>(job, options, backend);
+        // The run's one lookup: no session looks again.
+        slot.target = slot.session->Resolve(&lookup.map);
         m_ports.push_back(std::move(slot));
     }
     for (int port = 0; port < Count(); ++port)
@@ -26,36 +91,14 @@ const UpgradeJob &CMultiUpgrade::Job(int port) const
     return At(port).job;
 }
 
-const CTransferRunner *CMultiUpgrade::Runner(int port) const
+void CMultiUpgrade::Warn(const QString &text)
 {
-    const Slot &slot = At(port);
-    return slot.session ? &slot.session->Runner() : nullptr;
-}
-
-void CMultiUpgrade::SetTickInterval(int ms)
-{
-    for (Slot &slot : m_ports) {
-        if (slot.session)
-            slot.session->SetTickInterval(ms);
-    }
-}
-
-void CMultiUpgrade::SetTrace(bool on)
-{
-    for (Slot &slot : m_ports) {
-        if (slot.session)
-            slot.session->SetTrace(on);
-    }
-}
-
-void CMultiUpgrade::SetHistory(const QString &path, const QString &program)
-{
-    for (Slot &slot : m_ports) {
-        if (slot.session) {
-            slot.session->SetHistory(path);
-            slot.session->SetProgram(program);
-        }
-    }
+    // Once a run: the upgrades go on regardless.
+    if (m_warned.contains(text))
+        return;
+    m_warned.insert(text);
+    for (IUpgradeView *view : m_views)
+        view->Warning(text);
 }
 
 void CMultiUpgrade::Connect(int port)
@@ -87,14 +130,7 @@ void CMultiUpgrade::Connect(int port)
         for (IUpgradeView *view : m_views)
             view->OpenNote(port, text);
     });
-    connect(session, &CUpgradeSession::warning, this, [this](const QString &text) {
-        // Once a run: the upgrades go on regardless.
-        if (m_bHistoryWarned)
-            return;
-        m_bHistoryWarned = true;
-        for (IUpgradeView *view : m_views)
-            view->Warning(text);
-    });
+    connect(session, &CUpgradeSession::warning, this, &CMultiUpgrade::Warn);
     connect(session, &CUpgradeSession::frameSent, this, [this, port](quint64 tick, const QByteArray &bytes) {
         for (IUpgradeView *view : m_views)
             view->Traffic(port, tick, '>', bytes);
@@ -110,6 +146,8 @@ void CMultiUpgrade::Connect(int port)
 UpgradeRunResult CMultiUpgrade::Run()
 {
     m_nRunning = Count();
+    for (const QString &text : std::as_const(m_lookupWarnings))
+        Warn(text);
     for (int port = 0; port < Count(); ++port) {
         for (IUpgradeView *view : m_views)
             view->Starting(port);
@@ -117,11 +155,7 @@ UpgradeRunResult CMultiUpgrade::Run()
         At(port).opened = At(port).session->Open();
     }
     // Nothing has been sent yet: the first tick comes from the loop.
-    WarnShared();
-    for (Slot &slot : m_ports) {
-        if (slot.session)
-            slot.session->Run();
-    }
+    RunOpened();
     if (m_nRunning > 0)
         m_loop.exec();
     // Whatever is still open closes here.
@@ -130,7 +164,7 @@ UpgradeRunResult CMultiUpgrade::Run()
     return Result();
 }
 
-void CMultiUpgrade::WarnShared()
+void CMultiUpgrade::RunOpened()
 {
     // One look at the processes for all the ports that opened.
     QList<int> opened;
@@ -144,7 +178,7 @@ void CMultiUpgrade::WarnShared()
     }
     const QList<QList<PortHolder>> holders = PortHolders::FindEach(devices);
     for (qsizetype i = 0; i < opened.size(); ++i)
-        At(opened.at(i)).session->ReportShared(holders.at(i));
+        At(opened.at(i)).session->Run(&holders.at(i));
 }
 
 bool CMultiUpgrade::Stop()

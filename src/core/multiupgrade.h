@@ -1,18 +1,34 @@
 #pragma once
 
+#include "core/serial/comports.h"
 #include "core/upgradejob.h"
+#include "core/upgradesession.h"
 #include "core/upgradeview.h"
 
 #include <QEventLoop>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <memory>
 #include <vector>
 
-class CTransferRunner;
-class CUpgradeSession;
 class IPortBackend;
+
+// Where each port of a several-port run leads, from one lookup for all of
+// them (none when only paths are named), made before anything is read or
+// opened.
+struct RunPorts {
+    ComMap map;
+    QList<PortTarget> targets; // one for each job, in order
+
+    static RunPorts LookUp(const QList<UpgradeJob> &jobs);
+    // Two of the ports lead to one device (the same path twice, a symlink
+    // and its node, a COM leading to a path named too): the error text,
+    // else empty. A COM that leads nowhere is only itself: its transfer
+    // says so.
+    QString SameDevice() const;
+};
 
 // Upgrades one device on each of several ports at once, in one event loop:
 // one session per device, each with its own port and its own tick timer,
@@ -23,16 +39,12 @@ class CMultiUpgrade final : public QObject
     Q_OBJECT
 
 public:
-    // One job per device, in order. backend null: real serial ports.
-    explicit CMultiUpgrade(const QList<UpgradeJob> &jobs, IPortBackend *backend = nullptr);
+    // One job per device, in order, each run with options. ports: the
+    // lookup made for these jobs (RunPorts::LookUp()); null: the run makes
+    // it, once for all its sessions. backend null: real serial ports.
+    CMultiUpgrade(const QList<UpgradeJob> &jobs, const SessionOptions &options, IPortBackend *backend = nullptr,
+                  const RunPorts *ports = nullptr);
     ~CMultiUpgrade() override;
-
-    void SetTickInterval(int ms);
-    // Reports traffic to the views (only then: tracing every block costs).
-    void SetTrace(bool on);
-    // Appends each attempt that opens its port to this history file, as
-    // program; empty path: no history.
-    void SetHistory(const QString &path, const QString &program);
     // Views are told in the order added; they must outlive the run.
     void AddView(IUpgradeView *view) { m_views.push_back(view); }
 
@@ -47,12 +59,9 @@ public:
     // The port as the user named it.
     QString Name(int port) const { return Job(port).PortName(); }
     // The device node the port stands for.
-    const QString &Device(int port) const { return At(port).device; }
+    const QString &Device(int port) const { return At(port).target.node; }
     // The port for people: the path given, or the COM with where it leads.
-    const QString &Label(int port) const { return At(port).label; }
-    // The port's runner, for a test or tool that listens to it; null once
-    // its transfer has ended and its port has been let go.
-    const CTransferRunner *Runner(int port) const;
+    const QString &Label(int port) const { return At(port).target.label; }
     // How the port's transfer ended, and how long it ran from opening the
     // port; a default outcome and 0 while it runs.
     const TransferOutcome &Outcome(int port) const { return At(port).outcome; }
@@ -64,10 +73,12 @@ public:
     UpgradeRunResult Result() const;
 
 private:
+    // Tests reach each session's runner here: see tests/support/sessionprobe.h.
+    friend class CSessionProbe;
+
     struct Slot {
         UpgradeJob job;
-        QString device;
-        QString label;
+        PortTarget target;
         std::unique_ptr<CUpgradeSession> session; // gone once its transfer has ended
         TransferOutcome outcome;
         qint64 elapsedMs = 0;
@@ -78,14 +89,17 @@ private:
     const Slot &At(int port) const { return m_ports.at(static_cast<std::size_t>(port)); }
     Slot &At(int port) { return m_ports.at(static_cast<std::size_t>(port)); }
     void Connect(int port);
-    // Tells the views about every opened port whose device others have open.
-    void WarnShared();
+    // Runs every session that opened, after one look for all of them at
+    // the programs that hold their devices too.
+    void RunOpened();
+    void Warn(const QString &text);
     void OnFinished(int port, const TransferOutcome &outcome);
 
     std::vector<Slot> m_ports;
     std::vector<IUpgradeView *> m_views;
     QEventLoop m_loop;
     int m_nRunning = 0;
+    QStringList m_lookupWarnings;
     bool m_bInterrupted = false;
-    bool m_bHistoryWarned = false;
+    QSet<QString> m_warned; // each warning once a run, however many sessions give it
 };

@@ -44,13 +44,29 @@ CStopSignals::~CStopSignals()
 {
     if (!m_bActive)
         return;
-    for (std::size_t i = 0; i < std::size(kSignals); ++i) {
-        if (m_caught[i])
-            ::sigaction(kSignals[i], &m_old[i], nullptr);
+    if (!m_bReleased) {
+        for (std::size_t i = 0; i < std::size(kSignals); ++i) {
+            if (m_caught[i])
+                ::sigaction(kSignals[i], &m_old[i], nullptr);
+        }
     }
     ::close(g_stopPipe[0]);
     ::close(g_stopPipe[1]);
     g_stopPipe[0] = g_stopPipe[1] = -1;
+}
+
+int CStopSignals::Release()
+{
+    if (!m_bActive || m_bReleased)
+        return m_nFirst;
+    m_bReleased = true;
+    for (std::size_t i = 0; i < std::size(kSignals); ++i) {
+        if (m_caught[i])
+            ::sigaction(kSignals[i], &m_old[i], nullptr);
+    }
+    // The handler cannot run any more: whatever it wrote is in the pipe.
+    OnReadable();
+    return m_nFirst;
 }
 
 void CStopSignals::OnReadable()

@@ -28,6 +28,15 @@ public:
     bool IsActive() const { return m_bActive; }
     // The first stop signal that came; 0 while none has.
     int First() const { return m_nFirst; }
+    // Stops catching them, however the run ended: their earlier actions come
+    // back first, so that one sent from now on does what it would have done
+    // without this object, and then one that came while the event loop was
+    // not running to read it (every port failed to open before the loop
+    // started, or the last result came and the loop ended) is read, and
+    // counts. Returns First(). What stops a program must never be lost at
+    // its edges: the program would end as if nobody had asked it to stop,
+    // and a shell loop around it would go on.
+    int Release();
 
     static constexpr int kSignals[] = {SIGINT, SIGTERM, SIGQUIT};
 
@@ -40,6 +49,7 @@ private:
     struct sigaction m_old[std::size(kSignals)] {};
     bool m_caught[std::size(kSignals)] {};
     bool m_bActive = false;
+    bool m_bReleased = false;
     int m_nFirst = 0;
 };
 

@@ -64,4 +64,28 @@ QString SafeAsGiven(const QString &text)
     return MakeSafe(text, true);
 }
 
+QByteArray SafeJson(const QByteArray &json)
+{
+    QByteArray out;
+    out.reserve(json.size());
+    const auto escape = [&out](unsigned value) {
+        out += "\\u00";
+        out += QByteArray::number(value, 16).rightJustified(2, '0');
+    };
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(json.at(i));
+        const auto next = i + 1 < json.size() ? static_cast<unsigned char>(json.at(i + 1)) : 0u;
+        if (byte == 0x7F) {
+            escape(byte);
+        } else if (byte == 0xC2 && next >= 0x80 && next <= 0x9F) {
+            // U+0080..U+009F: in UTF-8 always these two bytes.
+            escape(next);
+            ++i;
+        } else {
+            out += json.at(i);
+        }
+    }
+    return out;
+}
+
 } // namespace TerminalText

@@ -23,4 +23,11 @@ QString Safe(const QString &text);
 // (0x80 to 0x9F), which is escaped as Safe does.
 QString SafeAsGiven(const QString &text);
 
+// JSON text (UTF-8, as QJsonDocument writes it) for a terminal: QJsonDocument
+// escapes C0 controls but writes DEL and the C1 controls as they are, and a
+// terminal obeys U+009B (CSI) in UTF-8 as it does ESC [. Each is written as
+// its "\u00XX" escape instead, which any JSON reader takes back to the very
+// same text; they can only stand inside strings.
+QByteArray SafeJson(const QByteArray &json);
+
 } // namespace TerminalText

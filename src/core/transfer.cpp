@@ -34,9 +34,7 @@ void CTransfer::SetJob(const UpgradeJob &job)
 bool CTransfer::Start()
 {
     const unsigned index = static_cast<unsigned>(m_nPort);
-    const int opened = m_strDevice.isEmpty()
-        ? m_uart->Open(index, QByteArray(PORT_SETTINGS))
-        : m_uart->OpenDevice(index, m_strDevice, QByteArray(PORT_SETTINGS));
+    const int opened = m_uart->OpenDevice(index, m_strDevice, QByteArray(PORT_SETTINGS));
 
     m_nState = TransferState::PowerPrompt;
     m_nTimeout = 0;

@@ -26,13 +26,13 @@ public:
     CTransfer(const CTransfer &) = delete;
     CTransfer &operator=(const CTransfer &) = delete;
 
-    // What to send and where, before Start(): the port (or a device to open
-    // instead of its own node), the handshake byte and the image, which the
-    // transfer shares and only reads. The rest of the job is not its
-    // concern.
+    // What to send and where, before Start(): the device to open (the
+    // session has looked up where a COM leads), the handshake byte and the
+    // image, which the transfer shares and only reads. The rest of the job
+    // is not its concern.
     void SetJob(const UpgradeJob &job);
     int Port() const { return m_nPort; }
-    // The device asked for; empty: the port's own node.
+    // The device asked for; empty: none, and Start() fails.
     const QString &Device() const { return m_strDevice; }
     std::uint8_t Reg() const { return m_nReg; }
     // UpgradeFile::kImageCapacity bytes.
@@ -99,7 +99,7 @@ private:
     void Finish(TransferCause cause);
 
     int m_nPort = 0;               // 0 = COM1 .. 3 = COM4
-    QString m_strDevice;           // if set, opened instead of the port's own node
+    QString m_strDevice;           // what Start() opens
     std::uint8_t m_nReg = 0;       // middle byte of the handshake frame
     std::shared_ptr<const std::uint8_t[]> m_image; // UpgradeFile::kImageCapacity bytes
     ITransferReport *m_report;

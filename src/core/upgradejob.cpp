@@ -2,6 +2,7 @@
 
 #include "core/serial/comports.h"
 #include "core/serial/portnames.h"
+#include "core/terminaltext.h"
 
 QString UpgradeJob::PortName() const
 {
@@ -12,7 +13,10 @@ QString UpgradeJob::ComLabel(const ComTarget &com)
 {
     if (!com.LeadsSomewhere())
         return com.Com();
+    // The path may be set by hand, or be a node that udev named after what
+    // the adapter says of itself.
+    const QString path = TerminalText::Safe(com.Path());
     if (com.source == ComTarget::Source::Variable || com.source == ComTarget::Source::Setting)
-        return QStringLiteral("%1 (%2, %3)").arg(com.Com(), com.Path(), com.SourceText());
-    return QStringLiteral("%1 (%2: %3)").arg(com.Com(), com.Path(), com.Description());
+        return QStringLiteral("%1 (%2, %3)").arg(com.Com(), path, com.SourceText());
+    return QStringLiteral("%1 (%2: %3)").arg(com.Com(), path, com.Description());
 }

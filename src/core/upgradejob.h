@@ -24,6 +24,6 @@ struct UpgradeJob {
     // A COM for people in a failure text, where it leads and why:
     // "COM2 (/dev/ttyUSB0, set by PELAGOR_COM2)", "COM1 (/dev/ttyUSB0:
     // FT232R USB UART, FTDI, ttyUSB0)", or the COM alone when it leads
-    // nowhere.
+    // nowhere. Terminal-safe.
     static QString ComLabel(const ComTarget &com);
 };

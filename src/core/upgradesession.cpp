@@ -5,6 +5,7 @@
 #include "core/serial/comports.h"
 #include "core/serial/portholders.h"
 #include "core/serial/portnames.h"
+#include "core/serial/serialports.h"
 #include "core/transferrunner.h"
 #include "core/upgradefile.h"
 #include "core/upgradehistory.h"
@@ -12,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFile>
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -19,16 +21,47 @@
 
 namespace {
 
-// True when device is the terminal this program runs in: /dev/tty, or the
-// terminal on its standard input, output or error. Opened as a port it
-// would be put into raw mode under the user's shell, Ctrl+C would no longer
-// reach the program, and the handshake would land on the screen.
+// The device number of the terminal that controls this process (tty_nr in
+// /proc/self/stat); 0 when it has none.
+dev_t ControllingTerminal()
+{
+    QFile file(QStringLiteral("/proc/self/stat"));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray stat = file.readAll();
+    // The command name in parentheses may hold spaces and parentheses of
+    // its own: the fields after it are counted from the last ')'.
+    const qsizetype close = stat.lastIndexOf(')');
+    if (close < 0)
+        return 0;
+    const QList<QByteArray> fields = stat.mid(close + 1).simplified().split(' ');
+    // state, ppid, pgrp, session, tty_nr
+    if (fields.size() < 5)
+        return 0;
+    bool ok = false;
+    const qlonglong ttyNr = fields.at(4).toLongLong(&ok);
+    if (!ok || ttyNr <= 0)
+        return 0;
+    const auto nr = static_cast<unsigned long long>(ttyNr);
+    const unsigned major = static_cast<unsigned>((nr >> 8) & 0xfffU);
+    const unsigned minor = static_cast<unsigned>((nr & 0xffU) | ((nr >> 12) & 0xfff00U));
+    return makedev(major, minor);
+}
+
+// True when device is the terminal this program runs in: /dev/tty, the
+// terminal that controls the process (also when every standard stream has
+// been redirected away from it), or the terminal on its standard input,
+// output or error. Opened as a port it would be put into raw mode under the
+// user's shell, Ctrl+C would no longer reach the program, and the
+// handshake would land on the screen.
 bool IsOwnTerminal(const QString &device)
 {
     struct stat port {};
     if (::stat(NativeIo::EncodeName(device).constData(), &port) != 0 || !S_ISCHR(port.st_mode))
         return false;
     if (port.st_rdev == makedev(5, 0)) // /dev/tty, whatever it is linked as
+        return true;
+    if (const dev_t controlling = ControllingTerminal(); controlling != 0 && port.st_rdev == controlling)
         return true;
     for (int fd = 0; fd <= 2; ++fd) {
         struct stat own {};
@@ -38,20 +71,49 @@ bool IsOwnTerminal(const QString &device)
     return false;
 }
 
-} // namespace
-
-CUpgradeSession::CUpgradeSession(IPortBackend *backend, QObject *parent)
-    : QObject(parent)
-    , m_runner(std::make_unique<CTransferRunner>(backend))
-    , m_strProgram(QCoreApplication::applicationName())
+bool NamesCom(const UpgradeJob &job)
 {
-    Connect();
+    return job.device.isEmpty();
 }
 
-CUpgradeSession::CUpgradeSession(const UpgradeJob &job, IPortBackend *backend, QObject *parent)
-    : CUpgradeSession(backend, parent)
+} // namespace
+
+PortTarget PortTarget::Of(const UpgradeJob &job, const ComMap &map)
 {
-    SetJob(job);
+    PortTarget target;
+    target.name = job.PortName();
+    if (!NamesCom(job)) {
+        // The user's own argument, shown as given (byte for byte, as every
+        // name the user gives is).
+        target.path = job.device;
+        target.label = job.device;
+    } else {
+        const auto index = static_cast<unsigned>(job.port);
+        ComTarget com;
+        com.index = index;
+        if (job.port >= 0 && index < ComPorts::kCount && static_cast<qsizetype>(index) < map.coms.size())
+            com = map.coms.at(static_cast<qsizetype>(index));
+        target.path = com.target;
+        target.label = UpgradeJob::ComLabel(com);
+        if (!com.LeadsSomewhere())
+            target.nowhere = ComPorts::NowhereReason(com, map.coms);
+    }
+    if (!target.path.isEmpty())
+        target.node = PortNames::Canonical(PortNames::SystemPath(target.path));
+    return target;
+}
+
+CUpgradeSession::CUpgradeSession(const UpgradeJob &job, const SessionOptions &options, IPortBackend *backend,
+                                 QObject *parent)
+    : QObject(parent)
+    , m_job(job)
+    , m_options(options)
+    , m_runner(std::make_unique<CTransferRunner>(backend))
+{
+    if (m_options.program.isEmpty())
+        m_options.program = QCoreApplication::applicationName();
+    m_runner->SetTickInterval(m_options.tickMs);
+    Connect();
 }
 
 CUpgradeSession::~CUpgradeSession() = default;
@@ -68,50 +130,29 @@ void CUpgradeSession::Connect()
             });
     connect(runner, &CTransferRunner::finished, this, &CUpgradeSession::OnFinished);
     connect(runner, &CTransferRunner::frameSent, this, [this](quint64 tick, const QByteArray &bytes) {
-        if (m_bTrace)
+        if (m_options.trace)
             emit frameSent(tick, bytes);
     });
     connect(runner, &CTransferRunner::bytesReceived, this, [this](quint64 tick, const QByteArray &bytes) {
-        if (m_bTrace)
+        if (m_options.trace)
             emit bytesReceived(tick, bytes);
     });
 }
 
-void CUpgradeSession::SetJob(const UpgradeJob &job)
-{
-    m_job = job;
-    m_bResolved = false;
-}
-
-void CUpgradeSession::ResolvePort() const
+const PortTarget &CUpgradeSession::Resolve(const ComMap *map)
 {
     if (m_bResolved)
-        return;
+        return m_target;
     m_bResolved = true;
-    m_strTarget = m_job.device;
-    m_strLabel = m_job.device;
-    if (m_job.device.isEmpty()) {
-        const ComTarget com = ComPorts::Resolve(static_cast<unsigned>(m_job.port));
-        m_strTarget = com.target;
-        m_strLabel = UpgradeJob::ComLabel(com);
+    if (map || !NamesCom(m_job)) {
+        m_target = PortTarget::Of(m_job, map ? *map : ComMap {});
+        return m_target;
     }
-}
-
-void CUpgradeSession::SetTickInterval(int ms)
-{
-    m_runner->SetTickInterval(ms);
-}
-
-QString CUpgradeSession::Node() const
-{
-    ResolvePort();
-    return m_strTarget.isEmpty() ? QString() : PortNames::Canonical(PortNames::SystemPath(m_strTarget));
-}
-
-QString CUpgradeSession::Label() const
-{
-    ResolvePort();
-    return m_strLabel;
+    const ComMap own = ComPorts::Resolve();
+    m_target = PortTarget::Of(m_job, own);
+    for (const QString &text : own.warnings)
+        emit warning(text);
+    return m_target;
 }
 
 const QString &CUpgradeSession::Device() const
@@ -144,36 +185,34 @@ qint64 CUpgradeSession::ElapsedMs() const
     return m_runner->ElapsedMs();
 }
 
-bool CUpgradeSession::Start()
-{
-    if (!Open())
-        return false;
-    // Before the first tick, so before anything is sent. The upgrade goes
-    // on: the other program may never read.
-    ReportShared(PortHolders::Find(Device()));
-    Run();
-    return true;
-}
-
 bool CUpgradeSession::Open()
 {
-    // A COM that leads nowhere is left to the link, which refuses it at once
-    // with the COMs that do lead somewhere.
-    ResolvePort();
-    UpgradeJob resolved = m_job;
-    resolved.device = m_strTarget;
-    if (!resolved.device.isEmpty() && IsOwnTerminal(PortNames::SystemPath(resolved.device))) {
-        m_bRefused = true;
-        m_refusedOutcome = {TransferCause::PortUnavailable, 0, 0};
-        OnPortUnavailable({PortFailure::Other, TransferText::OwnTerminal(m_strProgram)}, resolved.device);
-        OnFinished(m_refusedOutcome);
+    if (m_bRefused || m_runner->WasOpened() || m_runner->IsFinished())
+        return false;
+    Resolve();
+    // Refused here, untouched, with the reason this lookup found: nothing
+    // below looks again, so the device opened is always the one named.
+    if (!m_target.LeadsSomewhere()) {
+        Refuse({PortFailure::NoPort, m_target.nowhere}, m_target.name);
         return false;
     }
-    m_runner->SetJob(resolved);
+    const QString system = PortNames::SystemPath(m_target.path);
+    if (IsOwnTerminal(system)) {
+        Refuse({PortFailure::Other, TransferText::OwnTerminal(m_options.program)}, m_target.path);
+        return false;
+    }
+    // Named on purpose (a path, a variable, a setting): it is used, but the
+    // kernel and a login may write to it while the image goes out.
+    if (SerialPorts::IsConsole(system))
+        emit warning(TransferText::ConsolePort(m_target.label));
+    UpgradeJob job = m_job;
+    job.device = m_target.path;
+    m_runner->SetJob(job);
     // A port that will not open reports finished() from inside Open().
     if (!m_runner->Open())
         return false;
-    if (m_bTrace) {
+    // The device is held from here to the end of the transfer (finished()).
+    if (m_options.trace) {
         const QString note = m_runner->OpenNote();
         if (!note.isEmpty())
             emit openNote(note);
@@ -181,26 +220,27 @@ bool CUpgradeSession::Open()
     return true;
 }
 
-void CUpgradeSession::ReportShared(const QList<PortHolder> &holders)
+void CUpgradeSession::Refuse(const PortStatus &status, const QString &device)
 {
-    m_sharedWarning.clear();
-    if (holders.isEmpty() || !IsRunning())
+    m_bRefused = true;
+    m_refusedOutcome = {TransferCause::PortUnavailable, 0, 0};
+    OnPortUnavailable(status, device);
+    OnFinished(m_refusedOutcome);
+}
+
+void CUpgradeSession::Run(const QList<PortHolder> *holders)
+{
+    if (!IsRunning())
         return;
-    const QString name = PortName();
-    const QString node = PortNames::Canonical(Device());
-    const QString label = name == node ? name : QStringLiteral("%1 (%2)").arg(name, node);
-    m_sharedWarning = TransferText::SharedPort(label, holders);
-    emit portShared(m_sharedWarning, holders);
-}
-
-void CUpgradeSession::Run()
-{
+    // Before the first tick, so before anything is sent. The upgrade goes
+    // on: the other program may never read.
+    const QList<PortHolder> found = holders ? *holders : PortHolders::Find(Device());
+    m_sharedWarning.clear();
+    if (!found.isEmpty()) {
+        m_sharedWarning = TransferText::SharedPort(m_target.label, found);
+        emit portShared(m_sharedWarning, found);
+    }
     m_runner->StartTicking();
-}
-
-void CUpgradeSession::Tick()
-{
-    m_runner->Tick();
 }
 
 bool CUpgradeSession::Stop()
@@ -214,7 +254,7 @@ bool CUpgradeSession::Stop()
 void CUpgradeSession::OnPortUnavailable(const PortStatus &status, const QString &device)
 {
     emit portUnavailable(TransferText::PortUnavailable(),
-                         TransferText::PortFailure(status, Label(), TransferText::DeviceGroup(device)), status);
+                         TransferText::PortFailure(status, m_target.label, TransferText::DeviceGroup(device)), status);
 }
 
 void CUpgradeSession::OnFinished(const TransferOutcome &outcome)
@@ -226,13 +266,13 @@ void CUpgradeSession::OnFinished(const TransferOutcome &outcome)
 void CUpgradeSession::Record()
 {
     // Only attempts that reached a device are history.
-    if (m_strHistory.isEmpty() || !WasOpened())
+    if (m_options.history.isEmpty() || !WasOpened())
         return;
     UpgradeHistory::Entry entry;
     entry.time = QDateTime::currentDateTimeUtc();
-    entry.program = m_strProgram;
+    entry.program = m_options.program;
     entry.version = QString::fromLatin1(PelagorVersion());
-    entry.port = PortName();
+    entry.port = m_target.name;
     // The node itself, not a symlink to it: which adapter got the image.
     entry.device = PortNames::Canonical(Device());
     entry.file = m_job.file;
@@ -242,6 +282,6 @@ void CUpgradeSession::Record()
     entry.outcome = Outcome();
     entry.seconds = static_cast<double>(ElapsedMs()) / 1000.0;
     QString error;
-    if (!UpgradeHistory::Append(m_strHistory, entry, &error))
-        emit warning(TransferText::HistoryUnwritable(m_strHistory, error));
+    if (!UpgradeHistory::Append(m_options.history, entry, &error))
+        emit warning(TransferText::HistoryUnwritable(m_options.history, error));
 }

@@ -12,15 +12,40 @@
 
 class CTransferRunner;
 class IPortBackend;
+struct ComMap;
 
-// One device's upgrade from start to end: resolves the port, opens it (once),
-// warns about other programs that have its device open, runs the transfer
-// through the runner and records the attempt in the upgrade history. It
+// How a session runs and records, beside what it upgrades.
+struct SessionOptions {
+    QString program;  // as the history and the texts name it ("pelagor-cli")
+    QString history;  // the history file that an attempt which opens its port goes into; empty: none
+    int tickMs = 10;  // 0: ticks back to back (tests, tools)
+    bool trace = false; // report traffic and what opening the port did (tracing every block costs)
+};
+
+// Where a session's port leads, looked up once: the device every text about
+// the port names is the device that is opened.
+struct PortTarget {
+    QString name;    // as the user named it: "COM2" or the path given
+    QString path;    // what is opened; empty: leads nowhere
+    QString node;    // the device node it stands for, symlinks followed; empty: none
+    // For people, terminal-safe: the path given, or the COM with where it
+    // leads and why ("COM1 (/dev/ttyUSB0: FT232R USB UART, FTDI, ttyUSB0)").
+    QString label;
+    QString nowhere; // why it leads nowhere, worded; empty when it leads somewhere
+
+    bool LeadsSomewhere() const { return !path.isEmpty(); }
+    // Where job's port leads by map (which is only read: no lookup).
+    static PortTarget Of(const UpgradeJob &job, const ComMap &map);
+};
+
+// One device's upgrade from start to end: resolves the port (once), opens
+// exactly what that found, warns about other programs that have its device
+// open, runs the transfer and records the attempt in the upgrade history. It
 // tells what happens through its signals, with the texts already worded; a
 // front end only shows them.
 //
-// Signals come from inside Open(), Start(), the event loop and Stop();
-// finished() comes once, after the runner's timer has stopped and the
+// Signals come from inside Resolve(), Open(), Run(), the event loop and
+// Stop(); finished() comes once, after the tick timer has stopped and the
 // history entry has been written, so a receiver may run a nested event loop
 // (a message box) without another tick running.
 class CUpgradeSession : public QObject
@@ -29,58 +54,40 @@ class CUpgradeSession : public QObject
 
 public:
     // backend null: real serial ports.
-    explicit CUpgradeSession(IPortBackend *backend = nullptr, QObject *parent = nullptr);
-    CUpgradeSession(const UpgradeJob &job, IPortBackend *backend = nullptr, QObject *parent = nullptr);
+    CUpgradeSession(const UpgradeJob &job, const SessionOptions &options, IPortBackend *backend = nullptr,
+                    QObject *parent = nullptr);
     ~CUpgradeSession() override;
 
-    // What to upgrade, before Open().
-    void SetJob(const UpgradeJob &job);
-    const UpgradeJob &Job() const { return m_job; }
-    // The program, as the history and the texts name it ("pelagor-cli").
-    void SetProgram(const QString &program) { m_strProgram = program; }
-    // The history file that an attempt which opens its port goes into;
-    // empty (as it starts): none.
-    void SetHistory(const QString &path) { m_strHistory = path; }
-    // Tick period in ms; 0 runs ticks back to back (for tests and tools).
-    void SetTickInterval(int ms);
-    // Reports traffic and what opening the port did (only then: tracing
-    // every block costs).
-    void SetTrace(bool on) { m_bTrace = on; }
+    // Where the port leads, looked up once; later calls return what the
+    // first found. map: a lookup the caller made for several sessions (a
+    // several-port run makes one for all); null: the session looks itself
+    // when its port is a COM, and reports the lookup's warnings through
+    // warning().
+    const PortTarget &Resolve(const ComMap *map = nullptr);
+    // What Resolve() found (empty before it).
+    const PortTarget &Target() const { return m_target; }
 
-    // Everything: Open(), then the look for other holders of the device,
-    // then Run(). False when the port could not be opened: portUnavailable()
-    // and finished() have been emitted and nothing will tick.
-    bool Start();
-    // Resolves the port and opens it, without ticking yet. A port that is
-    // the terminal the program runs in is refused untouched.
+    // Resolves first if not done, then opens exactly Target().path, without
+    // ticking yet. A COM that leads nowhere, and a port that is the
+    // terminal the program runs in, are refused untouched. False when the
+    // port was not opened: portUnavailable() and finished() have been
+    // emitted, once each, and nothing will tick.
     bool Open();
-    // Tells about the programs that hold the opened device too, from a look
-    // the caller made (one look serves several sessions); nothing when there
-    // are none. Call before Run(): nothing has been sent yet.
-    void ReportShared(const QList<PortHolder> &holders);
-    // Starts the tick timer.
-    void Run();
-    // One tick, for a caller that keeps the clock itself.
-    void Tick();
+    // Tells about the programs that hold the opened device too (nothing
+    // when none do), then starts ticking. holders: what a look the caller
+    // made found for this device (one look serves several sessions); null:
+    // the session looks itself. Nothing has been sent before.
+    void Run(const QList<PortHolder> *holders = nullptr);
     // The user stops the transfer where it stands: nothing more is sent, and
     // finished() reports Interrupted. False when it was not running.
     bool Stop();
 
-    // The port as the user named it: "COM2" or the device path.
-    QString PortName() const { return m_job.PortName(); }
-    // The device node it stands for, symlinks followed.
-    QString Node() const;
-    // The port for people, as in a failure text: the path given, or the COM
-    // with where it leads and why ("COM2 (/dev/ttyUSB0, set by
-    // PELAGOR_COM2)").
-    QString Label() const;
+    const UpgradeJob &Job() const { return m_job; }
     // The device opened; empty when none was.
     const QString &Device() const;
     // The warning about others on the port, one line a line; empty when
     // there were none. For a failure box.
     const QStringList &SharedWarning() const { return m_sharedWarning; }
-
-    const CTransferRunner &Runner() const { return *m_runner; }
     bool IsRunning() const;
     bool IsFinished() const;
     bool WasOpened() const;
@@ -106,7 +113,8 @@ signals:
     // latency), only when tracing.
     void openNote(const QString &text);
     // Something the user should know that is no failure of the upgrade (the
-    // history cannot be written).
+    // history cannot be written, the port is the system console, the COM
+    // numbers cannot be kept).
     void warning(const QString &text);
     // Traffic, only when tracing, with the tick it happened on.
     void frameSent(quint64 tick, const QByteArray &bytes);
@@ -114,23 +122,22 @@ signals:
     void finished(const TransferOutcome &outcome);
 
 private:
+    // Tests reach the runner (and through it the transfer) here, never a
+    // front end: see tests/support/sessionprobe.h.
+    friend class CSessionProbe;
+
     void Connect();
+    void Refuse(const PortStatus &status, const QString &device);
     void OnPortUnavailable(const PortStatus &status, const QString &device);
     void OnFinished(const TransferOutcome &outcome);
     void Record();
-    // Where the port leads, looked up once (on first need) so that the
-    // device opened is the one every text about it names.
-    void ResolvePort() const;
 
     UpgradeJob m_job;
+    SessionOptions m_options;
     std::unique_ptr<CTransferRunner> m_runner;
-    QString m_strProgram;
-    QString m_strHistory;
-    mutable bool m_bResolved = false;
-    mutable QString m_strTarget; // what to open; empty for a COM that leads nowhere
-    mutable QString m_strLabel;
+    bool m_bResolved = false;
+    PortTarget m_target;
     QStringList m_sharedWarning;
-    bool m_bTrace = false;
     bool m_bRefused = false; // the port was refused before the runner saw it
     TransferOutcome m_refusedOutcome;
 };

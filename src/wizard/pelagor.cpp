@@ -3,6 +3,7 @@
 #include "wizard/dialogunits.h"
 #include "wizard/messagebox.h"
 #include "wizard/resource.h"
+#include "core/failuretext.h"
 #include "core/usersettings.h"
 #include "core/version.h"
 #include "wizard/mainfrm.h"
@@ -256,6 +257,13 @@ void CPelagorApp::AddToRecentFileList(const QString &path)
 
 void CPelagorApp::LoadStdProfileSettings()
 {
+    m_recentFiles.clear();
+    // Not read, and not written at the end either, when they cannot be read:
+    // a FIFO in the settings file's place would keep the start waiting.
+    if (const QString why = AppSettings::Unreadable(); !why.isEmpty()) {
+        PrintOut(stderr, TransferText::Warning(why) + QLatin1Char('\n'));
+        return;
+    }
     QSettings settings(AppSettings::kOrganisation, AppSettings::kApplication);
     settings.beginGroup(kRecentGroup);
     m_recentFiles.clear();
@@ -269,6 +277,8 @@ void CPelagorApp::LoadStdProfileSettings()
 
 void CPelagorApp::SaveStdProfileSettings() const
 {
+    if (!AppSettings::Unreadable().isEmpty())
+        return;
     QSettings settings(AppSettings::kOrganisation, AppSettings::kApplication);
     settings.beginGroup(kRecentGroup);
     for (int i = 1; i <= kRecentFiles; ++i) {

@@ -35,7 +35,7 @@ void SayOnStderr(const QString &text)
 CProgress::CProgress(QWidget *parent, IPortBackend *backend)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_pImage(new std::uint8_t[UpgradeFile::kImageCapacity]())
-    , m_session(backend)
+    , m_backend(backend)
     , m_image(m_pImage.get())
 {
     setObjectName(QStringLiteral("IDD_PROGRESS"));
@@ -66,14 +66,6 @@ CProgress::CProgress(QWidget *parent, IPortBackend *backend)
     m_ctrlStatus->setTextFormat(Qt::PlainText);
     du.Place(m_ctrlStatus, 10, 36, 180, 12);
 
-    m_session.SetProgram(QStringLiteral("pelagor"));
-    connect(&m_session, &CUpgradeSession::statusChanged, this, &CProgress::SetStatus);
-    connect(&m_session, &CUpgradeSession::progressChanged, this, &CProgress::OnProgress);
-    connect(&m_session, &CUpgradeSession::finished, this, &CProgress::OnFinished);
-    connect(&m_session, &CUpgradeSession::portUnavailable, this, &CProgress::OnPortUnavailable);
-    connect(&m_session, &CUpgradeSession::portShared, this, &CProgress::OnPortShared);
-    connect(&m_session, &CUpgradeSession::warning, this, &CProgress::OnWarning);
-
     // The label's design-time text "Static" gives way to the empty status at once.
     UpdateData(false);
 }
@@ -84,51 +76,61 @@ void CProgress::SetUpgrade(const UpgradeLoad &load)
 {
     if (!load.ok)
         return;
-    std::memcpy(m_image, load.image.get(), UpgradeFile::kImageCapacity);
+    m_load = load;
     m_nReg = load.reg;
-    m_strFile = load.absoluteFile;
-    m_nFileSize = load.result.fileSize;
 }
 
-const CTransfer &CProgress::Transfer() const
+CUpgradeSession &CProgress::Session()
 {
-    return m_session.Runner().Transfer();
-}
-
-const QTimer &CProgress::Timer() const
-{
-    return m_session.Runner().Timer();
+    if (m_session)
+        return *m_session;
+    // The loaded file's own job: its one read-only image and its hash, no
+    // copy; else the dialog's buffer as the caller filled it.
+    UpgradeJob job;
+    if (m_load.ok) {
+        job = m_load.Job(m_nPort, m_strDevice);
+    } else {
+        job.port = m_nPort;
+        job.device = m_strDevice;
+        job.image = m_pImage;
+    }
+    job.reg = m_nReg;
+    SessionOptions options;
+    options.program = QStringLiteral("pelagor");
+    options.history = UpgradeHistory::DefaultPath();
+    m_session = std::make_unique<CUpgradeSession>(job, options, m_backend);
+    CUpgradeSession *session = m_session.get();
+    connect(session, &CUpgradeSession::statusChanged, this, &CProgress::SetStatus);
+    connect(session, &CUpgradeSession::progressChanged, this, &CProgress::OnProgress);
+    connect(session, &CUpgradeSession::finished, this, &CProgress::OnFinished);
+    connect(session, &CUpgradeSession::portUnavailable, this, &CProgress::OnPortUnavailable);
+    connect(session, &CUpgradeSession::portShared, this, &CProgress::OnPortShared);
+    connect(session, &CUpgradeSession::warning, this, &CProgress::OnWarning);
+    return *session;
 }
 
 int CProgress::exec()
 {
     m_ctrlProgress->setRange(0, 100);
     UpdateData(false);
-    UpgradeJob job;
-    job.port = m_nPort;
-    job.device = m_strDevice;
-    job.reg = m_nReg;
-    job.image = m_pImage;
-    job.file = m_strFile;
-    job.fileSize = m_nFileSize;
-    m_session.SetJob(job);
-    m_session.SetHistory(UpgradeHistory::DefaultPath());
-    // Start() reports a port it cannot open through portUnavailable(), and
+    CUpgradeSession &session = Session();
+    // Open() reports a port it cannot have through portUnavailable(); Run()
     // warns before the first tick about others that have it open.
-    if (!m_session.Start()) {
+    if (!session.Open()) {
         setResult(QDialog::Rejected);
         return QDialog::Rejected;
     }
+    session.Run();
     m_bRunning = true;
     const int result = QDialog::exec();
-    m_session.Stop();
+    session.Stop();
     m_bRunning = false;
     return result;
 }
 
 void CProgress::accept()
 {
-    if (m_bRunning && !m_session.IsFinished())
+    if (m_bRunning && m_session && !m_session->IsFinished())
         return;
     UpdateData(true);
     QDialog::accept();
@@ -137,7 +139,8 @@ void CProgress::accept()
 void CProgress::reject()
 {
     // Stopping reports Interrupted, which shows no box.
-    m_session.Stop();
+    if (m_session)
+        m_session->Stop();
     QDialog::reject();
 }
 
@@ -187,7 +190,7 @@ void CProgress::OnFinished(const TransferOutcome &outcome)
     box.icon = ok ? QMessageBox::NoIcon : QMessageBox::Critical;
     // Replies another program took are a likely cause.
     if (!ok)
-        box.detail = m_session.SharedWarning().join(QLatin1Char('\n'));
+        box.detail = m_session->SharedWarning().join(QLatin1Char('\n'));
     MessageBoxes::ShowBox(box);
     m_bRunning = false;
     if (ok)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/upgradeload.h"
 #include "core/upgradesession.h"
 
 #include <QDialog>
@@ -7,13 +8,9 @@
 #include <cstdint>
 #include <memory>
 
-class CTransfer;
-class CTransferRunner;
 class IPortBackend;
 class QLabel;
 class QProgressBar;
-class QTimer;
-struct UpgradeLoad;
 
 // The transfer dialog: a modal box with a progress bar and a status line
 // that shows one upgrade. The caller sets m_nPort, m_nReg and fills m_image
@@ -42,16 +39,12 @@ public:
     // no result box.
     void reject() override;
 
-    // The loaded upgrade file: its image into m_image, its handshake byte
-    // into m_nReg, and where it came from for the history.
+    // The loaded upgrade file, which the job is made from (its shared image,
+    // its handshake byte into m_nReg, and where it came from and its SHA-256
+    // for the history): m_image is left alone.
     void SetUpgrade(const UpgradeLoad &load);
 
     bool IsRunning() const { return m_bRunning; }
-    const CUpgradeSession &Session() const { return m_session; }
-    const CTransfer &Transfer() const;
-    const CTransferRunner &Runner() const { return m_session.Runner(); }
-    // The tick timer, so that callers can see that it is precise and stopped.
-    const QTimer &Timer() const;
 
     void SetStatus(const QString &text);
 
@@ -59,6 +52,13 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // Tests reach the session's runner through the session: see
+    // tests/support/sessionprobe.h.
+    friend class CSessionProbe;
+
+    // The session, made on first need (exec()) from the fields as they are
+    // then.
+    CUpgradeSession &Session();
     void OnProgress(int block, int percent);
     void OnFinished(const TransferOutcome &outcome);
     void OnPortUnavailable(const QString &message, const QString &detail);
@@ -69,9 +69,9 @@ private:
     QProgressBar *m_ctrlProgress = nullptr; // control 1001
     QLabel *m_ctrlStatus = nullptr;         // control 1002
     std::shared_ptr<std::uint8_t[]> m_pImage; // the buffer m_image points into
-    QString m_strFile;                        // the upgrade file, absolute, for the history
-    std::uint64_t m_nFileSize = 0;
-    CUpgradeSession m_session;
+    UpgradeLoad m_load;                       // what SetUpgrade() gave; !ok: none
+    IPortBackend *m_backend = nullptr;
+    std::unique_ptr<CUpgradeSession> m_session;
     bool m_bRunning = false;
 
 public:

@@ -2,6 +2,7 @@
 
 #include "wizard/dialogunits.h"
 #include "wizard/resource.h"
+#include "core/failuretext.h"
 #include "core/serial/comports.h"
 #include "core/serial/portwatcher.h"
 
@@ -10,6 +11,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextDocument>
+
+#include <algorithm>
 
 namespace {
 
@@ -24,6 +28,7 @@ constexpr int kRadioX = 15;    // from the box's left edge
 constexpr int kTextX = 53;     // the same, right of the radio buttons
 constexpr int kMargin = 7;     // between the text and the box's edge, and the box and the dialog's
 constexpr int kMaxText = 250;  // a longer text is cut in the middle; its tooltip has it all
+constexpr int kComs = static_cast<int>(ComPorts::kCount);
 
 } // namespace
 
@@ -46,7 +51,7 @@ CSetupCom::CSetupCom(QWidget *parent)
     // only frames them, so Qt does not group them by parent: an exclusive
     // button group of their own keeps exactly one of them checked.
     m_group = new QButtonGroup(this);
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < kComs; ++i) {
         auto *radio = new QRadioButton(QStringLiteral("COM%1").arg(i + 1), this);
         radio->setObjectName(QStringLiteral("IDC_COM%1").arg(i + 1));
         radio->setProperty(Res::kIdProperty, Res::IDC_COM1 + i);
@@ -64,6 +69,11 @@ CSetupCom::CSetupCom(QWidget *parent)
         m_target[i] = target;
     }
 
+    m_note = new QLabel(this);
+    m_note->setObjectName(QStringLiteral("IDC_NOTE"));
+    m_note->setTextFormat(Qt::PlainText);
+    m_note->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
     m_ok = new QPushButton(QStringLiteral("OK"), this);
     m_ok->setObjectName(QStringLiteral("IDOK"));
     m_ok->setProperty(Res::kIdProperty, Res::IDOK);
@@ -74,6 +84,12 @@ CSetupCom::CSetupCom(QWidget *parent)
     m_cancel->setProperty(Res::kIdProperty, Res::IDCANCEL);
     connect(m_cancel, &QPushButton::clicked, this, &CSetupCom::reject);
 
+    m_warnings = new QLabel(this);
+    m_warnings->setObjectName(QStringLiteral("IDC_COM_WARNINGS"));
+    m_warnings->setTextFormat(Qt::PlainText);
+    m_warnings->setWordWrap(true);
+    m_warnings->hide();
+
     m_ok->setFocus();
 
     m_watcher = new CPortWatcher(this);
@@ -83,12 +99,12 @@ CSetupCom::CSetupCom(QWidget *parent)
 
 QRadioButton *CSetupCom::Button(int index) const
 {
-    return index >= 0 && index < 4 ? m_radio[index] : nullptr;
+    return index >= 0 && index < kComs ? m_radio[index] : nullptr;
 }
 
 QLabel *CSetupCom::Target(int index) const
 {
-    return index >= 0 && index < 4 ? m_target[index] : nullptr;
+    return index >= 0 && index < kComs ? m_target[index] : nullptr;
 }
 
 void CSetupCom::ShowTargets()
@@ -96,31 +112,76 @@ void CSetupCom::ShowTargets()
     const ComMap map = ComPorts::Resolve();
     const DialogUnits du;
     const QFontMetrics metrics(font());
+    // Below the box, a line for each thing to know beyond the COMs.
+    QStringList notes;
+    for (const PortListing &port : map.ports) {
+        if (port.console)
+            notes << TransferText::ConsoleNotNumbered(port.device);
+    }
+    const int noteHeight = static_cast<int>(notes.size()) * 10;
     // The width the longest text needs, in whole dialog units.
     int textWidth = 0;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < kComs; ++i) {
         const int px = metrics.horizontalAdvance(map.coms.at(i).Description());
         textWidth = std::max(textWidth, (px * 4 + du.BaseX() - 1) / du.BaseX() + 1);
     }
     textWidth = std::min(textWidth, kMaxText);
+    int noteWidth = 0;
+    for (const QString &line : std::as_const(notes)) {
+        const int px = metrics.horizontalAdvance(line);
+        noteWidth = std::max(noteWidth, (px * 4 + du.BaseX() - 1) / du.BaseX() + 1);
+    }
+    noteWidth = std::min(noteWidth, kTextX + kMaxText + kMargin);
 
     const int boxWidth = std::max(kBoxWidth, kTextX + textWidth + kMargin);
-    const int width = std::max(kWidth, boxWidth + 2 * kMargin);
+    const int width = std::max({kWidth, boxWidth + 2 * kMargin, noteWidth + 2 * kMargin});
     const int boxX = (width - boxWidth) / 2;
     const int shift = (width - kWidth) / 2; // the buttons stay in the middle too
-    du.SetUpDialog(this, width, kHeight);
+    // Warnings (numbers that cannot be kept, clones) stand under the
+    // buttons, as high as their wrapped lines need.
+    QStringList warnings;
+    for (const QString &warning : map.warnings)
+        warnings << QStringLiteral("Warning: ") + warning;
+    m_warnings->setText(warnings.join(QLatin1Char('\n')));
+    m_warnings->setVisible(!warnings.isEmpty());
+    int warningHeight = 0;
+    if (!warnings.isEmpty()) {
+        const int px = m_warnings->heightForWidth(du.X(width - 2 * kMargin));
+        warningHeight = (px * 8 + du.BaseY() - 1) / du.BaseY() + 1;
+    }
+    du.SetUpDialog(this, width, kHeight + noteHeight + (warnings.isEmpty() ? 0 : warningHeight + kMargin));
+    if (!warnings.isEmpty())
+        du.Place(m_warnings, kMargin, kHeight + noteHeight, width - 2 * kMargin, warningHeight);
     du.Place(m_box, boxX, 5, boxWidth, 80);
-    du.Place(m_ok, 25 + shift, 95, 50, 14);
-    du.Place(m_cancel, 90 + shift, 95, 50, 14);
+    du.Place(m_note, kMargin, 88, width - 2 * kMargin, noteHeight);
+    du.Place(m_ok, 25 + shift, 95 + noteHeight, 50, 14);
+    du.Place(m_cancel, 90 + shift, 95 + noteHeight, 50, 14);
+    const QString note = notes.join(QLatin1Char('\n'));
+    const QStringList shownNotes = [&] {
+        QStringList lines;
+        for (const QString &line : std::as_const(notes))
+            lines << metrics.elidedText(line, Qt::ElideMiddle, m_note->width());
+        return lines;
+    }();
+    m_note->setText(shownNotes.join(QLatin1Char('\n')));
+    m_note->setToolTip(shownNotes == notes ? QString() : note);
+    m_note->setAccessibleName(note);
+    m_note->setVisible(!notes.isEmpty());
 
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < kComs; ++i) {
         const QString text = map.coms.at(i).Description();
         QLabel *label = m_target[i];
         du.Place(m_radio[i], boxX + kRadioX, 20 + 15 * i, 36, 10);
         du.Place(label, boxX + kTextX, 20 + 15 * i, textWidth, 10);
         const QString shown = metrics.elidedText(text, Qt::ElideMiddle, label->width());
         label->setText(shown);
-        label->setToolTip(shown == text ? QString() : text);
+        // A tooltip that looks like markup is shown as markup, and the text
+        // comes from what the adapter says of itself: such a text goes as
+        // markup that shows it as it is.
+        QString tip;
+        if (shown != text)
+            tip = Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
+        label->setToolTip(tip);
         // A screen reader hears the whole text with the button it belongs to.
         label->setAccessibleName(text);
         m_radio[i]->setAccessibleDescription(text);
@@ -144,7 +205,7 @@ void CSetupCom::DoDataExchange(bool bSaveAndValidate)
     if (bSaveAndValidate) {
         // No button checked gives -1, like an empty radio group.
         m_nComPort = -1;
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < kComs; ++i) {
             if (m_radio[i]->isChecked()) {
                 m_nComPort = i;
                 break;
@@ -155,7 +216,7 @@ void CSetupCom::DoDataExchange(bool bSaveAndValidate)
     // An index outside the group leaves every button unchecked, which an
     // exclusive group would not allow.
     m_group->setExclusive(false);
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < kComs; ++i)
         m_radio[i]->setChecked(i == m_nComPort);
     m_group->setExclusive(true);
 }

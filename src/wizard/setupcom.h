@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/serial/comports.h"
+
 #include <QDialog>
 
 class CPortWatcher;
@@ -27,6 +29,14 @@ public:
     QRadioButton *Button(int index) const;
     // The text beside COM index + 1.
     QLabel *Target(int index) const;
+    // The lookup's warnings ("Warning: the COM numbers cannot be kept ..."),
+    // one a line under the buttons; hidden when there are none.
+    QLabel *Warnings() const { return m_warnings; }
+
+    // What the user should know about the ports beyond the COMs (the
+    // system console, which has no COM number), a line each; hidden when
+    // there is nothing.
+    QLabel *Note() const { return m_note; }
 
     int m_nComPort = 0;
 
@@ -40,8 +50,10 @@ private:
 
     QButtonGroup *m_group = nullptr;
     QGroupBox *m_box = nullptr;
-    QRadioButton *m_radio[4] = {};
-    QLabel *m_target[4] = {};
+    QRadioButton *m_radio[ComPorts::kCount] = {};
+    QLabel *m_target[ComPorts::kCount] = {};
+    QLabel *m_warnings = nullptr;
+    QLabel *m_note = nullptr;
     QPushButton *m_ok = nullptr;
     QPushButton *m_cancel = nullptr;
     CPortWatcher *m_watcher = nullptr;

@@ -10,6 +10,7 @@
 #include "boxrecorder.h"
 #include "modaldriver.h"
 #include "programs.h"
+#include "sessionprobe.h"
 #include "testimage.h"
 
 #include "wizard/mainfrm.h"
@@ -23,6 +24,7 @@
 #include "core/upgradehistory.h"
 #include "core/usersettings.h"
 #include "core/serial/comports.h"
+#include "core/serial/comstore.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,10 +35,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <QScopeGuard>
+#include <QTextDocument>
 
 #include <cstdlib>
 #include <dlfcn.h>
@@ -57,6 +63,14 @@ const QString kFt232rTtyUsb1 = QStringLiteral("FT232R USB UART, FTDI, ttyUSB1");
 const QString kCh340 = QStringLiteral("USB Serial, ttyUSB1");
 const QString kCh340Moved = QStringLiteral("USB Serial, ttyUSB0");
 const QString kUart = QStringLiteral("built-in serial port, ttyS0");
+const QString kUtf8 = QStringLiteral("USB串口, Café, ttyUSB0");
+// escapes.umockdev: the product string as the adapter gives it, and the maker
+// (FTDI and two bytes that are not UTF-8) as a terminal is shown them.
+const QString kRawProduct = QStringLiteral("<b>FT232R</b> \x1b]0;owned\a\x1b[2J a long product name that the dialog "
+                                           "has to cut in the middle");
+const QString kSafeProduct = QStringLiteral("<b>FT232R</b> \\x1b]0;owned\\x07\\x1b[2J a long product name that "
+                                            "the dialog has to cut in the middle");
+const QString kSafeEscapes = kSafeProduct + QStringLiteral(", FTDI\\xff\\x9b, ttyUSB0");
 
 // A umockdev testbed in this process: what it holds is what /sys, /dev and
 // udev show this process and the programs it starts.
@@ -155,6 +169,18 @@ QStringList Targets(const CSetupCom &dlg)
     return texts;
 }
 
+// The one radio button checked in the dialog (0 = COM1); -1: none, -2: more
+// than one.
+int Checked(const CSetupCom &dlg)
+{
+    int checked = -1;
+    for (int i = 0; i < 4; ++i) {
+        if (dlg.Button(i)->isChecked())
+            checked = checked == -1 ? i : -2;
+    }
+    return checked;
+}
+
 // What --list-ports --json says COM1..COM4 lead to.
 QStringList ListedTargets(const QByteArray &json)
 {
@@ -201,9 +227,14 @@ private slots:
     void comNumbers_data();
     void comNumbers();
     void dialogFollowsPlugging();
+    void systemConsoleNotNumbered();
+    void outsideTextShownSafe();
     void comLeadingNowhere_data();
     void comLeadingNowhere();
     void upgradeThroughSimulatedAdapter();
+    void comWarnings_data();
+    void comWarnings();
+    void listingsAtOnce();
 
 private:
     // A testbed of its own for each test (clearing one takes its ioctl
@@ -215,6 +246,16 @@ private:
         QCOMPARE(qEnvironmentVariable("UMOCKDEV_DIR"), m_bed->Root());
     }
     void RecordTargets(const QString &name, const QStringList &targets);
+    // What the system's list of consoles says, for this process and the
+    // programs it starts.
+    void SetConsoles(const QByteArray &lines)
+    {
+        const QString path = m_home.filePath(QStringLiteral("consoles"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(lines), lines.size());
+        qputenv("PELAGOR_CONSOLES", QFile::encodeName(path));
+    }
 
     QTemporaryDir m_home;
     std::unique_ptr<CTestbed> m_bed;
@@ -235,12 +276,16 @@ void TestAdapters::initTestCase()
 void TestAdapters::init()
 {
     NewTestbed();
+    // This machine's own consoles stay out of it; a test names one.
+    SetConsoles({});
     for (int i = 1; i <= 4; ++i)
         qunsetenv(QStringLiteral("PELAGOR_COM%1").arg(i).toLatin1().constData());
     // No settings at all, as after installing.
     QSettings settings(AppSettings::kOrganisation, AppSettings::kApplication);
     settings.clear();
     settings.sync();
+    // Nor any COM numbers kept.
+    QFile::remove(CComStore::DefaultPath());
 }
 
 void TestAdapters::cleanupTestCase()
@@ -273,9 +318,28 @@ void TestAdapters::comNumbers_data()
         << QList<QStringList> {{"builtin-uart"}} << QStringList {kUart, kNothing, kNothing, kNothing};
     QTest::newRow("built-in UART first when seen together")
         << QList<QStringList> {{"ft232r", "builtin-uart"}} << QStringList {kUart, kFt232r, kNothing, kNothing};
+    // udev keeps UTF-8 strings as they are; the by-id link is made from them.
+    QTest::newRow("maker and product in UTF-8")
+        << QList<QStringList> {{"utf8-names"}} << QStringList {kUtf8, kNothing, kNothing, kNothing};
     QTest::newRow("numbers kept from one plugging to the next")
         << QList<QStringList> {{"ft232r"}, {"ch340"}, {"two-ft232r"}}
         << QStringList {kFt232r, kNothing, kFt232rTtyUsb1, kNothing};
+    // Two FT232R clones with one serial number: udev's by-id link goes to
+    // the one plugged in last, and the numbers do not go with it.
+    QTest::newRow("clone plugged in beside the first")
+        << QList<QStringList> {{"clone-a"}, {"clone-a-nolink", "clone-b"}}
+        << QStringList {kFt232r, kFt232rTtyUsb1, kNothing, kNothing};
+    QTest::newRow("clones plugged in the other order")
+        << QList<QStringList> {{"clone-b"}, {"clone-a", "clone-b-nolink"}}
+        << QStringList {kFt232rTtyUsb1, kFt232r, kNothing, kNothing};
+    QTest::newRow("a clone pulled leaves the other its number")
+        << QList<QStringList> {{"clone-a"}, {"clone-a-nolink", "clone-b"}, {"clone-b"}}
+        << QStringList {kNothing, kFt232rTtyUsb1, kNothing, kNothing};
+    // Looked at between udev's work on one adapter and on the next: the
+    // second is not taken for a built-in port, and nothing is kept for it.
+    QTest::newRow("an adapter udev has not finished with")
+        << QList<QStringList> {{"ft232r", "ft232r-halfmade"}, {"two-ft232r"}}
+        << QStringList {kFt232r, kFt232rTtyUsb1, kNothing, kNothing};
 }
 
 // The dialog, the numbers kept in the settings and --list-ports say the
@@ -312,32 +376,168 @@ void TestAdapters::comNumbers()
 }
 
 // The dialog follows adapters as they are plugged in and pulled while it is
-// open, from udev's events.
+// open, from udev's events; the COM checked stays the one chosen, as it was
+// given and as the user clicks it, whatever comes and goes.
 void TestAdapters::dialogFollowsPlugging()
 {
     QVERIFY(m_bed->Load(QStringLiteral("ft232r")));
     CSetupCom dlg;
     dlg.m_nComPort = 1;
-    dlg.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    bool ran = false;
+    ModalDriver driver;
+    driver.Then<CSetupCom>([&](CSetupCom *open) {
+        ran = true;
+        QVERIFY(QTest::qWaitForWindowExposed(open));
+        QCOMPARE(Targets(*open), (QStringList {kFt232r, kNothing, kNothing, kNothing}));
+        QCOMPARE(Checked(*open), 1);
+        const int narrow = open->width();
+
+        m_bed->Pull(QStringLiteral("ft232r"));
+        QTRY_COMPARE(open->Target(0)->text(), kNothing);
+        QCOMPARE(open->Button(0)->accessibleDescription(), kNothing);
+        QCOMPARE(Checked(*open), 1);
+
+        QVERIFY(m_bed->Plug(QStringLiteral("ch340")));
+        QTRY_COMPARE(open->Target(1)->text(), kCh340);
+        QCOMPARE(open->Target(0)->text(), kNothing); // kept for the FT232R
+        QCOMPARE(Checked(*open), 1);
+
+        // The user's choice now.
+        QTest::mouseClick(open->Button(0), Qt::LeftButton);
+        QCOMPARE(Checked(*open), 0);
+        QVERIFY(m_bed->Plug(QStringLiteral("ft232r")));
+        QTRY_COMPARE(Targets(*open), (QStringList {kFt232r, kCh340, kNothing, kNothing}));
+        QCOMPARE(Checked(*open), 0);
+        QVERIFY(open->width() >= narrow);
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(open->Target(i)->sizeHint().width() <= open->Target(i)->width());
+        open->accept();
+    });
+    QCOMPARE(dlg.exec(), int(QDialog::Accepted));
+    QVERIFY(ran);
+    QCOMPARE(dlg.m_nComPort, 0);
+}
+
+// What an adapter says of itself reaches every text that names its port as
+// text that a terminal shows and never obeys, and the dialog as plain text;
+// JSON keeps the exact string. The same when only the label kept for a
+// COM number is left.
+void TestAdapters::outsideTextShownSafe()
+{
+    QVERIFY(m_bed->Load(QStringLiteral("escapes")));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString image = dir.filePath(QStringLiteral("escapes.img"));
+    QVERIFY(WriteFile(image, MakeImage(kFullImageSize, "3A")));
+    const auto shownRaw = [](const QByteArray &text) {
+        return text.contains('\x1b') || text.contains('\a') || text.contains("\xff\x9b");
+    };
+
+    const CliResult json = RunCli({QStringLiteral("--list-ports"), QStringLiteral("--json")}, 20000);
+    QVERIFY2(json.finished && json.exitCode == 0, json.err.constData());
+    const QJsonArray entries = QJsonDocument::fromJson(json.out).array();
+    QVERIFY(!entries.isEmpty());
+    const QJsonObject port = entries.first().toObject();
+    QCOMPARE(port.value(QStringLiteral("product")).toString(), kRawProduct);
+    // Valid Unicode: the bytes that were not UTF-8 as U+FFFD.
+    QCOMPARE(port.value(QStringLiteral("manufacturer")).toString(), QStringLiteral("FTDI\uFFFD\uFFFD"));
+    QCOMPARE(ListedTargets(json.out).first(), kSafeEscapes);
+    const CliResult text = RunCli({QStringLiteral("--list-ports")}, 20000);
+    QVERIFY2(!shownRaw(text.out), text.out.constData());
+    QVERIFY2(text.out.contains("product:      " + kSafeProduct.toUtf8() + '\n'), text.out.constData());
+
+    // The node is a plain file in the testbed: the port will not open.
+    const CliResult com1 = RunCli({QStringLiteral("-p"), QStringLiteral("COM1"), image}, 20000);
+    QVERIFY(com1.finished);
+    QCOMPARE(com1.exitCode, 4);
+    QVERIFY2(!shownRaw(com1.out + com1.err), (com1.out + com1.err).constData());
+    QVERIFY2((com1.out + com1.err).contains("COM1 (/dev/ttyUSB0: " + kSafeEscapes.toUtf8() + ')'),
+             (com1.out + com1.err).constData());
+    const CliResult com2 = RunCli({QStringLiteral("-p"), QStringLiteral("COM2"), image}, 20000);
+    QCOMPARE(com2.exitCode, 4);
+    QVERIFY2(!shownRaw(com2.out + com2.err), com2.err.constData());
+    QVERIFY2(com2.err.contains("the COM numbers that do: COM1 (" + kSafeEscapes.toUtf8() + ')'), com2.err.constData());
+    // Several at once: each port's lines and the summary.
+    const CliResult both =
+        RunCli({QStringLiteral("-p"), QStringLiteral("COM1"), QStringLiteral("-p"), QStringLiteral("COM2"), image}, 20000);
+    QCOMPARE(both.exitCode, 4);
+    QVERIFY2(!shownRaw(both.out + both.err), (both.out + both.err).constData());
+    QVERIFY2((both.out + both.err).contains(kSafeEscapes.toUtf8()), (both.out + both.err).constData());
+
+    {
+        CSetupCom dlg;
+        QCOMPARE(dlg.Target(0)->accessibleName(), kSafeEscapes);
+        // Cut in the middle, with the whole text in its tooltip, as plain
+        // text, though it looks like markup.
+        QVERIFY(dlg.Target(0)->text() != kSafeEscapes);
+        const QString tip = dlg.Target(0)->toolTip();
+        QTextDocument shown;
+        if (Qt::mightBeRichText(tip))
+            shown.setHtml(tip);
+        else
+            shown.setPlainText(tip);
+        QCOMPARE(shown.toPlainText(), kSafeEscapes);
+    }
+
+    // Gone: COM1 is kept for it, by the label the settings keep.
+    m_bed->Pull(QStringLiteral("escapes"));
+    const CliResult kept = RunCli({QStringLiteral("-p"), QStringLiteral("COM1"), image}, 20000);
+    QCOMPARE(kept.exitCode, 4);
+    QVERIFY2(!shownRaw(kept.out + kept.err), kept.err.constData());
+    QVERIFY2(kept.err.contains("kept for <b>FT232R</b> \\x1b]0;owned"), kept.err.constData());
+}
+
+// The built-in UART that is the kernel's console (as /proc/consoles tells):
+// no COM number leads to it, not even on a fresh account, whose COM1 goes
+// to the adapter instead; --list-ports (text and JSON) and the Setup dialog
+// say what it is.
+void TestAdapters::systemConsoleNotNumbered()
+{
+    SetConsoles("ttyS0                -W- (EC p a)    4:64\n");
+    QVERIFY(m_bed->Load(QStringLiteral("builtin-uart")));
+    QVERIFY(m_bed->Load(QStringLiteral("ft232r")));
+    const ComMap map = ComPorts::Resolve();
+    qsizetype uart = -1;
+    for (qsizetype i = 0; i < map.ports.size(); ++i) {
+        if (map.ports.at(i).device == QLatin1String("/dev/ttyS0"))
+            uart = i;
+    }
+    QVERIFY(uart >= 0);
+    QVERIFY(map.ports.at(uart).console);
+    QCOMPARE(map.numbers.at(uart), -1);
+    QCOMPARE(map.ComOf(uart), -1);
+
+    CSetupCom dlg;
     QCOMPARE(Targets(dlg), (QStringList {kFt232r, kNothing, kNothing, kNothing}));
-    const int narrow = dlg.width();
+    QVERIFY(dlg.Note()->isVisibleTo(&dlg));
+    QCOMPARE(dlg.Note()->text(), QStringLiteral("/dev/ttyS0 is the system console and is given no COM number"));
+    QVERIFY(dlg.Note()->geometry().bottom() < dlg.findChild<QPushButton *>(QStringLiteral("IDOK"))->geometry().top());
 
-    m_bed->Pull(QStringLiteral("ft232r"));
-    QTRY_COMPARE(dlg.Target(0)->text(), kNothing);
-    QCOMPARE(dlg.Button(0)->accessibleDescription(), kNothing);
+    const CliResult text = RunCli({QStringLiteral("--list-ports")}, 20000);
+    QVERIFY2(text.finished && text.exitCode == 0, text.err.constData());
+    QVERIFY2(text.out.contains("  /dev/ttyS0\n    COM:          none: it is the system console\n"), text.out);
+    const CliResult json = RunCli({QStringLiteral("--list-ports"), QStringLiteral("--json")}, 20000);
+    QVERIFY2(json.finished && json.exitCode == 0, json.err.constData());
+    bool listed = false;
+    for (const QJsonValue &value : QJsonDocument::fromJson(json.out).array()) {
+        const QJsonObject port = value.toObject();
+        if (port.value(QStringLiteral("device")).toString() != QLatin1String("/dev/ttyS0"))
+            continue;
+        listed = true;
+        QCOMPARE(port.value(QStringLiteral("console")), QJsonValue(true));
+        QCOMPARE(port.value(QStringLiteral("com")), QJsonValue());
+        QCOMPARE(port.value(QStringLiteral("numbered")), QJsonValue());
+        QCOMPARE(port.value(QStringLiteral("description")).toString(),
+                 QStringLiteral("built-in serial port, ttyS0, the system console"));
+    }
+    QVERIFY2(listed, json.out.constData());
 
-    QVERIFY(m_bed->Plug(QStringLiteral("ch340")));
-    QTRY_COMPARE(dlg.Target(1)->text(), kCh340);
-    QCOMPARE(dlg.Target(0)->text(), kNothing); // kept for the FT232R
-
-    QVERIFY(m_bed->Plug(QStringLiteral("ft232r")));
-    QTRY_COMPARE(Targets(dlg), (QStringList {kFt232r, kCh340, kNothing, kNothing}));
-    // The choice is the user's, whatever comes and goes.
-    QVERIFY(dlg.Button(1)->isChecked() || !dlg.Button(0)->isChecked());
-    QVERIFY(dlg.width() >= narrow);
-    for (int i = 0; i < 4; ++i)
-        QVERIFY(dlg.Target(i)->sizeHint().width() <= dlg.Target(i)->width());
+    // Without it, the same machine's UART is COM1 again.
+    SetConsoles({});
+    QSettings settings(AppSettings::kOrganisation, AppSettings::kApplication);
+    settings.clear();
+    settings.sync();
+    QCOMPARE(ComPorts::Resolve().coms.at(0).Description(), kUart);
 }
 
 void TestAdapters::comLeadingNowhere_data()
@@ -381,8 +581,8 @@ void TestAdapters::comLeadingNowhere()
     clock.restart();
     QCOMPARE(progress.exec(), int(QDialog::Rejected));
     QVERIFY(clock.elapsed() < 5000);
-    QCOMPARE(progress.Transfer().TickCount(), quint64(0));
-    QCOMPARE(progress.Runner().Outcome().cause, TransferCause::PortUnavailable);
+    QCOMPARE(CSessionProbe::DialogRunner(progress).Transfer().TickCount(), quint64(0));
+    QCOMPARE(CSessionProbe::DialogSession(progress).Outcome().cause, TransferCause::PortUnavailable);
     QCOMPARE(boxes.Boxes().size(), 1);
     QCOMPARE(boxes.Boxes().first().text, QStringLiteral("Selected COM port unavailable"));
     // The box says it in the command line's words.
@@ -468,6 +668,122 @@ void TestAdapters::upgradeThroughSimulatedAdapter()
     QCOMPARE(start.value(QStringLiteral("port")).toString(), QStringLiteral("COM1"));
     QCOMPARE(start.value(QStringLiteral("device")).toString(), QStringLiteral("/dev/ttyUSB0"));
     QVERIFY(again.Finish(15000));
+}
+
+void TestAdapters::comWarnings_data()
+{
+    QTest::addColumn<QStringList>("plugged");
+    QTest::addColumn<bool>("unwritable");
+    QTest::addColumn<QString>("warning");
+    QTest::addColumn<QStringList>("targets");
+    QTest::newRow("clones that share a serial number")
+        << QStringList {"clone-a-nolink", "clone-b"} << false
+        << QStringLiteral("the serial number A50285BI is shared by more than one adapter (FT232R USB UART, FTDI): each "
+                          "is known by the USB socket it is plugged into, and keeps its COM number only in that socket")
+        << QStringList {kFt232r, kFt232rTtyUsb1, kNothing, kNothing};
+    // As root, permissions stop nothing: the state folder's place is taken
+    // by a file instead.
+    QTest::newRow("numbers that cannot be kept")
+        << QStringList {"ft232r"} << true
+        << QStringLiteral("the COM numbers cannot be kept (%1/pelagor: Not a directory); they hold for this run only")
+        << QStringList {kFt232r, kNothing, kNothing, kNothing};
+}
+
+// What the lookup warns of is said by the dialog, under its buttons, and by
+// --list-ports: a "Warning: " line on standard error, a warning event in
+// JSON; numbers that cannot be kept are not listed as kept.
+void TestAdapters::comWarnings()
+{
+    QFETCH(QStringList, plugged);
+    QFETCH(bool, unwritable);
+    QFETCH(QString, warning);
+    QFETCH(QStringList, targets);
+    for (const QString &name : plugged)
+        QVERIFY(m_bed->Load(name));
+    const QByteArray state = qgetenv("XDG_STATE_HOME");
+    const QString spoilt = m_home.filePath(QStringLiteral("state-is-a-file"));
+    if (unwritable) {
+        QFile file(spoilt);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        qputenv("XDG_STATE_HOME", QFile::encodeName(spoilt));
+        warning = warning.arg(spoilt);
+    }
+    const auto restore = qScopeGuard([&state] { qputenv("XDG_STATE_HOME", state); });
+
+    CSetupCom dlg;
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QCOMPARE(Targets(dlg), targets);
+    QVERIFY(dlg.Warnings()->isVisible());
+    QCOMPARE(dlg.Warnings()->text(), QStringLiteral("Warning: ") + warning);
+    QVERIFY(dlg.Warnings()->geometry().bottom() < dlg.height());
+    QVERIFY(dlg.Warnings()->heightForWidth(dlg.Warnings()->width()) <= dlg.Warnings()->height());
+    qInfo("Setup COM Port says, under its buttons: %s", qPrintable(dlg.Warnings()->text()));
+
+    const CliResult text = RunCli({QStringLiteral("--list-ports")}, 20000);
+    QVERIFY2(text.finished && text.exitCode == 0, text.err.constData());
+    QCOMPARE(QString::fromUtf8(text.err), QStringLiteral("Warning: ") + warning + QLatin1Char('\n'));
+    QCOMPARE(text.out.contains("for this run only"), unwritable);
+    qInfo("pelagor-cli --list-ports:\n%s%s", text.out.constData(), text.err.constData());
+
+    const CliResult json = RunCli({QStringLiteral("--list-ports"), QStringLiteral("--json")}, 20000);
+    QVERIFY2(json.finished && json.exitCode == 0, json.err.constData());
+    QVERIFY(json.err.isEmpty());
+    const QJsonArray array = QJsonDocument::fromJson(json.out).array();
+    QCOMPARE(array.last().toObject().value(QStringLiteral("event")).toString(), QStringLiteral("warning"));
+    QCOMPARE(array.last().toObject().value(QStringLiteral("text")).toString(), warning);
+    // A number given this run is kept or not; a COM that leads nowhere has
+    // nothing given to lose.
+    for (const QJsonValue &value : array) {
+        const QJsonObject com = value.toObject();
+        if (com.value(QStringLiteral("kind")) == QLatin1String("com"))
+            QCOMPARE(com.value(QStringLiteral("kept")).toBool(),
+                     !unwritable || com.value(QStringLiteral("source")) != QLatin1String("adapter"));
+    }
+}
+
+// Two --list-ports started together on machines that see one new adapter
+// each, beside one already numbered: neither loses the other's number.
+void TestAdapters::listingsAtOnce()
+{
+    // Three machines as the programs see them: each testbed is the one its
+    // program is started in.
+    const auto envOf = [](const CTestbed &bed) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("UMOCKDEV_DIR"), bed.Root());
+        return env;
+    };
+    CTestbed first;
+    QVERIFY(first.Load(QStringLiteral("ft232r")));
+    QVERIFY(first.Load(QStringLiteral("ch340")));
+    CTestbed second;
+    QVERIFY(second.Load(QStringLiteral("two-ft232r")));
+    CTestbed empty;
+    const QProcessEnvironment firstEnv = envOf(first);
+    const QProcessEnvironment secondEnv = envOf(second);
+    const QProcessEnvironment emptyEnv = envOf(empty);
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        QFile::remove(CComStore::DefaultPath());
+        CliResult a;
+        CliResult b;
+        QThread *one = QThread::create([&] { a = RunCli({QStringLiteral("--list-ports")}, 20000, firstEnv); });
+        QThread *two = QThread::create([&] { b = RunCli({QStringLiteral("--list-ports")}, 20000, secondEnv); });
+        one->start();
+        two->start();
+        const bool ended = one->wait(30000) && two->wait(30000);
+        delete one;
+        delete two;
+        QVERIFY(ended);
+        QVERIFY2(a.finished && a.exitCode == 0, a.err.constData());
+        QVERIFY2(b.finished && b.exitCode == 0, b.err.constData());
+        // Nothing plugged in: the COMs kept for the FT232R, the CH340 and
+        // the second FT232R are all there is to list.
+        const CliResult kept = RunCli({QStringLiteral("--list-ports"), QStringLiteral("--json")}, 20000, emptyEnv);
+        int held = 0;
+        for (const QJsonValue &value : QJsonDocument::fromJson(kept.out).array())
+            held += value.toObject().value(QStringLiteral("kept_for")).isString() ? 1 : 0;
+        QVERIFY2(held == 3, qPrintable(QStringLiteral("attempt %1: %2 kept").arg(attempt + 1).arg(held)));
+    }
 }
 
 void TestAdapters::RecordTargets(const QString &name, const QStringList &targets)

@@ -1,18 +1,22 @@
 // The command line's parsing and the texts it shows, without a port.
 
 #include "cli/cliargs.h"
+#include "core/multiupgrade.h"
 #include "cli/cliformat.h"
 #include "cli/listports.h"
 #include "core/serial/comports.h"
 #include "pseudoterminal.h"
 
+#include "cli/clicommands.h"
 #include "core/failuretext.h"
+#include "core/upgradehistory.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -39,6 +43,8 @@ private slots:
     void table();
     void runResult();
     void historyTable();
+    void historyShownSafe_data();
+    void historyShownSafe();
     void listPorts_data();
     void listPorts();
 };
@@ -197,10 +203,14 @@ void TestCli::samePortTwice()
     QVERIFY(QFile::link(dir.filePath(QStringLiteral("node")), dir.filePath(QStringLiteral("link"))));
     qputenv("PELAGOR_COM3", QFile::encodeName(dir.filePath(QStringLiteral("node"))));
 
-    QList<CliPort> chosen;
-    for (const QString &port : std::as_const(ports))
-        chosen << (port == QLatin1String("COM3") ? CliPort {2, {}} : CliPort {0, expand(port)});
-    const QString got = SamePortTwice(chosen);
+    QList<UpgradeJob> chosen;
+    for (const QString &port : std::as_const(ports)) {
+        UpgradeJob job;
+        job.port = port == QLatin1String("COM3") ? 2 : 0;
+        job.device = port == QLatin1String("COM3") ? QString() : expand(port);
+        chosen << job;
+    }
+    const QString got = RunPorts::LookUp(chosen).SameDevice();
     qunsetenv("PELAGOR_COM3");
     if (error.isEmpty())
         QVERIFY2(got.isEmpty(), qPrintable(got));
@@ -357,6 +367,59 @@ void TestCli::historyTable()
                                   "3A", "failed", "no-block-ack", "7", "104.6"}));
 }
 
+void TestCli::historyShownSafe_data()
+{
+    QTest::addColumn<bool>("json");
+    QTest::newRow("table") << false;
+    QTest::newRow("JSON") << true;
+}
+
+// Names recorded in the history (a file name, a port's path, as anyone may
+// choose them) reach the terminal as text it shows, never obeys; JSON keeps
+// them exact.
+void TestCli::historyShownSafe()
+{
+    QFETCH(bool, json);
+    QTemporaryDir state;
+    QVERIFY(state.isValid());
+    const QByteArray oldState = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
+    const auto restore = qScopeGuard([&] { qputenv("XDG_STATE_HOME", oldState); });
+
+    UpgradeHistory::Entry entry;
+    entry.time = QDateTime::currentDateTimeUtc();
+    entry.program = QStringLiteral("pelagor-cli");
+    entry.port = QStringLiteral("/tmp/port\x1b[2J");
+    entry.device = entry.port;
+    entry.file = QStringLiteral("/srv/\x1b]0;owned\a\u009b2J.img");
+    QString error;
+    QVERIFY2(UpgradeHistory::Append(UpgradeHistory::DefaultPath(), entry, &error), qPrintable(error));
+
+    CliOptions options;
+    options.json = json;
+    std::FILE *out = std::tmpfile();
+    std::FILE *err = std::tmpfile();
+    QVERIFY(out && err);
+    const auto close = qScopeGuard([&] {
+        std::fclose(out);
+        std::fclose(err);
+    });
+    QCOMPARE(PrintHistory(options, out, err), 0);
+    QFile printed;
+    QVERIFY(printed.open(out, QIODevice::ReadOnly));
+    QVERIFY(printed.seek(0));
+    const QByteArray text = printed.readAll();
+    QVERIFY2(!text.contains('\x1b') && !text.contains('\a') && !text.contains("\xc2\x9b"), text.constData());
+    if (json) {
+        const QJsonObject shown = QJsonDocument::fromJson(text).object();
+        QCOMPARE(shown.value(QStringLiteral("file")).toString(), entry.file);
+        QCOMPARE(shown.value(QStringLiteral("port")).toString(), entry.port);
+    } else {
+        QVERIFY2(text.contains("\\x1b]0;owned\\x07\\x9b2J.img"), text.constData());
+        QVERIFY2(text.contains("/tmp/port\\x1b[2J"), text.constData());
+    }
+}
+
 namespace {
 
 PortListing Ft232r()
@@ -406,9 +469,9 @@ void TestCli::listPorts_data()
                         "  COM2 -> nothing plugged in", "  COM3 -> nothing plugged in", "  COM4 -> nothing plugged in"}
         << QByteArrayList {
                R"({"com":"COM1","description":"nothing plugged in","device":null,"exists":false,)"
-               R"("kept_for":"FT232R USB UART, FTDI","kind":"com",)"
+               R"("kept":true,"kept_for":"FT232R USB UART, FTDI","kind":"com",)"
                R"("origin":"by-id:usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0","source":"none","target":null})",
-               R"({"com":"COM2","description":"nothing plugged in","device":null,"exists":false,"kept_for":null,)"
+               R"({"com":"COM2","description":"nothing plugged in","device":null,"exists":false,"kept":true,"kept_for":null,)"
                R"("kind":"com","origin":null,"source":"none","target":null})"};
 
     ComMap full;
@@ -464,28 +527,72 @@ void TestCli::listPorts_data()
                         "  COM3 -> /dev/null (set by PELAGOR_COM3)",
                         "  COM4 -> /dev/pelagor-no-such-tty (set in the settings, Ports/COM4), missing"}
         << QByteArrayList {
-               R"({"built_in":true,"by_id":[],"by_path":[],"com":"COM2","description":"built-in serial port, ttyS0",)"
+               R"({"built_in":true,"by_id":[],"by_path":[],"com":"COM2","complete":true,"console":false,"description":"built-in serial port, ttyS0",)"
                R"("device":"/dev/ttyS0","identity":"node:/dev/ttyS0","kind":"port","manufacturer":null,"numbered":"COM2",)"
                R"("product":null,"product_id":null,"serial_number":null,"vendor_id":null})",
                R"({"built_in":false,"by_id":["/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0"],)"
-               R"("by_path":["/dev/serial/by-path/pci-0000:00:14.0-usb-0:2:1.0-port0"],"com":"COM1",)"
+               R"("by_path":["/dev/serial/by-path/pci-0000:00:14.0-usb-0:2:1.0-port0"],"com":"COM1","complete":true,"console":false,)"
                R"("description":"FT232R USB UART, FTDI, ttyUSB0","device":"/dev/ttyUSB0",)"
                R"("identity":"by-id:usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0","kind":"port",)"
                R"("manufacturer":"FTDI","numbered":"COM1","product":"FT232R USB UART","product_id":"6001",)"
                R"("serial_number":"A10K1B2C","vendor_id":"0403"})",
-               R"({"built_in":false,"by_id":[],"by_path":[],"com":null,"description":"USB serial adapter 2e8a:000a, ttyACM0",)"
+               R"({"built_in":false,"by_id":[],"by_path":[],"com":null,"complete":true,"console":false,"description":"USB serial adapter 2e8a:000a, ttyACM0",)"
                R"("device":"/dev/ttyACM0","identity":"node:/dev/ttyACM0","kind":"port","manufacturer":null,"numbered":"COM3",)"
                R"("product":null,"product_id":"000a","serial_number":null,"vendor_id":"2e8a"})",
                R"({"com":"COM1","description":"FT232R USB UART, FTDI, ttyUSB0","device":"/dev/ttyUSB0","exists":true,)"
-               R"("kept_for":null,"kind":"com","origin":"by-id:usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0",)"
+               R"("kept":true,"kept_for":null,"kind":"com","origin":"by-id:usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0",)"
                R"("source":"adapter","target":"/dev/ttyUSB0"})",
                R"({"com":"COM2","description":"built-in serial port, ttyS0","device":"/dev/ttyS0","exists":true,)"
-               R"("kept_for":null,"kind":"com","origin":"node:/dev/ttyS0","source":"built-in","target":"/dev/ttyS0"})",
+               R"("kept":true,"kept_for":null,"kind":"com","origin":"node:/dev/ttyS0","source":"built-in","target":"/dev/ttyS0"})",
                R"({"com":"COM3","description":"/dev/null, set by PELAGOR_COM3","device":"/dev/null","exists":true,)"
-               R"("kept_for":null,"kind":"com","origin":"PELAGOR_COM3","source":"variable","target":"/dev/null"})",
+               R"("kept":true,"kept_for":null,"kind":"com","origin":"PELAGOR_COM3","source":"variable","target":"/dev/null"})",
                R"({"com":"COM4","description":"pelagor-no-such-tty, set in the settings, not there",)"
-               R"("device":"/dev/pelagor-no-such-tty","exists":false,"kept_for":null,"kind":"com",)"
+               R"("device":"/dev/pelagor-no-such-tty","exists":false,"kept":true,"kept_for":null,"kind":"com",)"
                R"("origin":"Ports/COM4","source":"setting","target":"/dev/pelagor-no-such-tty"})"};
+
+    // Numbers that cannot be kept are not claimed as kept, and a port that
+    // udev has not finished with is shown without a number.
+    PortListing half;
+    half.device = QStringLiteral("/dev/ttyUSB1");
+    half.complete = false;
+    ComMap unkept = empty;
+    unkept.ports = {usb, half};
+    unkept.coms[0] = com1;
+    unkept.numbers = {0, -1};
+    unkept.numbersKept = false;
+    unkept.warnings = {QStringLiteral("the COM numbers cannot be kept (/home/u/.local/state/pelagor: Not a directory); "
+                                      "they hold for this run only")};
+    QTest::newRow("numbers that cannot be kept, a port udev has not finished with")
+        << unkept
+        << QStringList {"Serial ports:",
+                        "  /dev/ttyUSB0",
+                        "    by-id:        /dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0",
+                        "    by-path:      /dev/serial/by-path/pci-0000:00:14.0-usb-0:2:1.0-port0",
+                        "    USB id:       0403:6001",
+                        "    manufacturer: FTDI",
+                        "    product:      FT232R USB UART",
+                        "    serial:       A10K1B2C",
+                        "    COM:          COM1, numbered by its serial number, for this run only",
+                        "  /dev/ttyUSB1",
+                        "    COM:          none yet: udev has not finished setting it up",
+                        "COM ports:",
+                        "  COM1 -> /dev/ttyUSB0 (given to the adapter FT232R USB UART, FTDI, known by its serial number: "
+                        "by-id:usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0), for this run only",
+                        "  COM2 -> nothing plugged in", "  COM3 -> nothing plugged in", "  COM4 -> nothing plugged in"}
+        << QByteArrayList {
+               R"({"built_in":false,"by_id":["/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0"],)"
+               R"("by_path":["/dev/serial/by-path/pci-0000:00:14.0-usb-0:2:1.0-port0"],"com":"COM1","complete":true,)"
+               R"("console":false,"description":"FT232R USB UART, FTDI, ttyUSB0","device":"/dev/ttyUSB0",)"
+               R"("identity":"by-id:usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0","kind":"port",)"
+               R"("manufacturer":"FTDI","numbered":"COM1","product":"FT232R USB UART","product_id":"6001",)"
+               R"("serial_number":"A10K1B2C","vendor_id":"0403"})",
+               R"({"built_in":true,"by_id":[],"by_path":[],"com":null,"complete":false,)"
+               R"("console":false,"description":"built-in serial port, ttyUSB1","device":"/dev/ttyUSB1","identity":"node:/dev/ttyUSB1",)"
+               R"("kind":"port","manufacturer":null,"numbered":null,"product":null,"product_id":null,)"
+               R"("serial_number":null,"vendor_id":null})",
+               R"({"com":"COM1","description":"FT232R USB UART, FTDI, ttyUSB0","device":"/dev/ttyUSB0","exists":true,)"
+               R"("kept":false,"kept_for":null,"kind":"com","origin":"by-id:usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0",)"
+               R"("source":"adapter","target":"/dev/ttyUSB0"})"};
 
     // What a USB device says of itself, and the links udev makes from it,
     // reach the terminal as visible text; JSON carries them as they are.
@@ -532,10 +639,18 @@ void TestCli::listPorts()
     QCOMPARE(ListPortsText(map), text);
 
     const QJsonArray array = ListPortsJson(map);
-    QCOMPARE(array.size(), map.ports.size() + map.coms.size());
-    // The ports first, then the COMs, from the first on as far as the row goes.
+    QCOMPARE(array.size(), map.ports.size() + map.coms.size() + map.warnings.size());
+    // The ports first, then the COMs, then the warnings, from the first on
+    // as far as the row goes.
     for (qsizetype i = 0; i < json.size(); ++i)
         QCOMPARE(QJsonDocument(array.at(i).toObject()).toJson(QJsonDocument::Compact), json.at(i));
+    // The lookup's warnings end the array, as events.
+    for (qsizetype i = 0; i < map.warnings.size(); ++i) {
+        const QJsonObject warning = array.at(map.ports.size() + map.coms.size() + i).toObject();
+        QCOMPARE(warning, (QJsonObject {{QStringLiteral("kind"), QStringLiteral("warning")},
+                                        {QStringLiteral("event"), QStringLiteral("warning")},
+                                        {QStringLiteral("text"), map.warnings.at(i)}}));
+    }
     if (json.isEmpty()) {
         const QByteArray all = QJsonDocument(array).toJson(QJsonDocument::Compact);
         QVERIFY2(all.contains("\"product\":\"\\u001b[31mQuorvel upgrade OK\\r\\n\""), all.constData());

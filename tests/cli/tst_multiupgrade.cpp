@@ -3,6 +3,7 @@
 // failure stays its own, what each view prints, the history, stopping.
 
 #include "deviceplayer.h"
+#include "sessionprobe.h"
 #include "testimage.h"
 
 #include "cli/cliviews.h"
@@ -90,7 +91,16 @@ private:
     // one is not there, a withheld block is never acknowledged.
     // names: the devices' names in place of Fake(n).
     std::unique_ptr<CMultiUpgrade> MakeRun(int ports, const QList<int> &missing = {},
-                                           const QMap<int, int> &withhold = {}, const QStringList &names = {});
+                                           const QMap<int, int> &withhold = {}, SessionOptions options = {},
+                                           const QStringList &names = {});
+    // Options that record the history in path, as pelagor-cli.
+    static SessionOptions WithHistory(const QString &path)
+    {
+        SessionOptions options;
+        options.program = QStringLiteral("pelagor-cli");
+        options.history = path;
+        return options;
+    }
     QByteArray Received(int n) const { return m_devices.at(n)->Written(); }
     // Runs every transfer, shown by the view the command line picks for
     // options, from Begin() to End(); returns the exit status. The view
@@ -120,8 +130,10 @@ void TestMultiUpgrade::initTestCase()
 }
 
 std::unique_ptr<CMultiUpgrade> TestMultiUpgrade::MakeRun(int ports, const QList<int> &missing,
-                                                         const QMap<int, int> &withhold, const QStringList &names)
+                                                         const QMap<int, int> &withhold, SessionOptions options,
+                                                         const QStringList &names)
 {
+    options.tickMs = 0;
     m_players.clear();
     m_backend = std::make_unique<CMemoryBackend>();
     m_devices.clear();
@@ -131,12 +143,11 @@ std::unique_ptr<CMultiUpgrade> TestMultiUpgrade::MakeRun(int ports, const QList<
         m_devices << (missing.contains(n) ? nullptr : m_backend->Add(name));
         jobs << m_load.Job(0, name);
     }
-    auto run = std::make_unique<CMultiUpgrade>(jobs, m_backend.get());
-    run->SetTickInterval(0);
+    auto run = std::make_unique<CMultiUpgrade>(jobs, options, m_backend.get());
     for (int n = 0; n < ports; ++n) {
         if (!m_devices.at(n))
             continue;
-        m_players.push_back(std::make_unique<CDevicePlayer>(*run->Runner(n), m_devices.at(n)));
+        m_players.push_back(std::make_unique<CDevicePlayer>(*CSessionProbe::Runner(*run, n), m_devices.at(n)));
         m_players.back()->AnswerPrompt().AnswerFrames();
         if (withhold.contains(n))
             m_players.back()->Withhold(withhold.value(n) + 1); // frame 0 is the handshake
@@ -160,16 +171,15 @@ int TestMultiUpgrade::ShowRun(CMultiUpgrade &run, const CliOptions &options, con
 // no-block-ack at block 7; the history holds one line for each.
 void TestMultiUpgrade::oneFailureStaysItsOwn()
 {
-    const std::unique_ptr<CMultiUpgrade> run = MakeRun(4, {}, {{2, 7}});
+    const QString history = m_dir.filePath(QStringLiteral("state/pelagor/history.jsonl"));
+    QFile::remove(history);
+    const std::unique_ptr<CMultiUpgrade> run = MakeRun(4, {}, {{2, 7}}, WithHistory(history));
     // What each transfer sends from, once the ports are open.
     QList<const std::uint8_t *> images;
     QTimer::singleShot(0, this, [&] {
         for (int n = 0; n < run->Count(); ++n)
-            images << run->Runner(n)->Transfer().Image();
+            images << CSessionProbe::Runner(*run, n)->Transfer().Image();
     });
-    const QString history = m_dir.filePath(QStringLiteral("state/pelagor/history.jsonl"));
-    QFile::remove(history);
-    run->SetHistory(history, QStringLiteral("pelagor-cli"));
     CliOptions options;
     options.json = true;
     CCapture out;
@@ -250,10 +260,9 @@ void TestMultiUpgrade::portsThatWillNotOpen()
     QFETCH(QList<int>, missing);
     QFETCH(int, status);
 
-    const std::unique_ptr<CMultiUpgrade> run = MakeRun(ports, missing);
     const QString history = m_dir.filePath(QStringLiteral("missing/history.jsonl"));
     QFile::remove(history);
-    run->SetHistory(history, QStringLiteral("pelagor-cli"));
+    const std::unique_ptr<CMultiUpgrade> run = MakeRun(ports, missing, {}, WithHistory(history));
     QCOMPARE(ExitStatus(run->Run()), status);
     QCOMPARE(run->Opened(), ports - missing.size());
     for (int n = 0; n < ports; ++n) {
@@ -304,11 +313,11 @@ void TestMultiUpgrade::stopEndsEveryTransfer()
 // shows them safely), the one about the history, and the stop.
 void TestMultiUpgrade::jsonWarningsAndStop()
 {
-    const std::unique_ptr<CMultiUpgrade> run = MakeRun(2, {}, {{0, 3}, {1, 3}});
     // A history that cannot be written: its folder is a file.
     const QString blocker = m_dir.filePath(QStringLiteral("blocker"));
     QVERIFY(WriteFile(blocker, "not a folder"));
-    run->SetHistory(blocker + QStringLiteral("/pelagor/history.jsonl"), QStringLiteral("pelagor-cli"));
+    const std::unique_ptr<CMultiUpgrade> run =
+        MakeRun(2, {}, {{0, 3}, {1, 3}}, WithHistory(blocker + QStringLiteral("/pelagor/history.jsonl")));
     CliOptions options;
     options.json = true;
     CCapture out;
@@ -389,8 +398,9 @@ void TestMultiUpgrade::textViews()
     QFETCH(bool, quiet);
     QFETCH(bool, trace);
 
-    const std::unique_ptr<CMultiUpgrade> run = MakeRun(3, {}, {{1, 0}});
-    run->SetTrace(trace);
+    SessionOptions tracing;
+    tracing.trace = trace;
+    const std::unique_ptr<CMultiUpgrade> run = MakeRun(3, {}, {{1, 0}}, tracing);
     CliOptions options;
     options.quiet = quiet;
     options.trace = trace;
@@ -453,8 +463,9 @@ void TestMultiUpgrade::outsideNamesShownNotObeyed()
         names << QStringLiteral("/fake/%1%2\x1b[2J%3").arg(title).arg(n).arg(QChar(0x9B));
     // The last device never acknowledges the handshake: a failure, and its
     // cause, name the port too.
-    const std::unique_ptr<CMultiUpgrade> run = MakeRun(ports, {}, {{ports - 1, -1}}, names);
-    run->SetTrace(true);
+    SessionOptions tracing;
+    tracing.trace = true;
+    const std::unique_ptr<CMultiUpgrade> run = MakeRun(ports, {}, {{ports - 1, -1}}, tracing, names);
     CliOptions options;
     options.file = QStringLiteral("up\x1b[31mdate.img");
     options.trace = true;

@@ -1,7 +1,9 @@
 // COM numbers for the serial ports that are there: which port gets which
-// number and keeps it, how a port is known from one plugging to the next,
-// the order of ports first seen together, and where a COM leads when a
-// variable or a setting names its port. The same on ports that umockdev
+// number and keeps it, how a port is known from one plugging to the next
+// (clones that share a serial number too), when an absent port's number
+// goes on, the order of ports first seen together, the state file that
+// keeps them (written in turn, only when something changed, its troubles
+// said), and where a COM leads when a variable or a setting names its port. The same on ports that umockdev
 // presents as the system would is in tests/adapters.
 
 #include "pseudoterminal.h"
@@ -12,10 +14,16 @@
 #include "core/serial/portnames.h"
 #include "core/serial/serialports.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -75,7 +83,79 @@ QMap<QString, PortListing> Ports()
         // Two clones that share a serial number, where udev made no links.
         {QStringLiteral("X"), Adapter(QStringLiteral("/dev/ttyUSB5"), 0x0403, 0x6001, QStringLiteral("A50285BI"), {}, {})},
         {QStringLiteral("Y"), Adapter(QStringLiteral("/dev/ttyUSB6"), 0x0403, 0x6001, QStringLiteral("A50285BI"), {}, {})},
+        // Two clones that share one in sockets 6 and 7: udev gives the by-id
+        // link to the one that came last (P, Q), the other has none (p, q).
+        {QStringLiteral("P"), Adapter(QStringLiteral("/dev/ttyUSB7"), 0x0403, 0x6001, QStringLiteral("A9CL0NE1"),
+                                      ftdi.arg(QStringLiteral("A9CL0NE1")), QStringLiteral("6"))},
+        {QStringLiteral("p"), Adapter(QStringLiteral("/dev/ttyUSB7"), 0x0403, 0x6001, QStringLiteral("A9CL0NE1"), {},
+                                      QStringLiteral("6"))},
+        {QStringLiteral("Q"), Adapter(QStringLiteral("/dev/ttyUSB8"), 0x0403, 0x6001, QStringLiteral("A9CL0NE1"),
+                                      ftdi.arg(QStringLiteral("A9CL0NE1")), QStringLiteral("7"))},
+        {QStringLiteral("q"), Adapter(QStringLiteral("/dev/ttyUSB8"), 0x0403, 0x6001, QStringLiteral("A9CL0NE1"), {},
+                                      QStringLiteral("7"))},
     };
+}
+
+// The letter of the port that an identity names: the port as it is, or as
+// it is known once its serial number is found shared.
+QString LetterOf(const QMap<QString, PortListing> &all, const QString &identity)
+{
+    for (auto it = all.cbegin(); it != all.cend(); ++it) {
+        PortListing shared = it.value();
+        shared.sharedSerial = true;
+        if (it->Identity() == identity || shared.Identity() == identity)
+            return it.key();
+    }
+    return QStringLiteral("?");
+}
+
+// What the numbering holds, as a numbering step shows it.
+QString Holders(const CComNumbering &numbering, const std::array<int, CComNumbering::kCount> &holder,
+                const QList<PortListing> &present, const QMap<QString, PortListing> &all)
+{
+    QStringList got;
+    for (unsigned com = 0; com < CComNumbering::kCount; ++com) {
+        if (holder[com] >= 0) {
+            PortListing plain = present.at(holder[com]);
+            plain.sharedSerial = false;
+            got << all.key(plain);
+        }
+        else if (!numbering.At(com).IsFree())
+            got << QStringLiteral("(%1)").arg(LetterOf(all, numbering.At(com).identity));
+        else
+            got << QStringLiteral("-");
+    }
+    return got.join(QLatin1Char(' '));
+}
+
+QList<PortListing> Present(const QMap<QString, PortListing> &all, const QString &letters)
+{
+    QList<PortListing> present;
+    for (const QString &letter : letters.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        present << all.value(letter);
+    SerialPorts::Order(present);
+    return present;
+}
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// The holders of COM1..COM4 that a lookup found: letters, "-" for none.
+QString Looked(const ComMap &map, const QMap<QString, PortListing> &all)
+{
+    QStringList got;
+    for (const ComTarget &com : map.coms)
+        got << (com.port ? LetterOf(all, com.port->Identity()) : QStringLiteral("-"));
+    return got.join(QLatin1Char(' '));
 }
 
 } // namespace
@@ -90,7 +170,14 @@ private slots:
 
     void numbering_data();
     void numbering();
-    void numbersKeptInSettings();
+    void stateTidiedUp_data();
+    void stateTidiedUp();
+    void halfMadePort();
+    void lookupWritesOnlyChanges();
+    void settingsCarriedOverUntouched();
+    void storeThatCannotBeKept_data();
+    void storeThatCannotBeKept();
+    void lookupsAtOnce();
     void identity_data();
     void identity();
     void order();
@@ -107,6 +194,7 @@ void TestComPorts::initTestCase()
     QVERIFY(m_config.isValid());
     // QSettings fixes its search path on first use, so this comes first.
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(m_config.filePath(QStringLiteral("state"))));
 }
 
 void TestComPorts::init()
@@ -123,7 +211,7 @@ void TestComPorts::numbering_data()
     // names a port for ("1"), and the expected holders of COM1..COM4 after
     // it: a letter for a port there, "(A)" for an unplugged port that keeps
     // the number, "-" for a free one. Each step comes a minute after the one
-    // before.
+    // before, or as many seconds as a leading "+5" says.
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("expected");
 
@@ -137,15 +225,35 @@ void TestComPorts::numbering_data()
         << QStringList {"A B", "a"} << QStringList {"A B - -", "a (B) - -"};
     QTest::newRow("one without is known by its socket")
         << QStringList {"C", "c", "C"} << QStringList {"C - - -", "(C) c - -", "C (c) - -"};
-    QTest::newRow("all four held: the port seen longest ago gives way")
+    QTest::newRow("all four held: the port gone longest ago gives way")
         << QStringList {"A", "B", "C", "D", "B", "E", "S"}
         << QStringList {"A - - -", "(A) B - -", "(A) (B) C -", "(A) (B) (C) D", "(A) B (C) (D)",
                         "E (B) (C) (D)", "(E) (B) S (D)"};
-    QTest::newRow("all four there: a fifth gets none, until one goes")
-        << QStringList {"A B C D", "A B C D E", "A B C E"}
-        << QStringList {"C A B D", "C A B D", "C A B E"};
-    QTest::newRow("clones that share a serial number get a number each")
-        << QStringList {"X Y", "Y"} << QStringList {"X Y - -", "Y (X) - -"};
+    // The fifth was there all along: a number that goes goes to a port
+    // plugged in while its holder is away, never to it.
+    QTest::newRow("all four there: a fifth gets none, even when one goes")
+        << QStringList {"A B C D", "A B C D E", "A B C E", "A B C E", "A B C D E"}
+        << QStringList {"C A B D", "C A B D", "C A B (D)", "C A B (D)", "C A B D"};
+    QTest::newRow("one plugged in while a holder is away takes its number")
+        << QStringList {"A B C D", "A B C", "A B C E"} << QStringList {"C A B D", "C A B (D)", "C A B E"};
+    // A cable pulled and pushed back: a port plugged in at the same moment
+    // waits out the grace time, and the number is still there for it.
+    QTest::newRow("a reseated cable keeps its number")
+        << QStringList {"A B C D", "+5 A C D", "+5 A C D E", "+5 A B C D E"}
+        << QStringList {"C A B D", "C A (B) D", "C A (B) D", "C A B D"};
+    QTest::newRow("after the grace time the newcomer takes it")
+        << QStringList {"A B C D", "+5 A C D", "+5 A C D E", "+40 A C D E", "+5 A B C D E"}
+        << QStringList {"C A B D", "C A (B) D", "C A (B) D", "C A E D", "C A E D"};
+    // Nothing tells two clones apart that udev made no links for.
+    QTest::newRow("clones without links share one number")
+        << QStringList {"X Y", "Y", "X"} << QStringList {"X Y - -", "Y - - -", "X - - -"};
+    // A clone known by the by-id link is not moved by the link: once the
+    // serial number is seen twice, each is known by its socket.
+    QTest::newRow("clone plugged in beside the first")
+        << QStringList {"P", "p Q", "Q", "P", "p Q"}
+        << QStringList {"P - - -", "p Q - -", "(P) Q - -", "P (Q) - -", "p Q - -"};
+    QTest::newRow("clones plugged in the other order")
+        << QStringList {"Q", "P q", "P", "p Q"} << QStringList {"Q - - -", "q P - -", "(Q) P - -", "Q p - -"};
     QTest::newRow("a setting's COM is given to no port")
         << QStringList {"A | 1", "A B | 1 3"} << QStringList {"- A - -", "- A - B"};
     QTest::newRow("a setting takes a COM from the port that had it")
@@ -157,76 +265,37 @@ void TestComPorts::numbering()
     QFETCH(QStringList, steps);
     QFETCH(QStringList, expected);
     const QMap<QString, PortListing> all = Ports();
-    const QDateTime start = QDateTime::fromString(QStringLiteral("2026-03-01T12:00:00Z"), Qt::ISODate);
+    QDateTime now = QDateTime::fromString(QStringLiteral("2026-03-01T12:00:00Z"), Qt::ISODate);
 
     CComNumbering numbering;
     for (qsizetype step = 0; step < steps.size(); ++step) {
-        const QStringList parts = steps.at(step).split(QLatin1Char('|'));
-        QList<PortListing> present;
-        for (const QString &letter : parts.first().split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            present << all.value(letter);
+        QString text = steps.at(step);
+        if (text.startsWith(QLatin1Char('+'))) {
+            now = now.addSecs(text.section(QLatin1Char(' '), 0, 0).toInt());
+            text = text.section(QLatin1Char(' '), 1);
+        } else if (step > 0) {
+            now = now.addSecs(60);
+        }
+        const QStringList parts = text.split(QLatin1Char('|'));
+        QList<PortListing> present = Present(all, parts.first());
         std::array<bool, CComNumbering::kCount> pinned {};
         if (parts.size() > 1) {
             for (const QString &com : parts.at(1).split(QLatin1Char(' '), Qt::SkipEmptyParts))
                 pinned[static_cast<std::size_t>(com.toInt() - 1)] = true;
         }
-        SerialPorts::Order(present);
-        const std::array<int, CComNumbering::kCount> holder = numbering.Assign(present, pinned, start.addSecs(60 * step));
-
-        QStringList got;
-        for (std::size_t com = 0; com < CComNumbering::kCount; ++com) {
-            if (holder[com] >= 0) {
-                got << all.key(present.at(holder[com]));
-                QCOMPARE(numbering.m_slots[com].identity, present.at(holder[com]).Identity());
-                QCOMPARE(numbering.m_slots[com].lastSeen, start.addSecs(60 * step));
-            } else if (!numbering.m_slots[com].IsFree()) {
-                // Known by its identity only: the letter of a port that has it.
-                QString letter = QStringLiteral("?");
-                for (auto it = all.cbegin(); it != all.cend(); ++it) {
-                    if (it->Identity() == numbering.m_slots[com].identity && letter == QLatin1String("?"))
-                        letter = it.key();
-                }
-                got << QStringLiteral("(%1)").arg(letter);
-            } else {
-                got << QStringLiteral("-");
-            }
+        const std::array<int, CComNumbering::kCount> holder = numbering.Assign(present, pinned, now);
+        for (unsigned com = 0; com < CComNumbering::kCount; ++com) {
+            // A port there holds its number under the identity it has now.
+            if (holder[com] >= 0)
+                QCOMPARE(numbering.At(com).identity, present.at(holder[com]).Identity());
         }
-        QVERIFY2(got.join(QLatin1Char(' ')) == expected.at(step),
-                 qPrintable(QStringLiteral("step %1: %2").arg(step + 1).arg(got.join(QLatin1Char(' ')))));
-    }
-}
+        const QString got = Holders(numbering, holder, present, all);
+        QVERIFY2(got == expected.at(step), qPrintable(QStringLiteral("step %1: %2").arg(step + 1).arg(got)));
 
-// What the numbering keeps comes back from the settings as it went in, and
-// a COM that a setting takes leaves no number behind.
-void TestComPorts::numbersKeptInSettings()
-{
-    const QMap<QString, PortListing> all = Ports();
-    const QDateTime when = QDateTime::fromString(QStringLiteral("2026-03-01T12:00:00Z"), Qt::ISODate);
-    CComNumbering numbering;
-    QList<PortListing> present {all.value(QStringLiteral("S")), all.value(QStringLiteral("A"))};
-    numbering.Assign(present, {}, when);
-    {
-        QSettings settings(AppSettings::kOrganisation, AppSettings::kApplication);
-        numbering.Save(settings);
-    }
-    CComNumbering loaded;
-    {
-        QSettings settings(AppSettings::kOrganisation, AppSettings::kApplication);
-        loaded.Load(settings);
-        QCOMPARE(settings.value(QStringLiteral("ComNumbers/COM2/port")).toString(),
-                 QStringLiteral("by-id:usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0"));
-        QCOMPARE(settings.value(QStringLiteral("ComNumbers/COM2/lastSeen")).toString(),
-                 QStringLiteral("2026-03-01T12:00:00Z"));
-    }
-    QVERIFY(loaded.m_slots == numbering.m_slots);
-    QCOMPARE(loaded.m_slots[1].label, QStringLiteral("FT232R USB UART, FTDI"));
-
-    loaded.Assign(present, {true, false, false, false}, when);
-    {
-        QSettings settings(AppSettings::kOrganisation, AppSettings::kApplication);
-        loaded.Save(settings);
-        QVERIFY(!settings.contains(QStringLiteral("ComNumbers/COM1/port")));
-        QCOMPARE(settings.value(QStringLiteral("ComNumbers/COM3/port")).toString(), QStringLiteral("node:/dev/ttyS0"));
+        // The state file gives back what the numbering holds.
+        CComNumbering reread;
+        reread.Parse(numbering.Serialize());
+        QVERIFY(reread == numbering);
     }
 }
 
@@ -249,6 +318,9 @@ void TestComPorts::identity_data()
     QTest::newRow("serial number but no link") << "X" << "usb:0403:6001:A50285BI" << "FT232R USB UART, FTDI, ttyUSB5"
                                                << "by its serial number";
     QTest::newRow("built-in") << "S" << "node:/dev/ttyS0" << "built-in serial port, ttyS0" << "by its node";
+    QTest::newRow("clone whose serial number is shared")
+        << "P!" << "by-path:pci-0000:00:14.0-usb-0:6:1.0-port0" << "FT232R USB UART, FTDI, ttyUSB7"
+        << "by the socket it is plugged into, as another adapter has its serial number";
 }
 
 void TestComPorts::identity()
@@ -257,7 +329,9 @@ void TestComPorts::identity()
     QFETCH(QString, identity);
     QFETCH(QString, description);
     QFETCH(QString, how);
-    const PortListing port = Ports().value(letter);
+    // "!": with its serial number known to be shared.
+    PortListing port = Ports().value(letter.left(1));
+    port.sharedSerial = letter.endsWith(QLatin1Char('!'));
     QCOMPARE(port.Identity(), identity);
     QCOMPARE(port.Description(), description);
     QCOMPARE(port.IdentityText(), how);
@@ -271,12 +345,13 @@ void TestComPorts::order()
     PortListing acm2 = Adapter(QStringLiteral("/dev/ttyACM2"), 0x2e8a, 0x000a, {}, {}, {}, {}, {});
     QCOMPARE(bare.Description(), QStringLiteral("USB serial adapter 2e8a:000a, ttyACM10"));
     QList<PortListing> ports {bare, Ports().value(QStringLiteral("D")), BuiltIn(QStringLiteral("/dev/ttyS10")), acm2,
-                              BuiltIn(QStringLiteral("/dev/ttyS2"))};
+                              BuiltIn(QStringLiteral("/dev/ttyS2")), Ports().value(QStringLiteral("A"))};
     SerialPorts::Order(ports);
     QStringList nodes;
     for (const PortListing &port : ports)
         nodes << port.device;
-    QCOMPARE(nodes, (QStringList {"/dev/ttyS2", "/dev/ttyS10", "/dev/ttyACM2", "/dev/ttyACM10", "/dev/ttyUSB3"}));
+    QCOMPARE(nodes, (QStringList {"/dev/ttyS2", "/dev/ttyS10", "/dev/ttyUSB0", "/dev/ttyUSB3", "/dev/ttyACM2",
+                                  "/dev/ttyACM10"}));
 }
 
 // The variable wins over the setting, for its own COM only; an empty
@@ -295,7 +370,7 @@ void TestComPorts::variableAndSetting()
     }
     qputenv("PELAGOR_COM2", "/dev/null");
     qputenv("PELAGOR_COM4", "");
-    ComTarget com2 = ComPorts::Resolve(1);
+    ComTarget com2 = ComPorts::Resolve().coms.at(1);
     QCOMPARE(com2.source, ComTarget::Source::Variable);
     QCOMPARE(com2.origin, QStringLiteral("PELAGOR_COM2"));
     QCOMPARE(com2.Path(), QStringLiteral("/dev/null"));
@@ -304,7 +379,7 @@ void TestComPorts::variableAndSetting()
     QCOMPARE(com2.SourceText(), QStringLiteral("set by PELAGOR_COM2"));
     QCOMPARE(com2.SourceKey(), QStringLiteral("variable"));
 
-    const ComTarget com3 = ComPorts::Resolve(2);
+    const ComTarget com3 = ComPorts::Resolve().coms.at(2);
     QCOMPARE(com3.source, ComTarget::Source::Setting);
     QCOMPARE(com3.origin, QStringLiteral("Ports/COM3"));
     QCOMPARE(com3.Path(), pty.Path());
@@ -312,19 +387,17 @@ void TestComPorts::variableAndSetting()
     QCOMPARE(com3.SourceText(), QStringLiteral("set in the settings, Ports/COM3"));
 
     qunsetenv("PELAGOR_COM2");
-    com2 = ComPorts::Resolve(1);
+    com2 = ComPorts::Resolve().coms.at(1);
     QCOMPARE(com2.source, ComTarget::Source::Setting);
     QCOMPARE(com2.Path(), QStringLiteral("/dev/pelagor-no-such-tty"));
     QVERIFY(!com2.exists);
     QCOMPARE(com2.Description(), QStringLiteral("pelagor-no-such-tty, set in the settings, not there"));
 
     // Whatever the machine has, the empty variable leaves COM4 to the numbering.
-    const ComTarget com4 = ComPorts::Resolve(3);
-    QVERIFY(com4.source != ComTarget::Source::Variable);
+    const ComMap map = ComPorts::Resolve();
+    QVERIFY(map.coms.at(3).source != ComTarget::Source::Variable);
     // Past COM4 there is nothing to look up.
-    const ComTarget past = ComPorts::Resolve(4);
-    QCOMPARE(past.Com(), QStringLiteral("COM5"));
-    QVERIFY(!past.LeadsSomewhere());
+    QCOMPARE(map.coms.size(), qsizetype(ComPorts::kCount));
 }
 
 // A COM that leads nowhere says which ones do, or how to make one.
@@ -392,6 +465,230 @@ void TestComPorts::serialLinks()
     QCOMPARE(links.value(second.Path()),
              QStringList {dir.filePath(QStringLiteral("usb-Prolific_USB-Serial_Controller-if00-port0"))});
     QVERIFY(SerialPorts::Links(dir.filePath(QStringLiteral("no-such-folder"))).isEmpty());
+}
+
+void TestComPorts::stateTidiedUp_data()
+{
+    // A state file as a hand edit, a clock set back or an older version may
+    // leave it, and who holds COM1..COM4 after a lookup with the ports
+    // there at 2026-03-01T12:00:00Z.
+    QTest::addColumn<QByteArray>("state");
+    QTest::addColumn<QString>("present");
+    QTest::addColumn<QString>("expected");
+
+    const QByteArray a = "by-id:usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0";
+    const QByteArray b = "by-id:usb-FTDI_FT232R_USB_UART_B20X4Q9R-if00-port0";
+    QTest::newRow("one port under two numbers keeps the lower")
+        << QByteArray("COM3\t" + a + "\t-\t\tA\nCOM1\t" + a + "\t2026-03-01T11:00:00Z\t\tA\n") << "A"
+        << "A - - -";
+    QTest::newRow("the duplicate goes even while the port is away")
+        << QByteArray("COM2\t" + a + "\t2026-03-01T11:00:00Z\nCOM4\t" + a + "\t2026-03-01T11:00:00Z\n") << "B"
+        << "B (A) - -";
+    // Gone "next year": counted as gone now, so the number goes on once the
+    // grace time is over, not never.
+    QTest::newRow("gone in the future counts as gone now")
+        << QByteArray("COM1\t" + a + "\t2027-01-01T00:00:00Z\nCOM2\t" + b + "\t-\n"
+                      "COM3\tnode:/dev/ttyS0\t-\nCOM4\tnode:/dev/ttyS1\t-\n")
+        << "B S T" << "(A) B S T";
+    QTest::newRow("lines that make no sense are passed over")
+        << QByteArray("pelagor-com-numbers\t1\nCOM0\tx\nCOM9\ty\nCOMx\tz\nCOM1\nCOM2\t\t-\n\x01\x02\n"
+                      "waiting\nshared\nCOM3\t" + b + "\tnot a time\n")
+        << "A" << "A - (B) -";
+}
+
+// What is kept for ever in a state that went wrong is put right by the
+// next lookup.
+void TestComPorts::stateTidiedUp()
+{
+    QFETCH(QByteArray, state);
+    QFETCH(QString, present);
+    QFETCH(QString, expected);
+    const QMap<QString, PortListing> all = Ports();
+    const QDateTime now = QDateTime::fromString(QStringLiteral("2026-03-01T12:00:00Z"), Qt::ISODate);
+    CComNumbering numbering;
+    numbering.Parse(state);
+    QList<PortListing> ports = Present(all, present);
+    const std::array<int, CComNumbering::kCount> holder = numbering.Assign(ports, {}, now);
+    QCOMPARE(Holders(numbering, holder, ports, all), expected);
+    for (unsigned com = 0; com < CComNumbering::kCount; ++com)
+        QVERIFY(!numbering.At(com).away.isValid() || numbering.At(com).away <= now);
+    if (QByteArray(QTest::currentDataTag()).startsWith("gone in the future")) {
+        // A minute on, COM1 goes to a port plugged in meanwhile.
+        ports = Present(all, QStringLiteral("B S T C"));
+        const auto later = numbering.Assign(ports, {}, now.addSecs(60));
+        QCOMPARE(Holders(numbering, later, ports, all), QStringLiteral("C B S T"));
+    }
+}
+
+// A USB tty that udev has not given its ids yet (plugged in through a hub
+// with another) is shown, but nothing is kept for it: the next lookup,
+// once udev is done, numbers the adapter it really is.
+void TestComPorts::halfMadePort()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString store = dir.filePath(QStringLiteral("com-numbers"));
+    const QMap<QString, PortListing> all = Ports();
+    PortListing half;
+    half.device = QStringLiteral("/dev/ttyUSB1");
+    half.complete = false;
+    ComMap map = ComPorts::Resolve({all.value(QStringLiteral("A")), half}, store);
+    QCOMPARE(map.numbers, (QList<int> {0, -1}));
+    QCOMPARE(map.ComOf(1), -1);
+    QVERIFY(!ReadAll(store).contains("ttyUSB1"));
+
+    map = ComPorts::Resolve({all.value(QStringLiteral("A")), all.value(QStringLiteral("B"))}, store);
+    QCOMPARE(Looked(map, all), QStringLiteral("A B - -"));
+    QVERIFY(map.warnings.isEmpty());
+}
+
+// A lookup that finds what the last one found leaves the state file alone;
+// one that finds a port gone, or back, writes it anew.
+void TestComPorts::lookupWritesOnlyChanges()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString store = dir.filePath(QStringLiteral("state/pelagor/com-numbers"));
+    const QMap<QString, PortListing> all = Ports();
+    const QList<PortListing> both {all.value(QStringLiteral("A")), all.value(QStringLiteral("B"))};
+    QCOMPARE(Looked(ComPorts::Resolve(both, store), all), QStringLiteral("A B - -"));
+    QVERIFY(QFileInfo(store).isFile());
+    QCOMPARE(QFileInfo(store).permissions() & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions {});
+
+    struct stat before {};
+    QCOMPARE(::stat(QFile::encodeName(store).constData(), &before), 0);
+    QTest::qSleep(20);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(Looked(ComPorts::Resolve(both, store), all), QStringLiteral("A B - -"));
+    struct stat after {};
+    QCOMPARE(::stat(QFile::encodeName(store).constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+
+    // B pulled: that is news, and is written.
+    QCOMPARE(Looked(ComPorts::Resolve({all.value(QStringLiteral("A"))}, store), all), QStringLiteral("A - - -"));
+    QCOMPARE(::stat(QFile::encodeName(store).constData(), &after), 0);
+    QVERIFY(after.st_ino != before.st_ino);
+    CComNumbering kept;
+    kept.Parse(ReadAll(store));
+    QVERIFY(kept.At(1).away.isValid());
+    QCOMPARE(kept.At(1).label, QStringLiteral("FT232R USB UART, FTDI"));
+}
+
+// The numbers that older versions kept in the settings come over once; the
+// settings file, which people edit by hand, is not written at all.
+void TestComPorts::settingsCarriedOverUntouched()
+{
+    QSettings settings(AppSettings::kOrganisation, AppSettings::kApplication);
+    const QString path = settings.fileName();
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    const QByteArray text = "; The bench's ports: COM3 is the one by the window.\n"
+                            "[ComNumbers]\n"
+                            "COM2\\label=\"FT232R USB UART, FTDI\"\n"
+                            "COM2\\lastSeen=2026-03-01T11:00:00Z\n"
+                            "COM2\\port=by-id:usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0\n"
+                            "\n"
+                            "[Ports]\n"
+                            "; by-id, so it survives replugging\n"
+                            "COM3=/dev/serial/by-id/usb-Prolific_USB-Serial_Controller-if00-port0\n";
+    QVERIFY(WriteAll(path, text));
+    settings.sync();
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString store = dir.filePath(QStringLiteral("com-numbers"));
+    const QMap<QString, PortListing> all = Ports();
+    ComMap map = ComPorts::Resolve({all.value(QStringLiteral("B")), all.value(QStringLiteral("A"))}, store);
+    QCOMPARE(Looked(map, all), QStringLiteral("B A - -"));
+    QCOMPARE(map.coms.at(2).source, ComTarget::Source::Setting);
+    QCOMPARE(ReadAll(path), text);
+
+    // From then on the state file alone counts: A pulled and the old
+    // section edited still leave COM2 kept for A.
+    QVERIFY(WriteAll(path, QByteArray(text).replace("A10K1B2C", "B20X4Q9R")));
+    map = ComPorts::Resolve({all.value(QStringLiteral("B"))}, store);
+    QCOMPARE(Looked(map, all), QStringLiteral("B - - -"));
+    QCOMPARE(map.coms.at(1).origin, all.value(QStringLiteral("A")).Identity());
+}
+
+void TestComPorts::storeThatCannotBeKept_data()
+{
+    // How the place of the state file is spoilt, where even root cannot
+    // write it, and the reason the warning gives.
+    QTest::addColumn<QString>("spoil");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("its folder's place taken by a file") << "folder-is-file" << "Not a directory";
+    QTest::newRow("a folder in its place") << "file-is-folder" << "is a directory";
+    QTest::newRow("a FIFO in its place") << "fifo" << "not a regular file";
+}
+
+// Numbers that cannot be kept still work for the run, and the lookup says
+// that they cannot be kept, with the reason; a FIFO is never waited on.
+void TestComPorts::storeThatCannotBeKept()
+{
+    QFETCH(QString, spoil);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString store = dir.filePath(QStringLiteral("pelagor/com-numbers"));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("pelagor")));
+    if (spoil == QLatin1String("folder-is-file")) {
+        QVERIFY(WriteAll(dir.filePath(QStringLiteral("state")), "a file"));
+        store = dir.filePath(QStringLiteral("state/pelagor/com-numbers"));
+    } else if (spoil == QLatin1String("file-is-folder")) {
+        QVERIFY(QDir().mkpath(store));
+    } else {
+        QCOMPARE(::mkfifo(QFile::encodeName(store).constData(), 0600), 0);
+    }
+    const QMap<QString, PortListing> all = Ports();
+    QElapsedTimer clock;
+    clock.start();
+    const ComMap map = ComPorts::Resolve({all.value(QStringLiteral("A"))}, store);
+    QVERIFY(clock.elapsed() < 1500);
+    QCOMPARE(Looked(map, all), QStringLiteral("A - - -"));
+    QVERIFY(!map.numbersKept);
+    QCOMPARE(map.warnings.size(), 1);
+    const QString warning = map.warnings.first();
+    QVERIFY2(warning.startsWith(QStringLiteral("the COM numbers cannot be kept (")) && warning.contains(reason)
+                 && warning.endsWith(QStringLiteral("); they hold for this run only")),
+             qPrintable(warning));
+    // Nothing was put in the way of the next lookup either.
+    QVERIFY(!QFileInfo(store).isFile());
+    QVERIFY(QDir(QFileInfo(store).absolutePath()).entryList(QDir::Files).isEmpty());
+}
+
+// Two programs looking at once (the wizard's dialog on a plug event, a
+// script's pelagor-cli), each seeing one new adapter: neither writes over
+// the other's new number.
+void TestComPorts::lookupsAtOnce()
+{
+    const QMap<QString, PortListing> all = Ports();
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString store = dir.filePath(QStringLiteral("com-numbers"));
+        ComPorts::Resolve({all.value(QStringLiteral("A"))}, store);
+        QThread *first = QThread::create([&] {
+            ComPorts::Resolve(Present(all, QStringLiteral("A B")), store);
+        });
+        QThread *second = QThread::create([&] {
+            ComPorts::Resolve(Present(all, QStringLiteral("A C")), store);
+        });
+        first->start();
+        second->start();
+        QVERIFY(first->wait(10000) && second->wait(10000));
+        delete first;
+        delete second;
+        CComNumbering kept;
+        kept.Parse(ReadAll(store));
+        QStringList held;
+        for (unsigned com = 0; com < CComNumbering::kCount; ++com)
+            held << (kept.At(com).IsFree() ? QStringLiteral("-") : LetterOf(all, kept.At(com).identity));
+        held.sort();
+        QVERIFY2(held.join(QLatin1Char(' ')) == QLatin1String("- A B C"),
+                 qPrintable(QStringLiteral("attempt %1: %2").arg(attempt + 1).arg(held.join(QLatin1Char(' ')))));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestComPorts)

@@ -10,6 +10,8 @@
 #include "core/stopsignals.h"
 #include "core/terminaltext.h"
 #include "core/upgradefile.h"
+#include "core/upgradejob.h"
+#include "core/serial/comports.h"
 #include "core/serial/portnames.h"
 #include "core/serial/portsettings.h"
 
@@ -17,6 +19,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -88,6 +91,8 @@ void (*HandlerOf(int sig))(int)
 
 } // namespace
 
+Q_DECLARE_METATYPE(ComTarget)
+
 class TestLib : public QObject
 {
     Q_OBJECT
@@ -119,6 +124,10 @@ private slots:
     void absolutePathKeepsBytes();
     void terminalSafe_data();
     void terminalSafe();
+    void jsonShownSafe_data();
+    void jsonShownSafe();
+    void comTextsShownSafe_data();
+    void comTextsShownSafe();
 
     void parseSettings_data();
     void parseSettings();
@@ -127,6 +136,7 @@ private slots:
     void systemPath();
 
     void stopSignals();
+    void stopSignalReadAtTheEnd();
 
 private:
     QString Write(const QString &name, const QByteArray &bytes);
@@ -665,6 +675,91 @@ void TestLib::terminalSafe()
     QVERIFY(QStringView(safe).isValidUtf16());
 }
 
+void TestLib::jsonShownSafe_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("C1 CSI") << QStringLiteral("a\u009b2J");
+    QTest::newRow("DEL and every C1") << QStringLiteral("\x7f\u0080\u0085\u009f");
+    QTest::newRow("letters whose UTF-8 is near") << QStringLiteral("\u00c2\u0080 caf\u00e9 \u0100 \u00a0");
+    QTest::newRow("ESC, which JSON escapes itself") << QStringLiteral("\x1b]0;owned\a");
+}
+
+// JSON for a terminal carries no control a terminal obeys, and reads back
+// as the very same text.
+void TestLib::jsonShownSafe()
+{
+    QFETCH(QString, text);
+    const QByteArray json =
+        TerminalText::SafeJson(QJsonDocument(QJsonObject {{QStringLiteral("t"), text}}).toJson(QJsonDocument::Compact));
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(json.at(i));
+        QVERIFY2(byte >= 0x20 && byte != 0x7f, json.constData());
+        if (byte == 0xc2 && i + 1 < json.size())
+            QVERIFY2(static_cast<unsigned char>(json.at(i + 1)) >= 0xa0, json.constData());
+    }
+    QJsonParseError error {};
+    const QJsonDocument back = QJsonDocument::fromJson(json, &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(back.object().value(QStringLiteral("t")).toString(), text);
+}
+
+void TestLib::comTextsShownSafe_data()
+{
+    QTest::addColumn<ComTarget>("com");
+    QTest::addColumn<QString>("shown"); // what every text about it that names the outside text shows
+
+    PortListing adapter;
+    adapter.device = QStringLiteral("/dev/ttyUSB0");
+    adapter.vendorId = 0x0403;
+    adapter.productId = 0x6001;
+    adapter.product = QStringLiteral("FT232R\x1b]0;owned\a");
+    adapter.manufacturer = QStringLiteral("FTDI\u009b2J");
+    adapter.serialNumber = QStringLiteral("A1\x1b[2J");
+    ComTarget there;
+    there.source = ComTarget::Source::Adapter;
+    there.origin = adapter.Identity();
+    there.target = adapter.device;
+    there.port = adapter;
+    there.exists = true;
+    QTest::newRow("an adapter that is there") << there << QStringLiteral("FT232R\\x1b]0;owned\\x07, FTDI\\x9b2J");
+
+    // What the settings file says (anyone may write it) comes back as it is.
+    ComTarget kept;
+    kept.origin = QStringLiteral("by-id:usb-FTDI_\x1b[2J");
+    kept.keptFor = QStringLiteral("FT232R\x1b]0;owned\a, FTDI");
+    QTest::newRow("the label kept for an adapter that is gone")
+        << kept << QStringLiteral("FT232R\\x1b]0;owned\\x07, FTDI");
+
+    ComTarget set;
+    set.source = ComTarget::Source::Variable;
+    set.origin = QStringLiteral("PELAGOR_COM1");
+    set.target = QStringLiteral("/tmp/quorvel\x1b[2J");
+    QTest::newRow("a path set by hand") << set << QStringLiteral("/tmp/quorvel\\x1b[2J");
+}
+
+// Text that the adapter, the settings file or a variable chose reaches
+// every text the engine words about a COM, for any front end, as text a
+// terminal shows and never obeys.
+void TestLib::comTextsShownSafe()
+{
+    QFETCH(ComTarget, com);
+    QFETCH(QString, shown);
+    ComTarget other = com;
+    other.index = 1;
+    ComTarget nowhere;
+    nowhere.index = 2;
+    const QStringList texts {com.Description(), com.SourceText(), UpgradeJob::ComLabel(com),
+                             ComPorts::NowhereReason(com.LeadsSomewhere() ? nowhere : com, {com, other, nowhere})};
+    bool named = false;
+    for (const QString &text : texts) {
+        for (const QChar c : text)
+            QVERIFY2(c.unicode() >= 0x20 && c.unicode() != 0x7f && (c.unicode() < 0x80 || c.unicode() > 0x9f),
+                     qPrintable(text));
+        named = named || text.contains(shown);
+    }
+    QVERIFY2(named, qPrintable(texts.join(QLatin1Char('\n'))));
+}
+
 void TestLib::parseSettings_data()
 {
     using P = PortSettings::Parity;
@@ -786,6 +881,26 @@ void TestLib::stopSignals()
     QVERIFY(HandlerOf(SIGINT) == SIG_IGN);
     QVERIFY(HandlerOf(SIGTERM) == SIG_DFL);
     QVERIFY(HandlerOf(SIGQUIT) == CallerHandler);
+    QCOMPARE(int(g_callerHandlerRan), 0);
+}
+
+// A stop signal that came while no event loop ran to read it is not lost:
+// Release() reads it, once the signals' earlier actions are back.
+void TestLib::stopSignalReadAtTheEnd()
+{
+    struct sigaction saved {};
+    ::sigaction(SIGTERM, nullptr, &saved);
+    const auto restore = qScopeGuard([&] { ::sigaction(SIGTERM, &saved, nullptr); });
+    std::signal(SIGTERM, CallerHandler);
+    CStopSignals stop;
+    QVERIFY(stop.IsActive());
+    QSignalSpy received(&stop, &CStopSignals::received);
+    ::raise(SIGTERM);
+    QCOMPARE(stop.First(), 0);
+    QCOMPARE(stop.Release(), SIGTERM);
+    QCOMPARE(stop.First(), SIGTERM);
+    QCOMPARE(received.size(), 1);
+    QVERIFY(HandlerOf(SIGTERM) == CallerHandler);
     QCOMPARE(int(g_callerHandlerRan), 0);
 }
 

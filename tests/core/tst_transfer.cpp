@@ -140,7 +140,7 @@ class TestTransfer : public QObject
 
 private slots:
     void startOpensPortAndSendsNothing();
-    void startOpensThePortByIndex();
+    void startWithoutDeviceOpensNothing();
     void startFailureEndsWithoutTick();
     void noDevicePromptsSixTimesThenFails();
     void startByteOnExpiryTickRestartsPrompt_data();
@@ -195,9 +195,10 @@ void TestTransfer::startOpensPortAndSendsNothing()
     QVERIFY(rig.Writes().isEmpty());
 }
 
-void TestTransfer::startOpensThePortByIndex()
+void TestTransfer::startWithoutDeviceOpensNothing()
 {
-    // The wizard sets only the index; its node comes from PELAGOR_COMn.
+    // Where a COM leads is the session's lookup, made once: the transfer
+    // never looks again, so a job with only an index opens nothing.
     CMemoryBackend backend;
     auto com2 = backend.Add(QStringLiteral("mem-com2"));
     CTransferRunner runner(&backend);
@@ -208,10 +209,10 @@ void TestTransfer::startOpensThePortByIndex()
     qputenv("PELAGOR_COM2", "mem-com2");
     const bool started = runner.Open();
     qunsetenv("PELAGOR_COM2");
-    QVERIFY(started);
-    QVERIFY(com2->IsOpen());
-    QCOMPARE(runner.Transfer().Uart().Port(), 1);
-    QVERIFY(report.Of(CRecorder::Unavailable).isEmpty());
+    QVERIFY(!started);
+    QVERIFY(!com2->IsOpen());
+    QCOMPARE(runner.Outcome().cause, TransferCause::PortUnavailable);
+    QCOMPARE(report.Of(CRecorder::Unavailable).size(), 1);
 }
 
 void TestTransfer::startFailureEndsWithoutTick()

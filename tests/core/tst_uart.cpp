@@ -28,7 +28,7 @@ private slots:
     void nulNeverReachesReceiveText();
     void sendIsRaw();
 
-    void openUsesResolvedNodeAndSettings();
+    void openUsesGivenNodeAndSettings();
     void openFails_data();
     void openFails();
     void badSettingsLeaveNothingOpen_data();
@@ -189,11 +189,12 @@ void TestUart::sendIsRaw()
     QCOMPARE(m_port->Writes().at(1), QByteArray(3, '\0'));
 }
 
-void TestUart::openUsesResolvedNodeAndSettings()
+// The link opens exactly the device it is given: where a COM leads is the
+// session's lookup, made once.
+void TestUart::openUsesGivenNodeAndSettings()
 {
-    qputenv("PELAGOR_COM3", "memA");
     LeaveUnread("left over");
-    QCOMPARE(m_uart->Open(2, kSettings), 1);
+    QCOMPARE(m_uart->OpenDevice(2, QStringLiteral("memA"), kSettings), 1);
     QVERIFY(Failures().isEmpty());
     QCOMPARE(m_uart->Port(), 2);
     QVERIFY(m_uart->Rx().isEmpty());

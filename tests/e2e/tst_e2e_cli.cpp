@@ -26,6 +26,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -63,6 +64,30 @@ pid_t ChildOf(pid_t pid)
     return static_cast<pid_t>(children.readAll().trimmed().split(' ').value(0).toLongLong());
 }
 
+// A pipe that holds as much as it can: a program that writes to it waits
+// until the other end reads.
+bool FillPipe(int fd)
+{
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) != 0)
+        return false;
+    const QByteArray filler(4096, 'x');
+    while (::write(fd, filler.constData(), static_cast<std::size_t>(filler.size())) > 0) {
+    }
+    const bool full = errno == EAGAIN;
+    return ::fcntl(fd, F_SETFL, flags) == 0 && full;
+}
+
+// The process waits in a write to a pipe (as the kernel tells it).
+bool WaitsToWrite(pid_t pid)
+{
+    QFile syscall(QStringLiteral("/proc/%1/syscall").arg(pid));
+    if (syscall.open(QIODevice::ReadOnly) && syscall.readAll().startsWith("1 0x2 "))
+        return true;
+    QFile wchan(QStringLiteral("/proc/%1/wchan").arg(pid));
+    return wchan.open(QIODevice::ReadOnly) && wchan.readAll().contains("pipe_write");
+}
+
 } // namespace
 
 class TestE2eCli : public QObject
@@ -83,6 +108,8 @@ private slots:
     void interrupted();
     void interruptedInShell_data();
     void interruptedInShell();
+    void stopSignalAtTheEdges_data();
+    void stopSignalAtTheEdges();
     void ignoredStopSignals_data();
     void ignoredStopSignals();
     void upgradeSurvives_data();
@@ -98,6 +125,8 @@ private slots:
     void terminalProgressLine();
     void listPorts_data();
     void listPorts();
+    void settingsNotAFile_data();
+    void settingsNotAFile();
     void sharedPortWarned_data();
     void sharedPortWarned();
     void portUnavailable_data();
@@ -420,6 +449,78 @@ void TestE2eCli::interruptedInShell()
     }
 }
 
+void TestE2eCli::stopSignalAtTheEdges_data()
+{
+    QTest::addColumn<int>("ports");     // 0: one port on which no device answers; else ports that do not exist
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("bySignal"); // the program dies by the signal itself; else it exits 130
+
+    QTest::newRow("1 port fails to open, SIGINT") << 1 << SIGINT << true;
+    QTest::newRow("2 ports fail to open, SIGINT") << 2 << SIGINT << true;
+    QTest::newRow("2 ports fail to open, SIGTERM") << 2 << SIGTERM << false;
+    QTest::newRow("after the last result, SIGINT") << 0 << SIGINT << true;
+    QTest::newRow("after the last result, SIGTERM") << 0 << SIGTERM << false;
+}
+
+// A stop signal that comes when no event loop runs to read it (while every
+// port fails to open, or as the last result is told and the loop ends)
+// still ends the program as that signal asks: a shell loop around it stops
+// instead of going on. The program is held in the middle of telling why its
+// port failed (standard error is a full pipe) while the signal comes.
+void TestE2eCli::stopSignalAtTheEdges()
+{
+    QFETCH(int, ports);
+    QFETCH(int, signal);
+    QFETCH(bool, bySignal);
+    QStringList args;
+    CPty silent; // no device behind it: no start byte ever comes
+    QVERIFY(silent.ok());
+    if (ports == 0)
+        args << QStringLiteral("--tick-ms") << QStringLiteral("0") << QStringLiteral("-p") << silent.Path();
+    for (int k = 0; k < ports; ++k)
+        args << QStringLiteral("-p") << Path(QStringLiteral("no-such-port%1").arg(k));
+    int err[2] = {-1, -1};
+    QCOMPARE(::pipe2(err, O_CLOEXEC), 0);
+    auto closeRead = qScopeGuard([&] { ::close(err[0]); });
+    QVERIFY(FillPipe(err[1]));
+
+    QProcess cli;
+    const int writeEnd = err[1];
+    cli.setChildProcessModifier([writeEnd] { ::dup2(writeEnd, STDERR_FILENO); });
+    cli.start(CliPath(), args << m_strFullImage);
+    const bool started = cli.waitForStarted();
+    ::close(err[1]);
+    QVERIFY(started);
+    const pid_t pid = static_cast<pid_t>(cli.processId());
+    QTRY_VERIFY_WITH_TIMEOUT(WaitsToWrite(pid), 10000);
+    QCOMPARE(::kill(pid, signal), 0);
+
+    // Let it write on, and read what it tells.
+    QByteArray told;
+    QElapsedTimer clock;
+    clock.start();
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(err[0], buffer, sizeof buffer);
+        if (n > 0)
+            told.append(buffer, n);
+        else if (n == 0 || errno != EINTR)
+            break;
+    }
+    QVERIFY(cli.waitForFinished(10000));
+    QVERIFY(clock.elapsed() < 5000);
+    // Told in full, after the filler.
+    QVERIFY2(told.contains(ports == 0 ? QByteArray("Cause: ") : QByteArray("no-such-port0")),
+             told.right(500).constData());
+    if (bySignal) {
+        QCOMPARE(cli.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(cli.exitCode(), signal);
+    } else {
+        QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(cli.exitCode(), 130);
+    }
+}
+
 void TestE2eCli::ignoredStopSignals_data()
 {
     QTest::addColumn<QString>("shell"); // how bash runs it: $0 the program, $@ its arguments
@@ -516,6 +617,9 @@ void TestE2eCli::ownTerminalRefused_data()
     QTest::newRow("standard output") << QStringLiteral("stdout");
     QTest::newRow("standard error") << QStringLiteral("stderr");
     QTest::newRow("/dev/tty") << QStringLiteral("tty");
+    // Every stream redirected away from it, as in a script: only the
+    // terminal that controls the process tells.
+    QTest::newRow("the controlling terminal, streams redirected") << QStringLiteral("controlling");
 }
 
 // The terminal the program runs in, given as its port: refused before it is
@@ -540,10 +644,15 @@ void TestE2eCli::ownTerminalRefused()
         cli.setChildProcessModifier([path]() {
             ::setsid();
             const int fd = ::open(path.constData(), O_RDWR);
-            if (fd >= 0)
+            if (fd >= 0) {
                 ::ioctl(fd, TIOCSCTTY, 0);
+                ::close(fd);
+            }
         });
-        port = QStringLiteral("/dev/tty");
+        if (as == QLatin1String("controlling"))
+            cli.setStandardInputFile(QProcess::nullDevice());
+        else
+            port = QStringLiteral("/dev/tty");
     }
     cli.start(CliPath(), {QStringLiteral("--tick-ms"), QStringLiteral("0"), QStringLiteral("-p"), port,
                           m_strFullImage});
@@ -879,6 +988,62 @@ void TestE2eCli::listPorts()
              uart ? ttyS : QStringLiteral("/dev/pelagor-no-such-tty-4"));
 }
 
+void TestE2eCli::settingsNotAFile_data()
+{
+    QTest::addColumn<QString>("file"); // under the settings folder
+    QTest::addColumn<bool>("fifo");    // else a directory
+    QTest::addColumn<QString>("why");
+    const QString app = QStringLiteral("Local AppWizard-Generated Applications/Quorvel Upgrade Wizard.conf");
+    QTest::newRow("a FIFO") << app << true << QStringLiteral("not a regular file");
+    QTest::newRow("a directory") << app << false << QStringLiteral("is a directory");
+    QTest::newRow("the organisation's, a FIFO")
+        << QStringLiteral("Local AppWizard-Generated Applications.conf") << true << QStringLiteral("not a regular file");
+}
+
+// Settings that are not a regular file are refused at once, with the
+// reason, as the history is: a FIFO would keep the program waiting for a
+// writer for ever. Without them only a variable says where a COM leads.
+void TestE2eCli::settingsNotAFile()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, fifo);
+    QFETCH(QString, why);
+    QTemporaryDir config;
+    QVERIFY(config.isValid());
+    QVERIFY(QDir(config.path()).mkpath(QStringLiteral("Local AppWizard-Generated Applications")));
+    const QString path = config.filePath(file);
+    if (fifo)
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else
+        QVERIFY(QDir(config.path()).mkdir(file));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    for (int i = 1; i <= 4; ++i)
+        env.remove(QStringLiteral("PELAGOR_COM%1").arg(i));
+    env.insert(QStringLiteral("PELAGOR_COM2"), Path(QStringLiteral("no-such-tty")));
+    const QString reason = QStringLiteral("the settings cannot be read (%1: %2)").arg(path, why);
+
+    QElapsedTimer clock;
+    clock.start();
+    const CliResult list = RunCli({QStringLiteral("--list-ports")}, 10000, env);
+    QVERIFY2(list.finished, "--list-ports waited");
+    QCOMPARE(list.exitCode, 0);
+    const QStringList lines = list.OutLines();
+    QVERIFY2(lines.contains(QStringLiteral("  COM1 -> not known: ") + reason), list.out.constData());
+    QVERIFY2(lines.contains(QStringLiteral("  COM2 -> %1 (set by PELAGOR_COM2), missing").arg(Path(QStringLiteral("no-such-tty")))),
+             list.out.constData());
+
+    const CliResult com = RunCli({QStringLiteral("-p"), QStringLiteral("COM1"), m_strFullImage}, 10000, env);
+    QVERIFY2(com.finished, "-p COM1 waited");
+    QCOMPARE(com.exitCode, 4);
+    QCOMPARE(QString::fromUtf8(com.err),
+             QStringLiteral("Selected COM port unavailable\nCOM1 cannot be looked up: %1\n").arg(reason));
+    QVERIFY(clock.elapsed() < 8000);
+    // Still what it was: nothing was written in its place.
+    QFileInfo after(path);
+    QVERIFY(fifo ? !after.isFile() && after.exists() : after.isDir());
+}
+
 void TestE2eCli::sharedPortWarned_data()
 {
     QTest::addColumn<bool>("throughLink");
@@ -919,7 +1084,8 @@ void TestE2eCli::sharedPortWarned()
         port = Path(QStringLiteral("ttyShared"));
         QFile::remove(port);
         QVERIFY(QFile::link(sim.Device(), port));
-        label = QStringLiteral("%1 (%2)").arg(port, sim.Device());
+        // Named as every other text about the port names it: as given.
+        label = port;
     }
     QStringList args {QStringLiteral("--tick-ms"), QStringLiteral("2"), QStringLiteral("-p"), port, m_strFullImage};
     if (json)

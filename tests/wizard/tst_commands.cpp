@@ -2,6 +2,7 @@
 
 #include "boxrecorder.h"
 #include "modaldriver.h"
+#include "sessionprobe.h"
 #include "testimage.h"
 
 #include "wizard/dialogunits.h"
@@ -114,6 +115,8 @@ private:
 void TestCommands::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    // Whatever this machine's consoles are, the dialogs here show none.
+    qputenv("PELAGOR_CONSOLES", "/dev/null");
     for (int i = 1; i <= 4; ++i)
         qputenv(QStringLiteral("PELAGOR_COM%1").arg(i).toLatin1(), QStringLiteral("mem:COM%1").arg(i).toLatin1());
 }
@@ -460,7 +463,7 @@ void TestCommands::upgradeRunsTransferOnChosenPort()
     });
     driver.Then<CProgress>([&](CProgress *dlg) {
         portOpenDuringTransfer = port->IsOpen();
-        QTRY_VERIFY(dlg->Transfer().TickCount() >= 1);
+        QTRY_VERIFY(CSessionProbe::DialogRunner(*dlg).Transfer().TickCount() >= 1);
         port->Feed(Protocol::StartByte());
         QTRY_COMPARE(port->Writes().size(), qsizetype(1));
         handshake = port->Writes().at(0);

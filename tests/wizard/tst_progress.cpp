@@ -3,6 +3,7 @@
 #include "boxrecorder.h"
 #include "deviceplayer.h"
 #include "modaldriver.h"
+#include "sessionprobe.h"
 #include "recorder.h"
 #include "testimage.h"
 
@@ -42,9 +43,9 @@ QProgressBar *Bar(const CProgress &dlg)
 
 // A device that answers like a healthy Quorvel: the start byte at the
 // prompt, then an acknowledgement for every frame it receives.
-std::unique_ptr<CDevicePlayer> HealthyDevice(const CProgress &dlg, std::shared_ptr<CMemoryPort> port)
+std::unique_ptr<CDevicePlayer> HealthyDevice(CProgress &dlg, std::shared_ptr<CMemoryPort> port)
 {
-    auto device = std::make_unique<CDevicePlayer>(dlg.Runner(), std::move(port));
+    auto device = std::make_unique<CDevicePlayer>(CSessionProbe::DialogRunner(dlg), std::move(port));
     device->AnswerPrompt().AnswerFrames();
     return device;
 }
@@ -113,8 +114,8 @@ void TestProgress::layoutAndStartState()
     // until the first tick.
     QCOMPARE(StatusLabel(dlg)->text(), QString());
     // Every tick is a unit of every wait, so the timer must be precise.
-    QCOMPARE(dlg.Timer().timerType(), Qt::PreciseTimer);
-    QCOMPARE(dlg.Timer().interval(), 10);
+    QCOMPARE(CSessionProbe::DialogRunner(dlg).Timer().timerType(), Qt::PreciseTimer);
+    QCOMPARE(CSessionProbe::DialogRunner(dlg).Timer().interval(), 10);
 }
 
 void TestProgress::firstTickShowsPromptAndSendsNothing()
@@ -124,7 +125,7 @@ void TestProgress::firstTickShowsPromptAndSendsNothing()
     CProgress dlg(nullptr, m_backend);
     // The status line as it stands whenever the runner reports something
     // before its first tick (the port has been opened).
-    CRecorder report(dlg.Runner());
+    CRecorder report(CSessionProbe::DialogRunner(dlg));
     QStringList beforeFirstTick;
     report.m_onEvent = [&](const CRecorder::Event &e) {
         if (e.tick == 0)
@@ -133,7 +134,7 @@ void TestProgress::firstTickShowsPromptAndSendsNothing()
     ModalDriver driver;
     QString after;
     driver.Then<CProgress>([&](CProgress *p) {
-        QTRY_VERIFY(p->Transfer().TickCount() >= 1);
+        QTRY_VERIFY(CSessionProbe::DialogRunner(*p).Transfer().TickCount() >= 1);
         after = StatusLabel(*p)->text();
         QCOMPARE(p->m_strStatus, after);
         QVERIFY(port->Writes().isEmpty());
@@ -164,7 +165,7 @@ void TestProgress::successfulTransfer()
     QString statusDuringBox;
     int barDuringBox = -1;
     boxes.OnBox([&](const BoxRequest &) {
-        timerStoppedDuringBox = !dlg.Timer().isActive();
+        timerStoppedDuringBox = !CSessionProbe::DialogRunner(dlg).Timer().isActive();
         statusDuringBox = StatusLabel(dlg)->text();
         barDuringBox = Bar(dlg)->value();
     });
@@ -172,7 +173,7 @@ void TestProgress::successfulTransfer()
     QElapsedTimer clock;
     clock.start();
     QCOMPARE(dlg.exec(), int(QDialog::Accepted));
-    qInfo("128 blocks in %lld ms, %llu ticks", clock.elapsed(), dlg.Transfer().TickCount());
+    qInfo("128 blocks in %lld ms, %llu ticks", clock.elapsed(), CSessionProbe::DialogRunner(dlg).Transfer().TickCount());
 
     QCOMPARE(boxes.Boxes().size(), 1);
     const BoxRequest box = boxes.Boxes().first();
@@ -220,9 +221,9 @@ void TestProgress::resultBoxes()
         device = HealthyDevice(dlg, port);
     } else {
         driver.Then<CProgress>([&](CProgress *p) {
-            QTRY_VERIFY(p->Transfer().TickCount() >= 1);
+            QTRY_VERIFY(CSessionProbe::DialogRunner(*p).Transfer().TickCount() >= 1);
             port->Fail();
-            QTRY_VERIFY(p->Transfer().IsFinished());
+            QTRY_VERIFY(CSessionProbe::DialogRunner(*p).Transfer().IsFinished());
         });
     }
     QCOMPARE(dlg.exec(), result);
@@ -231,7 +232,7 @@ void TestProgress::resultBoxes()
     QCOMPARE(boxes.Boxes().first().caption, caption);
     QCOMPARE(int(boxes.Boxes().first().icon), icon);
     QCOMPARE(boxes.Boxes().first().parent, &dlg);
-    QVERIFY(!dlg.Timer().isActive());
+    QVERIFY(!CSessionProbe::DialogRunner(dlg).Timer().isActive());
 }
 
 void TestProgress::portUnavailable_data()
@@ -284,8 +285,8 @@ void TestProgress::portUnavailable()
     QCOMPARE(box.detail.contains(QStringLiteral("sudo systemctl stop ModemManager")),
              holder == QLatin1String("ModemManager"));
     QVERIFY(!shownDuringBox);
-    QCOMPARE(dlg.Transfer().TickCount(), quint64(0));
-    QVERIFY(!dlg.Timer().isActive());
+    QCOMPARE(CSessionProbe::DialogRunner(dlg).Transfer().TickCount(), quint64(0));
+    QVERIFY(!CSessionProbe::DialogRunner(dlg).Timer().isActive());
 }
 
 void TestProgress::escEndsWithoutBox()
@@ -296,7 +297,7 @@ void TestProgress::escEndsWithoutBox()
     ModalDriver driver;
     qsizetype writesAtEsc = -1;
     driver.Then<CProgress>([&](CProgress *p) {
-        QTRY_VERIFY(p->Transfer().TickCount() >= 1);
+        QTRY_VERIFY(CSessionProbe::DialogRunner(*p).Transfer().TickCount() >= 1);
         port->Feed(Protocol::StartByte());
         QTRY_COMPARE(port->Writes().size(), qsizetype(1)); // the handshake
         port->Feed(Protocol::BlockAck());
@@ -309,7 +310,7 @@ void TestProgress::escEndsWithoutBox()
     QVERIFY(boxes.Boxes().isEmpty());
     // Nothing more goes out, not even the block queued before Esc: only a
     // tick sends, and the timer is stopped.
-    QVERIFY(!dlg.Timer().isActive());
+    QVERIFY(!CSessionProbe::DialogRunner(dlg).Timer().isActive());
     QCOMPARE(port->Writes().size(), writesAtEsc);
 }
 
@@ -321,12 +322,12 @@ void TestProgress::enterDoesNotEndRunningTransfer()
     ModalDriver driver;
     bool stillOpen = false;
     driver.Then<CProgress>([&](CProgress *p) {
-        QTRY_VERIFY(p->Transfer().TickCount() >= 1);
+        QTRY_VERIFY(CSessionProbe::DialogRunner(*p).Transfer().TickCount() >= 1);
         QTest::keyClick(p, Qt::Key_Return);
         QTest::keyClick(p, Qt::Key_Enter, Qt::KeypadModifier);
         p->accept(); // the standard OK command, however it is reached
         QTest::qWait(50);
-        stillOpen = p->isVisible() && p->Timer().isActive() && !p->Transfer().IsFinished();
+        stillOpen = p->isVisible() && CSessionProbe::DialogRunner(*p).Timer().isActive() && !CSessionProbe::DialogRunner(*p).Transfer().IsFinished();
         QTest::keyClick(p, Qt::Key_Escape);
     });
     QCOMPARE(dlg.exec(), int(QDialog::Rejected));

@@ -29,6 +29,8 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QToolBar>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -61,6 +63,7 @@ private slots:
     void fileOnCommandLine();
     void missingFileOnCommandLineFails_data();
     void missingFileOnCommandLineFails();
+    void settingsFifoRefused();
     void documentNameKeptByteForByte();
     void commandLineVersionAndHelp();
     void commandLinePrintToPdf();
@@ -371,6 +374,51 @@ void TestShell::missingFileOnCommandLineFails()
     QCOMPARE(boxes.Boxes().size(), 1);
     QCOMPARE(boxes.Boxes().first().caption, QStringLiteral("Quorvel Upgrade Wizard"));
     QVERIFY(boxes.Boxes().first().text.contains(path));
+}
+
+// A FIFO in the settings file's place is refused at once: the wizard
+// starts without its recent files, the Setup dialog says why no COM can be
+// looked up, and nothing waits for a writer, at the start or at the end.
+void TestShell::settingsFifoRefused()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/Local AppWizard-Generated Applications");
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/Quorvel Upgrade Wizard.conf");
+    const QString aside = path + QStringLiteral(".aside");
+    QFile::remove(aside);
+    const bool had = QFile::exists(path);
+    QVERIFY(!had || QFile::rename(path, aside));
+    const auto restore = qScopeGuard([&] {
+        QFile::remove(path);
+        if (had)
+            QFile::rename(aside, path);
+    });
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+
+    QStringList shown;
+    QElapsedTimer clock;
+    clock.start();
+    {
+        FifoRescue rescue(path);
+        BoxRecorder boxes;
+        const auto app = Start();
+        QVERIFY(app);
+        ModalDriver setup;
+        setup.Then<CSetupCom>([&](CSetupCom *dlg) {
+            for (int i = 0; i < 4; ++i)
+                shown << dlg->Target(i)->accessibleName();
+            dlg->reject();
+        });
+        app->MainFrame()->Action(Res::ID_SETUP_COMPORT)->trigger();
+        QVERIFY(boxes.Boxes().isEmpty());
+    }
+    QVERIFY2(clock.elapsed() < 2000, "the wizard waited on the settings");
+    QCOMPARE(shown.size(), 4);
+    QCOMPARE(shown.first(),
+             QStringLiteral("not known: the settings cannot be read (%1: not a regular file)").arg(path));
+    // Still the FIFO: nothing was written in its place.
+    QVERIFY(!QFileInfo(path).isFile() && QFileInfo::exists(path));
 }
 
 void TestShell::documentNameKeptByteForByte()

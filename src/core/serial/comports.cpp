@@ -2,7 +2,9 @@
 
 #include "core/nativeio.h"
 #include "core/serial/comnumbering.h"
+#include "core/serial/comstore.h"
 #include "core/serial/portnames.h"
+#include "core/terminaltext.h"
 #include "core/usersettings.h"
 
 #include <QSettings>
@@ -43,10 +45,11 @@ QString ComTarget::Description() const
     switch (source) {
     case Source::Adapter:
     case Source::BuiltIn:
-        return port ? port->Description() : target;
+        return port ? port->Description() : TerminalText::Safe(target);
     case Source::Variable:
     case Source::Setting: {
-        QString text = port ? port->Description() : target;
+        // A path set by hand is shown, never obeyed, by the terminal too.
+        QString text = port ? port->Description() : TerminalText::Safe(target);
         text += source == Source::Variable ? QStringLiteral(", set by ") + origin
                                            : QStringLiteral(", set in the settings");
         if (!exists)
@@ -56,6 +59,8 @@ QString ComTarget::Description() const
     case Source::Nothing:
         break;
     }
+    if (!unknown.isEmpty())
+        return QStringLiteral("not known: ") + unknown;
     return QStringLiteral("nothing plugged in");
 }
 
@@ -67,18 +72,25 @@ QString ComTarget::SourceText() const
     case Source::Setting:
         return QStringLiteral("set in the settings, ") + origin;
     case Source::Adapter:
+        // The identity is made of the adapter's own strings (udev's by-id
+        // name, its serial number), and the label is read back from the
+        // settings file for a port that is gone.
         return QStringLiteral("given to the adapter %1, known %2: %3")
-            .arg(port ? port->Label() : target, port ? port->IdentityText() : QString(), origin);
+            .arg(port ? port->Label() : TerminalText::Safe(target), port ? port->IdentityText() : QString(),
+                 TerminalText::Safe(origin));
     case Source::BuiltIn:
-        return QStringLiteral("given to the built-in serial port ") + (port ? port->Name() : target);
+        return QStringLiteral("given to the built-in serial port ") + TerminalText::Safe(port ? port->Name() : target);
     case Source::Nothing:
         break;
     }
+    if (!unknown.isEmpty())
+        return QStringLiteral("not known: ") + unknown;
     if (origin.isEmpty())
         return QStringLiteral("nothing plugged in");
     if (keptFor.isEmpty())
-        return QStringLiteral("nothing plugged in; kept for ") + origin;
-    return QStringLiteral("nothing plugged in; kept for %1 (%2)").arg(keptFor, origin);
+        return QStringLiteral("nothing plugged in; kept for ") + TerminalText::Safe(origin);
+    return QStringLiteral("nothing plugged in; kept for %1 (%2)")
+        .arg(TerminalText::Safe(keptFor), TerminalText::Safe(origin));
 }
 
 QString ComTarget::SourceKey() const
@@ -105,87 +117,162 @@ int ComMap::ComOf(qsizetype i) const
     return -1;
 }
 
+namespace {
+
+// What the settings say of COM1..COM4: the port each is set to, if any.
+struct ComSettings {
+    std::array<QString, ComPorts::kCount> configured;
+    std::array<bool, ComPorts::kCount> pinned {};
+};
+
+ComSettings ReadComSettings(const QSettings &settings)
+{
+    ComSettings read;
+    for (unsigned i = 0; i < ComPorts::kCount; ++i) {
+        read.configured[i] = settings.value(ComSetting(i)).toString();
+        read.pinned[i] = !read.configured[i].isEmpty();
+    }
+    return read;
+}
+
+// The numbers kept so far, read in the store's turn. Where there is no
+// state file yet, the numbers that older versions kept in the settings are
+// carried over, once: the settings themselves are left as they are (so
+// that their comments stay), and their old section is not read again.
+CComNumbering ReadNumbers(const CComStore &store, QSettings &settings)
+{
+    CComNumbering numbering;
+    if (store.Existed())
+        numbering.Parse(store.Contents());
+    else if (store.Problem().isEmpty())
+        numbering.LoadFromSettings(settings);
+    return numbering;
+}
+
+// Adapters there now that share a serial number, said once for each.
+QStringList CloneNotes(const QList<PortListing> &ports)
+{
+    QStringList notes;
+    QStringList said;
+    for (const PortListing &port : ports) {
+        if (!port.complete || !port.sharedSerial || said.contains(port.SerialKey()))
+            continue;
+        said << port.SerialKey();
+        notes << TerminalText::Safe(
+            QStringLiteral("the serial number %1 is shared by more than one adapter (%2): each is known by the "
+                           "USB socket it is plugged into, and keeps its COM number only in that socket")
+                .arg(port.serialNumber, port.Label()));
+    }
+    return notes;
+}
+
+ComTarget BuildTarget(unsigned i, const ComMap &map, const ComSettings &set, int holder,
+                      const CComNumbering::Slot &slot)
+{
+    ComTarget com;
+    com.index = i;
+    const QByteArray variable = qgetenv(ComVariable(i).toLatin1().constData());
+    if (!variable.isEmpty()) {
+        com.source = ComTarget::Source::Variable;
+        com.origin = ComVariable(i);
+        com.target = NativeIo::DecodeName(variable);
+    } else if (set.pinned[i]) {
+        com.source = ComTarget::Source::Setting;
+        com.origin = ComSetting(i);
+        com.target = set.configured[i];
+    } else if (holder >= 0) {
+        const PortListing &port = map.ports.at(holder);
+        com.source = port.IsAdapter() ? ComTarget::Source::Adapter : ComTarget::Source::BuiltIn;
+        com.origin = port.Identity();
+        com.target = port.device;
+        com.port = port;
+        com.exists = true;
+    } else {
+        com.origin = slot.identity;
+        com.keptFor = slot.label;
+    }
+    if (com.source == ComTarget::Source::Variable || com.source == ComTarget::Source::Setting) {
+        com.exists = PathExists(com.Path());
+        // A target that is one of the ports there is described as that port.
+        const QString node = PortNames::Canonical(com.Path());
+        for (const PortListing &port : map.ports) {
+            if (PortNames::Canonical(port.device) == node) {
+                com.port = port;
+                break;
+            }
+        }
+    }
+    return com;
+}
+
+} // namespace
+
 namespace ComPorts {
 
 ComMap Resolve()
 {
-    ComMap map;
-    map.ports = SerialPorts::Scan();
+    return Resolve(SerialPorts::Scan(), CComStore::DefaultPath());
+}
 
-    QSettings settings(AppSettings::kOrganisation, AppSettings::kApplication);
-    std::array<QString, kCount> configured;
-    std::array<bool, CComNumbering::kCount> pinned {};
-    for (unsigned i = 0; i < kCount; ++i) {
-        configured[i] = settings.value(ComSetting(i)).toString();
-        pinned[i] = !configured[i].isEmpty();
-    }
-    CComNumbering numbering;
-    numbering.Load(settings);
-    const std::array<int, CComNumbering::kCount> holder =
-        numbering.Assign(map.ports, pinned, QDateTime::currentDateTimeUtc());
-    numbering.Save(settings);
+ComMap Resolve(const QList<PortListing> &ports, const QString &storePath)
+{
+    ComMap map;
+    map.ports = ports;
     map.numbers = QList<int>(map.ports.size(), -1);
-    for (std::size_t i = 0; i < CComNumbering::kCount; ++i) {
+    // Settings that cannot be read are not opened at all (QSettings would
+    // wait for ever on a FIFO): then only a variable says where a COM
+    // leads, and nothing is numbered, so that no COM can lead elsewhere
+    // than the unreadable settings say.
+    const QString unreadable = AppSettings::Unreadable();
+    if (!unreadable.isEmpty()) {
+        for (unsigned i = 0; i < kCount; ++i) {
+            ComTarget com = BuildTarget(i, map, ComSettings {}, -1, CComNumbering::Slot {});
+            if (com.source == ComTarget::Source::Nothing)
+                com.unknown = unreadable;
+            map.coms << com;
+        }
+        return map;
+    }
+    QSettings settings(AppSettings::kOrganisation, AppSettings::kApplication);
+    const ComSettings set = ReadComSettings(settings);
+
+    // Read, number and write in one turn, so that two programs looking at
+    // once cannot each write over the other's new numbers.
+    CComStore store(storePath);
+    store.Open();
+    CComNumbering numbering = ReadNumbers(store, settings);
+    const QByteArray before = store.Existed() ? numbering.Serialize() : QByteArray();
+    const std::array<int, kCount> holder = numbering.Assign(map.ports, set.pinned, QDateTime::currentDateTimeUtc());
+    // A look that finds what the last one found writes nothing.
+    const QByteArray after = numbering.Serialize();
+    const bool changed = store.Existed() ? after != before : !(numbering == CComNumbering {});
+    if (changed)
+        store.Write(after);
+    if (!store.Problem().isEmpty()) {
+        map.numbersKept = false;
+        map.warnings << TerminalText::Safe(
+            QStringLiteral("the COM numbers cannot be kept (%1); they hold for this run only").arg(store.Problem()));
+    }
+    map.warnings << CloneNotes(map.ports);
+
+    for (unsigned i = 0; i < kCount; ++i) {
         if (holder[i] >= 0)
             map.numbers[holder[i]] = static_cast<int>(i);
     }
-
-    for (unsigned i = 0; i < kCount; ++i) {
-        ComTarget com;
-        com.index = i;
-        const QByteArray variable = qgetenv(ComVariable(i).toLatin1().constData());
-        if (!variable.isEmpty()) {
-            com.source = ComTarget::Source::Variable;
-            com.origin = ComVariable(i);
-            com.target = NativeIo::DecodeName(variable);
-        } else if (pinned[i]) {
-            com.source = ComTarget::Source::Setting;
-            com.origin = ComSetting(i);
-            com.target = configured[i];
-        } else if (holder[i] >= 0) {
-            const PortListing &port = map.ports.at(holder[i]);
-            com.source = port.IsAdapter() ? ComTarget::Source::Adapter : ComTarget::Source::BuiltIn;
-            com.origin = port.Identity();
-            com.target = port.device;
-            com.port = port;
-            com.exists = true;
-        } else {
-            com.origin = numbering.m_slots[i].identity;
-            com.keptFor = numbering.m_slots[i].label;
-        }
-        if (com.source == ComTarget::Source::Variable || com.source == ComTarget::Source::Setting) {
-            com.exists = PathExists(com.Path());
-            // A target that is one of the ports there is described as that port.
-            const QString node = PortNames::Canonical(com.Path());
-            for (const PortListing &port : map.ports) {
-                if (PortNames::Canonical(port.device) == node) {
-                    com.port = port;
-                    break;
-                }
-            }
-        }
-        map.coms << com;
-    }
+    for (unsigned i = 0; i < kCount; ++i)
+        map.coms << BuildTarget(i, map, set, holder[i], numbering.At(i));
     return map;
-}
-
-ComTarget Resolve(unsigned index)
-{
-    if (index >= kCount) {
-        ComTarget none;
-        none.index = index;
-        return none;
-    }
-    return Resolve().coms.at(index);
 }
 
 QString NowhereReason(const ComTarget &com, const QList<ComTarget> &all)
 {
     if (com.index >= kCount)
         return QStringLiteral("is not one of COM1 to COM4");
+    if (!com.unknown.isEmpty())
+        return QStringLiteral("cannot be looked up: ") + com.unknown;
     QString text = QStringLiteral("leads to no port now");
     if (!com.keptFor.isEmpty())
-        text += QStringLiteral(" (it is kept for %1, which is not plugged in)").arg(com.keptFor);
+        text += QStringLiteral(" (it is kept for %1, which is not plugged in)").arg(TerminalText::Safe(com.keptFor));
     QStringList others;
     for (const ComTarget &other : all) {
         if (other.index != com.index && other.LeadsSomewhere() && other.exists)

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // Where one of COM1..COM4 leads now, and why.
@@ -31,16 +32,19 @@ struct ComTarget {
     QString keptFor;
     // target is there (a node, a link to one, a pseudo-terminal).
     bool exists = false;
+    // Nothing: why it cannot be known where the COM leads (the settings that
+    // may set it cannot be read), worded; empty when that is known.
+    QString unknown;
 
     QString Com() const;
     bool LeadsSomewhere() const { return !target.isEmpty(); }
     // The target as a path (PortNames::SystemPath), empty when none.
     QString Path() const;
-    // For people, beside the COM: "FT232R USB UART, FTDI, ttyUSB0",
+    // For people, terminal-safe, beside the COM: "FT232R USB UART, FTDI, ttyUSB0",
     // "built-in serial port, ttyS0", "nothing plugged in", or a target that
     // is set: "/tmp/quorvel, set by PELAGOR_COM1".
     QString Description() const;
-    // Where the target comes from, in words, for a listing: "set by
+    // Where the target comes from, in words (terminal-safe), for a listing: "set by
     // PELAGOR_COM1", "given to the adapter ... by its serial number", ...
     QString SourceText() const;
     // A word for the source, for JSON: variable, setting, adapter, built-in, none.
@@ -52,6 +56,12 @@ struct ComMap {
     QList<PortListing> ports;
     QList<ComTarget> coms;  // COM1..COM4, in order
     QList<int> numbers;     // for each port, the COM number given to it (0 = COM1), -1: none
+    // Worded, terminal-safe: what the one who made the lookup tells the user
+    // ("the COM numbers cannot be kept ...").
+    QStringList warnings;
+    // The numbers given are stored for the next lookups; false: they hold
+    // for this run only.
+    bool numbersKept = true;
 
     // The COM that leads to the port at ports[i], numbered or set; -1: none.
     int ComOf(qsizetype i) const;
@@ -59,18 +69,22 @@ struct ComMap {
 
 namespace ComPorts {
 
+// How many COM numbers there are: COM1..COM4.
 inline constexpr unsigned kCount = 4;
 
 // Where COM1..COM4 lead now: the variable PELAGOR_COMn if it is set, else
 // the setting Ports/COMn, else the port the COM number was given to, if it
 // is there; else nowhere. Looks at the ports there now and gives numbers to
-// those that have none yet (which the per-user settings then keep).
+// those that have none yet, which the state file (CComStore) then keeps.
 ComMap Resolve();
-// The same for one COM (any index; those past COM4 lead nowhere).
-ComTarget Resolve(unsigned index);
+// The same for ports given, with the numbers kept in the state file at
+// storePath (tests, tools).
+ComMap Resolve(const QList<PortListing> &ports, const QString &storePath);
 
 // Why a transfer cannot use com, which leads nowhere, with the COMs that do
-// lead to a port: "leads to no port now; the COM numbers that do: COM1 (...)".
+// lead to a port, terminal-safe: "leads to no port now; the COM numbers that
+// do: COM1 (...)", or "cannot be looked up: the settings cannot be read
+// (...)" when com.unknown says so.
 QString NowhereReason(const ComTarget &com, const QList<ComTarget> &all);
 
 } // namespace ComPorts

@@ -3,12 +3,20 @@
 #include "core/serial/portnames.h"
 
 #include "core/nativeio.h"
+#include "core/terminaltext.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSerialPortInfo>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 #include <algorithm>
+#include <cctype>
+#include <libudev.h>
+#include <unistd.h>
 
 namespace {
 
@@ -54,10 +62,60 @@ bool NaturalLess(const QString &a, const QString &b)
     return a.size() - i < b.size() - j;
 }
 
-// Where an adapter is plugged in: the socket's name, else its node.
-QString SocketKey(const PortListing &port)
+// udev's "_ENC" form of a string a USB device gives: every byte that is not
+// a plain character written as "\xNN" (a backslash as "\x5c"), valid UTF-8
+// kept as it is. Back to the bytes; "\x" not followed by two hex digits is
+// taken as it stands.
+QByteArray UnescapeUdev(const QByteArray &encoded)
 {
-    return port.byPath.isEmpty() ? port.device : FileName(port.byPath.first());
+    QByteArray bytes;
+    bytes.reserve(encoded.size());
+    const auto hex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+    for (qsizetype i = 0; i < encoded.size(); ++i) {
+        if (encoded.at(i) == '\\' && i + 3 < encoded.size() && encoded.at(i + 1) == 'x' && hex(encoded.at(i + 2))
+            && hex(encoded.at(i + 3))) {
+            bytes += static_cast<char>(encoded.mid(i + 2, 2).toInt(nullptr, 16));
+            i += 3;
+            continue;
+        }
+        bytes += encoded.at(i);
+    }
+    return bytes;
+}
+
+// What udev keeps of a USB string, as the device gave it: QSerialPortInfo
+// reads udev's other form (ID_VENDOR, ID_MODEL: spaces and odd characters
+// made "_") as Latin-1, so that a maker who writes "Café" (USB's strings
+// reach udev as UTF-8) would be shown "CafÃ©". A byte that is not UTF-8 is kept as DecodeName keeps it
+// (and shown as "\xNN" by TerminalText::Safe). Empty when udev has none.
+QString UdevString(udev_device *device, const char *key)
+{
+    const char *value = device ? udev_device_get_property_value(device, key) : nullptr;
+    if (!value)
+        return {};
+    return NativeIo::DecodeName(UnescapeUdev(QByteArray(value))).trimmed();
+}
+
+// True when node's device number ("4:64") is among consoles'.
+bool IsConsoleNode(const QString &node, const QStringList &consoles)
+{
+    struct stat st {};
+    if (::stat(NativeIo::EncodeName(node).constData(), &st) != 0 || !S_ISCHR(st.st_mode))
+        return false;
+    return consoles.contains(QStringLiteral("%1:%2").arg(major(st.st_rdev)).arg(minor(st.st_rdev)));
+}
+
+// A tty that sits on a USB device (its sysfs folder is below one) but that
+// udev has not given USB ids yet: udev is still at work on it, and the next
+// event will bring it whole.
+bool HalfMadeUsbTty(const QString &device)
+{
+    const QByteArray link = NativeIo::EncodeName(QStringLiteral("/sys/class/tty/") + FileName(device));
+    char target[4096];
+    const ssize_t n = ::readlink(link.constData(), target, sizeof target - 1);
+    if (n <= 0)
+        return false;
+    return QByteArray(target, static_cast<qsizetype>(n)).contains("/usb");
 }
 
 } // namespace
@@ -72,12 +130,24 @@ QString PortListing::Name() const
     return FileName(device);
 }
 
+QString PortListing::SerialKey() const
+{
+    if (!IsAdapter() || serialNumber.isEmpty())
+        return {};
+    return QStringLiteral("usb:%1:%2:%3").arg(UsbHex(vendorId), UsbHex(productId), serialNumber);
+}
+
+QString PortListing::Socket() const
+{
+    return byPath.isEmpty() ? QString() : FileName(byPath.first());
+}
+
 QString PortListing::Identity() const
 {
-    if (IsAdapter() && !serialNumber.isEmpty()) {
+    if (IsAdapter() && !serialNumber.isEmpty() && !(sharedSerial && !byPath.isEmpty())) {
         if (!byId.isEmpty())
             return QStringLiteral("by-id:") + FileName(byId.first());
-        return QStringLiteral("usb:%1:%2:%3").arg(UsbHex(vendorId), UsbHex(productId), serialNumber);
+        return SerialKey();
     }
     // Without a serial number, udev's by-id name is the same for every
     // adapter of one make, so only the socket tells two of them apart.
@@ -88,6 +158,8 @@ QString PortListing::Identity() const
 
 QString PortListing::IdentityText() const
 {
+    if (IsAdapter() && sharedSerial && !byPath.isEmpty())
+        return QStringLiteral("by the socket it is plugged into, as another adapter has its serial number");
     if (IsAdapter() && !serialNumber.isEmpty())
         return QStringLiteral("by its serial number");
     if (IsAdapter() && !byPath.isEmpty())
@@ -95,10 +167,12 @@ QString PortListing::IdentityText() const
     return QStringLiteral("by its node");
 }
 
+// What the adapter says of itself is its own choice: made safe here, where
+// every text for people that names the port starts.
 QString PortListing::Label() const
 {
     if (!IsAdapter())
-        return QStringLiteral("built-in serial port, ") + Name();
+        return QStringLiteral("built-in serial port, ") + TerminalText::Safe(Name());
     QString label = product;
     if (label.isEmpty())
         label = QStringLiteral("USB serial adapter %1:%2").arg(UsbHex(vendorId), UsbHex(productId));
@@ -106,12 +180,13 @@ QString PortListing::Label() const
     // place, which says nothing that the node does not.
     if (!manufacturer.isEmpty() && manufacturer.compare(UsbHex(vendorId), Qt::CaseInsensitive) != 0)
         label += QStringLiteral(", ") + manufacturer;
-    return label;
+    return TerminalText::Safe(label);
 }
 
 QString PortListing::Description() const
 {
-    return IsAdapter() ? Label() + QStringLiteral(", ") + Name() : Label();
+    const QString text = IsAdapter() ? Label() + QStringLiteral(", ") + TerminalText::Safe(Name()) : Label();
+    return console ? text + QStringLiteral(", the system console") : text;
 }
 
 namespace SerialPorts {
@@ -138,19 +213,57 @@ void Order(QList<PortListing> &ports)
             return !a.IsAdapter();
         if (!a.IsAdapter())
             return NaturalLess(a.device, b.device);
-        const QString sa = SocketKey(a);
-        const QString sb = SocketKey(b);
+        // Those in a socket by the socket, then those udev made no
+        // by-path link for, by node: a socket's name and a node are not
+        // compared with each other.
+        const QString sa = a.Socket();
+        const QString sb = b.Socket();
+        if (sa.isEmpty() != sb.isEmpty())
+            return sb.isEmpty();
         if (sa != sb)
             return NaturalLess(sa, sb);
         return NaturalLess(a.device, b.device);
     });
 }
 
+QStringList Consoles()
+{
+    // "ttyS0                -W- (EC p a)    4:64": the name first, the
+    // device number last.
+    const QByteArray other = qgetenv("PELAGOR_CONSOLES");
+    QFile file(other.isEmpty() ? QStringLiteral("/proc/consoles") : NativeIo::DecodeName(other));
+    QStringList consoles;
+    if (!file.open(QIODevice::ReadOnly))
+        return consoles;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() < 2 || fields.first().isEmpty())
+            continue;
+        consoles << QString::fromLatin1(fields.first());
+        if (fields.last().contains(':'))
+            consoles << QString::fromLatin1(fields.last());
+    }
+    return consoles;
+}
+
+bool IsConsole(const QString &node)
+{
+    const QStringList consoles = Consoles();
+    if (consoles.isEmpty())
+        return false;
+    const QString canonical = PortNames::Canonical(node);
+    const QString name = FileName(canonical);
+    return (canonical == QStringLiteral("/dev/") + name && consoles.contains(name))
+        || IsConsoleNode(canonical, consoles);
+}
+
 QList<PortListing> Scan()
 {
     const QMap<QString, QStringList> byId = Links(QStringLiteral("/dev/serial/by-id"));
     const QMap<QString, QStringList> byPath = Links(QStringLiteral("/dev/serial/by-path"));
+    const QStringList consoles = Consoles();
     QList<PortListing> ports;
+    udev *context = udev_new();
     for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts()) {
         PortListing port;
         port.device = info.systemLocation();
@@ -164,8 +277,23 @@ QList<PortListing> Scan()
         port.manufacturer = info.manufacturer();
         port.product = info.description();
         port.serialNumber = info.serialNumber();
+        if (port.IsAdapter() && context) {
+            udev_device *device = udev_device_new_from_subsystem_sysname(
+                context, "tty", NativeIo::EncodeName(port.Name()).constData());
+            if (const QString maker = UdevString(device, "ID_VENDOR_ENC"); !maker.isEmpty())
+                port.manufacturer = maker;
+            if (const QString product = UdevString(device, "ID_MODEL_ENC"); !product.isEmpty())
+                port.product = product;
+            if (device)
+                udev_device_unref(device);
+        }
+
+        port.console = consoles.contains(port.Name()) || IsConsoleNode(node, consoles);
+        port.complete = port.IsAdapter() || !HalfMadeUsbTty(port.device);
         ports << port;
     }
+    if (context)
+        udev_unref(context);
     Order(ports);
     return ports;
 }

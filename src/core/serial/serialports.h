@@ -13,9 +13,21 @@ struct PortListing {
     QStringList byPath; // and under /dev/serial/by-path
     int vendorId = -1;  // USB ids; -1 when not a USB device
     int productId = -1;
+    // As the adapter gave them (udev's ID_VENDOR_ENC and ID_MODEL_ENC,
+    // decoded as UTF-8; a byte that is not UTF-8 kept as NativeIo::DecodeName
+    // keeps it): raw, for JSON; Label() and Description() are for people.
     QString manufacturer;
     QString product;
     QString serialNumber;
+    // The system console (/proc/consoles): the kernel writes to it and a
+    // login may wait on it, so it is given no COM number.
+    bool console = false;
+    // udev has finished with it: a USB adapter that udev has not given its
+    // USB ids yet is not complete, and gets no COM number until it is.
+    bool complete = true;
+    // Another adapter has been seen with the same USB ids and serial number
+    // (clones): it is known by its socket, not by the serial number.
+    bool sharedSerial = false;
 
     bool operator==(const PortListing &) const = default;
 
@@ -30,10 +42,16 @@ struct PortListing {
     // whatever node it gets:
     //   "by-id:<name>"          an adapter with a serial number, by udev's by-id name
     //   "usb:vvvv:pppp:<serial>" the same where udev made no by-id link
-    //   "by-path:<name>"        an adapter without a serial number, by the socket it is in
+    //   "by-path:<name>"        an adapter without a serial number, or one whose
+    //                           serial number is shared, by the socket it is in
     //   "node:<device>"         a built-in port, or an adapter udev gave no link
     QString Identity() const;
-    // For people: "FT232R USB UART, FTDI, ttyUSB0", "built-in serial port, ttyS0".
+    // "usb:vvvv:pppp:<serial>" for an adapter with a serial number; else empty.
+    QString SerialKey() const;
+    // The name of udev's by-path link, which names the socket; empty: none.
+    QString Socket() const;
+    // For people, terminal-safe (TerminalText::Safe): "FT232R USB UART, FTDI,
+    // ttyUSB0", "built-in serial port, ttyS0".
     QString Description() const;
     // The same without an adapter's node, which the next plugging may change:
     // "FT232R USB UART, FTDI".
@@ -54,6 +72,13 @@ QMap<QString, QStringList> Links(const QString &dir);
 // node, then adapters by the socket they are plugged into (numbers within
 // names counted as numbers: ttyS2 before ttyS10).
 QList<PortListing> Scan();
+
+// The system consoles' device names ("ttyS0") and numbers ("4:64"), from
+// /proc/consoles; the variable PELAGOR_CONSOLES names another file in its
+// place, for tests.
+QStringList Consoles();
+// True when node (a path, symlinks followed) is one of the system consoles.
+bool IsConsole(const QString &node);
 
 // Sorts ports into that order.
 void Order(QList<PortListing> &ports);

@@ -1,27 +1,11 @@
 #include "core/serial/uart.h"
 
 #include "core/failuretext.h"
-#include "core/serial/comports.h"
 
 CUart::CUart(IPortBackend *backend, IPortReport *report)
     : m_comm(backend)
     , m_report(report)
 {
-}
-
-int CUart::Open(unsigned index, QByteArray settings)
-{
-    const ComMap map = ComPorts::Resolve();
-    const ComTarget com =
-        index < ComPorts::kCount ? map.coms.at(static_cast<qsizetype>(index)) : ComPorts::Resolve(index);
-    if (!com.LeadsSomewhere()) {
-        // Nothing to open, so nothing to wait for: fail as a port that will
-        // not open does, and say which COMs would.
-        m_strRx.clear();
-        m_nPort = static_cast<int>(index);
-        return Fail({PortFailure::NoPort, ComPorts::NowhereReason(com, map.coms)}, com.Com());
-    }
-    return OpenDevice(index, com.target, std::move(settings));
 }
 
 int CUart::OpenDevice(unsigned index, const QString &device, QByteArray settings)
@@ -30,6 +14,11 @@ int CUart::OpenDevice(unsigned index, const QString &device, QByteArray settings
     m_strRx.clear();
     m_nPort = static_cast<int>(index);
     m_lastFailure = PortStatus::Ok();
+
+    // Nothing to open, so nothing to wait for: fail as a port that will not
+    // open does.
+    if (device.isEmpty())
+        return Fail({PortFailure::NoPort, QStringLiteral("no port given")}, device);
 
     // The port we hold is not free: asking for it again fails and keeps it.
     if (m_comm.IsOpen() && m_comm.Device() == device)

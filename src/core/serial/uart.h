@@ -15,11 +15,9 @@ public:
     // backend null: real ports. report null: failures are only returned.
     explicit CUart(IPortBackend *backend = nullptr, IPortReport *report = nullptr);
 
-    // Opens port index (0 = COM1) where ComPorts::Resolve() says it leads.
-    // 1 on success; 0 on failure, already reported. A COM that leads to no
-    // port fails at once, as a port that will not open does.
-    int Open(unsigned index, QByteArray settings);
-    // The same with the device to open given (a path the user named, or where a COM leads).
+    // Opens device (a path, or a bare name under /dev) for port index (0 =
+    // COM1), exactly as given: where a COM leads is the session's to look up,
+    // once. 1 on success; 0 on failure, already reported.
     int OpenDevice(unsigned index, const QString &device, QByteArray settings);
 
     // Drops every byte received so far, in the port and in m_strRx.

@@ -1,0 +1,36 @@
+#include "core/usersettings.h"
+
+#include "core/nativeio.h"
+#include "core/terminaltext.h"
+
+#include <QLibraryInfo>
+#include <QStandardPaths>
+#include <QStringList>
+
+#include <sys/stat.h>
+
+namespace AppSettings {
+
+QString Unreadable()
+{
+    // The files QSettings reads for these names: the user's own and the
+    // system's, each for the application and for the whole organisation.
+    QStringList folders = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
+    folders << QLibraryInfo::path(QLibraryInfo::SettingsPath);
+    for (const QString &folder : std::as_const(folders)) {
+        for (const QString &name : {kOrganisation + QLatin1Char('/') + kApplication, kOrganisation}) {
+            const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".conf");
+            struct stat st {};
+            // A link counts as what it leads to; one that leads nowhere is
+            // no file to read.
+            if (::stat(NativeIo::EncodeName(path).constData(), &st) != 0 || S_ISREG(st.st_mode))
+                continue;
+            return QStringLiteral("the settings cannot be read (%1: %2)")
+                .arg(TerminalText::Safe(path),
+                     S_ISDIR(st.st_mode) ? QStringLiteral("is a directory") : QStringLiteral("not a regular file"));
+        }
+    }
+    return {};
+}
+
+} // namespace AppSettings
