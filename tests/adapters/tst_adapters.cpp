@@ -534,9 +534,7 @@ void TestAdapters::systemConsoleNotNumbered()
 
     // Without it, the same machine's UART is COM1 again.
     SetConsoles({});
-    QSettings settings(AppSettings::kOrganisation, AppSettings::kApplication);
-    settings.clear();
-    settings.sync();
+    QFile::remove(CComStore::DefaultPath());
     QCOMPARE(ComPorts::Resolve().coms.at(0).Description(), kUart);
 }
 

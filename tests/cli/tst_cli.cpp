@@ -581,12 +581,12 @@ void TestCli::listPorts_data()
                         "  COM2 -> nothing plugged in", "  COM3 -> nothing plugged in", "  COM4 -> nothing plugged in"}
         << QByteArrayList {
                R"({"built_in":false,"by_id":["/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0"],)"
-               R"("by_path":["/dev/serial/by-path/pci-0000:00:14.0-usb-0:2:1.0-port0"],"com":"COM1","complete":true,)"
+               R"("by_path":["/dev/serial/by-path/pci-0000:00:14.0-usb-0:2:1.0-port0"],"com":"COM1","complete":true,"console":false,)"
                R"("description":"FT232R USB UART, FTDI, ttyUSB0","device":"/dev/ttyUSB0",)"
                R"("identity":"by-id:usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0","kind":"port",)"
                R"("manufacturer":"FTDI","numbered":"COM1","product":"FT232R USB UART","product_id":"6001",)"
                R"("serial_number":"A10K1B2C","vendor_id":"0403"})",
-               R"({"built_in":true,"by_id":[],"by_path":[],"com":null,"complete":false,)"
+               R"({"built_in":true,"by_id":[],"by_path":[],"com":null,"complete":false,"console":false,)"
                R"("description":"built-in serial port, ttyUSB1","device":"/dev/ttyUSB1","identity":"node:/dev/ttyUSB1",)"
                R"("kind":"port","manufacturer":null,"numbered":null,"product":null,"product_id":null,)"
                R"("serial_number":null,"vendor_id":null})",
