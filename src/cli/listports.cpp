@@ -135,12 +135,20 @@ QJsonArray ListPortsJson(const ComMap &map)
         }
         out.append(object);
     }
+    for (const QString &warning : map.warnings)
+        out.append(QJsonObject {{QStringLiteral("kind"), QStringLiteral("warning")},
+                                {QStringLiteral("text"), NativeIo::ValidText(warning)}});
     return out;
 }
 
-void ListPorts(std::FILE *out, bool json)
+void ListPorts(std::FILE *out, bool json, std::FILE *err)
 {
     const ComMap map = ComPorts::Resolve();
+    if (!json) {
+        for (const QString &warning : map.warnings)
+            std::fprintf(err, "Warning: %s\n", NativeIo::EncodeName(TerminalText::Safe(warning)).constData());
+        std::fflush(err);
+    }
     if (json) {
         const QByteArray text = QJsonDocument(ListPortsJson(map)).toJson(QJsonDocument::Indented);
         std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), out);
