@@ -159,12 +159,13 @@ QJsonArray ListPortsJson(const ComMap &map)
     return out;
 }
 
-void ListPorts(std::FILE *out, bool json)
+void ListPorts(std::FILE *out, bool json, std::FILE *err)
 {
     const ComMap map = ComPorts::Resolve();
     if (!json) {
         for (const QString &warning : map.warnings)
-            std::fprintf(stderr, "Warning: %s\n", NativeIo::EncodeName(TerminalText::Safe(warning)).constData());
+            std::fprintf(err, "Warning: %s\n", NativeIo::EncodeName(TerminalText::Safe(warning)).constData());
+        std::fflush(err);
     }
     if (json) {
         const QByteArray text =

@@ -15,5 +15,5 @@ QStringList ListPortsText(const ComMap &map);
 QJsonArray ListPortsJson(const ComMap &map);
 
 // Lists the machine's ports on out, as text or as JSON; as text, the
-// lookup's warnings go to standard error, each on a "Warning: " line.
-void ListPorts(std::FILE *out, bool json);
+// lookup's warnings go to err, each on a "Warning: " line.
+void ListPorts(std::FILE *out, bool json, std::FILE *err = stderr);

@@ -211,7 +211,9 @@ bool CUpgradeSession::Open()
     // A port that will not open reports finished() from inside Open().
     if (!m_runner->Open())
         return false;
-    // The device is held from here to the end of the transfer (finished()).
+    // The device is held from here until OnFinished(): what must last as
+    // long as the transfer (keeping the machine awake) starts here and ends
+    // there.
     if (m_options.trace) {
         const QString note = m_runner->OpenNote();
         if (!note.isEmpty())

@@ -47,6 +47,7 @@ private slots:
     void historyShownSafe();
     void listPorts_data();
     void listPorts();
+    void listPortsConsoleAndWarnings();
 };
 
 void TestCli::parse_data()
@@ -657,6 +658,39 @@ void TestCli::listPorts()
         QVERIFY2(all.contains("\"identity\":\"by-id:usb-\\u001b[2J-if00\""), all.constData());
         QCOMPARE(QJsonDocument::fromJson(all).array(), array);
     }
+}
+
+// The system console is listed with no COM and says why; what the lookup
+// warns of comes last in JSON, as events of their own.
+void TestCli::listPortsConsoleAndWarnings()
+{
+    ComMap map;
+    PortListing uart;
+    uart.device = QStringLiteral("/dev/ttyS0");
+    uart.console = true;
+    map.ports << uart;
+    map.numbers << -1;
+    for (unsigned i = 0; i < ComPorts::kCount; ++i) {
+        ComTarget com;
+        com.index = i;
+        map.coms << com;
+    }
+    map.warnings << QStringLiteral("the COM numbers cannot be kept");
+
+    const QStringList text = ListPortsText(map);
+    QCOMPARE(text.mid(0, 3), (QStringList {QStringLiteral("Serial ports:"), QStringLiteral("  /dev/ttyS0"),
+                                           QStringLiteral("    COM:          none: it is the system console")}));
+
+    const QJsonArray array = ListPortsJson(map);
+    QCOMPARE(array.size(), qsizetype(1 + ComPorts::kCount + 1));
+    const QJsonObject port = array.first().toObject();
+    QCOMPARE(port.value(QStringLiteral("console")), QJsonValue(true));
+    QCOMPARE(port.value(QStringLiteral("com")), QJsonValue());
+    QCOMPARE(port.value(QStringLiteral("description")).toString(),
+             QStringLiteral("built-in serial port, ttyS0, the system console"));
+    QCOMPARE(array.last().toObject(),
+             (QJsonObject {{QStringLiteral("kind"), QStringLiteral("warning")},
+                           {QStringLiteral("text"), QStringLiteral("the COM numbers cannot be kept")}}));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -14,6 +14,8 @@
 #include "wizard/resource.h"
 #include "devices/memorydevice.h"
 #include "core/protocol.h"
+#include "core/upgradehistory.h"
+#include "core/upgradeload.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -22,7 +24,9 @@
 #include <qpa/qplatformintegration.h>
 #include <QLabel>
 #include <QProgressBar>
+#include <QJsonObject>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -63,6 +67,7 @@ private slots:
     void layoutAndStartState();
     void firstTickShowsPromptAndSendsNothing();
     void successfulTransfer();
+    void loadedFileSentAsLoaded();
     void resultBoxes_data();
     void resultBoxes();
     void portUnavailable_data();
@@ -187,6 +192,39 @@ void TestProgress::successfulTransfer()
     // On the wire: the handshake with the file's byte, then every block.
     QCOMPARE(port->Written(), QByteArray("\x02\x3A\x03", 3) + image);
     QCOMPARE(port->Settings().baud, 115200);
+}
+
+// A loaded file is sent from the load's own read-only buffer, not a copy,
+// and its history entry carries the load's SHA-256 and file.
+void TestProgress::loadedFileSentAsLoaded()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("loaded.img"));
+    const QByteArray file = MakeImage(kFullImageSize, "3A");
+    QVERIFY(WriteFile(path, file));
+    const UpgradeLoad load = LoadUpgrade(path);
+    QVERIFY(load.ok);
+    const QString history = UpgradeHistory::DefaultPath();
+    QFile::remove(history);
+
+    const auto port = m_backend->Add(QStringLiteral("mem:COM1"));
+    BoxRecorder boxes;
+    CProgress dlg(nullptr, m_backend);
+    dlg.SetUpgrade(load);
+    QCOMPARE(dlg.m_nReg, load.reg);
+    const auto device = HealthyDevice(dlg, port);
+    QCOMPARE(dlg.exec(), int(QDialog::Accepted));
+    // The handshake with the file's byte, then the image.
+    QCOMPARE(port->Written(), QByteArray("\x02\x3A\x03", 3) + ExpectedSent(file));
+    QCOMPARE(CSessionProbe::DialogRunner(dlg).Transfer().Image(), load.image.get());
+
+    QList<QJsonObject> entries;
+    QVERIFY(UpgradeHistory::ReadLast(history, 1, entries, nullptr));
+    QCOMPARE(entries.size(), 1);
+    QCOMPARE(entries.first().value(QStringLiteral("sha256")).toString(), load.sha256);
+    QCOMPARE(entries.first().value(QStringLiteral("file")).toString(), load.absoluteFile);
+    QCOMPARE(entries.first().value(QStringLiteral("program")).toString(), QStringLiteral("pelagor"));
 }
 
 void TestProgress::resultBoxes_data()

@@ -21,9 +21,6 @@ public:
     CPortWatcher(const CPortWatcher &) = delete;
     CPortWatcher &operator=(const CPortWatcher &) = delete;
 
-    // The monitor is listening.
-    bool IsWatching() const { return m_notifier != nullptr; }
-
 signals:
     // A tty device was added or removed; once for all the events that came
     // together. Scan again to see what is there now.
