@@ -173,7 +173,9 @@ bool CUpgradeSession::Open()
     // A port that will not open reports finished() from inside Open().
     if (!m_runner->Open())
         return false;
+    m_awake.emplace();
     if (m_bTrace) {
+        emit openNote(CSleepInhibitor::Note());
         const QString note = m_runner->OpenNote();
         if (!note.isEmpty())
             emit openNote(note);
@@ -219,6 +221,7 @@ void CUpgradeSession::OnPortUnavailable(const PortStatus &status, const QString 
 
 void CUpgradeSession::OnFinished(const TransferOutcome &outcome)
 {
+    m_awake.reset();
     Record();
     emit finished(outcome);
 }
