@@ -8,6 +8,7 @@
 
 #include "wizard/dialogunits.h"
 #include "wizard/progress.h"
+#include "core/sleepinhibitor.h"
 #include "core/transfer.h"
 #include "core/transferrunner.h"
 #include "wizard/resource.h"
@@ -211,6 +212,10 @@ void TestProgress::resultBoxes()
 
     const auto port = m_backend->Add(QStringLiteral("mem:COM1"));
     BoxRecorder boxes;
+    // The machine is kept awake for the transfer, not for a box that may
+    // wait all night for someone to read it.
+    bool awakeUnderBox = false;
+    boxes.OnBox([&](const BoxRequest &) { awakeUnderBox = CSleepInhibitor::Held(); });
     CProgress dlg(nullptr, m_backend);
     // A healthy device for success; for failure, a port that goes once the
     // transfer runs, the quickest way a transfer can fail.
@@ -221,6 +226,7 @@ void TestProgress::resultBoxes()
     } else {
         driver.Then<CProgress>([&](CProgress *p) {
             QTRY_VERIFY(p->Transfer().TickCount() >= 1);
+            QVERIFY(CSleepInhibitor::Held());
             port->Fail();
             QTRY_VERIFY(p->Transfer().IsFinished());
         });
@@ -232,6 +238,7 @@ void TestProgress::resultBoxes()
     QCOMPARE(int(boxes.Boxes().first().icon), icon);
     QCOMPARE(boxes.Boxes().first().parent, &dlg);
     QVERIFY(!dlg.Timer().isActive());
+    QVERIFY(!awakeUnderBox);
 }
 
 void TestProgress::portUnavailable_data()
