@@ -4,6 +4,7 @@
 #include "wizard/resource.h"
 #include "core/serial/comports.h"
 #include "core/serial/portwatcher.h"
+#include "core/serial/usbbridges.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -64,6 +65,12 @@ CSetupCom::CSetupCom(QWidget *parent)
         m_target[i] = target;
     }
 
+    m_portless = new QLabel(this);
+    m_portless->setObjectName(QStringLiteral("IDC_PORTLESS"));
+    m_portless->setTextFormat(Qt::PlainText);
+    m_portless->setWordWrap(true);
+    m_portless->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
     m_ok = new QPushButton(QStringLiteral("OK"), this);
     m_ok->setObjectName(QStringLiteral("IDOK"));
     m_ok->setProperty(Res::kIdProperty, Res::IDOK);
@@ -108,10 +115,28 @@ void CSetupCom::ShowTargets()
     const int width = std::max(kWidth, boxWidth + 2 * kMargin);
     const int boxX = (width - boxWidth) / 2;
     const int shift = (width - kWidth) / 2; // the buttons stay in the middle too
-    du.SetUpDialog(this, width, kHeight);
+    // An adapter that is plugged in but gave no port would otherwise be
+    // missing here without a word: it is named, with the likely reason,
+    // between the box and the buttons.
+    QStringList portless;
+    for (const PortlessBridge &bridge : UsbBridges::ScanPortless())
+        portless << QStringLiteral("%1 has no serial port: %2").arg(bridge.Description(), bridge.Reason());
+    int extra = 0;
+    if (!portless.isEmpty()) {
+        const QString text = portless.join(QLatin1Char('\n'));
+        const int textPx = du.X(width - 2 * kMargin);
+        const QRect needed = metrics.boundingRect(QRect(0, 0, textPx, 100000), Qt::TextWordWrap, text);
+        extra = (needed.height() * 8 + du.BaseY() - 1) / du.BaseY() + 4;
+        m_portless->setText(text);
+        m_portless->setAccessibleName(text);
+    }
+    m_portless->setVisible(!portless.isEmpty());
+    du.SetUpDialog(this, width, kHeight + extra);
     du.Place(m_box, boxX, 5, boxWidth, 80);
-    du.Place(m_ok, 25 + shift, 95, 50, 14);
-    du.Place(m_cancel, 90 + shift, 95, 50, 14);
+    if (extra > 0)
+        du.Place(m_portless, kMargin, 90, width - 2 * kMargin, extra - 4);
+    du.Place(m_ok, 25 + shift, 95 + extra, 50, 14);
+    du.Place(m_cancel, 90 + shift, 95 + extra, 50, 14);
 
     for (int i = 0; i < 4; ++i) {
         const QString text = map.coms.at(i).Description();

@@ -27,6 +27,9 @@ public:
     QRadioButton *Button(int index) const;
     // The text beside COM index + 1.
     QLabel *Target(int index) const;
+    // USB serial adapters plugged in with no serial port, and why; hidden
+    // when there are none.
+    QLabel *Portless() const { return m_portless; }
 
     int m_nComPort = 0;
 
@@ -42,6 +45,7 @@ private:
     QGroupBox *m_box = nullptr;
     QRadioButton *m_radio[4] = {};
     QLabel *m_target[4] = {};
+    QLabel *m_portless = nullptr;
     QPushButton *m_ok = nullptr;
     QPushButton *m_cancel = nullptr;
     CPortWatcher *m_watcher = nullptr;
