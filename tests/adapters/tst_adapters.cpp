@@ -122,6 +122,12 @@ public:
             QFile::remove(Root() + QStringLiteral("/dev/") + link);
     }
 
+    // udev's event for one device of the testbed ("/sys/devices/...").
+    void Uevent(const QString &sysPath, const char *action)
+    {
+        umockdev_testbed_uevent(m_bed, QFile::encodeName(sysPath).constData(), action);
+    }
+
     static QString Description(const QString &name)
     {
         return QStringLiteral(PELAGOR_UMOCKDEV_DESCRIPTIONS "/%1.umockdev").arg(name);
@@ -570,7 +576,7 @@ void TestAdapters::portlessAdapter()
 }
 
 // --list-ports (text and JSON) and the Setup dialog show the adapter that
-// gave no port.
+// gave no port, the dialog also when it is plugged in while it is open.
 void TestAdapters::portlessAdapterShown()
 {
     QVERIFY(m_bed->Load(QStringLiteral("ch340-no-tty")));
@@ -611,6 +617,16 @@ void TestAdapters::portlessAdapterShown()
     QVERIFY(label.right() < dlg.width());
 
     // With the adapter's port there, nothing is said.
+    NewTestbed();
+    {
+        CSetupCom open;
+        QVERIFY(open.Portless()->isHidden());
+        // Plugged in while the dialog is open: it says so at once.
+        QVERIFY(m_bed->Load(QStringLiteral("ch340-no-tty")));
+        m_bed->Uevent(QStringLiteral("/sys/devices/pci0000:00/0000:00:14.0/usb1/1-1/1-1:1.0"), "add");
+        QTRY_VERIFY(!open.Portless()->isHidden());
+        QVERIFY(open.Portless()->text().startsWith(description));
+    }
     NewTestbed();
     QVERIFY(m_bed->Load(QStringLiteral("ch340")));
     CSetupCom plain;
