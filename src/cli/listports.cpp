@@ -3,6 +3,7 @@
 #include "core/nativeio.h"
 #include "core/serial/comports.h"
 #include "core/serial/portnames.h"
+#include "core/serial/usbbridges.h"
 #include "core/terminaltext.h"
 
 #include <QJsonDocument>
@@ -159,20 +160,58 @@ QJsonArray ListPortsJson(const ComMap &map)
     return out;
 }
 
+QStringList PortlessText(const QList<PortlessBridge> &bridges)
+{
+    QStringList lines;
+    if (bridges.isEmpty())
+        return lines;
+    lines << QStringLiteral("USB serial adapters without a serial port:");
+    for (const PortlessBridge &bridge : bridges)
+        lines << QStringLiteral("  ") + bridge.Description() << QStringLiteral("    ") + bridge.Reason();
+    return lines;
+}
+
+QJsonArray PortlessJson(const QList<PortlessBridge> &bridges)
+{
+    QJsonArray out;
+    for (const PortlessBridge &bridge : bridges) {
+        QJsonObject object {
+            {QStringLiteral("kind"), QStringLiteral("portless")},
+            {QStringLiteral("usb"), bridge.usb},
+            {QStringLiteral("vendor_id"), UsbId(bridge.vendorId)},
+            {QStringLiteral("product_id"), UsbId(bridge.productId)},
+            {QStringLiteral("chip"), TextOrNull(bridge.chip)},
+            {QStringLiteral("manufacturer"), TextOrNull(NativeIo::ValidText(bridge.manufacturer))},
+            {QStringLiteral("product"), TextOrNull(NativeIo::ValidText(bridge.product))},
+            {QStringLiteral("driver"), TextOrNull(bridge.driver)},
+            {QStringLiteral("rules_file"), QJsonValue()},
+            {QStringLiteral("description"), NativeIo::ValidText(bridge.Description())},
+            {QStringLiteral("reason"), NativeIo::ValidText(bridge.Reason())},
+        };
+        if (!bridge.rulesFile.isEmpty())
+            NativeIo::PutName(object, QStringLiteral("rules_file"), bridge.rulesFile);
+        out.append(object);
+    }
+    return out;
+}
+
 void ListPorts(std::FILE *out, bool json, std::FILE *err)
 {
     const ComMap map = ComPorts::Resolve();
+    const QList<PortlessBridge> portless = UsbBridges::ScanPortless();
     if (!json) {
         for (const QString &warning : map.warnings)
             std::fprintf(err, "Warning: %s\n", NativeIo::EncodeName(TerminalText::Safe(warning)).constData());
         std::fflush(err);
     }
     if (json) {
-        const QByteArray text =
-            TerminalText::SafeJson(QJsonDocument(ListPortsJson(map)).toJson(QJsonDocument::Indented));
+        QJsonArray all = ListPortsJson(map);
+        for (const QJsonValue &value : PortlessJson(portless))
+            all.append(value);
+        const QByteArray text = TerminalText::SafeJson(QJsonDocument(all).toJson(QJsonDocument::Indented));
         std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), out);
         return;
     }
-    for (const QString &line : ListPortsText(map))
+    for (const QString &line : ListPortsText(map) + PortlessText(portless))
         std::fprintf(out, "%s\n", NativeIo::EncodeName(line).constData());
 }

@@ -214,7 +214,9 @@ bool CUpgradeSession::Open()
     // The device is held from here until OnFinished(): what must last as
     // long as the transfer (keeping the machine awake) starts here and ends
     // there.
+    m_awake.emplace();
     if (m_options.trace) {
+        emit openNote(CSleepInhibitor::Note());
         const QString note = m_runner->OpenNote();
         if (!note.isEmpty())
             emit openNote(note);
@@ -261,6 +263,7 @@ void CUpgradeSession::OnPortUnavailable(const PortStatus &status, const QString 
 
 void CUpgradeSession::OnFinished(const TransferOutcome &outcome)
 {
+    m_awake.reset();
     Record();
     emit finished(outcome);
 }

@@ -9,6 +9,7 @@
 
 #include "wizard/dialogunits.h"
 #include "wizard/progress.h"
+#include "core/sleepinhibitor.h"
 #include "core/transfer.h"
 #include "core/transferrunner.h"
 #include "wizard/resource.h"
@@ -250,6 +251,10 @@ void TestProgress::resultBoxes()
 
     const auto port = m_backend->Add(QStringLiteral("mem:COM1"));
     BoxRecorder boxes;
+    // The machine is kept awake for the transfer, not for a box that may
+    // wait all night for someone to read it.
+    bool awakeUnderBox = false;
+    boxes.OnBox([&](const BoxRequest &) { awakeUnderBox = CSleepInhibitor::Held(); });
     CProgress dlg(nullptr, m_backend);
     // A healthy device for success; for failure, a port that goes once the
     // transfer runs, the quickest way a transfer can fail.
@@ -260,6 +265,7 @@ void TestProgress::resultBoxes()
     } else {
         driver.Then<CProgress>([&](CProgress *p) {
             QTRY_VERIFY(CSessionProbe::DialogRunner(*p).Transfer().TickCount() >= 1);
+            QVERIFY(CSleepInhibitor::Held());
             port->Fail();
             QTRY_VERIFY(CSessionProbe::DialogRunner(*p).Transfer().IsFinished());
         });
@@ -271,6 +277,7 @@ void TestProgress::resultBoxes()
     QCOMPARE(int(boxes.Boxes().first().icon), icon);
     QCOMPARE(boxes.Boxes().first().parent, &dlg);
     QVERIFY(!CSessionProbe::DialogRunner(dlg).Timer().isActive());
+    QVERIFY(!awakeUnderBox);
 }
 
 void TestProgress::portUnavailable_data()

@@ -22,8 +22,8 @@ public:
     CPortWatcher &operator=(const CPortWatcher &) = delete;
 
 signals:
-    // A tty device was added or removed; once for all the events that came
-    // together. Scan again to see what is there now.
+    // A tty device or a USB interface was added or removed; once for all
+    // the events that came together. Scan again to see what is there now.
     void portsChanged();
 
 private:
