@@ -31,5 +31,10 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PELAGOR_HOMEPAGE}")
 # dialogs and page are laid out with, which no library asks for.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+# Maintainer scripts: udev applies the package's rules on install and
+# forgets them on removal.
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/data/debian/postinst
+                                       ${PROJECT_SOURCE_DIR}/data/debian/postrm)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

@@ -6,6 +6,7 @@
 #include "core/nativeio.h"
 #include "core/serial/comports.h"
 #include "core/serial/portnames.h"
+#include "core/serial/usbbridges.h"
 #include "core/terminaltext.h"
 
 #include <QJsonDocument>
@@ -158,15 +159,55 @@ QJsonArray ListPortsJson(const ComMap &map)
     return out;
 }
 
-void ListPorts(std::FILE *out, bool json)
+QStringList PortlessText(const QList<PortlessBridge> &bridges)
+{
+    QStringList lines;
+    if (bridges.isEmpty())
+        return lines;
+    lines << QStringLiteral("USB serial adapters without a serial port:");
+    for (const PortlessBridge &bridge : bridges)
+        lines << QStringLiteral("  ") + bridge.Description() << QStringLiteral("    ") + bridge.Reason();
+    return lines;
+}
+
+QJsonArray PortlessJson(const QList<PortlessBridge> &bridges)
+{
+    QJsonArray out;
+    for (const PortlessBridge &bridge : bridges) {
+        QJsonObject object {
+            {QStringLiteral("kind"), QStringLiteral("portless")},
+            {QStringLiteral("usb"), bridge.usb},
+            {QStringLiteral("vendor_id"), PortListing::UsbHex(bridge.vendorId)},
+            {QStringLiteral("product_id"), PortListing::UsbHex(bridge.productId)},
+            {QStringLiteral("chip"), TextOrNull(bridge.chip)},
+            {QStringLiteral("manufacturer"), TextOrNull(NativeIo::ValidText(bridge.manufacturer))},
+            {QStringLiteral("product"), TextOrNull(NativeIo::ValidText(bridge.product))},
+            {QStringLiteral("driver"), TextOrNull(bridge.driver)},
+            {QStringLiteral("rules_file"), QJsonValue()},
+            {QStringLiteral("description"), NativeIo::ValidText(bridge.Description())},
+            {QStringLiteral("reason"), NativeIo::ValidText(bridge.Reason())},
+        };
+        if (!bridge.rulesFile.isEmpty())
+            NativeIo::PutName(object, QStringLiteral("rules_file"), bridge.rulesFile);
+        out.append(object);
+    }
+    return out;
+}
+
+void ListPorts(std::FILE *out, bool json, std::FILE *err)
 {
     const ComMap map = ComPorts::Resolve();
+    const QList<PortlessBridge> portless = UsbBridges::ScanPortless();
     if (json) {
-        CCliPrinter(out).Json(QJsonDocument(ListPortsJson(map)).toJson(QJsonDocument::Indented));
+        QJsonArray all = ListPortsJson(map);
+        for (const QJsonValue &value : PortlessJson(portless))
+            all.append(value);
+        CCliPrinter(out).Json(QJsonDocument(all).toJson(QJsonDocument::Indented));
         return;
     }
-    const CCliPrinter err(stderr);
+    const CCliPrinter warnings(err);
     for (const QString &warning : map.warnings)
-        err.Line(TransferText::Warning(TerminalText::Safe(warning)));
-    CCliPrinter(out).Lines(ListPortsText(map));
+        warnings.Line(TransferText::Warning(TerminalText::Safe(warning)));
+    warnings.Flush();
+    CCliPrinter(out).Lines(ListPortsText(map) + PortlessText(portless));
 }

@@ -4,7 +4,8 @@
 #include <QStringList>
 #include <cstdio>
 
-struct ComMap; // core/serial/comports.h
+struct ComMap;         // core/serial/comports.h
+struct PortlessBridge; // core/serial/usbbridges.h
 
 // --list-ports: the ports, each with the COM that reaches it, then where
 // COM1..COM4 lead and why.
@@ -14,6 +15,12 @@ QStringList ListPortsText(const ComMap &map);
 // warnings ("kind": "warning", "event": "warning", "text").
 QJsonArray ListPortsJson(const ComMap &map);
 
+// USB serial adapters plugged in with no serial port, each with the likely
+// reason; nothing when there are none. Text: a heading and two lines each;
+// JSON: one "kind": "portless" object each, to follow the ports and COMs.
+QStringList PortlessText(const QList<PortlessBridge> &bridges);
+QJsonArray PortlessJson(const QList<PortlessBridge> &bridges);
+
 // Lists the machine's ports on out, as text or as JSON; as text, the
-// lookup's warnings go to standard error, each on a "Warning: " line.
-void ListPorts(std::FILE *out, bool json);
+// lookup's warnings go to err, each on a "Warning: " line.
+void ListPorts(std::FILE *out, bool json, std::FILE *err = stderr);

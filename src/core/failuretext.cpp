@@ -6,8 +6,12 @@
 #include "core/serial/portnames.h"
 #include "core/terminaltext.h"
 
+#include <algorithm>
 #include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 using namespace Protocol;
 
@@ -139,11 +143,7 @@ QString PortFailure(const PortStatus &status, const QString &label, const QStrin
 {
     switch (status.failure) {
     case PortFailure::PermissionDenied:
-        if (!group.isEmpty() && group != QLatin1String("root"))
-            return QStringLiteral("%1: permission denied; the device belongs to the group %2: join it "
-                                  "(sudo adduser $USER %2), then log in again")
-                .arg(label, group);
-        return QStringLiteral("%1: permission denied; you need read and write access to the device").arg(label);
+        return PermissionDenied(label, group, StandingIn(group));
     case PortFailure::Missing:
         return QStringLiteral("%1: no such device (%2)").arg(label, status.reason);
     case PortFailure::Busy: {
@@ -169,6 +169,72 @@ QString PortFailure(const PortStatus &status, const QString &label, const QStrin
         break;
     }
     return QStringLiteral("%1: %2").arg(label, status.reason);
+}
+
+QString PermissionDenied(const QString &label, const QString &group, GroupStanding standing)
+{
+    if (!group.isEmpty() && group != QLatin1String("root")) {
+        switch (standing) {
+        case GroupStanding::NotMember:
+            return QStringLiteral("%1: permission denied; the device belongs to the group %2: join it "
+                                  "(sudo adduser $USER %2), then log in again")
+                .arg(label, group);
+        case GroupStanding::JoinedSinceLogin:
+            // Joining again would change nothing: a login keeps the groups
+            // it started with.
+            return QStringLiteral("%1: permission denied; you joined the group %2, which the device belongs to, "
+                                  "after this login started: log out and in again (or start a new login shell: "
+                                  "su - $USER), then try again")
+                .arg(label, group);
+        case GroupStanding::Member:
+            break;
+        }
+    }
+    return QStringLiteral("%1: permission denied; you need read and write access to the device").arg(label);
+}
+
+GroupStanding StandingIn(const QString &group)
+{
+    if (group.isEmpty())
+        return GroupStanding::NotMember;
+    const QByteArray name = group.toLocal8Bit();
+    const ::group *entry = ::getgrnam(name.constData());
+    bool numeric = false;
+    const uint number = group.toUInt(&numeric);
+    if (!entry && !numeric)
+        return GroupStanding::NotMember;
+    const gid_t gid = entry ? entry->gr_gid : static_cast<gid_t>(number);
+
+    // What this process has: the groups its login started with.
+    if (::getegid() == gid)
+        return GroupStanding::Member;
+    const int count = ::getgroups(0, nullptr);
+    if (count > 0) {
+        std::vector<gid_t> own(static_cast<std::size_t>(count));
+        const int got = ::getgroups(count, own.data());
+        if (got > 0 && std::find(own.begin(), own.begin() + got, gid) != own.begin() + got)
+            return GroupStanding::Member;
+    }
+
+    // What the group database says of the user now.
+    const passwd *user = ::getpwuid(::geteuid());
+    if (!user)
+        return GroupStanding::NotMember;
+    const QByteArray userName(user->pw_name);
+    const gid_t primary = user->pw_gid;
+    int size = 64;
+    std::vector<gid_t> listed;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        listed.resize(static_cast<std::size_t>(size));
+        int n = size;
+        if (::getgrouplist(userName.constData(), primary, listed.data(), &n) >= 0) {
+            listed.resize(static_cast<std::size_t>(n));
+            return std::find(listed.begin(), listed.end(), gid) != listed.end() ? GroupStanding::JoinedSinceLogin
+                                                                                 : GroupStanding::NotMember;
+        }
+        size = qMax(n, size * 2);
+    }
+    return GroupStanding::NotMember;
 }
 
 QString DeviceGroup(const QString &device)

@@ -48,6 +48,17 @@ QString FileFailure(const QString &file, const QString &reason);
 // well-known taker of ports.
 QString PortUnavailable();
 QString PortFailure(const PortStatus &status, const QString &label, const QString &group);
+// Where the user stands with the group that owns a device.
+enum class GroupStanding {
+    NotMember,        // not in it: joining is the fix
+    JoinedSinceLogin, // in it by the group database, but this process started without it
+    Member,           // this process has it: the group is not what is missing
+};
+// A permission failure on a device that belongs to group, worded for how
+// the user stands with it: join the group, or log in again to have it.
+QString PermissionDenied(const QString &label, const QString &group, GroupStanding standing);
+// How this process's user stands with group (a name, or a number).
+GroupStanding StandingIn(const QString &group);
 // The group that owns the device node, by name (its number when it has
 // none); empty when the node cannot be looked at.
 QString DeviceGroup(const QString &device);

@@ -211,8 +211,12 @@ bool CUpgradeSession::Open()
     // A port that will not open reports finished() from inside Open().
     if (!m_runner->Open())
         return false;
-    // The device is held from here to the end of the transfer (finished()).
+    // The device is held from here until OnFinished(): what must last as
+    // long as the transfer (keeping the machine awake) starts here and ends
+    // there.
+    m_awake.emplace();
     if (m_options.trace) {
+        emit openNote(CSleepInhibitor::Note());
         const QString note = m_runner->OpenNote();
         if (!note.isEmpty())
             emit openNote(note);
@@ -259,6 +263,7 @@ void CUpgradeSession::OnPortUnavailable(const PortStatus &status, const QString 
 
 void CUpgradeSession::OnFinished(const TransferOutcome &outcome)
 {
+    m_awake.reset();
     Record();
     emit finished(outcome);
 }

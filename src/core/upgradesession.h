@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/portstatus.h"
+#include "core/sleepinhibitor.h"
 #include "core/transferaccount.h"
 #include "core/upgradejob.h"
 
@@ -9,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 class CTransferRunner;
 class IPortBackend;
@@ -140,4 +142,5 @@ private:
     QStringList m_sharedWarning;
     bool m_bRefused = false; // the port was refused before the runner saw it
     TransferOutcome m_refusedOutcome;
+    std::optional<CSleepInhibitor> m_awake; // from the port's opening to the transfer's end
 };

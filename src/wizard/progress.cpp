@@ -10,6 +10,7 @@
 #include "core/upgradehistory.h"
 #include "core/upgradeload.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -183,6 +184,10 @@ void CProgress::OnFinished(const TransferOutcome &outcome)
         return;
     // The runner has stopped the timer: no tick runs under the box's loop.
     const bool ok = outcome.Ok();
+    // An upgrade takes minutes, long enough to turn to another window: the
+    // task bar asks for attention (nothing happens while the wizard is the
+    // active window), so that the result is not left unseen.
+    QApplication::alert(window());
     BoxRequest box;
     box.parent = this;
     box.text = TransferText::Result(ok);

@@ -5,6 +5,7 @@
 #include "core/failuretext.h"
 #include "core/serial/comports.h"
 #include "core/serial/portwatcher.h"
+#include "core/serial/usbbridges.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -74,6 +75,12 @@ CSetupCom::CSetupCom(QWidget *parent)
     m_note->setTextFormat(Qt::PlainText);
     m_note->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
+    m_portless = new QLabel(this);
+    m_portless->setObjectName(QStringLiteral("IDC_PORTLESS"));
+    m_portless->setTextFormat(Qt::PlainText);
+    m_portless->setWordWrap(true);
+    m_portless->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
     m_ok = new QPushButton(QStringLiteral("OK"), this);
     m_ok->setObjectName(QStringLiteral("IDOK"));
     m_ok->setProperty(Res::kIdProperty, Res::IDOK);
@@ -141,7 +148,7 @@ void CSetupCom::ShowTargets()
     // buttons, as high as their wrapped lines need.
     QStringList warnings;
     for (const QString &warning : map.warnings)
-        warnings << QStringLiteral("Warning: ") + warning;
+        warnings << TransferText::Warning(warning);
     m_warnings->setText(warnings.join(QLatin1Char('\n')));
     m_warnings->setVisible(!warnings.isEmpty());
     int warningHeight = 0;
@@ -149,13 +156,31 @@ void CSetupCom::ShowTargets()
         const int px = m_warnings->heightForWidth(du.X(width - 2 * kMargin));
         warningHeight = (px * 8 + du.BaseY() - 1) / du.BaseY() + 1;
     }
-    du.SetUpDialog(this, width, kHeight + noteHeight + (warnings.isEmpty() ? 0 : warningHeight + kMargin));
+    // An adapter that is plugged in but gave no port would otherwise be
+    // missing here without a word: it is named, with the likely reason,
+    // between the box and the buttons.
+    QStringList portless;
+    for (const PortlessBridge &bridge : UsbBridges::ScanPortless())
+        portless << QStringLiteral("%1 has no serial port: %2").arg(bridge.Description(), bridge.Reason());
+    int extra = 0;
+    if (!portless.isEmpty()) {
+        const QString text = portless.join(QLatin1Char('\n'));
+        const int textPx = du.X(width - 2 * kMargin);
+        const QRect needed = metrics.boundingRect(QRect(0, 0, textPx, 100000), Qt::TextWordWrap, text);
+        extra = (needed.height() * 8 + du.BaseY() - 1) / du.BaseY() + 4;
+        m_portless->setText(text);
+        m_portless->setAccessibleName(text);
+    }
+    m_portless->setVisible(!portless.isEmpty());
+    du.SetUpDialog(this, width, kHeight + noteHeight + extra + (warnings.isEmpty() ? 0 : warningHeight + kMargin));
     if (!warnings.isEmpty())
-        du.Place(m_warnings, kMargin, kHeight + noteHeight, width - 2 * kMargin, warningHeight);
+        du.Place(m_warnings, kMargin, kHeight + noteHeight + extra, width - 2 * kMargin, warningHeight);
     du.Place(m_box, boxX, 5, boxWidth, 80);
     du.Place(m_note, kMargin, 88, width - 2 * kMargin, noteHeight);
-    du.Place(m_ok, 25 + shift, 95 + noteHeight, 50, 14);
-    du.Place(m_cancel, 90 + shift, 95 + noteHeight, 50, 14);
+    if (extra > 0)
+        du.Place(m_portless, kMargin, 90 + noteHeight, width - 2 * kMargin, extra - 4);
+    du.Place(m_ok, 25 + shift, 95 + noteHeight + extra, 50, 14);
+    du.Place(m_cancel, 90 + shift, 95 + noteHeight + extra, 50, 14);
     const QString note = notes.join(QLatin1Char('\n'));
     const QStringList shownNotes = [&] {
         QStringList lines;

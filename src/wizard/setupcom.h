@@ -38,6 +38,10 @@ public:
     // there is nothing.
     QLabel *Note() const { return m_note; }
 
+    // USB serial adapters plugged in with no serial port, and why; hidden
+    // when there are none.
+    QLabel *Portless() const { return m_portless; }
+
     int m_nComPort = 0;
 
 protected:
@@ -54,6 +58,7 @@ private:
     QLabel *m_target[ComPorts::kCount] = {};
     QLabel *m_warnings = nullptr;
     QLabel *m_note = nullptr;
+    QLabel *m_portless = nullptr;
     QPushButton *m_ok = nullptr;
     QPushButton *m_cancel = nullptr;
     CPortWatcher *m_watcher = nullptr;

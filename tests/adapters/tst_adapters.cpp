@@ -25,6 +25,7 @@
 #include "core/usersettings.h"
 #include "core/serial/comports.h"
 #include "core/serial/comstore.h"
+#include "core/serial/usbbridges.h"
 
 #include <QAction>
 #include <QApplication>
@@ -134,6 +135,12 @@ public:
             QFile::remove(Root() + QStringLiteral("/dev/") + link);
     }
 
+    // udev's event for one device of the testbed ("/sys/devices/...").
+    void Uevent(const QString &sysPath, const char *action)
+    {
+        umockdev_testbed_uevent(m_bed, QFile::encodeName(sysPath).constData(), action);
+    }
+
     static QString Description(const QString &name)
     {
         return QStringLiteral(PELAGOR_UMOCKDEV_DESCRIPTIONS "/%1.umockdev").arg(name);
@@ -235,6 +242,9 @@ private slots:
     void comWarnings_data();
     void comWarnings();
     void listingsAtOnce();
+    void portlessAdapter_data();
+    void portlessAdapter();
+    void portlessAdapterShown();
 
 private:
     // A testbed of its own for each test (clearing one takes its ioctl
@@ -534,9 +544,7 @@ void TestAdapters::systemConsoleNotNumbered()
 
     // Without it, the same machine's UART is COM1 again.
     SetConsoles({});
-    QSettings settings(AppSettings::kOrganisation, AppSettings::kApplication);
-    settings.clear();
-    settings.sync();
+    QFile::remove(CComStore::DefaultPath());
     QCOMPARE(ComPorts::Resolve().coms.at(0).Description(), kUart);
 }
 
@@ -793,6 +801,151 @@ void TestAdapters::RecordTargets(const QString &name, const QStringList &targets
     for (int i = 0; i < targets.size(); ++i)
         lines << QStringLiteral("  COM%1  %2").arg(i + 1).arg(targets.at(i));
     qInfo("%s", qPrintable(lines.join(QLatin1Char('\n'))));
+}
+
+
+void TestAdapters::portlessAdapter_data()
+{
+    // A description; rules files by folder (file name, then its text); what
+    // the scan finds: the driver, the rules file (its folder's index and
+    // name) and words of the reason.
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QList<QStringList>>("folders");
+    QTest::addColumn<int>("found");
+    QTest::addColumn<QString>("driver");
+    QTest::addColumn<QString>("rulesFile");
+    QTest::addColumn<QString>("reason");
+
+    const QString brltty = QStringLiteral(
+        "# braille displays\nENV{PRODUCT}==\"1a86/7523/*\", ENV{BRLTTY_BRAILLE_DRIVER}=\"bm\", "
+        "GOTO=\"brltty_usb_run\"\n");
+    const QString noDriver = QStringLiteral("no driver is bound to it: this system may have no driver for it, or "
+                                            "the driver's module is not loaded");
+    QTest::newRow("with its port") << "ch340" << QList<QStringList> {{"85-brltty.rules", brltty}} << 0 << ""
+                                   << "" << "";
+    QTest::newRow("no driver") << "ch340-no-tty" << QList<QStringList> {} << 1 << "" << "" << noDriver;
+    QTest::newRow("claimed, rules name its ids")
+        << "ch340-claimed" << QList<QStringList> {{}, {"85-brltty.rules", brltty}} << 1 << "usbfs"
+        << "1/85-brltty.rules"
+        << "a program has taken it over (through usbfs); the udev rules file %1 names its ids and may hand it to "
+           "another program (brltty's rules do so with some adapters): if you do not need that program, remove "
+           "the package that owns that file, then plug the adapter in again";
+    QTest::newRow("no driver, rules name its ids") << "ch340-no-tty" << QList<QStringList> {{"85-brltty.rules", brltty}}
+                                                   << 1 << "" << "0/85-brltty.rules" << "no driver is bound to it; %1";
+    // Only a line with both ids counts, and a comment is no rule.
+    QTest::newRow("rules of another chip of the maker")
+        << "ch340-no-tty"
+        << QList<QStringList> {{"60-other.rules", "# 1a86:7523 is not ours\nATTRS{idVendor}==\"1a86\", "
+                                                  "ATTRS{idProduct}==\"55d4\", MODE=\"0666\"\n"}}
+        << 1 << "" << "" << noDriver;
+    // A file of the same name in an earlier folder hides it, as in udev.
+    QTest::newRow("rules hidden by a local file of the same name")
+        << "ch340-no-tty"
+        << QList<QStringList> {{"85-brltty.rules", "# emptied by the administrator\n"}, {"85-brltty.rules", brltty}}
+        << 1 << "" << "" << noDriver;
+}
+
+// A CH340 whose serial port never appeared is found with the likely reason,
+// naming the rules file of another package that names its ids; one with its
+// port is not.
+void TestAdapters::portlessAdapter()
+{
+    QFETCH(QString, description);
+    QFETCH(QList<QStringList>, folders);
+    QFETCH(int, found);
+    QFETCH(QString, driver);
+    QFETCH(QString, rulesFile);
+    QFETCH(QString, reason);
+
+    QTemporaryDir rules;
+    QVERIFY(rules.isValid());
+    QStringList paths;
+    for (int i = 0; i < folders.size(); ++i) {
+        const QString folder = rules.filePath(QString::number(i));
+        QVERIFY(QDir().mkpath(folder));
+        paths << folder;
+        if (!folders.at(i).isEmpty())
+            QVERIFY(WriteFile(folder + QLatin1Char('/') + folders.at(i).at(0), folders.at(i).at(1).toUtf8()));
+    }
+    QVERIFY(m_bed->Load(description));
+
+    const QList<PortlessBridge> bridges = UsbBridges::ScanPortless(paths);
+    QCOMPARE(bridges.size(), found);
+    if (!found)
+        return;
+    const PortlessBridge &bridge = bridges.first();
+    QCOMPARE(bridge.usb, QStringLiteral("1-1:1.0"));
+    QCOMPARE(bridge.Description(), QStringLiteral("CH340 (1a86:7523, USB Serial) at USB 1-1"));
+    QCOMPARE(bridge.driver, driver);
+    const QString file = rulesFile.isEmpty() ? QString() : rules.filePath(rulesFile);
+    QCOMPARE(bridge.rulesFile, file);
+    if (reason.endsWith(QLatin1String("; %1"))) {
+        QVERIFY2(bridge.Reason().startsWith(reason.arg(QString())), qPrintable(bridge.Reason()));
+        QVERIFY2(bridge.Reason().contains(QStringLiteral("the udev rules file %1 names its ids").arg(file)),
+                 qPrintable(bridge.Reason()));
+    } else {
+        QCOMPARE(bridge.Reason(), reason.contains(QLatin1String("%1")) ? reason.arg(file) : reason);
+    }
+}
+
+// --list-ports (text and JSON) and the Setup dialog show the adapter that
+// gave no port, the dialog also when it is plugged in while it is open.
+void TestAdapters::portlessAdapterShown()
+{
+    QVERIFY(m_bed->Load(QStringLiteral("ch340-no-tty")));
+    const QString description = QStringLiteral("CH340 (1a86:7523, USB Serial) at USB 1-1");
+
+    const CliResult text = RunCli({QStringLiteral("--list-ports")}, 20000);
+    QVERIFY2(text.finished && text.exitCode == 0, text.err.constData());
+    const QStringList lines = QString::fromUtf8(text.out).split(QLatin1Char('\n'));
+    const qsizetype heading = lines.indexOf(QStringLiteral("USB serial adapters without a serial port:"));
+    QVERIFY2(heading > 0, text.out.constData());
+    QCOMPARE(lines.value(heading + 1), QStringLiteral("  ") + description);
+    QVERIFY2(lines.value(heading + 2).startsWith(QStringLiteral("    no driver is bound to it")), text.out.constData());
+
+    const CliResult json = RunCli({QStringLiteral("--list-ports"), QStringLiteral("--json")}, 20000);
+    QVERIFY2(json.finished && json.exitCode == 0, json.err.constData());
+    QList<QJsonObject> portless;
+    for (const QJsonValue &value : QJsonDocument::fromJson(json.out).array()) {
+        if (value.toObject().value(QStringLiteral("kind")) == QLatin1String("portless"))
+            portless << value.toObject();
+    }
+    QCOMPARE(portless.size(), 1);
+    QCOMPARE(portless.first().value(QStringLiteral("vendor_id")).toString(), QStringLiteral("1a86"));
+    QCOMPARE(portless.first().value(QStringLiteral("product_id")).toString(), QStringLiteral("7523"));
+    QCOMPARE(portless.first().value(QStringLiteral("usb")).toString(), QStringLiteral("1-1:1.0"));
+    QVERIFY(portless.first().value(QStringLiteral("driver")).isNull());
+    QCOMPARE(portless.first().value(QStringLiteral("description")).toString(), description);
+    QVERIFY(portless.first().value(QStringLiteral("reason")).toString().startsWith(
+        QStringLiteral("no driver is bound to it")));
+
+    CSetupCom dlg;
+    QVERIFY(!dlg.Portless()->isHidden());
+    QVERIFY2(dlg.Portless()->text().startsWith(description + QStringLiteral(" has no serial port: no driver")),
+             qPrintable(dlg.Portless()->text()));
+    // It stands whole between the COMs and the buttons.
+    const QRect label = dlg.Portless()->geometry();
+    QVERIFY(label.bottom() < dlg.findChild<QPushButton *>(QStringLiteral("IDOK"))->geometry().top());
+    QVERIFY(dlg.Portless()->heightForWidth(label.width()) <= label.height());
+    QVERIFY(label.right() < dlg.width());
+
+    // With the adapter's port there, nothing is said.
+    NewTestbed();
+    {
+        CSetupCom open;
+        QVERIFY(open.Portless()->isHidden());
+        // Plugged in while the dialog is open: it says so at once.
+        QVERIFY(m_bed->Load(QStringLiteral("ch340-no-tty")));
+        m_bed->Uevent(QStringLiteral("/sys/devices/pci0000:00/0000:00:14.0/usb1/1-1/1-1:1.0"), "add");
+        QTRY_VERIFY(!open.Portless()->isHidden());
+        QVERIFY(open.Portless()->text().startsWith(description));
+    }
+    NewTestbed();
+    QVERIFY(m_bed->Load(QStringLiteral("ch340")));
+    CSetupCom plain;
+    QVERIFY(plain.Portless()->isHidden());
+    const CliResult none = RunCli({QStringLiteral("--list-ports")}, 20000);
+    QVERIFY(!none.out.contains("without a serial port"));
 }
 
 int main(int argc, char **argv)

@@ -47,6 +47,7 @@ private slots:
     void historyShownSafe();
     void listPorts_data();
     void listPorts();
+    void listPortsConsoleAndWarnings();
 };
 
 void TestCli::parse_data()
@@ -581,13 +582,13 @@ void TestCli::listPorts_data()
                         "  COM2 -> nothing plugged in", "  COM3 -> nothing plugged in", "  COM4 -> nothing plugged in"}
         << QByteArrayList {
                R"({"built_in":false,"by_id":["/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0"],)"
-               R"("by_path":["/dev/serial/by-path/pci-0000:00:14.0-usb-0:2:1.0-port0"],"com":"COM1","complete":true,)"
-               R"("console":false,"description":"FT232R USB UART, FTDI, ttyUSB0","device":"/dev/ttyUSB0",)"
+               R"("by_path":["/dev/serial/by-path/pci-0000:00:14.0-usb-0:2:1.0-port0"],"com":"COM1","complete":true,"console":false,)"
+               R"("description":"FT232R USB UART, FTDI, ttyUSB0","device":"/dev/ttyUSB0",)"
                R"("identity":"by-id:usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0","kind":"port",)"
                R"("manufacturer":"FTDI","numbered":"COM1","product":"FT232R USB UART","product_id":"6001",)"
                R"("serial_number":"A10K1B2C","vendor_id":"0403"})",
-               R"({"built_in":true,"by_id":[],"by_path":[],"com":null,"complete":false,)"
-               R"("console":false,"description":"built-in serial port, ttyUSB1","device":"/dev/ttyUSB1","identity":"node:/dev/ttyUSB1",)"
+               R"({"built_in":true,"by_id":[],"by_path":[],"com":null,"complete":false,"console":false,)"
+               R"("description":"built-in serial port, ttyUSB1","device":"/dev/ttyUSB1","identity":"node:/dev/ttyUSB1",)"
                R"("kind":"port","manufacturer":null,"numbered":null,"product":null,"product_id":null,)"
                R"("serial_number":null,"vendor_id":null})",
                R"({"com":"COM1","description":"FT232R USB UART, FTDI, ttyUSB0","device":"/dev/ttyUSB0","exists":true,)"
@@ -657,6 +658,39 @@ void TestCli::listPorts()
         QVERIFY2(all.contains("\"identity\":\"by-id:usb-\\u001b[2J-if00\""), all.constData());
         QCOMPARE(QJsonDocument::fromJson(all).array(), array);
     }
+}
+
+// The system console is listed with no COM and says why; what the lookup
+// warns of comes last in JSON, as events of their own.
+void TestCli::listPortsConsoleAndWarnings()
+{
+    ComMap map;
+    PortListing uart;
+    uart.device = QStringLiteral("/dev/ttyS0");
+    uart.console = true;
+    map.ports << uart;
+    map.numbers << -1;
+    for (unsigned i = 0; i < ComPorts::kCount; ++i) {
+        ComTarget com;
+        com.index = i;
+        map.coms << com;
+    }
+    map.warnings << QStringLiteral("the COM numbers cannot be kept");
+
+    const QStringList text = ListPortsText(map);
+    QCOMPARE(text.mid(0, 3), (QStringList {QStringLiteral("Serial ports:"), QStringLiteral("  /dev/ttyS0"),
+                                           QStringLiteral("    COM:          none: it is the system console")}));
+
+    const QJsonArray array = ListPortsJson(map);
+    QCOMPARE(array.size(), qsizetype(1 + ComPorts::kCount + 1));
+    const QJsonObject port = array.first().toObject();
+    QCOMPARE(port.value(QStringLiteral("console")), QJsonValue(true));
+    QCOMPARE(port.value(QStringLiteral("com")), QJsonValue());
+    QCOMPARE(port.value(QStringLiteral("description")).toString(),
+             QStringLiteral("built-in serial port, ttyS0, the system console"));
+    QCOMPARE(array.last().toObject(),
+             (QJsonObject {{QStringLiteral("kind"), QStringLiteral("warning")},
+                           {QStringLiteral("text"), QStringLiteral("the COM numbers cannot be kept")}}));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -366,6 +366,7 @@ void TestSession::severalPortsOneLookup()
     CMultiUpgrade run({Job(0), Job(1), Job(2)}, Quick(), &m_backend);
     QCOMPARE(counter.Opens(), 2);
     QCOMPARE(run.Label(1), QStringLiteral("COM2 (/dev/mem-com2, set by PELAGOR_COM2)"));
+    QCOMPARE(run.Device(1), QStringLiteral("/dev/mem-com2"));
     qputenv("PELAGOR_COM2", "mem-moved");
     // No device answers: stopped as soon as the loop runs.
     QTimer::singleShot(0, &run, [&run] { run.Stop(); });

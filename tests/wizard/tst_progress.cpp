@@ -9,11 +9,14 @@
 
 #include "wizard/dialogunits.h"
 #include "wizard/progress.h"
+#include "core/sleepinhibitor.h"
 #include "core/transfer.h"
 #include "core/transferrunner.h"
 #include "wizard/resource.h"
 #include "devices/memorydevice.h"
 #include "core/protocol.h"
+#include "core/upgradehistory.h"
+#include "core/upgradeload.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -22,7 +25,9 @@
 #include <qpa/qplatformintegration.h>
 #include <QLabel>
 #include <QProgressBar>
+#include <QJsonObject>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -63,6 +68,7 @@ private slots:
     void layoutAndStartState();
     void firstTickShowsPromptAndSendsNothing();
     void successfulTransfer();
+    void loadedFileSentAsLoaded();
     void resultBoxes_data();
     void resultBoxes();
     void portUnavailable_data();
@@ -189,6 +195,39 @@ void TestProgress::successfulTransfer()
     QCOMPARE(port->Settings().baud, 115200);
 }
 
+// A loaded file is sent from the load's own read-only buffer, not a copy,
+// and its history entry carries the load's SHA-256 and file.
+void TestProgress::loadedFileSentAsLoaded()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("loaded.img"));
+    const QByteArray file = MakeImage(kFullImageSize, "3A");
+    QVERIFY(WriteFile(path, file));
+    const UpgradeLoad load = LoadUpgrade(path);
+    QVERIFY(load.ok);
+    const QString history = UpgradeHistory::DefaultPath();
+    QFile::remove(history);
+
+    const auto port = m_backend->Add(QStringLiteral("mem:COM1"));
+    BoxRecorder boxes;
+    CProgress dlg(nullptr, m_backend);
+    dlg.SetUpgrade(load);
+    QCOMPARE(dlg.m_nReg, load.reg);
+    const auto device = HealthyDevice(dlg, port);
+    QCOMPARE(dlg.exec(), int(QDialog::Accepted));
+    // The handshake with the file's byte, then the image.
+    QCOMPARE(port->Written(), QByteArray("\x02\x3A\x03", 3) + ExpectedSent(file));
+    QCOMPARE(CSessionProbe::DialogRunner(dlg).Transfer().Image(), load.image.get());
+
+    QList<QJsonObject> entries;
+    QVERIFY(UpgradeHistory::ReadLast(history, 1, entries, nullptr));
+    QCOMPARE(entries.size(), 1);
+    QCOMPARE(entries.first().value(QStringLiteral("sha256")).toString(), load.sha256);
+    QCOMPARE(entries.first().value(QStringLiteral("file")).toString(), load.absoluteFile);
+    QCOMPARE(entries.first().value(QStringLiteral("program")).toString(), QStringLiteral("pelagor"));
+}
+
 void TestProgress::resultBoxes_data()
 {
     QTest::addColumn<bool>("ok");
@@ -212,6 +251,10 @@ void TestProgress::resultBoxes()
 
     const auto port = m_backend->Add(QStringLiteral("mem:COM1"));
     BoxRecorder boxes;
+    // The machine is kept awake for the transfer, not for a box that may
+    // wait all night for someone to read it.
+    bool awakeUnderBox = false;
+    boxes.OnBox([&](const BoxRequest &) { awakeUnderBox = CSleepInhibitor::Held(); });
     CProgress dlg(nullptr, m_backend);
     // A healthy device for success; for failure, a port that goes once the
     // transfer runs, the quickest way a transfer can fail.
@@ -222,6 +265,7 @@ void TestProgress::resultBoxes()
     } else {
         driver.Then<CProgress>([&](CProgress *p) {
             QTRY_VERIFY(CSessionProbe::DialogRunner(*p).Transfer().TickCount() >= 1);
+            QVERIFY(CSleepInhibitor::Held());
             port->Fail();
             QTRY_VERIFY(CSessionProbe::DialogRunner(*p).Transfer().IsFinished());
         });
@@ -233,6 +277,7 @@ void TestProgress::resultBoxes()
     QCOMPARE(int(boxes.Boxes().first().icon), icon);
     QCOMPARE(boxes.Boxes().first().parent, &dlg);
     QVERIFY(!CSessionProbe::DialogRunner(dlg).Timer().isActive());
+    QVERIFY(!awakeUnderBox);
 }
 
 void TestProgress::portUnavailable_data()

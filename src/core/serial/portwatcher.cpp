@@ -14,7 +14,10 @@ CPortWatcher::CPortWatcher(QObject *parent)
     // Events from udev itself rather than the kernel's: they come once the
     // rules have run, so the /dev/serial links are there by then.
     m_monitor = udev_monitor_new_from_netlink(m_udev, "udev");
+    // USB interfaces too: an adapter that gives no tty (no driver for it,
+    // or claimed by another program) is still worth telling about.
     if (!m_monitor || udev_monitor_filter_add_match_subsystem_devtype(m_monitor, "tty", nullptr) < 0
+        || udev_monitor_filter_add_match_subsystem_devtype(m_monitor, "usb", "usb_interface") < 0
         || udev_monitor_enable_receiving(m_monitor) < 0) {
         return;
     }

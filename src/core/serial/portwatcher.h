@@ -21,12 +21,9 @@ public:
     CPortWatcher(const CPortWatcher &) = delete;
     CPortWatcher &operator=(const CPortWatcher &) = delete;
 
-    // The monitor is listening.
-    bool IsWatching() const { return m_notifier != nullptr; }
-
 signals:
-    // A tty device was added or removed; once for all the events that came
-    // together. Scan again to see what is there now.
+    // A tty device or a USB interface was added or removed; once for all
+    // the events that came together. Scan again to see what is there now.
     void portsChanged();
 
 private:

@@ -1,0 +1,135 @@
+// A port the user may not open, as pelagor-cli words it: a user who is not
+// in the device's group is told to join it; one whose group database lists
+// them in it, but whose login started before that, is told to log in again,
+// not to join once more.
+//
+// The user is nobody, run through setpriv with no supplementary groups (as
+// a login that started before the group was joined). The group that owns the
+// port is written into a private copy of /etc/group, bound over the real one
+// in a mount namespace of the test's own: the machine's files stay as they
+// are. Needs root, unshare and setpriv.
+
+#include "programs.h"
+#include "pseudoterminal.h"
+#include "testimage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+class TestE2eAccess : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void permissionDenied_data();
+    void permissionDenied();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_strImage;
+    gid_t m_gid = 0;
+    QString m_strGroup = QStringLiteral("pelagortest");
+};
+
+void TestE2eAccess::initTestCase()
+{
+    if (::geteuid() != 0)
+        QSKIP("needs root: to run a program as another user with a group database of its own");
+    for (const char *tool : {"unshare", "setpriv"}) {
+        if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+            QSKIP(qPrintable(QStringLiteral("%1 is missing (util-linux)").arg(QLatin1String(tool))));
+    }
+    if (!::getpwnam("nobody"))
+        QSKIP("there is no user nobody");
+    if (::getgrnam(m_strGroup.toLatin1().constData()))
+        QSKIP("a group named pelagortest exists already");
+    QProcess probe;
+    probe.start(QStringLiteral("unshare"), {QStringLiteral("-m"), QStringLiteral("true")});
+    if (!probe.waitForFinished(5000) || probe.exitCode() != 0)
+        QSKIP("no mount namespace can be made here");
+    // A group number that no group has.
+    for (m_gid = 47100; ::getgrgid(m_gid); ++m_gid) {
+    }
+
+    QVERIFY(m_dir.isValid());
+    // nobody reads the upgrade file and has a home to write in.
+    QVERIFY(QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                    | QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup
+                                                    | QFile::ExeGroup));
+    m_strImage = m_dir.filePath(QStringLiteral("fw.img"));
+    QVERIFY(WriteFile(m_strImage, MakeImage(524288, "3A")));
+    QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("home")));
+    QVERIFY(QFile::setPermissions(m_dir.filePath(QStringLiteral("home")),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
+                                      | QFile::WriteOther | QFile::ExeOther));
+}
+
+void TestE2eAccess::permissionDenied_data()
+{
+    QTest::addColumn<QString>("members"); // of the test group, in /etc/group
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QString>("notSaid");
+
+    QTest::newRow("not in the group")
+        << QString() << QStringLiteral("join it (sudo adduser $USER pelagortest), then log in again")
+        << QStringLiteral("log out");
+    QTest::newRow("joined since this login")
+        << QStringLiteral("nobody")
+        << QStringLiteral("permission denied; you joined the group pelagortest, which the device belongs to, after "
+                          "this login started: log out and in again (or start a new login shell: su - $USER), "
+                          "then try again")
+        << QStringLiteral("adduser");
+    QTest::newRow("joined along with others")
+        << QStringLiteral("daemon,nobody,bin") << QStringLiteral("log out and in again") << QStringLiteral("adduser");
+}
+
+void TestE2eAccess::permissionDenied()
+{
+    QFETCH(QString, members);
+    QFETCH(QString, said);
+    QFETCH(QString, notSaid);
+
+    CPty pty;
+    QVERIFY(pty.ok());
+    const QByteArray node = QFile::encodeName(pty.Path());
+    QVERIFY(::chown(node.constData(), 0, m_gid) == 0);
+    QVERIFY(::chmod(node.constData(), 0660) == 0);
+
+    QFile real(QStringLiteral("/etc/group"));
+    QVERIFY(real.open(QIODevice::ReadOnly));
+    QByteArray groups = real.readAll();
+    if (!groups.endsWith('\n'))
+        groups += '\n';
+    groups += QStringLiteral("%1:x:%2:%3\n").arg(m_strGroup).arg(m_gid).arg(members).toUtf8();
+    const QString groupFile = m_dir.filePath(QStringLiteral("group"));
+    QVERIFY(WriteFile(groupFile, groups));
+
+    const QString home = m_dir.filePath(QStringLiteral("home"));
+    QProcess cli;
+    cli.start(QStringLiteral("unshare"),
+              {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
+               QStringLiteral("mount --bind \"$1\" /etc/group && shift && exec \"$@\""), QStringLiteral("sh"),
+               groupFile, QStringLiteral("setpriv"), QStringLiteral("--reuid=nobody"),
+               QStringLiteral("--regid=nogroup"), QStringLiteral("--clear-groups"), QStringLiteral("env"),
+               QStringLiteral("HOME=") + home, QStringLiteral("XDG_CONFIG_HOME=") + home,
+               QStringLiteral("XDG_STATE_HOME=") + home, CliPath(), QStringLiteral("-p"), pty.Path(), m_strImage});
+    QVERIFY(cli.waitForFinished(20000));
+    const QString err = QString::fromLocal8Bit(cli.readAllStandardError());
+    QVERIFY2(cli.exitCode() == 4, qPrintable(err));
+    QVERIFY2(err.contains(pty.Path() + QStringLiteral(": permission denied; ")), qPrintable(err));
+    QVERIFY2(err.contains(said), qPrintable(err));
+    QVERIFY2(!err.contains(notSaid), qPrintable(err));
+}
+
+QTEST_GUILESS_MAIN(TestE2eAccess)
+#include "tst_e2e_access.moc"
