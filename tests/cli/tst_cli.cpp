@@ -690,6 +690,7 @@ void TestCli::listPortsConsoleAndWarnings()
              QStringLiteral("built-in serial port, ttyS0, the system console"));
     QCOMPARE(array.last().toObject(),
              (QJsonObject {{QStringLiteral("kind"), QStringLiteral("warning")},
+                           {QStringLiteral("event"), QStringLiteral("warning")},
                            {QStringLiteral("text"), QStringLiteral("the COM numbers cannot be kept")}}));
 }
 

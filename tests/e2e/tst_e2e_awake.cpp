@@ -266,8 +266,7 @@ void TestE2eAwake::engineLetsGoAtTheEnd()
     const std::shared_ptr<CMemoryPort> third = backend.Add(QStringLiteral("/fake/2"));
     CMultiUpgrade run({load.Job(0, QStringLiteral("/fake/0")), load.Job(0, QStringLiteral("/fake/1")),
                        load.Job(0, QStringLiteral("/fake/2"))},
-                      &backend);
-    run.SetTickInterval(1);
+                      SessionOptions {QStringLiteral("tst_e2e_awake"), {}, 1, false}, &backend);
     bool heldWhileRunning = false;
     int heldCount = -1;
     QTimer::singleShot(50, this, [&] {
