@@ -271,7 +271,12 @@ void TestE2eCli::failedUpgrade()
                                    QStringLiteral("--power-on-delay"), QStringLiteral("0")}
                       + faults));
 
-    const CliResult cli = RunCli({QStringLiteral("--tick-ms"), QStringLiteral("0"), QStringLiteral("-p"),
+    // A hang-up is seen as it happens, not when a wait runs out, so ticks of
+    // 1 ms cost nothing there and keep the wait for the next block ten
+    // seconds long: 10,000 ticks back to back can pass before a busy machine
+    // has run the simulator up to its hang-up.
+    const QString tickMs = message.isEmpty() ? QStringLiteral("0") : QStringLiteral("1");
+    const CliResult cli = RunCli({QStringLiteral("--tick-ms"), tickMs, QStringLiteral("-p"),
                                   sim.Device(), image},
                                  60000);
     QVERIFY(cli.finished);
