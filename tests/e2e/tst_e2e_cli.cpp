@@ -1181,8 +1181,11 @@ void TestE2eCli::serveHostsInTurn()
     QFETCH(int, exitCode);
     const QString saved = Path(QStringLiteral("served.bin"));
     QStringList args {QStringLiteral("--serve"), QStringLiteral("--save"), saved};
+    // The simulator's time counts from its start, and must outlast both
+    // upgrades also under the sanitizers on a busy machine, where one has
+    // taken more than five seconds.
     if (end == QLatin1String("timeout"))
-        args << QStringLiteral("--timeout") << QStringLiteral("10");
+        args << QStringLiteral("--timeout") << QStringLiteral("20");
     CSimProcess sim;
     QVERIFY(sim.Start(args));
     for (int host = 1; host <= 2; ++host) {
@@ -1198,7 +1201,7 @@ void TestE2eCli::serveHostsInTurn()
     }
     if (end == QLatin1String("signal"))
         ::kill(static_cast<pid_t>(sim.Process().processId()), SIGTERM);
-    QVERIFY(sim.Finish(15000));
+    QVERIFY(sim.Finish(25000));
     QCOMPARE(sim.ExitCode(), exitCode);
     QCOMPARE(sim.Out().count("exchange "), 2);
     QCOMPARE(sim.Out().count("exchange OK\n"), 2);
