@@ -16,9 +16,12 @@
 # For the same reason the libraries and programs of several sources are
 # unity builds (pelagor_unity): CMake compiles their sources in batches of
 # eight, each batch as one object. A helper in an unnamed namespace must then
-# have a name of its own within its library. Both can be turned off, and the
-# sanitizer build of ./test does, so that a source that compiles only thanks
-# to what another in its batch or the precompiled header brought in is found.
+# have a name of its own within its library. Both can be turned off. The
+# sanitizer build of ./test goes without the precompiled header and makes each
+# library one batch (CMAKE_UNITY_BUILD_BATCH_SIZE=0), so that a test that
+# compiles only thanks to the precompiled header, or two such helpers of one
+# name anywhere in a library, are found; scripts/check-standalone then
+# compiles each header by itself.
 option(PELAGOR_PCH "Precompile Qt's headers once for every target (GCC, clang)" ON)
 option(PELAGOR_UNITY "Compile the sources of each library and program in batches of eight" ON)
 

@@ -300,7 +300,12 @@ void TestE2eCli::failedUpgrade()
                                    QStringLiteral("--power-on-delay"), QStringLiteral("0")}
                       + faults));
 
-    const CliResult cli = RunCli({QStringLiteral("--tick-ms"), QStringLiteral("0"), QStringLiteral("-p"),
+    // A hang-up is seen as it happens, not when a wait runs out, so ticks of
+    // 1 ms cost nothing there and keep the wait for the next block ten
+    // seconds long: 10,000 ticks back to back can pass before a busy machine
+    // has run the simulator up to its hang-up.
+    const QString tickMs = message.isEmpty() ? QStringLiteral("0") : QStringLiteral("1");
+    const CliResult cli = RunCli({QStringLiteral("--tick-ms"), tickMs, QStringLiteral("-p"),
                                   sim.Device(), image},
                                  60000);
     QVERIFY(cli.finished);
@@ -1356,8 +1361,11 @@ void TestE2eCli::serveHostsInTurn()
     QFETCH(int, exitCode);
     const QString saved = Path(QStringLiteral("served.bin"));
     QStringList args {QStringLiteral("--serve"), QStringLiteral("--save"), saved};
+    // The simulator's time counts from its start, and must outlast both
+    // upgrades also under the sanitizers on a busy machine, where one has
+    // taken more than five seconds.
     if (end == QLatin1String("timeout"))
-        args << QStringLiteral("--timeout") << QStringLiteral("10");
+        args << QStringLiteral("--timeout") << QStringLiteral("20");
     CSimProcess sim;
     QVERIFY(sim.Start(args));
     for (int host = 1; host <= 2; ++host) {
@@ -1373,7 +1381,7 @@ void TestE2eCli::serveHostsInTurn()
     }
     if (end == QLatin1String("signal"))
         ::kill(static_cast<pid_t>(sim.Process().processId()), SIGTERM);
-    QVERIFY(sim.Finish(15000));
+    QVERIFY(sim.Finish(25000));
     QCOMPARE(sim.ExitCode(), exitCode);
     QCOMPARE(sim.Out().count("exchange "), 2);
     QCOMPARE(sim.Out().count("exchange OK\n"), 2);
