@@ -218,6 +218,19 @@ bool WriteWholeFile(const QString &path, const QByteArray &bytes, QString *reaso
     const int fd = ::open(EncodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666);
     if (fd < 0)
         return fail(errno);
+    if (!WriteAll(fd, bytes)) {
+        const int err = errno;
+        ::close(fd);
+        return fail(err);
+    }
+    // A file system that writes back late reports the failure here.
+    if (::close(fd) != 0)
+        return fail(errno);
+    return true;
+}
+
+bool WriteAll(int fd, const QByteArray &bytes)
+{
     qsizetype done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
@@ -225,15 +238,36 @@ bool WriteWholeFile(const QString &path, const QByteArray &bytes, QString *reaso
             continue;
         if (n <= 0) {
             // A write that takes nothing, yet reports no error, has no room.
-            const int err = n < 0 ? errno : ENOSPC;
-            ::close(fd);
-            return fail(err);
+            if (n == 0)
+                errno = ENOSPC;
+            return false;
         }
         done += n;
     }
-    // A file system that writes back late reports the failure here.
-    if (::close(fd) != 0)
-        return fail(errno);
+    return true;
+}
+
+bool MakePrivateFolders(const QString &dir)
+{
+    QStringList missing;
+    for (QString at = QDir::cleanPath(dir); !QFileInfo::exists(at);) {
+        missing.prepend(at);
+        const QString up = QFileInfo(at).path();
+        if (up == at)
+            break;
+        at = up;
+    }
+    for (const QString &folder : std::as_const(missing)) {
+        if (::mkdir(EncodeName(folder).constData(), 0700) != 0 && errno != EEXIST)
+            return false;
+    }
+    struct stat st {};
+    if (::stat(EncodeName(dir).constData(), &st) != 0)
+        return false;
+    if (!S_ISDIR(st.st_mode)) {
+        errno = ENOTDIR;
+        return false;
+    }
     return true;
 }
 #endif

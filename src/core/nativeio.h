@@ -59,6 +59,17 @@ bool ReadUpTo(int fd, void *data, qint64 size, qint64 &done, qint64 offset = -1)
 // did not reach the file (a full disk, /dev/full, a folder that is not
 // there).
 bool WriteWholeFile(const QString &path, const QByteArray &bytes, QString *reason);
+
+// Writes all of bytes to fd, going on after a signal: false, with errno
+// set, when some of it did not go (ENOSPC for a write that took nothing
+// and reported no error).
+bool WriteAll(int fd, const QByteArray &bytes);
+
+// Makes the missing folders of dir from the top down, each private to the
+// user (0700), as the folders of a user's state are meant to be; folders
+// that exist are left as they are. False, with errno set, when dir is not
+// a folder afterwards (ENOTDIR when a file stands in its place).
+bool MakePrivateFolders(const QString &dir);
 #endif
 
 // Opens /dev/null on each of descriptors 0, 1 and 2 that is closed, so that

@@ -43,26 +43,6 @@ bool TakeEntry(const QByteArray &line, QJsonObject *entry)
     return true;
 }
 
-// Makes the missing folders of dir from the top down, each private to the
-// user (0700), as the folders of a user's state are meant to be. Folders
-// that exist are left as they are.
-bool MakeHistoryFolders(const QString &dir)
-{
-    QStringList missing;
-    for (QString at = QDir::cleanPath(dir); !QFileInfo::exists(at);) {
-        missing.prepend(at);
-        const QString up = QFileInfo(at).path();
-        if (up == at)
-            break;
-        at = up;
-    }
-    for (const QString &folder : std::as_const(missing)) {
-        if (::mkdir(NativeIo::EncodeName(folder).constData(), 0700) != 0 && errno != EEXIST)
-            return false;
-    }
-    return QFileInfo(dir).isDir();
-}
-
 } // namespace
 
 QString DefaultPath()
@@ -100,7 +80,7 @@ QJsonObject ToJson(const Entry &entry)
 bool Append(const QString &path, const Entry &entry, QString *error)
 {
     const QString dir = QFileInfo(path).absolutePath();
-    if (!MakeHistoryFolders(dir)) {
+    if (!NativeIo::MakePrivateFolders(dir)) {
         if (error)
             *error = QStringLiteral("cannot create the folder %1").arg(dir);
         return false;

@@ -19,39 +19,6 @@ namespace {
 // not ours, and is not read whole.
 constexpr qint64 kLargestState = 256 * 1024;
 
-// Makes the missing folders of dir from the top down, private to the user
-// (0700) as a user's state is meant to be; folders that exist stay as they are.
-bool MakeStateFolders(const QString &dir)
-{
-    QStringList missing;
-    for (QString at = QDir::cleanPath(dir); !QFileInfo::exists(at);) {
-        missing.prepend(at);
-        const QString up = QFileInfo(at).path();
-        if (up == at)
-            break;
-        at = up;
-    }
-    for (const QString &folder : std::as_const(missing)) {
-        if (::mkdir(NativeIo::EncodeName(folder).constData(), 0700) != 0 && errno != EEXIST)
-            return false;
-    }
-    return true;
-}
-
-bool WriteAll(int fd, const QByteArray &text)
-{
-    qsizetype done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.constData() + done, static_cast<size_t>(text.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return true;
-}
-
 } // namespace
 
 QString CComStore::DefaultPath()
@@ -84,7 +51,7 @@ void CComStore::Refuse(const QString &what, const QString &reason)
 bool CComStore::Open()
 {
     const QString dir = QFileInfo(m_path).absolutePath();
-    if (!MakeStateFolders(dir)) {
+    if (!NativeIo::MakePrivateFolders(dir)) {
         Refuse(dir, NativeIo::ErrorText(errno));
     } else {
         // The turn is taken on the folder, not on the file, which each
@@ -144,7 +111,7 @@ bool CComStore::Write(const QByteArray &text)
         Refuse(m_path, NativeIo::ErrorText(errno));
         return false;
     }
-    const bool written = ::fchmod(fd, 0600) == 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
+    const bool written = ::fchmod(fd, 0600) == 0 && NativeIo::WriteAll(fd, text) && ::fsync(fd) == 0;
     const int writeErrno = errno;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed || ::rename(temp.constData(), NativeIo::EncodeName(m_path).constData()) != 0) {
