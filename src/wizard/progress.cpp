@@ -6,6 +6,7 @@
 
 #include "core/failuretext.h"
 #include "core/nativeio.h"
+#include "core/terminaltext.h"
 #include "core/transferrunner.h"
 #include "core/upgradehistory.h"
 #include "core/upgradeload.h"
@@ -25,9 +26,12 @@ namespace {
 // line of text with the program's name in front.
 void SayOnStderr(const QString &text)
 {
-    QString lines = text;
-    lines.replace(QLatin1Char('\n'), QStringLiteral("\npelagor: "));
-    std::fprintf(stderr, "pelagor: %s\n", NativeIo::EncodeName(lines).constData());
+    // Each line shown, never obeyed: the warnings carry names from outside.
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString &line : lines)
+        line = TerminalText::SafeAsGiven(line);
+    std::fprintf(stderr, "pelagor: %s\n",
+                 NativeIo::EncodeName(lines.join(QStringLiteral("\npelagor: "))).constData());
     std::fflush(stderr);
 }
 
