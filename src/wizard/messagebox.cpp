@@ -20,6 +20,9 @@ void ShowBox(const BoxRequest &request)
         return;
     }
     QMessageBox box(request.icon, request.caption, request.text, QMessageBox::Ok, request.parent);
+    // The text names files and ports from outside: shown, never taken as
+    // markup.
+    box.setTextFormat(Qt::PlainText);
     if (!request.detail.isEmpty())
         box.setDetailedText(request.detail);
     box.exec();
@@ -32,6 +35,7 @@ bool AskToContinue(BoxRequest request)
         return hook(request);
     QMessageBox box(request.icon, request.caption, request.text, QMessageBox::Ok | QMessageBox::Cancel,
                     request.parent);
+    box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("&Continue"));
     box.setDefaultButton(QMessageBox::Cancel);
     box.setEscapeButton(QMessageBox::Cancel);

@@ -6,6 +6,7 @@
 #include "modaldriver.h"
 
 #include "wizard/dialogunits.h"
+#include "wizard/messagebox.h"
 #include "wizard/resource.h"
 #include "wizard/mainfrm.h"
 #include "wizard/pelagor.h"
@@ -15,6 +16,7 @@
 #include "wizard/setupcom.h"
 
 #include <QAction>
+#include <QMessageBox>
 #include <QFileDialog>
 #include <QFrame>
 #include <QPainter>
@@ -60,6 +62,7 @@ private slots:
     void aboutBox_data();
     void aboutBox();
     void exitAsksNothing();
+    void boxTextShownAsItIs();
     void fileOnCommandLine();
     void missingFileOnCommandLineFails_data();
     void missingFileOnCommandLineFails();
@@ -297,6 +300,24 @@ void TestShell::exitAsksNothing()
     QVERIFY(frame->testAttribute(Qt::WA_QuitOnClose));
     QVERIFY(boxes.Boxes().isEmpty());
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+// A file name that looks like markup is shown in a box as it is, in the
+// question before an odd upgrade file as in every other box.
+void TestShell::boxTextShownAsItIs()
+{
+    const QString text = QStringLiteral("Cannot open the file \"<b>x</b>.img\": No such file or directory.");
+    QStringList shown;
+    ModalDriver driver;
+    const auto read = [&](QMessageBox *box) {
+        const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        shown << (label && label->textFormat() == Qt::PlainText ? label->text() : QStringLiteral("(markup)"));
+        box->reject();
+    };
+    driver.Then<QMessageBox>(read).Then<QMessageBox>(read);
+    MessageBoxes::ShowBox({nullptr, text, QStringLiteral("Error"), QMessageBox::Warning, {}});
+    MessageBoxes::AskToContinue({nullptr, text, QStringLiteral("Warning"), QMessageBox::Warning, {}});
+    QCOMPARE(shown, (QStringList {text, text}));
 }
 
 void TestShell::fileOnCommandLine()
