@@ -3,6 +3,7 @@
 #include "core/failuretext.h"
 #include "core/nativeio.h"
 #include "core/upgradefile.h"
+#include "core/usersettings.h"
 #include "core/version.h"
 
 #include <QDir>
@@ -47,13 +48,7 @@ bool TakeEntry(const QByteArray &line, QJsonObject *entry)
 
 QString DefaultPath()
 {
-    // XDG_STATE_HOME counts only when it is an absolute path; a relative one
-    // is ignored, as every XDG variable is. (QStandardPaths of Qt 6.4 has no
-    // state location.)
-    QString base = NativeIo::DecodeName(qgetenv("XDG_STATE_HOME"));
-    if (base.isEmpty() || !QDir::isAbsolutePath(base))
-        base = QDir::homePath() + QStringLiteral("/.local/state");
-    return QDir::cleanPath(base + QStringLiteral("/pelagor/history.jsonl"));
+    return AppSettings::StateFolder() + QStringLiteral("/history.jsonl");
 }
 
 QJsonObject ToJson(const Entry &entry)

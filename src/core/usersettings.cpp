@@ -3,6 +3,7 @@
 #include "core/nativeio.h"
 #include "core/terminaltext.h"
 
+#include <QDir>
 #include <QLibraryInfo>
 #include <QStandardPaths>
 #include <QStringList>
@@ -31,6 +32,17 @@ QString Unreadable()
         }
     }
     return {};
+}
+
+QString StateFolder()
+{
+    // XDG_STATE_HOME counts only when it is an absolute path; a relative one
+    // is ignored, as every XDG variable is. (QStandardPaths of Qt 6.4 has no
+    // state location.)
+    QString base = NativeIo::DecodeName(qgetenv("XDG_STATE_HOME"));
+    if (base.isEmpty() || !QDir::isAbsolutePath(base))
+        base = QDir::homePath() + QStringLiteral("/.local/state");
+    return QDir::cleanPath(base + QStringLiteral("/pelagor"));
 }
 
 } // namespace AppSettings

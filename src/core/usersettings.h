@@ -15,4 +15,9 @@ inline const QString kApplication = QStringLiteral("Quorvel Upgrade Wizard");
 // keep it waiting for a writer for ever: look here first, and use no
 // QSettings for them while this says why not.
 QString Unreadable();
+
+// The folder of the state the programs keep (the upgrade history, the COM
+// numbers): $XDG_STATE_HOME/pelagor, or ~/.local/state/pelagor when that is
+// unset or not an absolute path.
+QString StateFolder();
 } // namespace AppSettings

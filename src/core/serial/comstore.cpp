@@ -1,6 +1,7 @@
 #include "core/serial/comstore.h"
 
 #include "core/nativeio.h"
+#include "core/usersettings.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -23,11 +24,8 @@ constexpr qint64 kLargestState = 256 * 1024;
 
 QString CComStore::DefaultPath()
 {
-    // As the upgrade history's: XDG_STATE_HOME counts only when absolute.
-    QString base = NativeIo::DecodeName(qgetenv("XDG_STATE_HOME"));
-    if (base.isEmpty() || !QDir::isAbsolutePath(base))
-        base = QDir::homePath() + QStringLiteral("/.local/state");
-    return QDir::cleanPath(base + QStringLiteral("/pelagor/com-numbers"));
+    // Beside the upgrade history.
+    return AppSettings::StateFolder() + QStringLiteral("/com-numbers");
 }
 
 CComStore::CComStore(QString path)
