@@ -96,9 +96,13 @@ QString UdevString(udev_device *device, const char *key)
     return NativeIo::DecodeName(UnescapeUdev(QByteArray(value))).trimmed();
 }
 
-// True when node's device number ("4:64") is among consoles'.
-bool IsConsoleNode(const QString &node, const QStringList &consoles)
+// True when node (a device path) is among consoles: by its name where it
+// stands in /dev, or by its device number ("4:64").
+bool AmongConsoles(const QString &node, const QStringList &consoles)
 {
+    const QString name = FileName(node);
+    if (node == QStringLiteral("/dev/") + name && consoles.contains(name))
+        return true;
     struct stat st {};
     if (::stat(NativeIo::EncodeName(node).constData(), &st) != 0 || !S_ISCHR(st.st_mode))
         return false;
@@ -249,12 +253,7 @@ QStringList Consoles()
 bool IsConsole(const QString &node)
 {
     const QStringList consoles = Consoles();
-    if (consoles.isEmpty())
-        return false;
-    const QString canonical = PortNames::Canonical(node);
-    const QString name = FileName(canonical);
-    return (canonical == QStringLiteral("/dev/") + name && consoles.contains(name))
-        || IsConsoleNode(canonical, consoles);
+    return !consoles.isEmpty() && AmongConsoles(PortNames::Canonical(node), consoles);
 }
 
 QList<PortListing> Scan()
@@ -288,7 +287,7 @@ QList<PortListing> Scan()
                 udev_device_unref(device);
         }
 
-        port.console = consoles.contains(port.Name()) || IsConsoleNode(node, consoles);
+        port.console = AmongConsoles(port.device, consoles);
         port.complete = port.IsAdapter() || !HalfMadeUsbTty(port.device);
         ports << port;
     }
