@@ -102,16 +102,15 @@ void CComNumbering::MarkClones(QList<PortListing> &ports)
     for (PortListing &port : ports) {
         if (!m_shared.contains(port.SerialKey()))
             continue;
-        // What the port was known as before the serial number was found shared.
+        // What the port was known as before the serial number was found
+        // shared: its by-id link, or the serial number alone where udev made
+        // no link.
         const QString before = port.Identity();
         port.sharedSerial = true;
         for (Slot &slot : m_slots) {
-            if (NamesSerial(slot.identity) && slot.identity == before && !slot.socket.isEmpty())
-                slot.identity = QStringLiteral("by-path:") + slot.socket;
-        }
-        // Known by the serial number alone where udev made no link.
-        for (Slot &slot : m_slots) {
-            if (slot.identity == port.SerialKey() && !slot.socket.isEmpty())
+            const bool heldBySerial = (NamesSerial(slot.identity) && slot.identity == before)
+                || slot.identity == port.SerialKey();
+            if (heldBySerial && !slot.socket.isEmpty())
                 slot.identity = QStringLiteral("by-path:") + slot.socket;
         }
     }
