@@ -100,6 +100,16 @@ int DialogUnits::Y(int du) const
     return MulDiv(du, m_nBaseY, 8);
 }
 
+int DialogUnits::UnitsX(int px) const
+{
+    return (px * 4 + m_nBaseX - 1) / m_nBaseX;
+}
+
+int DialogUnits::UnitsY(int px) const
+{
+    return (px * 8 + m_nBaseY - 1) / m_nBaseY;
+}
+
 QRect DialogUnits::Rect(int x, int y, int cx, int cy) const
 {
     const int left = X(x);

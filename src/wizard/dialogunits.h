@@ -30,6 +30,10 @@ public:
 
     int X(int du) const;
     int Y(int du) const;
+    // The whole dialog units that px pixels take, rounded up: what a text
+    // measured in pixels needs.
+    int UnitsX(int px) const;
+    int UnitsY(int px) const;
     // Each edge is mapped on its own, so neighbouring controls stay flush.
     QRect Rect(int x, int y, int cx, int cy) const;
     QSize Size(int cx, int cy) const;

@@ -130,13 +130,13 @@ void CSetupCom::ShowTargets()
     int textWidth = 0;
     for (int i = 0; i < kComs; ++i) {
         const int px = metrics.horizontalAdvance(map.coms.at(i).Description());
-        textWidth = std::max(textWidth, (px * 4 + du.BaseX() - 1) / du.BaseX() + 1);
+        textWidth = std::max(textWidth, du.UnitsX(px) + 1);
     }
     textWidth = std::min(textWidth, kMaxText);
     int noteWidth = 0;
     for (const QString &line : std::as_const(notes)) {
         const int px = metrics.horizontalAdvance(line);
-        noteWidth = std::max(noteWidth, (px * 4 + du.BaseX() - 1) / du.BaseX() + 1);
+        noteWidth = std::max(noteWidth, du.UnitsX(px) + 1);
     }
     noteWidth = std::min(noteWidth, kTextX + kMaxText + kMargin);
 
@@ -154,7 +154,7 @@ void CSetupCom::ShowTargets()
     int warningHeight = 0;
     if (!warnings.isEmpty()) {
         const int px = m_warnings->heightForWidth(du.X(width - 2 * kMargin));
-        warningHeight = (px * 8 + du.BaseY() - 1) / du.BaseY() + 1;
+        warningHeight = du.UnitsY(px) + 1;
     }
     // An adapter that is plugged in but gave no port would otherwise be
     // missing here without a word: it is named, with the likely reason,
@@ -167,7 +167,7 @@ void CSetupCom::ShowTargets()
         const QString text = portless.join(QLatin1Char('\n'));
         const int textPx = du.X(width - 2 * kMargin);
         const QRect needed = metrics.boundingRect(QRect(0, 0, textPx, 100000), Qt::TextWordWrap, text);
-        extra = (needed.height() * 8 + du.BaseY() - 1) / du.BaseY() + 4;
+        extra = du.UnitsY(needed.height()) + 4;
         m_portless->setText(text);
         m_portless->setAccessibleName(text);
     }
