@@ -1,5 +1,6 @@
 #include "cli/listports.h"
 
+#include "cli/cliargs.h"
 #include "cli/cliformat.h"
 
 #include "core/failuretext.h"
@@ -81,7 +82,7 @@ QStringList ListPortsText(const ComMap &map)
             add(QStringLiteral("COM"),
                 QStringLiteral("%1 by number, but %2 leads elsewhere").arg(other.Com(), other.origin));
         } else if (com < 0) {
-            add(QStringLiteral("COM"), QStringLiteral("none: COM1 to COM4 are taken"));
+            add(QStringLiteral("COM"), TransferText::NoNumberFree());
         } else {
             const ComTarget &target = map.coms.at(com);
             const bool numbered = target.source == ComTarget::Source::Adapter
@@ -92,14 +93,20 @@ QStringList ListPortsText(const ComMap &map)
             add(QStringLiteral("COM"), QStringLiteral("%1, %2").arg(target.Com(), how));
         }
     }
-    lines << QStringLiteral("COM ports:");
-    for (const ComTarget &com : map.coms)
-        lines << ComLine(map, com);
+    lines << ComLines(map);
     // What a USB device says of itself (and the names udev makes from it,
     // and a setting's path) is its own choice: shown, never obeyed, by the
     // terminal.
     for (QString &line : lines)
         line = TerminalText::Safe(line);
+    return lines;
+}
+
+QStringList ComLines(const ComMap &map)
+{
+    QStringList lines {QStringLiteral("COM ports:")};
+    for (const ComTarget &com : map.coms)
+        lines << TerminalText::Safe(ComLine(map, com));
     return lines;
 }
 
@@ -210,4 +217,28 @@ void ListPorts(std::FILE *out, bool json, std::FILE *err)
         warnings.Line(TransferText::Warning(TerminalText::Safe(warning)));
     warnings.Flush();
     CCliPrinter(out).Lines(ListPortsText(map) + PortlessText(portless));
+}
+
+int ForgetNumbers(const CliOptions &options, std::FILE *out, std::FILE *err)
+{
+    ComForgetting ask;
+    ask.coms = options.forget;
+    ask.unplugged = options.forgetUnplugged;
+    const ComMap map = ComPorts::Forget(ask);
+    // Not kept, nothing was forgotten for good.
+    const int status = ask.refused || !map.numbersKept ? kExitFailed : kExitOk;
+    if (options.json) {
+        QJsonArray all = ListPortsJson(map);
+        for (const QString &line : std::as_const(ask.said))
+            all.append(QJsonObject {{QStringLiteral("kind"), QStringLiteral("forget")},
+                                    {QStringLiteral("text"), NativeIo::ValidText(line)}});
+        CCliPrinter(out).Json(QJsonDocument(all).toJson(QJsonDocument::Indented));
+        return status;
+    }
+    const CCliPrinter warnings(err);
+    for (const QString &warning : map.warnings)
+        warnings.Line(TransferText::Warning(TerminalText::Safe(warning)));
+    warnings.Flush();
+    CCliPrinter(out).Lines(ask.said + ComLines(map));
+    return status;
 }

@@ -25,7 +25,7 @@ public:
         if (m_options.quiet)
             return;
         Say(FileLine());
-        Say(QStringLiteral("Port %1").arg(PortLabel()));
+        Say(TransferText::PortLine(PortLabel()));
     }
 
     void Starting(int) override

@@ -271,6 +271,61 @@ QString ConsoleNotNumbered(const QString &device)
     return QStringLiteral("%1 is the system console and is given no COM number").arg(device);
 }
 
+QString KeptFor(const QString &label, const QString &reachedAs)
+{
+    if (reachedAs.isEmpty())
+        return QStringLiteral("%1, not plugged in").arg(label);
+    return QStringLiteral("%1, which %2 leads to now").arg(label, reachedAs);
+}
+
+QString WaitingForNumber(const QStringList &ports)
+{
+    return QStringLiteral("%1: no COM number is free; forget one whose port is not plugged in")
+        .arg(ports.join(QStringLiteral("; ")));
+}
+
+QString NoNumberFree()
+{
+    return QStringLiteral("none: COM1 to COM4 are held; forget one whose port is not plugged in "
+                          "(pelagor-cli --forget COMn or --forget unplugged)");
+}
+
+QString NumberForgotten(const QString &com, const QString &label)
+{
+    return QStringLiteral("%1 is free again; it was kept for %2").arg(com, label);
+}
+
+QString NumberNotHeld(const QString &com)
+{
+    return QStringLiteral("%1 is kept for no port").arg(com);
+}
+
+QString NumberInUse(const QString &com, const QString &port)
+{
+    return QStringLiteral("%1 stays: its port (%2) is plugged in; unplug it to forget its number").arg(com, port);
+}
+
+QString NoneUnplugged()
+{
+    return QStringLiteral("no COM number is kept for a port that is not plugged in");
+}
+
+QString PortLine(const QString &label)
+{
+    return QStringLiteral("Port %1").arg(label);
+}
+
+QString ComChanged(const QString &shown, bool leadsNowhere)
+{
+    if (leadsNowhere)
+        return QStringLiteral("leads to no port now, not to what Setup, ComPort showed for it when you chose it "
+                              "(%1); nothing was sent: choose the port again")
+            .arg(shown);
+    return QStringLiteral("is another port now than Setup, ComPort showed for it when you chose it (%1); nothing "
+                          "was sent: choose the port again")
+        .arg(shown);
+}
+
 QString HistoryUnwritable(const QString &path, const QString &error)
 {
     return QStringLiteral("the upgrade history cannot be written (%1: %2)").arg(path, error);

@@ -79,6 +79,30 @@ QString ConsolePort(const QString &label);
 // COM number".
 QString ConsoleNotNumbered(const QString &device);
 
+// A COM number kept for a port that is not plugged in, beside the COM:
+// "USB Serial, not plugged in"; or for a port that a variable or a setting
+// leads to by another COM: "USB Serial, which COM1 leads to now".
+QString KeptFor(const QString &label, const QString &reachedAs);
+// Ports there that have no COM number, as all four are held, a line for
+// the Setup dialog; ports: their descriptions.
+QString WaitingForNumber(const QStringList &ports);
+// The same beside one port in a listing.
+QString NoNumberFree();
+// What forgetting a COM number came to: freed (label: what it was kept
+// for), not held, or held by a port that is plugged in (port: its
+// description) and kept.
+QString NumberForgotten(const QString &com, const QString &label);
+QString NumberNotHeld(const QString &com);
+QString NumberInUse(const QString &com, const QString &port);
+QString NoneUnplugged();
+
+// The line that names the port a transfer writes to: "Port COM1 (...)".
+QString PortLine(const QString &label);
+// The COM chosen in the Setup dialog leads elsewhere now than the dialog
+// showed (shown: what it showed); nothing is sent. leadsNowhere: it leads to
+// no port at all now.
+QString ComChanged(const QString &shown, bool leadsNowhere);
+
 // The history could not be written; the upgrade goes on.
 QString HistoryUnwritable(const QString &path, const QString &error);
 
