@@ -280,7 +280,7 @@ QString KeptFor(const QString &label, const QString &reachedAs)
 
 QString WaitingForNumber(const QStringList &ports)
 {
-    return QStringLiteral("%1: no COM number is free; forget one whose port is not plugged in")
+    return QStringLiteral("Waiting for a COM number (unplug a port, then Forget Unplugged): %1")
         .arg(ports.join(QStringLiteral("; ")));
 }
 

@@ -84,7 +84,8 @@ QString ConsoleNotNumbered(const QString &device);
 // leads to by another COM: "USB Serial, which COM1 leads to now".
 QString KeptFor(const QString &label, const QString &reachedAs);
 // Ports there that have no COM number, as all four are held, a line for
-// the Setup dialog; ports: their descriptions.
+// the Setup dialog, whose button frees the numbers of ports not plugged
+// in; ports: their descriptions.
 QString WaitingForNumber(const QStringList &ports);
 // The same beside one port in a listing.
 QString NoNumberFree();
