@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QSettings>
 
+#include <algorithm>
 #include <unistd.h>
 
 namespace {
@@ -241,6 +242,37 @@ ComTarget BuildTarget(ComTarget com, const ComMap &map, int holder, const CComNu
     return com;
 }
 
+// Frees the numbers ask names whose ports are not there (holder: the ports
+// that hold them), and says what came of each.
+void Forget(ComForgetting &ask, CComNumbering &numbering, const std::array<int, ComPorts::kCount> &holder,
+            const QList<PortListing> &ports)
+{
+    QList<unsigned> coms = ask.coms;
+    for (unsigned i = 0; ask.unplugged && i < ComPorts::kCount; ++i) {
+        // Not one whose port is there, reached by a variable or a setting.
+        const QString &identity = numbering.At(i).identity;
+        const bool there = std::any_of(ports.cbegin(), ports.cend(),
+                                       [&identity](const PortListing &port) { return port.Identity() == identity; });
+        if (!identity.isEmpty() && holder[i] < 0 && !there && !coms.contains(i))
+            coms << i;
+    }
+    if (coms.isEmpty())
+        ask.said << TransferText::NoneUnplugged();
+    for (const unsigned i : std::as_const(coms)) {
+        const CComNumbering::Slot &slot = numbering.At(i);
+        if (holder[i] >= 0) {
+            ask.refused = true;
+            ask.said << TransferText::NumberInUse(PortNames::ComName(i), ports.at(holder[i]).Description());
+        } else if (slot.IsFree()) {
+            ask.said << TransferText::NumberNotHeld(PortNames::ComName(i));
+        } else {
+            ask.said << TransferText::NumberForgotten(
+                PortNames::ComName(i), TerminalText::Safe(slot.label.isEmpty() ? slot.identity : slot.label));
+            numbering.Forget(i);
+        }
+    }
+}
+
 // One look, in the state file's turn: the numbers read, given, freed where
 // the owner asks (forget), and written when they changed.
 ComMap Look(const QList<PortListing> &ports, const QString &storePath, ComForgetting *forget)
@@ -281,26 +313,7 @@ ComMap Look(const QList<PortListing> &ports, const QString &storePath, ComForget
     const QByteArray before = store.Existed() ? numbering.Serialize() : QByteArray();
     std::array<int, ComPorts::kCount> holder = numbering.Assign(map.ports, set.pinned, named);
     if (forget) {
-        QList<unsigned> coms = forget->coms;
-        for (unsigned i = 0; forget->unplugged && i < ComPorts::kCount; ++i) {
-            if (!numbering.At(i).IsFree() && holder[i] < 0 && !coms.contains(i))
-                coms << i;
-        }
-        if (coms.isEmpty())
-            forget->said << TransferText::NoneUnplugged();
-        for (const unsigned i : std::as_const(coms)) {
-            const CComNumbering::Slot &slot = numbering.At(i);
-            if (holder[i] >= 0) {
-                forget->refused = true;
-                forget->said << TransferText::NumberInUse(PortNames::ComName(i), map.ports.at(holder[i]).Description());
-            } else if (slot.IsFree()) {
-                forget->said << TransferText::NumberNotHeld(PortNames::ComName(i));
-            } else {
-                forget->said << TransferText::NumberForgotten(
-                    PortNames::ComName(i), TerminalText::Safe(slot.label.isEmpty() ? slot.identity : slot.label));
-                numbering.Forget(i);
-            }
-        }
+        Forget(*forget, numbering, holder, map.ports);
         // A port that waited takes a number freed.
         holder = numbering.Assign(map.ports, set.pinned, named);
     }
