@@ -1,12 +1,12 @@
 #include "cli/clicommands.h"
 
-#include "cli/cliformat.h"
+#include "cli/clitable.h"
 
-#include "core/failuretext.h"
 #include "core/protocol.h"
 #include "core/terminaltext.h"
 #include "core/upgradehistory.h"
 #include "core/upgradeload.h"
+#include "core/usertext.h"
 
 #include <QJsonDocument>
 #include <QLocale>
@@ -70,7 +70,7 @@ int Inspect(const QString &file, std::FILE *outStream, std::FILE *errStream)
     const CCliPrinter err(errStream);
     const UpgradeLoad load = LoadUpgrade(file);
     if (!load.ok) {
-        err.Line(TransferText::NoFile());
+        err.Line(UserText::NoFile());
         err.Line(load.FailureDetail());
         return kExitNoFile;
     }
@@ -90,7 +90,7 @@ int Inspect(const QString &file, std::FILE *outStream, std::FILE *errStream)
     };
     out.Lines(FormatTable(rows));
     for (const QString &warning : load.warnings)
-        out.Line(TransferText::Warning(warning));
+        out.Line(UserText::Warning(warning));
     out.Flush();
     return kExitOk;
 }

@@ -1,10 +1,10 @@
 #include "cli/cliviews.h"
 
-#include "cli/cliformat.h"
+#include "cli/tracelines.h"
 
-#include "core/failuretext.h"
 #include "core/multiupgrade.h"
 #include "core/upgradefile.h"
+#include "core/usertext.h"
 
 CCliView::CCliView(const CliOptions &options, const CMultiUpgrade &run, std::FILE *out, std::FILE *err)
     : m_options(options)
@@ -17,7 +17,7 @@ CCliView::CCliView(const CliOptions &options, const CMultiUpgrade &run, std::FIL
 
 void CCliView::Warning(const QString &text)
 {
-    Err(TransferText::Warning(text));
+    Err(UserText::Warning(text));
 }
 
 QString CCliView::Name(int port) const

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cli/cliargs.h"
-#include "cli/cliformat.h"
+#include "cli/cliprinter.h"
 
 #include "core/upgradeview.h"
 

@@ -1,13 +1,13 @@
 #include "cli/listports.h"
 
-#include "cli/cliformat.h"
+#include "cli/cliprinter.h"
 
-#include "core/failuretext.h"
 #include "core/nativeio.h"
 #include "core/serial/comports.h"
 #include "core/serial/portnames.h"
 #include "core/serial/usbbridges.h"
 #include "core/terminaltext.h"
+#include "core/usertext.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -207,7 +207,7 @@ void ListPorts(std::FILE *out, bool json, std::FILE *err)
     }
     const CCliPrinter warnings(err);
     for (const QString &warning : map.warnings)
-        warnings.Line(TransferText::Warning(TerminalText::Safe(warning)));
+        warnings.Line(UserText::Warning(TerminalText::Safe(warning)));
     warnings.Flush();
     CCliPrinter(out).Lines(ListPortsText(map) + PortlessText(portless));
 }

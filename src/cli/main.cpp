@@ -2,7 +2,7 @@
 
 #include "cli/cliargs.h"
 #include "cli/clicommands.h"
-#include "cli/cliformat.h"
+#include "cli/cliprinter.h"
 #include "cli/cliupgrade.h"
 #include "cli/listports.h"
 

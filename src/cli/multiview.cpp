@@ -1,9 +1,10 @@
 #include "cli/cliviews.h"
 
-#include "cli/cliformat.h"
+#include "cli/clitable.h"
+#include "cli/progressline.h"
 
-#include "core/failuretext.h"
 #include "core/multiupgrade.h"
+#include "core/usertext.h"
 
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -84,7 +85,7 @@ public:
             line.progress.block = outcome.block;
         if (m_bTerminal || m_options.quiet)
             return;
-        Say(TransferText::PortResult(Name(port), outcome));
+        Say(UserText::PortResult(Name(port), outcome));
     }
 
     void Traffic(int port, quint64 tick, char direction, const QByteArray &bytes) override
@@ -106,8 +107,8 @@ public:
             if (!outcome.Ok())
                 failed << Name(port);
             rows << QStringList {Name(port), m_run.Device(port),
-                                 TransferText::ResultWord(outcome.Ok()),
-                                 TransferText::Cause(outcome), FormatDuration(m_run.ElapsedMs(port))};
+                                 UserText::ResultWord(outcome.Ok()),
+                                 UserText::Cause(outcome), FormatDuration(m_run.ElapsedMs(port))};
         }
         if (!m_options.quiet)
             Say(QString());
@@ -145,7 +146,7 @@ private:
             case TransferCause::Interrupted:
                 return QStringLiteral("stopped");
             default:
-                return TransferText::ResultWord(line.outcome.Ok());
+                return UserText::ResultWord(line.outcome.Ok());
             }
         }
         switch (line.state) {
@@ -168,7 +169,7 @@ private:
         if (line.finished && !line.outcome.Ok()) {
             if (line.outcome.cause == TransferCause::PortUnavailable)
                 return line.failure;
-            return QStringLiteral("%1  %2").arg(TransferText::Cause(line.outcome), FormatDuration(elapsed));
+            return QStringLiteral("%1  %2").arg(UserText::Cause(line.outcome), FormatDuration(elapsed));
         }
         return FormatProgressLine(line.progress.View(elapsed, line.finished ? -1 : m_clock.elapsed()), 20);
     }

@@ -1,9 +1,9 @@
 #include "core/upgradehistory.h"
 
-#include "core/failuretext.h"
+#include "core/appsettings.h"
 #include "core/nativeio.h"
 #include "core/upgradefile.h"
-#include "core/usersettings.h"
+#include "core/usertext.h"
 #include "core/version.h"
 
 #include <QDir>
@@ -61,7 +61,7 @@ QJsonObject ToJson(const Entry &entry)
         {QStringLiteral("sha256"), entry.sha256},
         {QStringLiteral("handshake"), UpgradeFile::HexByte(entry.handshake)},
         {QStringLiteral("ok"), entry.outcome.Ok()},
-        {QStringLiteral("cause"), TransferText::CauseKey(entry.outcome.cause)},
+        {QStringLiteral("cause"), UserText::CauseKey(entry.outcome.cause)},
         {QStringLiteral("blocks"), entry.outcome.block},
         {QStringLiteral("seconds"), qRound64(entry.seconds * 100) / 100.0},
     };

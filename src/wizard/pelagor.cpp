@@ -3,8 +3,8 @@
 #include "wizard/dialogunits.h"
 #include "wizard/messagebox.h"
 #include "wizard/resource.h"
-#include "core/failuretext.h"
-#include "core/usersettings.h"
+#include "core/usertext.h"
+#include "core/appsettings.h"
 #include "core/version.h"
 #include "wizard/mainfrm.h"
 #include "wizard/pelagordoc.h"
@@ -261,7 +261,7 @@ void CPelagorApp::LoadStdProfileSettings()
     // Not read, and not written at the end either, when they cannot be read:
     // a FIFO in the settings file's place would keep the start waiting.
     if (const QString why = AppSettings::Unreadable(); !why.isEmpty()) {
-        PrintOut(stderr, TransferText::Warning(why) + QLatin1Char('\n'));
+        PrintOut(stderr, UserText::Warning(why) + QLatin1Char('\n'));
         return;
     }
     QSettings settings(AppSettings::kOrganisation, AppSettings::kApplication);

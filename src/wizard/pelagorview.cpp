@@ -3,7 +3,7 @@
 #include "wizard/dialogunits.h"
 #include "wizard/pageaccessible.h"
 #include "wizard/messagebox.h"
-#include "core/failuretext.h"
+#include "core/usertext.h"
 #include "core/nativeio.h"
 #include "core/upgradeload.h"
 #include "wizard/progress.h"
@@ -330,7 +330,7 @@ void CPelagorView::OnFileUpgrade()
     // so nothing about the transfer starts for a file that cannot be read.
     const UpgradeLoad load = LoadUpgrade(chosen.first());
     if (!load.ok) {
-        MessageBoxes::ShowBox({this, TransferText::NoFile(), QStringLiteral("Error"), QMessageBox::Critical,
+        MessageBoxes::ShowBox({this, UserText::NoFile(), QStringLiteral("Error"), QMessageBox::Critical,
                                load.FailureDetail()});
         return;
     }
@@ -339,7 +339,7 @@ void CPelagorView::OnFileUpgrade()
     if (!load.warnings.isEmpty()) {
         QStringList text;
         for (const QString &warning : load.warnings)
-            text << TransferText::Warning(warning);
+            text << UserText::Warning(warning);
         text << QString() << QStringLiteral("Upgrade with this file anyway?");
         if (!MessageBoxes::AskToContinue({this, text.join(QLatin1Char('\n')),
                                           QStringLiteral("Quorvel Upgrade Wizard"), QMessageBox::Warning, {}}))

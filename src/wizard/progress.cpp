@@ -4,12 +4,12 @@
 #include "wizard/messagebox.h"
 #include "wizard/resource.h"
 
-#include "core/failuretext.h"
 #include "core/nativeio.h"
 #include "core/terminaltext.h"
 #include "core/transferrunner.h"
 #include "core/upgradehistory.h"
 #include "core/upgradeload.h"
+#include "core/usertext.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -194,7 +194,7 @@ void CProgress::OnFinished(const TransferOutcome &outcome)
     QApplication::alert(window());
     BoxRequest box;
     box.parent = this;
-    box.text = TransferText::Result(ok);
+    box.text = UserText::Result(ok);
     box.caption = ok ? QStringLiteral("Status") : QStringLiteral("Error");
     box.icon = ok ? QMessageBox::NoIcon : QMessageBox::Critical;
     // Replies another program took are a likely cause.
@@ -211,12 +211,12 @@ void CProgress::OnFinished(const TransferOutcome &outcome)
 void CProgress::OnPortShared(const QStringList &lines)
 {
     // The upgrade goes on: the other program may never read.
-    SayOnStderr(TransferText::Warning(lines.join(QLatin1Char('\n'))));
+    SayOnStderr(UserText::Warning(lines.join(QLatin1Char('\n'))));
 }
 
 void CProgress::OnWarning(const QString &text)
 {
-    SayOnStderr(TransferText::Warning(text));
+    SayOnStderr(UserText::Warning(text));
 }
 
 void CProgress::OnPortUnavailable(const QString &message, const QString &detail)

@@ -1,11 +1,11 @@
 #include "core/serial/comports.h"
 
+#include "core/appsettings.h"
 #include "core/nativeio.h"
 #include "core/serial/comnumbering.h"
 #include "core/serial/comstore.h"
 #include "core/serial/portnames.h"
 #include "core/terminaltext.h"
-#include "core/usersettings.h"
 
 #include <QSettings>
 

@@ -1,7 +1,7 @@
 #include "core/serial/comstore.h"
 
+#include "core/appsettings.h"
 #include "core/nativeio.h"
-#include "core/usersettings.h"
 
 #include <QDir>
 #include <QFileInfo>

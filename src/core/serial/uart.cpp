@@ -1,6 +1,6 @@
 #include "core/serial/uart.h"
 
-#include "core/failuretext.h"
+#include "core/usertext.h"
 
 CUart::CUart(IPortBackend *backend, IPortReport *report)
     : m_comm(backend)
@@ -38,7 +38,7 @@ int CUart::Fail(const PortStatus &status, const QString &device)
 {
     m_lastFailure = status;
     if (m_report)
-        m_report->PortUnavailable(TransferText::PortUnavailable(), status, device);
+        m_report->PortUnavailable(UserText::PortUnavailable(), status, device);
     return 0;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/portstatus.h"
-#include "core/transferaccount.h"
+#include "core/transferoutcome.h"
 
 #include <QString>
 #include <QStringList>
@@ -10,7 +10,7 @@
 // what it shows while it runs, how it ended and why, and what goes wrong
 // around it (the upgrade file that cannot be read, the port that cannot be
 // had or that others hold too, the history that cannot be written).
-namespace TransferText {
+namespace UserText {
 
 QString PowerOn();                 // the power-on prompt
 QString Programming(int percent);  // the status while blocks go out
@@ -82,4 +82,4 @@ QString ConsoleNotNumbered(const QString &device);
 // The history could not be written; the upgrade goes on.
 QString HistoryUnwritable(const QString &path, const QString &error);
 
-} // namespace TransferText
+} // namespace UserText

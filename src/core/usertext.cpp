@@ -1,4 +1,4 @@
-#include "core/failuretext.h"
+#include "core/usertext.h"
 
 #include "core/nativeio.h"
 #include "core/protocol.h"
@@ -25,7 +25,7 @@ int WaitSeconds(int units)
 
 } // namespace
 
-namespace TransferText {
+namespace UserText {
 
 QString PowerOn()
 {
@@ -276,4 +276,4 @@ QString HistoryUnwritable(const QString &path, const QString &error)
     return QStringLiteral("the upgrade history cannot be written (%1: %2)").arg(path, error);
 }
 
-} // namespace TransferText
+} // namespace UserText

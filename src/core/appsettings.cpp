@@ -1,4 +1,4 @@
-#include "core/usersettings.h"
+#include "core/appsettings.h"
 
 #include "core/nativeio.h"
 #include "core/terminaltext.h"
