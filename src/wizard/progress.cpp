@@ -27,11 +27,10 @@ namespace {
 void SayOnStderr(const QString &text)
 {
     // Each line shown, never obeyed: the warnings carry names from outside.
-    QStringList lines = text.split(QLatin1Char('\n'));
-    for (QString &line : lines)
-        line = TerminalText::SafeAsGiven(line);
-    std::fprintf(stderr, "pelagor: %s\n",
-                 NativeIo::EncodeName(lines.join(QStringLiteral("\npelagor: "))).constData());
+    QString said;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        said += UserText::FromProgram(QStringLiteral("pelagor"), TerminalText::SafeAsGiven(line)) + QLatin1Char('\n');
+    std::fputs(NativeIo::EncodeName(said).constData(), stderr);
     std::fflush(stderr);
 }
 
@@ -195,7 +194,7 @@ void CProgress::OnFinished(const TransferOutcome &outcome)
     BoxRequest box;
     box.parent = this;
     box.text = UserText::Result(ok);
-    box.caption = ok ? QStringLiteral("Status") : QStringLiteral("Error");
+    box.caption = UserText::ResultCaption(ok);
     box.icon = ok ? QMessageBox::NoIcon : QMessageBox::Critical;
     // Replies another program took are a likely cause.
     if (!ok)
@@ -224,7 +223,7 @@ void CProgress::OnPortUnavailable(const QString &message, const QString &detail)
     BoxRequest box;
     box.parent = parentWidget();
     box.text = message;
-    box.caption = QStringLiteral("Error");
+    box.caption = UserText::ErrorCaption();
     box.icon = QMessageBox::NoIcon;
     box.detail = detail;
     MessageBoxes::ShowBox(box);
