@@ -2,7 +2,7 @@
 
 #include "wizard/dialogunits.h"
 #include "wizard/resource.h"
-#include "core/failuretext.h"
+#include "core/usertext.h"
 #include "core/serial/comports.h"
 #include "core/serial/portwatcher.h"
 #include "core/serial/usbbridges.h"
@@ -141,10 +141,10 @@ void CSetupCom::Show(const ComMap &map)
     QStringList notes;
     for (const PortListing &port : map.ports) {
         if (port.console)
-            notes << TransferText::ConsoleNotNumbered(port.device);
+            notes << UserText::ConsoleNotNumbered(port.device);
     }
     if (const QStringList waiting = map.Waiting(); !waiting.isEmpty())
-        notes << TransferText::WaitingForNumber(waiting);
+        notes << UserText::WaitingForNumber(waiting);
     const int noteHeight = static_cast<int>(notes.size()) * 10;
     // A number kept for a port that is not plugged in can be freed here.
     const bool kept = std::any_of(map.coms.cbegin(), map.coms.cend(), [](const ComTarget &com) {
@@ -175,7 +175,7 @@ void CSetupCom::Show(const ComMap &map)
     // buttons, as high as their wrapped lines need.
     QStringList warnings;
     for (const QString &warning : map.warnings)
-        warnings << TransferText::Warning(warning);
+        warnings << UserText::Warning(warning);
     m_warnings->setText(warnings.join(QLatin1Char('\n')));
     m_warnings->setVisible(!warnings.isEmpty());
     int warningHeight = 0;
@@ -188,7 +188,7 @@ void CSetupCom::Show(const ComMap &map)
     // between the box and the buttons.
     QStringList portless;
     for (const PortlessBridge &bridge : UsbBridges::ScanPortless())
-        portless << QStringLiteral("%1 has no serial port: %2").arg(bridge.Description(), bridge.Reason());
+        portless << UserText::PortlessBridgeLine(bridge.Description(), bridge.Reason());
     int extra = 0;
     if (!portless.isEmpty()) {
         const QString text = portless.join(QLatin1Char('\n'));

@@ -18,13 +18,13 @@
 #include "wizard/pelagor.h"
 #include "wizard/pelagorview.h"
 #include "wizard/progress.h"
-#include "core/failuretext.h"
 #include "core/transfer.h"
 #include "core/transferrunner.h"
 #include "wizard/resource.h"
 #include "wizard/setupcom.h"
 #include "core/upgradehistory.h"
-#include "core/usersettings.h"
+#include "core/usertext.h"
+#include "core/appsettings.h"
 #include "core/serial/comports.h"
 #include "core/serial/comstore.h"
 #include "core/serial/serialports.h"
@@ -671,7 +671,7 @@ void TestAdapters::upgradeThroughSimulatedAdapter()
     QString portLine;
     ModalDriver upgrade;
     upgrade.Then<QFileDialog>([&](QFileDialog *dialog) {
-        dialog->selectFile(image);
+        QVERIFY(TypeFileName(dialog, image));
         static_cast<QDialog *>(dialog)->accept();
     });
     upgrade.Then<CProgress>([&](CProgress *dialog) {
@@ -842,7 +842,7 @@ void TestAdapters::waitingPortAndForget()
 {
     QVERIFY(m_bed->Load(QStringLiteral("ft232r")));
     QVERIFY(m_bed->Load(QStringLiteral("ft4232h")));
-    const QString waiting = TransferText::WaitingForNumber({Quad(3)});
+    const QString waiting = UserText::WaitingForNumber({Quad(3)});
     CSetupCom dlg;
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
@@ -856,7 +856,7 @@ void TestAdapters::waitingPortAndForget()
 
     const CliResult listed = RunCli({QStringLiteral("--list-ports")}, 20000);
     QVERIFY2(listed.finished && listed.exitCode == 0, listed.err.constData());
-    const QByteArray line = "    COM:          " + TransferText::NoNumberFree().toUtf8() + '\n';
+    const QByteArray line = "    COM:          " + UserText::NoComFree().toUtf8() + '\n';
     QVERIFY2(listed.out.contains("  /dev/ttyUSB7\n") && listed.out.count(line) == 1, listed.out.constData());
     QVERIFY2(listed.out.indexOf(line) > listed.out.indexOf("/dev/ttyUSB7"), listed.out.constData());
 
@@ -873,7 +873,7 @@ void TestAdapters::waitingPortAndForget()
     QVERIFY(WriteFile(image, MakeImage(kFullImageSize, "3A")));
     const CliResult com1 = RunCli({QStringLiteral("-p"), QStringLiteral("COM1"), image}, 20000);
     QCOMPARE(com1.exitCode, 4);
-    QVERIFY2(com1.err.contains("COM1 leads to no port now (it is kept for FT232R USB UART, FTDI, not plugged in)"),
+    QVERIFY2(com1.err.contains("COM1 leads to no port now (it is kept for FT232R USB UART, FTDI, which is not plugged in)"),
              com1.err.constData());
 
     QTest::mouseClick(dlg.ForgetButton(), Qt::LeftButton);
@@ -882,15 +882,15 @@ void TestAdapters::waitingPortAndForget()
     QVERIFY(dlg.ForgetButton()->isHidden());
 
     QVERIFY(m_bed->Plug(QStringLiteral("ft232r")));
-    QTRY_COMPARE(dlg.Note()->accessibleName(), TransferText::WaitingForNumber({kFt232r}));
+    QTRY_COMPARE(dlg.Note()->accessibleName(), UserText::WaitingForNumber({kFt232r}));
     const CliResult held = RunCli({QStringLiteral("--forget"), QStringLiteral("COM1")}, 20000);
     QCOMPARE(held.exitCode, 1);
-    QVERIFY2(held.out.startsWith(TransferText::NumberInUse(QStringLiteral("COM1"), Quad(3)).toUtf8() + '\n'),
+    QVERIFY2(held.out.startsWith(UserText::NumberInUse(QStringLiteral("COM1"), Quad(3)).toUtf8() + '\n'),
              held.out.constData());
     QVERIFY2(held.out.contains("  COM1 -> /dev/ttyUSB7 ("), held.out.constData());
     const CliResult none = RunCli({QStringLiteral("--forget"), QStringLiteral("unplugged")}, 20000);
     QCOMPARE(none.exitCode, 0);
-    QVERIFY2(none.out.startsWith(TransferText::NoneUnplugged().toUtf8() + '\n'), none.out.constData());
+    QVERIFY2(none.out.startsWith(UserText::NoneUnplugged().toUtf8() + '\n'), none.out.constData());
 }
 
 // The wizard keeps where the COM chosen led: once it leads to another

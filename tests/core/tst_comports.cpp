@@ -9,7 +9,7 @@
 
 #include "pseudoterminal.h"
 
-#include "core/usersettings.h"
+#include "core/appsettings.h"
 #include "core/serial/comnumbering.h"
 #include "core/serial/comports.h"
 #include "core/serial/portnames.h"
@@ -458,7 +458,7 @@ void TestComPorts::nowhereReason()
     none.index = 3;
 
     QCOMPARE(ComPorts::NowhereReason(kept, {adapter, kept, missing, none}),
-             QStringLiteral("leads to no port now (it is kept for FT232R USB UART, FTDI, not plugged in); "
+             QStringLiteral("leads to no port now (it is kept for FT232R USB UART, FTDI, which is not plugged in); "
                             "the COM numbers that do: COM1 (FT232R USB UART, FTDI, ttyUSB0)"));
     QCOMPARE(ComPorts::NowhereReason(none, {none, kept, missing}),
              QStringLiteral("leads to no port now; no COM number does: plug in a serial adapter, or name a port "
