@@ -4,6 +4,7 @@
 #include "core/protocol.h"
 #include "core/serial/portholders.h"
 #include "core/serial/portnames.h"
+#include "core/serial/usbbridges.h"
 #include "core/terminaltext.h"
 
 #include <algorithm>
@@ -269,6 +270,46 @@ QString ConsolePort(const QString &label)
 QString ConsoleNotNumbered(const QString &device)
 {
     return QStringLiteral("%1 is the system console and is given no COM number").arg(device);
+}
+
+QString PortlessReason(const PortlessBridge &bridge)
+{
+    QString why;
+    if (bridge.driver == QLatin1String("usbfs"))
+        why = QStringLiteral("a program has taken it over (through usbfs)");
+    else if (bridge.driver.isEmpty())
+        why = QStringLiteral("no driver is bound to it");
+    else
+        why = QStringLiteral("its driver, %1, made no serial port").arg(bridge.driver);
+    if (const RulesUse *taker = bridge.Taker()) {
+        return why
+               + QStringLiteral("; the udev rules file %1 names its ids and may hand it to another program (%2): "
+                                "if you do not need that program, remove the package that owns that file, then "
+                                "plug the adapter in again")
+                     .arg(taker->file, taker->what.join(QStringLiteral(", ")));
+    }
+    if (bridge.driver.isEmpty())
+        why += QStringLiteral(": this system may have no driver for it, or the driver's module is not loaded");
+    // No file is known to hand it over: what each that names its ids does
+    // is all that can be said, and a file that only sets who may use the
+    // device is no reason at all.
+    const bool unclear = std::any_of(bridge.rules.begin(), bridge.rules.end(),
+                                     [](const RulesUse &use) { return use.kind == RulesUse::Kind::Other; });
+    if (unclear) {
+        QStringList files;
+        for (const RulesUse &use : bridge.rules) {
+            const QString keys = use.what.join(QStringLiteral(", "));
+            if (use.kind == RulesUse::Kind::Other)
+                files << QStringLiteral("%1 sets %2").arg(use.file, keys);
+            else if (keys.isEmpty())
+                files << QStringLiteral("%1 sets nothing for it").arg(use.file);
+            else
+                files << QStringLiteral("%1 only sets who may use it (%2)").arg(use.file, keys);
+        }
+        why += QStringLiteral("; udev rules files name its ids, none known to hand it to another program: %1")
+                   .arg(files.join(QStringLiteral("; ")));
+    }
+    return why;
 }
 
 QString HistoryUnwritable(const QString &path, const QString &error)

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+struct PortlessBridge; // core/serial/usbbridges.h
+
 // The texts the user sees of a transfer, written once for every front end:
 // what it shows while it runs, how it ended and why, and what goes wrong
 // around it (the upgrade file that cannot be read, the port that cannot be
@@ -78,6 +80,13 @@ QString ConsolePort(const QString &label);
 // listing of the ports: "/dev/ttyS0 is the system console and is given no
 // COM number".
 QString ConsoleNotNumbered(const QString &device);
+
+// Why a USB serial adapter that is plugged in has no serial port, likely:
+// no driver, a driver that made none, or a program that took it over, and
+// the udev rules that may have handed it to that program. A rules file that
+// only says who may use the device is never blamed; where no file is known
+// to hand it over, each file that names its ids is said with what it does.
+QString PortlessReason(const PortlessBridge &bridge);
 
 // The history could not be written; the upgrade goes on.
 QString HistoryUnwritable(const QString &path, const QString &error);

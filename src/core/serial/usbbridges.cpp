@@ -2,13 +2,18 @@
 
 #include "core/serial/serialports.h"
 
+#include "core/failuretext.h"
 #include "core/terminaltext.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
+
+#include <algorithm>
 
 namespace {
 
@@ -66,37 +71,160 @@ bool HasTty(const QString &interfaceDir)
     return false;
 }
 
-// The first rules file (of a name not hidden by an earlier folder's) with a
-// rule line that names both ids; never this package's own.
-QString RulesNaming(int vendor, int product, const QStringList &folders)
+// One rule of a rules file: its keys, each with its operator and value, and
+// the line it stands on (after joining lines that end in a backslash).
+struct RuleKey {
+    QString key;   // "ENV{PRODUCT}", "RUN", "GOTO"
+    QString op;    // "==", "!=", "=", "+=", "-=", ":="
+    QString value;
+};
+struct Rule {
+    QString text;
+    QList<RuleKey> keys;
+
+    bool Assigns(const RuleKey &k) const { return k.op != QLatin1String("==") && k.op != QLatin1String("!="); }
+    // A rule that matches every device: no key to compare.
+    bool Always() const
+    {
+        return std::none_of(keys.begin(), keys.end(), [this](const RuleKey &k) { return !Assigns(k); });
+    }
+    QString Value(QLatin1String key) const
+    {
+        for (const RuleKey &k : keys) {
+            if (k.key == key && Assigns(k))
+                return k.value;
+        }
+        return {};
+    }
+};
+
+QList<Rule> ParseRules(const QByteArray &text)
 {
-    const QRegularExpression vendorId(QStringLiteral("(^|[^0-9a-f])%1([^0-9a-f]|$)").arg(PortListing::UsbHex(vendor)),
-                                      QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpression productId(QStringLiteral("(^|[^0-9a-f])%1([^0-9a-f]|$)").arg(PortListing::UsbHex(product)),
-                                       QRegularExpression::CaseInsensitiveOption);
-    QSet<QString> seen;
-    for (const QString &folder : folders) {
-        const QDir dir(folder);
-        for (const QString &name : dir.entryList({QStringLiteral("*.rules")}, QDir::Files, QDir::Name)) {
-            if (seen.contains(name))
-                continue;
-            seen.insert(name);
-            if (name.contains(QLatin1String("pelagor")))
-                continue;
-            QFile file(dir.filePath(name));
-            if (!file.open(QIODevice::ReadOnly))
-                continue;
-            // Rules files are small; a huge one is not worth reading through.
-            for (int lines = 0; lines < 20000 && !file.atEnd(); ++lines) {
-                const QString line = QString::fromUtf8(file.readLine(4096)).trimmed();
-                if (line.startsWith(QLatin1Char('#')))
-                    continue;
-                if (line.contains(vendorId) && line.contains(productId))
-                    return dir.filePath(name);
+    static const QRegularExpression keyPattern(
+        QStringLiteral(R"re(([A-Za-z_]+(?:\{[^}]*\})?)\s*(==|!=|\+=|-=|:=|=)\s*"((?:[^"\\]|\\.)*)")re"));
+    QList<Rule> rules;
+    QString pending;
+    const QList<QByteArray> lines = text.split('\n');
+    // Rules files are small; a huge one is not worth reading through.
+    for (qsizetype i = 0; i < lines.size() && i < 20000; ++i) {
+        QString line = QString::fromUtf8(lines.at(i).left(4096)).trimmed();
+        if (pending.isEmpty() && line.startsWith(QLatin1Char('#')))
+            continue;
+        if (line.endsWith(QLatin1Char('\\'))) {
+            line.chop(1);
+            pending += line + QLatin1Char(' ');
+            continue;
+        }
+        line = pending + line;
+        pending.clear();
+        if (line.isEmpty())
+            continue;
+        Rule rule;
+        rule.text = line;
+        for (const QRegularExpressionMatch &m : keyPattern.globalMatch(line))
+            rule.keys << RuleKey {m.captured(1), m.captured(2), m.captured(3)};
+        rules << rule;
+    }
+    return rules;
+}
+
+// The rule names both ids: each as four hex digits ("1a86", "7523", in any
+// key), or the two in udev's PRODUCT form ("403/6001", as the kernel writes
+// it, without leading zeros).
+bool NamesIds(const Rule &rule, int vendor, int product)
+{
+    const auto token = [](const QString &hex) {
+        return QRegularExpression(QStringLiteral("(^|[^0-9a-f])%1([^0-9a-f]|$)").arg(hex),
+                                  QRegularExpression::CaseInsensitiveOption);
+    };
+    const QRegularExpression productForm(QStringLiteral("(^|[^0-9a-f])0*%1/0*%2([^0-9a-f]|$)")
+                                             .arg(QString::number(vendor, 16), QString::number(product, 16)),
+                                         QRegularExpression::CaseInsensitiveOption);
+    return (rule.text.contains(token(PortListing::UsbHex(vendor)))
+            && rule.text.contains(token(PortListing::UsbHex(product))))
+           || rule.text.contains(productForm);
+}
+
+// What a device that the rule at index `at` matched may have done to it by
+// that rule, by the rules it jumps to and by those that follow each label
+// jumped to (a jump that depends on a match may be taken or not), to the
+// end of the file.
+QList<RuleKey> Reached(const QList<Rule> &rules, qsizetype at)
+{
+    QHash<QString, qsizetype> labels;
+    for (qsizetype i = 0; i < rules.size(); ++i) {
+        const QString label = rules.at(i).Value(QLatin1String("LABEL"));
+        if (!label.isEmpty() && !labels.contains(label))
+            labels.insert(label, i);
+    }
+    QList<RuleKey> done;
+    QSet<qsizetype> seen;
+    QList<qsizetype> paths;
+    const auto jump = [&](const Rule &rule) {
+        const QString label = rule.Value(QLatin1String("GOTO"));
+        if (!label.isEmpty() && labels.contains(label))
+            paths << labels.value(label);
+    };
+    for (const RuleKey &k : rules.at(at).keys) {
+        if (rules.at(at).Assigns(k))
+            done << k;
+    }
+    jump(rules.at(at));
+    while (!paths.isEmpty()) {
+        for (qsizetype i = paths.takeLast(); i < rules.size() && !seen.contains(i); ++i) {
+            seen.insert(i);
+            const Rule &rule = rules.at(i);
+            for (const RuleKey &k : rule.keys) {
+                if (rule.Assigns(k))
+                    done << k;
             }
+            jump(rule);
+            if (!rule.Value(QLatin1String("GOTO")).isEmpty() && rule.Always())
+                break;
         }
     }
-    return {};
+    return done;
+}
+
+// Keys that only say who may use a device and what it is called.
+bool SetsAccess(const QString &key)
+{
+    static const QStringList access {QStringLiteral("MODE"), QStringLiteral("GROUP"), QStringLiteral("OWNER"),
+                                     QStringLiteral("TAG"), QStringLiteral("SYMLINK")};
+    return access.contains(key) || key.startsWith(QLatin1String("ENV{ID_MM_"));
+}
+
+// Keys that start a program or a service.
+bool Starts(const QString &key)
+{
+    return key == QLatin1String("RUN") || key.startsWith(QLatin1String("RUN{"))
+           || key == QLatin1String("ENV{SYSTEMD_WANTS}") || key == QLatin1String("ENV{SYSTEMD_USER_WANTS}");
+}
+
+// Each rules file (of a name not hidden by an earlier folder's) that names
+// both ids, with what it does to such a device, in the order udev reads
+// them (by file name, whatever the folder); never this package's own.
+QList<RulesUse> RulesNaming(int vendor, int product, const QStringList &folders)
+{
+    QMap<QString, QString> files; // by name, the path of the one udev reads
+    for (const QString &folder : folders) {
+        const QDir dir(folder);
+        for (const QString &name : dir.entryList({QStringLiteral("*.rules")}, QDir::Files)) {
+            if (!files.contains(name) && !name.contains(QLatin1String("pelagor")))
+                files.insert(name, dir.filePath(name));
+        }
+    }
+    QList<RulesUse> found;
+    for (const QString &path : std::as_const(files)) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        if (std::optional<RulesUse> use = UsbBridges::ReadRules(file.read(4 << 20), vendor, product)) {
+            use->file = path;
+            found << *use;
+        }
+    }
+    return found;
 }
 
 } // namespace
@@ -115,24 +243,16 @@ QString PortlessBridge::Description() const
         QStringLiteral("%1 (%2) at USB %3").arg(name, what.join(QStringLiteral(", ")), device));
 }
 
+const RulesUse *PortlessBridge::Taker() const
+{
+    const auto taker = std::find_if(rules.begin(), rules.end(),
+                                    [](const RulesUse &use) { return use.kind == RulesUse::Kind::Starts; });
+    return taker == rules.end() ? nullptr : &*taker;
+}
+
 QString PortlessBridge::Reason() const
 {
-    QString why;
-    if (driver == QLatin1String("usbfs"))
-        why = QStringLiteral("a program has taken it over (through usbfs)");
-    else if (driver.isEmpty())
-        why = QStringLiteral("no driver is bound to it");
-    else
-        why = QStringLiteral("its driver, %1, made no serial port").arg(driver);
-    if (!rulesFile.isEmpty()) {
-        why += QStringLiteral("; the udev rules file %1 names its ids and may hand it to another program "
-                              "(brltty's rules do so with some adapters): if you do not need that program, "
-                              "remove the package that owns that file, then plug the adapter in again")
-                   .arg(rulesFile);
-    } else if (driver.isEmpty()) {
-        why += QStringLiteral(": this system may have no driver for it, or the driver's module is not loaded");
-    }
-    return TerminalText::Safe(why);
+    return TerminalText::Safe(TransferText::PortlessReason(*this));
 }
 
 namespace UsbBridges {
@@ -142,6 +262,39 @@ QStringList RulesFolders()
     return {QStringLiteral("/etc/udev/rules.d"), QStringLiteral("/run/udev/rules.d"),
             QStringLiteral("/usr/local/lib/udev/rules.d"), QStringLiteral("/usr/lib/udev/rules.d"),
             QStringLiteral("/lib/udev/rules.d")};
+}
+
+std::optional<RulesUse> ReadRules(const QByteArray &text, int vendor, int product)
+{
+    const QList<Rule> rules = ParseRules(text);
+    bool named = false;
+    QList<RuleKey> done;
+    for (qsizetype i = 0; i < rules.size(); ++i) {
+        if (NamesIds(rules.at(i), vendor, product)) {
+            named = true;
+            done << Reached(rules, i);
+        }
+    }
+    if (!named)
+        return std::nullopt;
+    RulesUse use;
+    use.kind = RulesUse::Kind::Access;
+    for (const RuleKey &k : std::as_const(done)) {
+        if (Starts(k.key)) {
+            if (use.kind != RulesUse::Kind::Starts)
+                use.what.clear();
+            use.kind = RulesUse::Kind::Starts;
+            if (!use.what.contains(k.value))
+                use.what << k.value;
+        } else if (use.kind != RulesUse::Kind::Starts && k.key != QLatin1String("GOTO")
+                   && k.key != QLatin1String("LABEL")) {
+            if (!SetsAccess(k.key))
+                use.kind = RulesUse::Kind::Other;
+            if (!use.what.contains(k.key))
+                use.what << k.key;
+        }
+    }
+    return use;
 }
 
 QList<PortlessBridge> ScanPortless(const QStringList &rules)
@@ -160,10 +313,15 @@ QList<PortlessBridge> ScanPortless(const QStringList &rules)
             continue;
         const int klass = HexAttribute(interfaceDir, "bInterfaceClass");
         const int subClass = HexAttribute(interfaceDir, "bInterfaceSubClass");
+        const int protocol = HexAttribute(interfaceDir, "bInterfaceProtocol");
         const Chip *chip = ChipOf(vendor, product);
         // A known chip's vendor-specific interface, or CDC ACM's control
-        // interface (the one its tty comes from).
-        const bool bridge = (chip && klass == 0xff) || (klass == 0x02 && subClass == 0x02);
+        // interface (the one its tty comes from). RNDIS, a phone sharing its
+        // mobile data, marks its control interface as of the same class with
+        // the vendor-specific protocol, which no CDC ACM port uses: it is a
+        // network card, not an adapter without its port.
+        const bool acm = klass == 0x02 && subClass == 0x02 && protocol != 0xff;
+        const bool bridge = (chip && klass == 0xff) || acm;
         if (!bridge || HasTty(interfaceDir))
             continue;
         PortlessBridge port;
@@ -176,7 +334,7 @@ QList<PortlessBridge> ScanPortless(const QStringList &rules)
         const QFileInfo driver(interfaceDir + QStringLiteral("/driver"));
         if (driver.isSymLink())
             port.driver = QFileInfo(driver.symLinkTarget()).fileName();
-        port.rulesFile = RulesNaming(vendor, product, rules);
+        port.rules = RulesNaming(vendor, product, rules);
         found << port;
     }
     return found;
