@@ -140,11 +140,11 @@ QString PortUnavailable()
     return QStringLiteral("Selected COM port unavailable");
 }
 
-QString PortFailure(const PortStatus &status, const QString &label, const QString &group)
+QString PortFailure(const PortStatus &status, const QString &label, const NodeAccess &access)
 {
     switch (status.failure) {
     case PortFailure::PermissionDenied:
-        return PermissionDenied(label, group, StandingIn(group));
+        return PermissionDenied(label, access, StandingIn(access.group));
     case PortFailure::Missing:
         return QStringLiteral("%1: no such device (%2)").arg(label, status.reason);
     case PortFailure::Busy: {
@@ -172,24 +172,44 @@ QString PortFailure(const PortStatus &status, const QString &label, const QStrin
     return QStringLiteral("%1: %2").arg(label, status.reason);
 }
 
-QString PermissionDenied(const QString &label, const QString &group, GroupStanding standing)
+QString PermissionDenied(const QString &label, const NodeAccess &access, GroupStanding standing)
 {
-    if (!group.isEmpty() && group != QLatin1String("root")) {
-        switch (standing) {
-        case GroupStanding::NotMember:
-            return QStringLiteral("%1: permission denied; the device belongs to the group %2: join it "
-                                  "(sudo adduser $USER %2), then log in again")
-                .arg(label, group);
-        case GroupStanding::JoinedSinceLogin:
-            // Joining again would change nothing: a login keeps the groups
-            // it started with.
-            return QStringLiteral("%1: permission denied; you joined the group %2, which the device belongs to, "
-                                  "after this login started: log out and in again (or start a new login shell: "
-                                  "su - $USER), then try again")
-                .arg(label, group);
-        case GroupStanding::Member:
-            break;
+    if (access.known && (access.mode & 006) != 006) {
+        const QString &group = access.group;
+        const bool groupMay = (access.mode & 060) == 060;
+        if (groupMay && group != QLatin1String("root")) {
+            switch (standing) {
+            case GroupStanding::NotMember:
+                return QStringLiteral("%1: permission denied; the device belongs to the group %2: join it "
+                                      "(sudo adduser $USER %2), then log in again")
+                    .arg(label, group);
+            case GroupStanding::JoinedSinceLogin:
+                // Joining again would change nothing: a login keeps the groups
+                // it started with.
+                return QStringLiteral("%1: permission denied; you joined the group %2, which the device belongs "
+                                      "to, after this login started: log out and in again (or start a new login "
+                                      "shell: su - $USER), then try again")
+                    .arg(label, group);
+            case GroupStanding::Member:
+                // The group is not what is missing (an access list, a
+                // security module): nothing to say beyond the failure.
+                return QStringLiteral("%1: permission denied; you need read and write access to the device")
+                    .arg(label);
+            }
         }
+        // The group may not read and write it (or is root's), so joining it
+        // would not help: who may use the device is all there is to say.
+        const bool ownerMay = (access.mode & 0600) == 0600;
+        const QString mode = QString::number(access.mode & 07777, 8).rightJustified(4, QLatin1Char('0'));
+        QString who = QStringLiteral("root");
+        if (ownerMay && groupMay)
+            who = QStringLiteral("its owner, %1, and the group %2").arg(access.owner, group);
+        else if (ownerMay)
+            who = QStringLiteral("its owner, %1,").arg(access.owner);
+        else if (groupMay)
+            who = QStringLiteral("the group %1").arg(group);
+        return QStringLiteral("%1: permission denied; only %2 may read and write the device (mode %3)")
+            .arg(label, who, mode);
     }
     return QStringLiteral("%1: permission denied; you need read and write access to the device").arg(label);
 }
@@ -238,14 +258,19 @@ GroupStanding StandingIn(const QString &group)
     return GroupStanding::NotMember;
 }
 
-QString DeviceGroup(const QString &device)
+NodeAccess DeviceAccess(const QString &device)
 {
     struct stat st {};
     if (::stat(NativeIo::EncodeName(PortNames::SystemPath(device)).constData(), &st) != 0)
         return {};
-    if (const group *g = ::getgrgid(st.st_gid))
-        return QString::fromLocal8Bit(g->gr_name);
-    return QString::number(st.st_gid);
+    NodeAccess access;
+    access.known = true;
+    access.mode = st.st_mode & 07777;
+    const passwd *user = ::getpwuid(st.st_uid);
+    access.owner = user ? QString::fromLocal8Bit(user->pw_name) : QString::number(st.st_uid);
+    const group *g = ::getgrgid(st.st_gid);
+    access.group = g ? QString::fromLocal8Bit(g->gr_name) : QString::number(st.st_gid);
+    return access;
 }
 
 QStringList SharedPort(const QString &label, const QList<PortHolder> &holders)

@@ -258,7 +258,7 @@ bool CUpgradeSession::Stop()
 void CUpgradeSession::OnPortUnavailable(const PortStatus &status, const QString &device)
 {
     emit portUnavailable(TransferText::PortUnavailable(),
-                         TransferText::PortFailure(status, m_target.label, TransferText::DeviceGroup(device)), status);
+                         TransferText::PortFailure(status, m_target.label, TransferText::DeviceAccess(device)), status);
 }
 
 void CUpgradeSession::OnFinished(const TransferOutcome &outcome)
