@@ -22,7 +22,7 @@
 #include "wizard/resource.h"
 #include "wizard/setupcom.h"
 #include "core/upgradehistory.h"
-#include "core/usersettings.h"
+#include "core/appsettings.h"
 #include "core/serial/comports.h"
 #include "core/serial/comstore.h"
 #include "core/serial/usbbridges.h"
@@ -656,7 +656,7 @@ void TestAdapters::upgradeThroughSimulatedAdapter()
     bool sawProgress = false;
     ModalDriver upgrade;
     upgrade.Then<QFileDialog>([&](QFileDialog *dialog) {
-        dialog->selectFile(image);
+        QVERIFY(TypeFileName(dialog, image));
         static_cast<QDialog *>(dialog)->accept();
     });
     upgrade.Then<CProgress>([&](CProgress *dialog) {

@@ -2,14 +2,16 @@
 
 #include "cli/cliargs.h"
 #include "core/multiupgrade.h"
-#include "cli/cliformat.h"
+#include "cli/clitable.h"
+#include "cli/progressline.h"
+#include "cli/tracelines.h"
 #include "cli/listports.h"
 #include "core/serial/comports.h"
 #include "pseudoterminal.h"
 
 #include "cli/clicommands.h"
-#include "core/failuretext.h"
 #include "core/upgradehistory.h"
+#include "core/usertext.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -332,8 +334,8 @@ void TestCli::portFailure()
         holders << PortHolder {4242, holder};
     PortStatus status {PortFailure(failure), QStringLiteral("why"), holders};
     status.lockFile = lockFile;
-    const TransferText::NodeAccess access {true, QStringLiteral("root"), group, 0660};
-    const QString text = TransferText::PortFailure(status, QStringLiteral("COM2 (/dev/ttyUSB0)"), access);
+    const UserText::NodeAccess access {true, QStringLiteral("root"), group, 0660};
+    const QString text = UserText::PortFailure(status, QStringLiteral("COM2 (/dev/ttyUSB0)"), access);
     QVERIFY2(text.startsWith(QStringLiteral("COM2 (/dev/ttyUSB0): ")), qPrintable(text));
     QVERIFY2(text.contains(expected), qPrintable(text));
     for (const QChar c : text)
@@ -351,9 +353,9 @@ void TestCli::permissionAdvice_data()
     QTest::addColumn<int>("standing");
     QTest::addColumn<QString>("said");
 
-    const int notMember = int(TransferText::GroupStanding::NotMember);
-    const int joined = int(TransferText::GroupStanding::JoinedSinceLogin);
-    const int member = int(TransferText::GroupStanding::Member);
+    const int notMember = int(UserText::GroupStanding::NotMember);
+    const int joined = int(UserText::GroupStanding::JoinedSinceLogin);
+    const int member = int(UserText::GroupStanding::Member);
     const QString access = QStringLiteral("you need read and write access to the device");
     QTest::newRow("group may, not in it")
         << "root" << "dialout" << 0660u << notMember
@@ -392,9 +394,9 @@ void TestCli::permissionAdvice()
     QFETCH(int, standing);
     QFETCH(QString, said);
 
-    const TransferText::NodeAccess access {!owner.isEmpty(), owner, group, mode};
-    QCOMPARE(TransferText::PermissionDenied(QStringLiteral("/dev/ttyUSB0"), access,
-                                            TransferText::GroupStanding(standing)),
+    const UserText::NodeAccess access {!owner.isEmpty(), owner, group, mode};
+    QCOMPARE(UserText::PermissionDenied(QStringLiteral("/dev/ttyUSB0"), access,
+                                            UserText::GroupStanding(standing)),
              QStringLiteral("/dev/ttyUSB0: permission denied; ") + said);
 }
 
@@ -410,8 +412,8 @@ void TestCli::table()
 
 void TestCli::runResult()
 {
-    QCOMPARE(FormatRunResult(4, {}), QStringLiteral("Quorvel upgrade OK on all 4 devices"));
-    QCOMPARE(FormatRunResult(4, {"/dev/ttyUSB1", "COM3"}),
+    QCOMPARE(UserText::RunResult(4, {}), QStringLiteral("Quorvel upgrade OK on all 4 devices"));
+    QCOMPARE(UserText::RunResult(4, {"/dev/ttyUSB1", "COM3"}),
              QStringLiteral("Quorvel upgrade failed on 2 of 4 devices: /dev/ttyUSB1, COM3"));
 }
 

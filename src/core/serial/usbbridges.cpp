@@ -2,8 +2,8 @@
 
 #include "core/serial/serialports.h"
 
-#include "core/failuretext.h"
 #include "core/terminaltext.h"
+#include "core/usertext.h"
 
 #include <QDir>
 #include <QFile>
@@ -237,22 +237,19 @@ QString PortlessBridge::Description() const
         what << product;
     if (!manufacturer.isEmpty())
         what << manufacturer;
-    const QString name = chip.isEmpty() ? QStringLiteral("USB serial adapter") : chip;
+    const QString name = chip.isEmpty() ? UserText::UnnamedAdapter() : chip;
     QString device = usb.section(QLatin1Char(':'), 0, 0);
-    return TerminalText::Safe(
-        QStringLiteral("%1 (%2) at USB %3").arg(name, what.join(QStringLiteral(", ")), device));
+    return TerminalText::Safe(UserText::PortlessBridge(name, what, device));
 }
 
 const RulesUse *PortlessBridge::Taker() const
 {
-    const auto taker = std::find_if(rules.begin(), rules.end(),
-                                    [](const RulesUse &use) { return use.kind == RulesUse::Kind::Starts; });
-    return taker == rules.end() ? nullptr : &*taker;
+    return UsbBridges::Taker(rules);
 }
 
 QString PortlessBridge::Reason() const
 {
-    return TerminalText::Safe(TransferText::PortlessReason(*this));
+    return TerminalText::Safe(UserText::PortlessReason(driver, rules));
 }
 
 namespace UsbBridges {
@@ -262,6 +259,13 @@ QStringList RulesFolders()
     return {QStringLiteral("/etc/udev/rules.d"), QStringLiteral("/run/udev/rules.d"),
             QStringLiteral("/usr/local/lib/udev/rules.d"), QStringLiteral("/usr/lib/udev/rules.d"),
             QStringLiteral("/lib/udev/rules.d")};
+}
+
+const RulesUse *Taker(const QList<RulesUse> &rules)
+{
+    const auto taker = std::find_if(rules.begin(), rules.end(),
+                                    [](const RulesUse &use) { return use.kind == RulesUse::Kind::Starts; });
+    return taker == rules.end() ? nullptr : &*taker;
 }
 
 std::optional<RulesUse> ReadRules(const QByteArray &text, int vendor, int product)

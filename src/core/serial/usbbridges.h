@@ -59,6 +59,10 @@ QStringList RulesFolders();
 // the folders to look for rules that name their ids in.
 QList<PortlessBridge> ScanPortless(const QStringList &rules = RulesFolders());
 
+// The first of the rules that may hand a device to another program; null
+// when none does.
+const RulesUse *Taker(const QList<RulesUse> &rules);
+
 // What the rules text does to a device with these ids; nullopt when no rule
 // in it names them, as 4-digit ids ("1a86", "7523") or in udev's PRODUCT
 // form ("403/6001": no leading zeros).
