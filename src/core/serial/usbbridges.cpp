@@ -71,8 +71,8 @@ bool HasTty(const QString &interfaceDir)
     return false;
 }
 
-// One rule of a rules file: its keys, each with its operator and value, and
-// the line it stands on (after joining lines that end in a backslash).
+// One rule of a rules file: its text (lines that end in a backslash joined)
+// and its keys, each with its operator and value.
 struct RuleKey {
     QString key;   // "ENV{PRODUCT}", "RUN", "GOTO"
     QString op;    // "==", "!=", "=", "+=", "-=", ":="
@@ -128,63 +128,91 @@ QList<Rule> ParseRules(const QByteArray &text)
     return rules;
 }
 
-// The rule names both ids: each as four hex digits ("1a86", "7523", in any
-// key), or the two in udev's PRODUCT form ("403/6001", as the kernel writes
-// it, without leading zeros).
-bool NamesIds(const Rule &rule, int vendor, int product)
+// The ids as a rule may name them: each as four hex digits ("1a86",
+// "7523", in any key), or the two in udev's PRODUCT form ("403/6001", as the
+// kernel writes it, without leading zeros).
+class CIdPatterns
 {
-    const auto token = [](const QString &hex) {
+public:
+    CIdPatterns(int vendor, int product)
+        : m_vendor(Token(PortListing::UsbHex(vendor)))
+        , m_product(Token(PortListing::UsbHex(product)))
+        , m_productForm(QStringLiteral("(^|[^0-9a-f])0*%1/0*%2([^0-9a-f]|$)")
+                            .arg(QString::number(vendor, 16), QString::number(product, 16)),
+                        QRegularExpression::CaseInsensitiveOption)
+    {
+    }
+
+    bool NamedIn(const Rule &rule) const
+    {
+        return (rule.text.contains(m_vendor) && rule.text.contains(m_product)) || rule.text.contains(m_productForm);
+    }
+
+private:
+    static QRegularExpression Token(const QString &hex)
+    {
         return QRegularExpression(QStringLiteral("(^|[^0-9a-f])%1([^0-9a-f]|$)").arg(hex),
                                   QRegularExpression::CaseInsensitiveOption);
-    };
-    const QRegularExpression productForm(QStringLiteral("(^|[^0-9a-f])0*%1/0*%2([^0-9a-f]|$)")
-                                             .arg(QString::number(vendor, 16), QString::number(product, 16)),
-                                         QRegularExpression::CaseInsensitiveOption);
-    return (rule.text.contains(token(PortListing::UsbHex(vendor)))
-            && rule.text.contains(token(PortListing::UsbHex(product))))
-           || rule.text.contains(productForm);
-}
+    }
 
-// What a device that the rule at index `at` matched may have done to it by
-// that rule, by the rules it jumps to and by those that follow each label
-// jumped to (a jump that depends on a match may be taken or not), to the
-// end of the file.
-QList<RuleKey> Reached(const QList<Rule> &rules, qsizetype at)
+    QRegularExpression m_vendor;
+    QRegularExpression m_product;
+    QRegularExpression m_productForm;
+};
+
+// What may be done to a device by the rules that name its ids: what each
+// such rule sets, and where one jumps, what the rules from that label on
+// set, to the end of the file (a jump that depends on a match may be taken
+// or not; one that does not is always taken). Each rule is looked at once.
+class CRulesWalk
 {
-    QHash<QString, qsizetype> labels;
-    for (qsizetype i = 0; i < rules.size(); ++i) {
-        const QString label = rules.at(i).Value(QLatin1String("LABEL"));
-        if (!label.isEmpty() && !labels.contains(label))
-            labels.insert(label, i);
-    }
-    QList<RuleKey> done;
-    QSet<qsizetype> seen;
-    QList<qsizetype> paths;
-    const auto jump = [&](const Rule &rule) {
-        const QString label = rule.Value(QLatin1String("GOTO"));
-        if (!label.isEmpty() && labels.contains(label))
-            paths << labels.value(label);
-    };
-    for (const RuleKey &k : rules.at(at).keys) {
-        if (rules.at(at).Assigns(k))
-            done << k;
-    }
-    jump(rules.at(at));
-    while (!paths.isEmpty()) {
-        for (qsizetype i = paths.takeLast(); i < rules.size() && !seen.contains(i); ++i) {
-            seen.insert(i);
-            const Rule &rule = rules.at(i);
-            for (const RuleKey &k : rule.keys) {
-                if (rule.Assigns(k))
-                    done << k;
-            }
-            jump(rule);
-            if (!rule.Value(QLatin1String("GOTO")).isEmpty() && rule.Always())
-                break;
+public:
+    explicit CRulesWalk(const QList<Rule> &rules)
+        : m_rules(rules)
+    {
+        for (qsizetype i = 0; i < rules.size(); ++i) {
+            const QString label = rules.at(i).Value(QLatin1String("LABEL"));
+            if (!label.isEmpty() && !m_labels.contains(label))
+                m_labels.insert(label, i);
         }
     }
-    return done;
-}
+
+    // The rule at `at` matched.
+    void From(qsizetype at)
+    {
+        Take(m_rules.at(at));
+        while (!m_paths.isEmpty()) {
+            for (qsizetype i = m_paths.takeLast(); i < m_rules.size() && !m_seen.contains(i); ++i) {
+                m_seen.insert(i);
+                const Rule &rule = m_rules.at(i);
+                Take(rule);
+                if (!rule.Value(QLatin1String("GOTO")).isEmpty() && rule.Always())
+                    break;
+            }
+        }
+    }
+
+    // What was set on the way, in the order found.
+    const QList<RuleKey> &Done() const { return m_done; }
+
+private:
+    void Take(const Rule &rule)
+    {
+        for (const RuleKey &k : rule.keys) {
+            if (rule.Assigns(k))
+                m_done << k;
+        }
+        const QString label = rule.Value(QLatin1String("GOTO"));
+        if (!label.isEmpty() && m_labels.contains(label))
+            m_paths << m_labels.value(label);
+    }
+
+    const QList<Rule> &m_rules;
+    QHash<QString, qsizetype> m_labels;
+    QSet<qsizetype> m_seen;
+    QList<qsizetype> m_paths;
+    QList<RuleKey> m_done;
+};
 
 // Keys that only say who may use a device and what it is called.
 bool SetsAccess(const QString &key)
@@ -271,19 +299,20 @@ const RulesUse *Taker(const QList<RulesUse> &rules)
 std::optional<RulesUse> ReadRules(const QByteArray &text, int vendor, int product)
 {
     const QList<Rule> rules = ParseRules(text);
+    const CIdPatterns ids(vendor, product);
+    CRulesWalk walk(rules);
     bool named = false;
-    QList<RuleKey> done;
     for (qsizetype i = 0; i < rules.size(); ++i) {
-        if (NamesIds(rules.at(i), vendor, product)) {
+        if (ids.NamedIn(rules.at(i))) {
             named = true;
-            done << Reached(rules, i);
+            walk.From(i);
         }
     }
     if (!named)
         return std::nullopt;
     RulesUse use;
     use.kind = RulesUse::Kind::Access;
-    for (const RuleKey &k : std::as_const(done)) {
+    for (const RuleKey &k : walk.Done()) {
         if (Starts(k.key)) {
             if (use.kind != RulesUse::Kind::Starts)
                 use.what.clear();
