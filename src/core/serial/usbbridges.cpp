@@ -298,6 +298,10 @@ const RulesUse *Taker(const QList<RulesUse> &rules)
 
 std::optional<RulesUse> ReadRules(const QByteArray &text, int vendor, int product)
 {
+    // Most files never name the vendor, in either form: those are not worth
+    // parsing.
+    if (!text.toLower().contains(QByteArray::number(vendor, 16)))
+        return std::nullopt;
     const QList<Rule> rules = ParseRules(text);
     const CIdPatterns ids(vendor, product);
     CRulesWalk walk(rules);
