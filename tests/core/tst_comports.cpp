@@ -696,6 +696,8 @@ void TestComPorts::namedPortNotNumbered()
     QCOMPARE(Looked(map, all), QStringLiteral("A - B -"));
     QCOMPARE(map.coms.at(1).source, ComTarget::Source::Nothing);
     QCOMPARE(map.coms.at(1).Description(), QStringLiteral("FT232R USB UART, FTDI, which COM3 leads to now"));
+    QCOMPARE(ComPorts::NowhereReason(map.coms.at(1), map.coms),
+             QStringLiteral("leads to no port now: the port it is kept for, FT232R USB UART, FTDI, is reached as COM3 now"));
     QCOMPARE(map.ComOf(map.ports.indexOf(all.value(QStringLiteral("B")))), 2);
     QVERIFY(map.Waiting().isEmpty());
 
