@@ -127,18 +127,13 @@ int ComMap::ComOf(qsizetype i) const
     return -1;
 }
 
-bool ComMap::Waits(qsizetype i) const
-{
-    const PortListing &port = ports.at(i);
-    return port.complete && !port.console && numbers.value(i, -1) < 0 && ComOf(i) < 0;
-}
-
 QStringList ComMap::Waiting() const
 {
     QStringList waiting;
     for (qsizetype i = 0; i < ports.size(); ++i) {
-        if (Waits(i))
-            waiting << ports.at(i).Description();
+        const PortListing &port = ports.at(i);
+        if (port.complete && !port.console && numbers.value(i, -1) < 0 && ComOf(i) < 0)
+            waiting << port.Description();
     }
     return waiting;
 }
@@ -171,13 +166,9 @@ QStringList CloneNotes(const QList<PortListing> &ports)
             devices[port.SerialKey()].insert(port.DeviceKey());
     }
     QStringList notes;
-    QStringList said;
     for (const PortListing &port : ports) {
-        if (!port.complete || !port.sharedSerial || devices.value(port.SerialKey()).size() < 2
-            || said.contains(port.SerialKey()))
-            continue;
-        said << port.SerialKey();
-        notes << TerminalText::Safe(UserText::SharedSerial(port.serialNumber, port.Label()));
+        if (port.complete && port.sharedSerial && devices.take(port.SerialKey()).size() > 1)
+            notes << TerminalText::Safe(UserText::SharedSerial(port.serialNumber, port.Label()));
     }
     return notes;
 }

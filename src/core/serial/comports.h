@@ -73,9 +73,8 @@ struct ComMap {
 
     // The COM that leads to the port at ports[i], numbered or set; -1: none.
     int ComOf(qsizetype i) const;
-    // The port at ports[i] waits for a number: COM1..COM4 are all held.
-    bool Waits(qsizetype i) const;
-    // The ports that wait, for people: "FT232R USB UART, FTDI, ttyUSB4; ...".
+    // The ports there that wait for a number, as COM1..COM4 are all held,
+    // for people: "CP2102, Silicon Labs, ttyUSB4".
     QStringList Waiting() const;
 };
 
