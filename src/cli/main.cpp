@@ -8,6 +8,7 @@
 
 #include "core/nativeio.h"
 #include "core/stopsignals.h"
+#include "core/translation.h"
 #include "core/usertext.h"
 #include "core/version.h"
 
@@ -30,6 +31,9 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("pelagor-cli"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(PelagorVersion()));
+    // Help and usage errors in the owner's language (English where the
+    // environment asks for the C locale).
+    Translation::Install();
 
     const auto usageError = [](const QString &error) {
         // The error may quote what was given (an option, a port's name).
@@ -42,7 +46,12 @@ int main(int argc, char **argv)
     QString error;
     // The names as given, byte for byte: a file or port name that is not
     // valid UTF-8 must still open.
-    switch (ParseCliArgs(NativeIo::Arguments(argc, argv), options, error)) {
+    const CliParse parse = ParseCliArgs(NativeIo::Arguments(argc, argv), options, error);
+    // JSON is for programs: everything such a run words (its events' texts,
+    // and the same warnings on stderr) is English, in every language.
+    if (options.json && parse != CliParse::Error)
+        Translation::Install(Translation::Audience::Machines);
+    switch (parse) {
     case CliParse::Help:
         std::fputs(CliUsage().toLocal8Bit().constData(), stdout);
         return kExitOk;

@@ -1,6 +1,7 @@
 #include "wizard/pelagor.h"
 
 #include "core/nativeio.h"
+#include "core/translation.h"
 
 #include <QApplication>
 #include <cstring>
@@ -35,6 +36,9 @@ int main(int argc, char **argv)
     NativeIo::OpenMissingStandardDescriptors();
     ChoosePlatform(argc, argv);
     QApplication app(argc, argv);
+    // Before any window or text is made: every one of them is in the
+    // owner's language from the start.
+    Translation::Install();
     CPelagorApp::SetUpApplication();
 
     CPelagorApp theApp;

@@ -5,6 +5,7 @@
 #include "wizard/resource.h"
 #include "core/usertext.h"
 #include "core/appsettings.h"
+#include "core/translation.h"
 #include "core/version.h"
 #include "wizard/mainfrm.h"
 #include "wizard/pelagordoc.h"
@@ -164,6 +165,14 @@ void CPelagorApp::SetUpApplication()
     // the entry by it (Wayland's app id), for the right icon and name.
     QGuiApplication::setDesktopFileName(QStringLiteral(PELAGOR_APP_ID));
     DialogUnits::InstallSubstitutions();
+    FollowTranslation();
+}
+
+void CPelagorApp::FollowTranslation()
+{
+    // As the translation reads: its windows, menus and page mirror for a
+    // language written from right to left.
+    QGuiApplication::setLayoutDirection(Translation::RightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
 CPelagorView *CPelagorApp::View() const
