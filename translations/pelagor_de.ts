@@ -9,4 +9,985 @@
         <translation>LTR</translation>
     </message>
 </context>
+<context>
+    <name>UserText</name>
+    <message>
+        <source>Please turn device power ON.....</source>
+        <extracomment>The transfer window&apos;s status line while it waits for the device to be switched on.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programming %1%</source>
+        <extracomment>The status line while blocks go out; %1 is how far it has come, 0 to 99, and &quot;%&quot; the percent sign.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade Complete</source>
+        <extracomment>The status line once the device has taken the last block.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorvel upgrade OK</source>
+        <extracomment>How an upgrade ended: the result box&apos;s text and the command line&apos;s last line. Quorvel is the device&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorvel upgrade failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>result</comment>
+        <extracomment>An upgrade&apos;s result in a table&apos;s cell.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <comment>result</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>all %n blocks acknowledged</source>
+        <extracomment>Why a transfer ended: it worked.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no acknowledgement of the handshake within %1 s</source>
+        <extracomment>%1 is a number of seconds (&quot;s&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>no acknowledgement for block %1 of %n within %2 s</source>
+        <extracomment>Block %1 of all %n blocks went unanswered for %2 seconds (&quot;s&quot;).</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the port has gone (cable pulled or device hung up) after %1 of %n blocks</source>
+        <extracomment>%1 of all %n blocks had been acknowledged.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>stopped by the user after %1 of %n blocks</source>
+        <extracomment>%1 of all %n blocks had been acknowledged.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the port could not be opened; nothing was sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cause: %1</source>
+        <extracomment>%1 is why the transfer ended (&quot;no start byte from the device ...&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The port has gone: %1</source>
+        <extracomment>%1 names the port: &quot;COM2 (/dev/ttyUSB0: FT232R USB UART, FTDI, ttyUSB0)&quot; or a path.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <extracomment>In front of something the user should know that does not stop the upgrade; %1 is that text.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot find upgrade file</source>
+        <extracomment>The headline of the box when the chosen upgrade file cannot be read.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected COM port unavailable</source>
+        <extracomment>The headline when the port cannot be opened (&quot;COM port&quot; as in Setup, ComPort).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no such device (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: in use by %2; let it finish or end it, then try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: in use: the lock file %2 holds it; remove that file if no program uses the port, then try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: in use (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the line settings could not be applied (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: permission denied; the device belongs to the group %2: join it (sudo adduser $USER %2), then log in again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: permission denied; you joined the group %2, which the device belongs to, after this login started: log out and in again (or start a new login shell: su - $USER), then try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: permission denied; you need read and write access to the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its owner, %1, and the group %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its owner, %1,</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the group %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: permission denied; only %2 may read and write the device (mode %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is also open in %2, which may take the device&apos;s replies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this is the terminal %1 runs in, not a serial port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is the system console: kernel messages or a login prompt on it may disturb the upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is the system console and is given no COM number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the upgrade history cannot be written (%1: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is a directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file was cut short while it was read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file changed while it was read (it was written to meanwhile); try again once it has been written in full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>the upgrade file is %1 byte(s), not %2: it has no handshake characters and the handshake byte is 00</source>
+        <extracomment>%1 bytes long instead of %2 (the full size); the handshake characters are the file&apos;s last two, and 00 is a byte in hex.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the upgrade file is %1 byte(s), not %2</source>
+        <extracomment>%1 bytes long instead of %2 (the full size).</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the handshake characters (bytes %1 and %2 of the file: %3 %4 in hex) are not both hex digits; the handshake byte is %5</source>
+        <extracomment>%1 and %2: where the two characters stand in the file; %3 %4: the bytes found there, in hex; %5: the handshake byte that follows, in hex.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bytes %1</source>
+        <extracomment>Two bytes, in hex: &quot;bytes 00 1F&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Upgrade file %1: %2 bytes, handshake byte %3; %n ports</source>
+        <extracomment>%1: the file&apos;s name; %2: its size in bytes; %3: the handshake byte, in hex; %n: how many ports it is sent to at once.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>file</source>
+        <comment>inspect</comment>
+        <extracomment>The rows of pelagor-cli --inspect: a label, then its value.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>size</source>
+        <comment>inspect</comment>
+        <extracomment>%1 is a number of bytes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>handshake</source>
+        <comment>inspect</comment>
+        <extracomment>%1: the handshake characters (&quot;3A&quot;); the byte in hex.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none in the file, byte %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, byte %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (the %2 bytes sent)</source>
+        <extracomment>%1: the SHA-256 in hex; %2: how many bytes it is the sum of.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade with this file anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only part of the entry was written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the upgrade history cannot be read (%1: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No upgrades in the history yet (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>time (UTC)</source>
+        <comment>column</comment>
+        <extracomment>The columns of pelagor-cli --history: short words, as a table&apos;s heading; &quot;hs&quot; is the handshake byte.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>program</source>
+        <comment>column</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>port</source>
+        <comment>column</comment>
+        <extracomment>The columns of the table after a run over several ports.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>device</source>
+        <comment>column</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>file</source>
+        <comment>column</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hs</source>
+        <comment>column</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>result</source>
+        <comment>column</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cause</source>
+        <comment>column</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blocks</source>
+        <comment>column</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <comment>column</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port %1</source>
+        <extracomment>Under the transfer window&apos;s bar and on the command line: the port written to, &quot;COM2 (/dev/ttyUSB0: FT232R USB UART, FTDI, ttyUSB0)&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interrupted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>block %1 of %2</source>
+        <extracomment>The progress line of pelagor-cli: block %1 of %2, %1 padded to three characters.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>about %1 left</source>
+        <extracomment>%1 is a time (&quot;1:05.3&quot;), on the progress line.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>power on</source>
+        <extracomment>What a device is at, in the command line&apos;s line for each port: waiting to be switched on, the handshake, sending blocks.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>handshake</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>programming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unavailable</source>
+        <comment>result</comment>
+        <extracomment>A port&apos;s result in the table after a run over several ports: it could not be opened; the user stopped the run.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <comment>result</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>time</source>
+        <comment>column</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Quorvel upgrade OK on all %n devices</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Quorvel upgrade failed on %1 of %n devices: %2</source>
+        <extracomment>%1 of all %n devices failed; %2: the ports they are on, a list.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>built-in serial port, %1</source>
+        <extracomment>%1 is the port&apos;s node: &quot;ttyS0&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB serial adapter %1:%2</source>
+        <extracomment>An adapter that names no product: its vendor and product ids, in hex.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, the system console</source>
+        <extracomment>%1 describes a port: &quot;built-in serial port, ttyS0&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>by the socket it is plugged into, as another adapter has its serial number</source>
+        <extracomment>How a port is known from one plugging to the next, after &quot;known&quot;: &quot;known by its serial number&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>by its serial number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>by the socket it is plugged into</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>by its node</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (pid %2)</source>
+        <extracomment>A program that has the port open: its name, and its process id.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, set by %2</source>
+        <extracomment>Where a COM leads: %1 is a device path, %2 the variable that names it (PELAGOR_COM1); &quot;not there&quot;: nothing is at that path now.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, set by %2, not there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, set in the settings</source>
+        <extracomment>Where a COM leads: %1 is a device path named in the settings.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, set in the settings, not there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not known: %1</source>
+        <extracomment>Where a COM leads cannot be known; %1 says why.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing plugged in</source>
+        <extracomment>Beside a COM: no port is there for it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>set by %1</source>
+        <extracomment>Where a COM comes from: a variable, PELAGOR_COM1.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>set in the settings, %1</source>
+        <extracomment>%1 names the setting: Ports/COM1.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>given to the adapter %1, known %2: %3</source>
+        <extracomment>%1: the adapter (&quot;FT232R USB UART, FTDI&quot;); %2: how it is known (&quot;by its serial number&quot;); %3: what it is known by (&quot;by-id:usb-FTDI_...&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>given to the built-in serial port %1</source>
+        <extracomment>%1 is the port&apos;s node: &quot;ttyS0&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing plugged in; kept for %1</source>
+        <extracomment>The number is kept for a port that is not plugged in; %1 is what it is known by (&quot;by-id:usb-FTDI_...&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing plugged in; kept for %1 (%2)</source>
+        <extracomment>%1: the port (&quot;USB Serial&quot;); %2: what it is known by.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not one of COM1 to COM4</source>
+        <extracomment>After a port&apos;s name, as the user gave it: &quot;COM7 is not one of COM1 to COM4&quot;. COM1 to COM4 are names: keep them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be looked up: %1</source>
+        <extracomment>After a COM&apos;s name: &quot;COM2 cannot be looked up: ...&quot;; %1 says why.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>leads to no port now; the COM numbers that do: %1</source>
+        <extracomment>After a COM&apos;s name: &quot;COM2 leads to no port now; ...&quot;; %1 lists the COMs that lead somewhere.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>leads to no port now (it is kept for %1, which is not plugged in); the COM numbers that do: %2</source>
+        <extracomment>After a COM&apos;s name; %1: the port the number is kept for; %2: the COMs that lead somewhere.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>leads to no port now; no COM number does: plug in a serial adapter, or name a port with %1 or the setting %2</source>
+        <extracomment>After a COM&apos;s name; %1: a variable (PELAGOR_COM2); %2: a setting (Ports/COM2): names, keep them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>leads to no port now (it is kept for %1, which is not plugged in); no COM number does: plug in a serial adapter, or name a port with %2 or the setting %3</source>
+        <extracomment>After a COM&apos;s name; %1: the port the number is kept for; %2: a variable; %3: a setting.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, not plugged in</source>
+        <extracomment>Beside a COM: the port its number is kept for (%1, &quot;USB Serial&quot;), not plugged in; or reached now through another COM, %2.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, which %2 leads to now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kept for %1 (%2), which %3 leads to now</source>
+        <extracomment>%1: the port; %2: what it is known by; %3: the other COM.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>leads to no port now: the port it is kept for, %1, is reached as %2 now</source>
+        <extracomment>After a COM&apos;s name; %1: the port; %2: the COM that leads to it now.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, interface %2</source>
+        <extracomment>One port of an adapter with several: &quot;Dual RS232-HS, FTDI, interface 1&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for a COM number (unplug a port, then Forget Unplugged): %1</source>
+        <extracomment>In the Setup dialog; Forget Unplugged is its button&apos;s name: write it as that button is translated. %1 lists the waiting ports.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is free again; it was kept for %2</source>
+        <extracomment>What forgetting a COM number came to; %1 is the COM, %2 the port it was kept for.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is kept for no port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 stays: its port (%2) is plugged in; unplug it to forget its number</source>
+        <extracomment>%1: the COM; %2: its port, which is plugged in.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no COM number is kept for a port that is not plugged in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>leads to no port now, not to what Setup, ComPort showed for it when you chose it (%1); nothing was sent: choose the port again</source>
+        <extracomment>After the COM&apos;s label; Setup, ComPort names the menus: write them as translated. %1 is what the dialog showed beside that COM.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is another port now than Setup, ComPort showed for it when you chose it (%1); nothing was sent: choose the port again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the COM numbers cannot be kept (%1); they hold for this run only</source>
+        <extracomment>%1 says what went wrong with the file that keeps them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the serial number %1 is shared by more than one adapter (%2): each is known by the USB socket it is plugged into, and keeps its COM number only in that socket</source>
+        <extracomment>%1: a USB serial number; %2: the adapters.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another program has held it for over two seconds</source>
+        <extracomment>Why the COM numbers could not be had: their file, &quot;it&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the settings cannot be read (%1: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial ports:</source>
+        <extracomment>The headings of pelagor-cli --list-ports.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COM ports:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB id</source>
+        <extracomment>Field names in pelagor-cli --list-ports (&quot;by-id&quot; and &quot;by-path&quot; are udev&apos;s folder names and stay as they are).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>manufacturer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>product</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>serial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none: it is the system console</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none yet: udev has not finished setting it up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 by number, but %2 leads elsewhere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none: COM1 to COM4 are held; forget one whose port is not plugged in (pelagor-cli --forget COMn or --forget unplugged)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, numbered %2, for this run only</source>
+        <extracomment>The COM of a port in --list-ports; %1: the COM; %2: how the port is known (&quot;by its serial number&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, numbered %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2, for this run only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 -&gt; %2 (%3), for this run only, missing</source>
+        <extracomment>Where a COM leads, in --list-ports: %1 the COM, %2 a path, %3 why (&quot;given to the adapter ...&quot;); %4 the node the path is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 -&gt; %2 (%3), missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 -&gt; %2 (%3), for this run only, which is %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 -&gt; %2 (%3), which is %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 -&gt; %2 (%3), for this run only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB serial adapters without a serial port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB serial adapter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2) at USB %3</source>
+        <extracomment>An adapter without a port: %1 its chip (&quot;CH340&quot;); %2 its ids and what it says of itself; %3 where it is on the USB (&quot;1-1&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a program has taken it over (through usbfs)</source>
+        <extracomment>Why an adapter has no serial port; usbfs is a name, keep it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no driver is bound to it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its driver, %1, made no serial port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; the udev rules file %1 names its ids and may hand it to another program (%2): if you do not need that program, remove the package that owns that file, then plug the adapter in again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: this system may have no driver for it, or the driver&apos;s module is not loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 sets %2</source>
+        <extracomment>%1 is a udev rules file; %2 the keys it sets.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 sets nothing for it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 only sets who may use it (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; udev rules files name its ids, none known to hand it to another program: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has no serial port: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no port given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>already open in this program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsupported line settings &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No such device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device or resource busy (in use by another program)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1.5 stop bits are not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>low latency not offered (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>low latency already on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>low latency refused (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>low latency on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is named twice; give each port once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2 are the same device (%3); give each port once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ModemManager probes new serial ports for modems: sudo systemctl stop ModemManager (sudo systemctl disable ModemManager keeps it off)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>brltty takes USB serial adapters for braille displays: sudo apt-get remove brltty (if no braille display is used here)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrading a Quorvel&apos;s firmware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no system bus (%1): the machine may sleep during the upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the system bus passes no file descriptors: the machine may sleep during the upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>logind does not hold off sleep (%1): the machine may sleep during the upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>logind gave no lock: the machine may sleep during the upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>logind holds off sleep until the upgrade ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorvel Upgrade Wizard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorvel Upgrade Wizard V1.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open the file &quot;%1&quot;: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page could not be printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no default printer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no temporary folder for the PDF (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the PDF could not be made in full in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only one file can be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+Try --help.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow these steps to upgrade your Quorvel’s firmware.  You can only upgrade one Quorvel at a time.</source>
+        <extracomment>The instructions page, line by line: the heading, drawn in blue. Quorvel is the device&apos;s name; Quorvel Remote Software is a program&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1.   Go to %1 and choose Quorvel-Firmware Upgrades.</source>
+        <extracomment>A step of the page: keep the number, its full stop and the three spaces after it. %1 is the address of the maker&apos;s download page; &quot;Quorvel-Firmware Upgrades&quot; is the name of a page there.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>      Follow the instructions and download the latest Quorvel firmware. Note where you save the file.</source>
+        <extracomment>A step&apos;s second line: keep the six spaces in front.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2.   Save your Quorvel programs to your PC.</source>
+        <extracomment>A step: keep the number, its full stop and the three spaces.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>      You can do this using the Upload function in Quorvel Remote Software.</source>
+        <extracomment>A step&apos;s second line: keep the six spaces in front. Upload is a function of Quorvel Remote Software, as that program names it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3.   Power off and disconnect all audio cables from the Quorvel.</source>
+        <extracomment>A step: keep the number, its full stop and the three spaces.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4.   Connect an RS232 serial cable from the Quorvel to your computer’s serial port.</source>
+        <extracomment>A step: keep the number, its full stop and the three spaces.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5.   Choose &lt;Setup-ComPort&gt; from the menus above, and select your com port.</source>
+        <extracomment>A step: keep the number, its full stop and the three spaces. &lt;Setup-ComPort&gt; names the menu Setup and its item ComPort: write them as the menus are translated, between &lt; and &gt;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6.   Choose &lt;File-Upgrade&gt; from the menus above, and power on the Quorvel when prompted.</source>
+        <extracomment>A step: keep the number, its full stop and the three spaces. &lt;File-Upgrade&gt; names the menu File and its item Upgrade, as translated.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7.   The transfer progress window will open showing the progress of the upgrade.</source>
+        <extracomment>A step: keep the number, its full stop and the three spaces.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8.   When transfer is over click OK to complete the process.</source>
+        <extracomment>A step: keep the number, its full stop and the three spaces. OK is the result box&apos;s button, as Qt names it in the language.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9.   Cycle the power off then on and check for normal operation of the Quorvel.</source>
+        <extracomment>A step: keep the number, its full stop and the three spaces.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>      You are ready to go!</source>
+        <extracomment>The page&apos;s last line: keep the six spaces in front.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>no start byte from the device after %n prompts of %1 s each</source>
+        <extracomment>%n prompts to switch the device on, each of %1 seconds (&quot;s&quot;).</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the file changed while it was read (it was %1 bytes long, but %2 could be read); try again once it has been written in full</source>
+        <extracomment>%1 bytes long, but only %2 of them could be read.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>it gives more than the %1 bytes an image can hold</source>
+        <extracomment>About an upgrade file read from a pipe: it gave more bytes than %1.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Upgrade file %1: %2 bytes, handshake byte %3</source>
+        <extracomment>%1: the file&apos;s name; %2: its size; %3: the handshake byte, in hex.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Elapsed %1 s, %2 ticks</source>
+        <extracomment>%1 seconds (&quot;s&quot;), %2 ticks of the 10 ms timer.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QTranslator>
 
+#include <clocale>
+#include <locale.h>
 #include <memory>
 
 namespace {
@@ -15,6 +17,22 @@ const QString kProgramPrefix = QStringLiteral("pelagor_");
 const QString kQtPrefix = QStringLiteral("qtbase_");
 
 thread_local int t_untranslated = 0;
+// The thread's locale before the outermost Untranslated took it over.
+thread_local locale_t t_before = nullptr;
+
+// The process's locale with the system's messages (strerror()'s texts,
+// which Qt's error strings are) in English: what an Untranslated thread uses.
+locale_t EnglishMessages()
+{
+    static const locale_t english = [] {
+        const locale_t base = duplocale(LC_GLOBAL_LOCALE);
+        const locale_t made = base ? newlocale(LC_MESSAGES_MASK, "C", base) : nullptr;
+        if (!made && base)
+            freelocale(base);
+        return made;
+    }();
+    return english;
+}
 
 // What Install() put in place, so that the next call takes it away.
 struct Installed {
@@ -40,6 +58,15 @@ const QTranslator *English()
         return translator;
     }();
     return english.get();
+}
+
+// What QCoreApplication::translate() does with a count: %n is the number,
+// %Ln the number written as the locale writes it.
+QString FillCount(QString text, int n)
+{
+    text.replace(QLatin1String("%Ln"), QLocale().toString(n));
+    text.replace(QLatin1String("%n"), QString::number(n));
+    return text;
 }
 
 void Uninstall()
@@ -126,6 +153,8 @@ QStringList Folders()
 QString Install(Audience audience)
 {
     Uninstall();
+    // The system's own messages (an error's text) follow: C for machines.
+    std::setlocale(LC_MESSAGES, audience == Audience::Machines ? "C" : "");
     const QStringList wanted =
         audience == Audience::Machines ? QStringList {QStringLiteral("en")} : WantedLanguages();
     for (const QString &language : wanted) {
@@ -172,24 +201,33 @@ bool RightToLeft()
 
 Untranslated::Untranslated()
 {
-    ++t_untranslated;
+    if (t_untranslated++ == 0) {
+        if (const locale_t english = EnglishMessages())
+            t_before = uselocale(english);
+    }
 }
 
 Untranslated::~Untranslated()
 {
-    --t_untranslated;
+    if (--t_untranslated == 0 && t_before) {
+        uselocale(t_before);
+        t_before = nullptr;
+    }
 }
 
 QString Text(const char *context, const char *source, const char *comment, int n)
 {
-    if (t_untranslated == 0)
-        return QCoreApplication::translate(context, source, comment, n);
-    QString text = English()->translate(context, source, comment, n);
-    if (text.isNull())
-        text = QString::fromUtf8(source);
-    if (n >= 0)
-        text.replace(QLatin1String("%n"), QString::number(n));
-    return text;
+    if (t_untranslated == 0) {
+        const QString text = QCoreApplication::translate(context, source, comment, n);
+        // A plural text that no installed translation has is English, in
+        // English's forms ("7 blocks"), never the bare source.
+        if (n < 0 || text != FillCount(QString::fromUtf8(source), n))
+            return text;
+    }
+    if (n < 0)
+        return QString::fromUtf8(source);
+    const QString english = English()->translate(context, source, comment, n);
+    return FillCount(english.isNull() ? QString::fromUtf8(source) : english, n);
 }
 
 int PluralCount(quint64 n)

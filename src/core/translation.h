@@ -36,7 +36,8 @@ enum class Audience {
 };
 
 // Installs the translation for the audience, with Qt's own for the same
-// language, in place of whatever an earlier call installed. Returns the
+// language, in place of whatever an earlier call installed; the system's own
+// messages follow (C for machines). Returns the
 // language it installed ("de"; "en" for English, also where no translation
 // of the wanted languages exists).
 QString Install(Audience audience = Audience::People);
@@ -51,8 +52,9 @@ bool InstallFile(const QString &qm, const QString &qtQm = QString());
 bool RightToLeft();
 
 // While one exists, every text worded through Text() on this thread is
-// English, whatever is installed: for machine output made in a process that
-// shows people their own language. Scopes nest.
+// English, whatever is installed, and so are the system's messages (the
+// texts of errors): for machine output made in a process that shows people
+// their own language. Scopes nest.
 class Untranslated
 {
 public:
@@ -63,7 +65,8 @@ public:
 };
 
 // source in the installed language (English under Untranslated), with %n
-// filled in by n when n is not negative.
+// filled in by n when n is not negative. A plural text that the installed
+// translation lacks comes in English's own forms, from pelagor_en.qm.
 QString Text(const char *context, const char *source, const char *comment = nullptr, int n = -1);
 
 // A count for the plural rules of Text(): n itself where it fits in an int,

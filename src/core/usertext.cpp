@@ -6,6 +6,7 @@
 #include "core/serial/portnames.h"
 #include "core/serial/usbbridges.h"
 #include "core/terminaltext.h"
+#include "core/translation.h"
 
 #include <algorithm>
 #include <grp.h>
@@ -28,56 +29,84 @@ int WaitSeconds(int units)
 
 namespace UserText {
 
+namespace {
+
+// Every sentence below is translate("UserText", ...), which lupdate finds:
+// in the installed language, or English under Translation::Untranslated.
+QString translate(const char *context, const char *source, const char *comment = nullptr, int n = -1)
+{
+    return Translation::Text(context, source, comment, n);
+}
+
+} // namespace
+
 QString PowerOn()
 {
-    return QStringLiteral("Please turn device power ON.....");
+    //: The transfer window's status line while it waits for the device
+    //: to be switched on.
+    return translate("UserText", "Please turn device power ON.....");
 }
 
 QString Programming(int percent)
 {
-    return QStringLiteral("Programming %1%").arg(percent);
+    //: The status line while blocks go out; %1 is how far it has come, 0
+    //: to 99, and "%" the percent sign.
+    return translate("UserText", "Programming %1%").arg(percent);
 }
 
 QString Complete()
 {
-    return QStringLiteral("Upgrade Complete");
+    //: The status line once the device has taken the last block.
+    return translate("UserText", "Upgrade Complete");
 }
 
 QString Result(bool ok)
 {
-    return ok ? QStringLiteral("Quorvel upgrade OK") : QStringLiteral("Quorvel upgrade failed");
+    //: How an upgrade ended: the result box's text and the command line's
+    //: last line. Quorvel is the device's name.
+    return ok ? translate("UserText", "Quorvel upgrade OK") : translate("UserText", "Quorvel upgrade failed");
 }
 
 QString ResultWord(bool ok)
 {
-    return ok ? QStringLiteral("OK") : QStringLiteral("failed");
+    //: An upgrade's result in a table's cell.
+    return ok ? translate("UserText", "OK", "result") : translate("UserText", "failed", "result");
 }
 
 QString Cause(const TransferOutcome &outcome)
 {
     switch (outcome.cause) {
     case TransferCause::Ok:
-        return QStringLiteral("all %1 blocks acknowledged").arg(BLOCK_COUNT);
-    case TransferCause::NoStartByte:
-        return QStringLiteral("no start byte from the device after %1 prompts of %2 s each")
-            .arg(RETRY_COUNT + 1)
+        //: Why a transfer ended: it worked.
+        return translate("UserText", "all %n blocks acknowledged", nullptr, BLOCK_COUNT);
+    case TransferCause::NoStartByte: {
+        // lupdate takes a plural text's count only as a name or a number.
+        const int prompts = RETRY_COUNT + 1;
+        //: %n prompts to switch the device on, each of %1 seconds ("s").
+        return translate("UserText", "no start byte from the device after %n prompts of %1 s each", nullptr, prompts)
             .arg(WaitSeconds(START_WAIT_UNITS));
+    }
     case TransferCause::NoHandshakeAck:
-        return QStringLiteral("no acknowledgement of the handshake within %1 s").arg(WaitSeconds(ACK_WAIT_UNITS));
+        //: %1 is a number of seconds ("s").
+        return translate("UserText", "no acknowledgement of the handshake within %1 s")
+            .arg(WaitSeconds(ACK_WAIT_UNITS));
     case TransferCause::NoBlockAck:
         // Blocks are counted from 1 for people, as on the progress line.
-        return QStringLiteral("no acknowledgement for block %1 of %2 within %3 s")
+        //: Block %1 of all %n blocks went unanswered for %2 seconds ("s").
+        return translate("UserText", "no acknowledgement for block %1 of %n within %2 s", nullptr, BLOCK_COUNT)
             .arg(outcome.block + 1)
-            .arg(BLOCK_COUNT)
             .arg(WaitSeconds(ACK_WAIT_UNITS));
     case TransferCause::PortGone:
-        return QStringLiteral("the port has gone (cable pulled or device hung up) after %1 of %2 blocks")
-            .arg(outcome.block)
-            .arg(BLOCK_COUNT);
+        //: %1 of all %n blocks had been acknowledged.
+        return translate("UserText", "the port has gone (cable pulled or device hung up) after %1 of %n blocks",
+                         nullptr, BLOCK_COUNT)
+            .arg(outcome.block);
     case TransferCause::Interrupted:
-        return QStringLiteral("stopped by the user after %1 of %2 blocks").arg(outcome.block).arg(BLOCK_COUNT);
+        //: %1 of all %n blocks had been acknowledged.
+        return translate("UserText", "stopped by the user after %1 of %n blocks", nullptr, BLOCK_COUNT)
+            .arg(outcome.block);
     case TransferCause::PortUnavailable:
-        return QStringLiteral("the port could not be opened; nothing was sent");
+        return translate("UserText", "the port could not be opened; nothing was sent");
     }
     return {};
 }
@@ -105,7 +134,8 @@ QString CauseKey(TransferCause cause)
 
 QString CauseLine(const TransferOutcome &outcome)
 {
-    return QStringLiteral("Cause: %1").arg(Cause(outcome));
+    //: %1 is why the transfer ended ("no start byte from the device ...").
+    return translate("UserText", "Cause: %1").arg(Cause(outcome));
 }
 
 QString PortResult(const QString &port, const TransferOutcome &outcome)
@@ -117,17 +147,21 @@ QString PortResult(const QString &port, const TransferOutcome &outcome)
 
 QString PortGone(const QString &label)
 {
-    return QStringLiteral("The port has gone: %1").arg(label);
+    //: %1 names the port: "COM2 (/dev/ttyUSB0: FT232R USB UART, FTDI, ttyUSB0)" or a path.
+    return translate("UserText", "The port has gone: %1").arg(label);
 }
 
 QString Warning(const QString &text)
 {
-    return QStringLiteral("Warning: %1").arg(text);
+    //: In front of something the user should know that does not stop the
+    //: upgrade; %1 is that text.
+    return translate("UserText", "Warning: %1").arg(text);
 }
 
 QString NoFile()
 {
-    return QStringLiteral("Cannot find upgrade file");
+    //: The headline of the box when the chosen upgrade file cannot be read.
+    return translate("UserText", "Cannot find upgrade file");
 }
 
 QString FileFailure(const QString &file, const QString &reason)
@@ -137,7 +171,9 @@ QString FileFailure(const QString &file, const QString &reason)
 
 QString PortUnavailable()
 {
-    return QStringLiteral("Selected COM port unavailable");
+    //: The headline when the port cannot be opened ("COM port" as in
+    //: Setup, ComPort).
+    return translate("UserText", "Selected COM port unavailable");
 }
 
 QString PortFailure(const PortStatus &status, const QString &label, const NodeAccess &access)
@@ -146,25 +182,26 @@ QString PortFailure(const PortStatus &status, const QString &label, const NodeAc
     case PortFailure::PermissionDenied:
         return PermissionDenied(label, access, StandingIn(access.group));
     case PortFailure::Missing:
-        return QStringLiteral("%1: no such device (%2)").arg(label, status.reason);
+        return translate("UserText", "%1: no such device (%2)").arg(label, status.reason);
     case PortFailure::Busy: {
         QStringList lines;
         if (!status.holders.isEmpty())
-            lines << QStringLiteral("%1: in use by %2; let it finish or end it, then try again")
+            lines << translate("UserText", "%1: in use by %2; let it finish or end it, then try again")
                          .arg(label, PortHolders::Describe(status.holders));
         else if (!status.lockFile.isEmpty())
-            lines << QStringLiteral("%1: in use: the lock file %2 holds it; remove that file if no program uses the "
-                                    "port, then try again")
+            lines << translate("UserText",
+                               "%1: in use: the lock file %2 holds it; remove that file if no program uses the "
+                               "port, then try again")
                          .arg(label, TerminalText::Safe(status.lockFile));
         else
-            lines << QStringLiteral("%1: in use (%2)").arg(label, status.reason);
+            lines << translate("UserText", "%1: in use (%2)").arg(label, status.reason);
         lines << PortHolders::Advice(status.holders);
         return lines.join(QLatin1Char('\n'));
     }
     case PortFailure::NoPort:
         return QStringLiteral("%1 %2").arg(label, status.reason);
     case PortFailure::BadSettings:
-        return QStringLiteral("%1: the line settings could not be applied (%2)").arg(label, status.reason);
+        return translate("UserText", "%1: the line settings could not be applied (%2)").arg(label, status.reason);
     case PortFailure::Other:
     case PortFailure::None:
         break;
@@ -180,20 +217,20 @@ QString PermissionDenied(const QString &label, const NodeAccess &access, GroupSt
         if (groupMay && group != QLatin1String("root")) {
             switch (standing) {
             case GroupStanding::NotMember:
-                return QStringLiteral("%1: permission denied; the device belongs to the group %2: join it "
-                                      "(sudo adduser $USER %2), then log in again")
+                return translate("UserText", "%1: permission denied; the device belongs to the group %2: join it "
+                                             "(sudo adduser $USER %2), then log in again")
                     .arg(label, group);
             case GroupStanding::JoinedSinceLogin:
                 // Joining again would change nothing: a login keeps the groups
                 // it started with.
-                return QStringLiteral("%1: permission denied; you joined the group %2, which the device belongs "
-                                      "to, after this login started: log out and in again (or start a new login "
-                                      "shell: su - $USER), then try again")
+                return translate("UserText", "%1: permission denied; you joined the group %2, which the device belongs "
+                                             "to, after this login started: log out and in again (or start a new login "
+                                             "shell: su - $USER), then try again")
                     .arg(label, group);
             case GroupStanding::Member:
                 // The group is not what is missing (an access list, a
                 // security module): nothing to say beyond the failure.
-                return QStringLiteral("%1: permission denied; you need read and write access to the device")
+                return translate("UserText", "%1: permission denied; you need read and write access to the device")
                     .arg(label);
             }
         }
@@ -203,15 +240,15 @@ QString PermissionDenied(const QString &label, const NodeAccess &access, GroupSt
         const QString mode = QString::number(access.mode & 07777, 8).rightJustified(4, QLatin1Char('0'));
         QString who = QStringLiteral("root");
         if (ownerMay && groupMay)
-            who = QStringLiteral("its owner, %1, and the group %2").arg(access.owner, group);
+            who = translate("UserText", "its owner, %1, and the group %2").arg(access.owner, group);
         else if (ownerMay)
-            who = QStringLiteral("its owner, %1,").arg(access.owner);
+            who = translate("UserText", "its owner, %1,").arg(access.owner);
         else if (groupMay)
-            who = QStringLiteral("the group %1").arg(group);
-        return QStringLiteral("%1: permission denied; only %2 may read and write the device (mode %3)")
+            who = translate("UserText", "the group %1").arg(group);
+        return translate("UserText", "%1: permission denied; only %2 may read and write the device (mode %3)")
             .arg(label, who, mode);
     }
-    return QStringLiteral("%1: permission denied; you need read and write access to the device").arg(label);
+    return translate("UserText", "%1: permission denied; you need read and write access to the device").arg(label);
 }
 
 GroupStanding StandingIn(const QString &group)
@@ -275,7 +312,7 @@ NodeAccess DeviceAccess(const QString &device)
 
 QStringList SharedPort(const QString &label, const QList<PortHolder> &holders)
 {
-    QStringList lines {QStringLiteral("%1 is also open in %2, which may take the device's replies")
+    QStringList lines {translate("UserText", "%1 is also open in %2, which may take the device's replies")
                            .arg(label, PortHolders::Describe(holders))};
     lines << PortHolders::Advice(holders);
     return lines;
@@ -283,23 +320,23 @@ QStringList SharedPort(const QString &label, const QList<PortHolder> &holders)
 
 QString OwnTerminal(const QString &program)
 {
-    return QStringLiteral("this is the terminal %1 runs in, not a serial port").arg(program);
+    return translate("UserText", "this is the terminal %1 runs in, not a serial port").arg(program);
 }
 
 QString ConsolePort(const QString &label)
 {
-    return QStringLiteral("%1 is the system console: kernel messages or a login prompt on it may disturb the "
-                          "upgrade").arg(label);
+    return translate("UserText", "%1 is the system console: kernel messages or a login prompt on it may disturb the "
+                                 "upgrade").arg(label);
 }
 
 QString ConsoleNotNumbered(const QString &device)
 {
-    return QStringLiteral("%1 is the system console and is given no COM number").arg(device);
+    return translate("UserText", "%1 is the system console and is given no COM number").arg(device);
 }
 
 QString HistoryUnwritable(const QString &path, const QString &error)
 {
-    return QStringLiteral("the upgrade history cannot be written (%1: %2)").arg(path, error);
+    return translate("UserText", "the upgrade history cannot be written (%1: %2)").arg(path, error);
 }
 
 QString FromProgram(const QString &program, const QString &text)
@@ -309,69 +346,79 @@ QString FromProgram(const QString &program, const QString &text)
 
 QString IsDirectory()
 {
-    return QStringLiteral("is a directory");
+    return translate("UserText", "is a directory");
 }
 
 QString NotRegularFile()
 {
-    return QStringLiteral("not a regular file");
+    return translate("UserText", "not a regular file");
 }
 
 QString NoSuchFile()
 {
-    return QStringLiteral("No such file or directory");
+    return translate("UserText", "No such file or directory");
 }
 
 QString CannotCreateFolder(const QString &folder)
 {
-    return QStringLiteral("cannot create the folder %1").arg(folder);
+    return translate("UserText", "cannot create the folder %1").arg(folder);
 }
 
 QString FileCutShort()
 {
-    return QStringLiteral("the file was cut short while it was read");
+    return translate("UserText", "the file was cut short while it was read");
 }
 
 QString FileChanged()
 {
-    return QStringLiteral("the file changed while it was read (it was written to meanwhile); try again once it "
-                          "has been written in full");
+    return translate("UserText", "the file changed while it was read (it was written to meanwhile); try again once it "
+                                 "has been written in full");
 }
 
 QString FileChangedSize(quint64 size, quint64 read)
 {
-    return QStringLiteral("the file changed while it was read (it was %1 bytes long, but %2 could be read); try "
-                          "again once it has been written in full")
+    const int count = Translation::PluralCount(size);
+    //: %1 bytes long, but only %2 of them could be read.
+    return translate("UserText",
+                     "the file changed while it was read (it was %1 bytes long, but %2 could be read); try again "
+                     "once it has been written in full",
+                     nullptr, count)
         .arg(size)
         .arg(read);
 }
 
 QString FileTooLong(quint64 capacity)
 {
-    return QStringLiteral("it gives more than the %1 bytes an image can hold").arg(capacity);
+    const int count = Translation::PluralCount(capacity);
+    //: About an upgrade file read from a pipe: it gave more bytes than %1.
+    return translate("UserText", "it gives more than the %1 bytes an image can hold", nullptr, count).arg(capacity);
 }
 
 QString FileWrongSize(quint64 size, quint64 fullSize, bool shortOfHandshake)
 {
+    const int count = Translation::PluralCount(size);
     if (shortOfHandshake) {
-        return (size == 1 ? QStringLiteral("the upgrade file is %1 byte, not %2: it has no handshake characters "
-                                           "and the handshake byte is 00")
-                          : QStringLiteral("the upgrade file is %1 bytes, not %2: it has no handshake characters "
-                                           "and the handshake byte is 00"))
+        //: %1 bytes long instead of %2 (the full size); the handshake
+        //: characters are the file's last two, and 00 is a byte in hex.
+        return translate("UserText",
+                         "the upgrade file is %1 byte(s), not %2: it has no handshake characters and the handshake "
+                         "byte is 00",
+                         nullptr, count)
             .arg(size)
             .arg(fullSize);
     }
-    return (size == 1 ? QStringLiteral("the upgrade file is %1 byte, not %2")
-                      : QStringLiteral("the upgrade file is %1 bytes, not %2"))
-        .arg(size)
-        .arg(fullSize);
+    //: %1 bytes long instead of %2 (the full size).
+    return translate("UserText", "the upgrade file is %1 byte(s), not %2", nullptr, count).arg(size).arg(fullSize);
 }
 
 QString HandshakeNotHex(quint64 hiOffset, quint64 loOffset, const QString &hi, const QString &lo,
                         const QString &byte)
 {
-    return QStringLiteral("the handshake characters (bytes %1 and %2 of the file: %3 %4 in hex) are not both hex "
-                          "digits; the handshake byte is %5")
+    //: %1 and %2: where the two characters stand in the file; %3 %4: the
+    //: bytes found there, in hex; %5: the handshake byte that follows, in hex.
+    return translate("UserText",
+                     "the handshake characters (bytes %1 and %2 of the file: %3 %4 in hex) are not both hex digits; "
+                     "the handshake byte is %5")
         .arg(hiOffset)
         .arg(loOffset)
         .arg(hi, lo, byte);
@@ -384,87 +431,110 @@ QString HandshakeCharacters(const QString &characters)
 
 QString HandshakeBytes(const QString &hex)
 {
-    return QStringLiteral("bytes %1").arg(hex);
+    //: Two bytes, in hex: "bytes 00 1F".
+    return translate("UserText", "bytes %1").arg(hex);
 }
 
 QString FileLine(const QString &file, quint64 size, const QString &byte)
 {
-    return QStringLiteral("Upgrade file %1: %2 bytes, handshake byte %3").arg(file).arg(size).arg(byte);
+    const int count = Translation::PluralCount(size);
+    //: %1: the file's name; %2: its size; %3: the handshake byte, in hex.
+    return translate("UserText", "Upgrade file %1: %2 bytes, handshake byte %3", nullptr, count)
+        .arg(file)
+        .arg(size)
+        .arg(byte);
 }
 
 QString FileLineForPorts(const QString &file, quint64 size, const QString &byte, int ports)
 {
-    return QStringLiteral("Upgrade file %1: %2 bytes, handshake byte %3; %4 ports")
+    //: %1: the file's name; %2: its size in bytes; %3: the handshake byte,
+    //: in hex; %n: how many ports it is sent to at once.
+    return translate("UserText", "Upgrade file %1: %2 bytes, handshake byte %3; %n ports", nullptr, ports)
         .arg(file)
         .arg(size)
-        .arg(byte)
-        .arg(ports);
+        .arg(byte);
 }
 
 QList<QStringList> InspectRows(const QString &file, const QString &size, const QString &characters,
                                const QString &byte, const QString &sha256, const QString &sent)
 {
+    //: The rows of pelagor-cli --inspect: a label, then its value.
     return {
-        {QStringLiteral("file"), file},
-        {QStringLiteral("size"), QStringLiteral("%1 bytes").arg(size)},
-        {QStringLiteral("handshake"), characters.isEmpty()
-                                          ? QStringLiteral("none in the file, byte %1").arg(byte)
-                                          : QStringLiteral("%1, byte %2").arg(characters, byte)},
-        {QStringLiteral("sha256"), QStringLiteral("%1 (the %2 bytes sent)").arg(sha256, sent)},
+        {translate("UserText", "file", "inspect"), file},
+        //: %1 is a number of bytes.
+        {translate("UserText", "size", "inspect"), translate("UserText", "%1 bytes").arg(size)},
+        //: %1: the handshake characters ("3A"); the byte in hex.
+        {translate("UserText", "handshake", "inspect"),
+         characters.isEmpty() ? translate("UserText", "none in the file, byte %1").arg(byte)
+                              : translate("UserText", "%1, byte %2").arg(characters, byte)},
+        //: %1: the SHA-256 in hex; %2: how many bytes it is the sum of.
+        {QStringLiteral("sha256"), translate("UserText", "%1 (the %2 bytes sent)").arg(sha256, sent)},
     };
 }
 
 QString UpgradeAnyway()
 {
-    return QStringLiteral("Upgrade with this file anyway?");
+    return translate("UserText", "Upgrade with this file anyway?");
 }
 
 QString HistoryPartlyWritten()
 {
-    return QStringLiteral("only part of the entry was written");
+    return translate("UserText", "only part of the entry was written");
 }
 
 QString HistoryUnreadable(const QString &path, const QString &error)
 {
-    return QStringLiteral("the upgrade history cannot be read (%1: %2)").arg(path, error);
+    return translate("UserText", "the upgrade history cannot be read (%1: %2)").arg(path, error);
 }
 
 QString NoHistoryYet(const QString &path)
 {
-    return QStringLiteral("No upgrades in the history yet (%1)").arg(path);
+    return translate("UserText", "No upgrades in the history yet (%1)").arg(path);
 }
 
 QStringList HistoryHeading()
 {
-    return {QStringLiteral("time (UTC)"), QStringLiteral("program"), QStringLiteral("port"),
-            QStringLiteral("device"), QStringLiteral("file"), QStringLiteral("sha256"),
-            QStringLiteral("hs"), QStringLiteral("result"), QStringLiteral("cause"),
-            QStringLiteral("blocks"), QStringLiteral("seconds")};
+    //: The columns of pelagor-cli --history: short words, as a table's
+    //: heading; "hs" is the handshake byte.
+    return {translate("UserText", "time (UTC)", "column"), translate("UserText", "program", "column"),
+            translate("UserText", "port", "column"), translate("UserText", "device", "column"),
+            translate("UserText", "file", "column"), QStringLiteral("sha256"), translate("UserText", "hs", "column"),
+            translate("UserText", "result", "column"), translate("UserText", "cause", "column"),
+            translate("UserText", "blocks", "column"), translate("UserText", "seconds", "column")};
 }
 
 QString PortLine(const QString &label)
 {
-    return QStringLiteral("Port %1").arg(label);
+    //: Under the transfer window's bar and on the command line: the port
+    //: written to, "COM2 (/dev/ttyUSB0: FT232R USB UART, FTDI, ttyUSB0)".
+    return translate("UserText", "Port %1").arg(label);
 }
 
 QString Elapsed(double seconds, quint64 ticks)
 {
-    return QStringLiteral("Elapsed %1 s, %2 ticks").arg(seconds, 0, 'f', 2).arg(ticks);
+    const int count = Translation::PluralCount(ticks);
+    //: %1 seconds ("s"), %2 ticks of the 10 ms timer.
+    return translate("UserText", "Elapsed %1 s, %2 ticks", nullptr, count)
+        .arg(seconds, 0, 'f', 2)
+        .arg(ticks);
 }
 
 QString Interrupted()
 {
-    return QStringLiteral("Interrupted");
+    return translate("UserText", "Interrupted");
 }
 
 QString BlockOf(int block, int count)
 {
-    return QStringLiteral("block %1 of %2").arg(block, 3).arg(count);
+    //: The progress line of pelagor-cli: block %1 of %2, %1 padded to three
+    //: characters.
+    return translate("UserText", "block %1 of %2").arg(block, 3).arg(count);
 }
 
 QString TimeLeft(const QString &duration)
 {
-    return QStringLiteral("about %1 left").arg(duration);
+    //: %1 is a time ("1:05.3"), on the progress line.
+    return translate("UserText", "about %1 left").arg(duration);
 }
 
 QString StageWord(TransferState state)
@@ -472,23 +542,27 @@ QString StageWord(TransferState state)
     switch (state) {
     case TransferState::PowerPrompt:
     case TransferState::WaitStart:
-        return QStringLiteral("power on");
+        //: What a device is at, in the command line's line for each port:
+        //: waiting to be switched on, the handshake, sending blocks.
+        return translate("UserText", "power on");
     case TransferState::WaitStartAck:
-        return QStringLiteral("handshake");
+        return translate("UserText", "handshake");
     case TransferState::SendBlock:
     case TransferState::WaitBlockAck:
         break;
     }
-    return QStringLiteral("programming");
+    return translate("UserText", "programming");
 }
 
 QString EndWord(const TransferOutcome &outcome)
 {
     switch (outcome.cause) {
     case TransferCause::PortUnavailable:
-        return QStringLiteral("unavailable");
+        //: A port's result in the table after a run over several ports: it
+        //: could not be opened; the user stopped the run.
+        return translate("UserText", "unavailable", "result");
     case TransferCause::Interrupted:
-        return QStringLiteral("stopped");
+        return translate("UserText", "stopped", "result");
     default:
         return ResultWord(outcome.Ok());
     }
@@ -496,28 +570,32 @@ QString EndWord(const TransferOutcome &outcome)
 
 QStringList RunHeading()
 {
-    return {QStringLiteral("port"), QStringLiteral("device"), QStringLiteral("result"), QStringLiteral("cause"),
-            QStringLiteral("time")};
+    //: The columns of the table after a run over several ports.
+    return {translate("UserText", "port", "column"), translate("UserText", "device", "column"),
+            translate("UserText", "result", "column"), translate("UserText", "cause", "column"),
+            translate("UserText", "time", "column")};
 }
 
 QString RunResult(int total, const QStringList &failedPorts)
 {
     if (failedPorts.isEmpty())
-        return QStringLiteral("Quorvel upgrade OK on all %1 devices").arg(total);
-    return QStringLiteral("Quorvel upgrade failed on %1 of %2 devices: %3")
+        return translate("UserText", "Quorvel upgrade OK on all %n devices", nullptr, total);
+    //: %1 of all %n devices failed; %2: the ports they are on, a list.
+    return translate("UserText", "Quorvel upgrade failed on %1 of %n devices: %2", nullptr, total)
         .arg(failedPorts.size())
-        .arg(total)
         .arg(failedPorts.join(QStringLiteral(", ")));
 }
 
 QString BuiltInPort(const QString &name)
 {
-    return QStringLiteral("built-in serial port, %1").arg(name);
+    //: %1 is the port's node: "ttyS0".
+    return translate("UserText", "built-in serial port, %1").arg(name);
 }
 
 QString AdapterIds(const QString &vendorId, const QString &productId)
 {
-    return QStringLiteral("USB serial adapter %1:%2").arg(vendorId, productId);
+    //: An adapter that names no product: its vendor and product ids, in hex.
+    return translate("UserText", "USB serial adapter %1:%2").arg(vendorId, productId);
 }
 
 QString AdapterMaker(const QString &product, const QString &manufacturer)
@@ -532,83 +610,102 @@ QString PortWithNode(const QString &label, const QString &name)
 
 QString PortIsConsole(const QString &description)
 {
-    return QStringLiteral("%1, the system console").arg(description);
+    //: %1 describes a port: "built-in serial port, ttyS0".
+    return translate("UserText", "%1, the system console").arg(description);
 }
 
 QString KnownByText(KnownBy by)
 {
     switch (by) {
     case KnownBy::SharedSerialSocket:
-        return QStringLiteral("by the socket it is plugged into, as another adapter has its serial number");
+        //: How a port is known from one plugging to the next, after "known":
+        //: "known by its serial number".
+        return translate("UserText", "by the socket it is plugged into, as another adapter has its serial number");
     case KnownBy::Serial:
-        return QStringLiteral("by its serial number");
+        return translate("UserText", "by its serial number");
     case KnownBy::Socket:
-        return QStringLiteral("by the socket it is plugged into");
+        return translate("UserText", "by the socket it is plugged into");
     case KnownBy::Node:
         break;
     }
-    return QStringLiteral("by its node");
+    return translate("UserText", "by its node");
 }
 
 QString Holder(const QString &program, qint64 pid)
 {
-    return QStringLiteral("%1 (pid %2)").arg(program).arg(pid);
+    //: A program that has the port open: its name, and its process id.
+    return translate("UserText", "%1 (pid %2)").arg(program).arg(pid);
 }
 
 QString UnknownProgram()
 {
-    return QStringLiteral("unknown program");
+    return translate("UserText", "unknown program");
 }
 
 QString ComSetByVariable(const QString &port, const QString &variable, bool there)
 {
-    return (there ? QStringLiteral("%1, set by %2") : QStringLiteral("%1, set by %2, not there")).arg(port, variable);
+    //: Where a COM leads: %1 is a device path, %2 the variable that names
+    //: it (PELAGOR_COM1); "not there": nothing is at that path now.
+    return (there ? translate("UserText", "%1, set by %2") : translate("UserText", "%1, set by %2, not there"))
+        .arg(port, variable);
 }
 
 QString ComSetInSettings(const QString &port, bool there)
 {
-    return (there ? QStringLiteral("%1, set in the settings") : QStringLiteral("%1, set in the settings, not there"))
+    //: Where a COM leads: %1 is a device path named in the settings.
+    return (there ? translate("UserText", "%1, set in the settings")
+                  : translate("UserText", "%1, set in the settings, not there"))
         .arg(port);
 }
 
 QString ComNotKnown(const QString &reason)
 {
-    return QStringLiteral("not known: %1").arg(reason);
+    //: Where a COM leads cannot be known; %1 says why.
+    return translate("UserText", "not known: %1").arg(reason);
 }
 
 QString NothingPluggedIn()
 {
-    return QStringLiteral("nothing plugged in");
+    //: Beside a COM: no port is there for it.
+    return translate("UserText", "nothing plugged in");
 }
 
 QString SourceVariable(const QString &variable)
 {
-    return QStringLiteral("set by %1").arg(variable);
+    //: Where a COM comes from: a variable, PELAGOR_COM1.
+    return translate("UserText", "set by %1").arg(variable);
 }
 
 QString SourceSetting(const QString &setting)
 {
-    return QStringLiteral("set in the settings, %1").arg(setting);
+    //: %1 names the setting: Ports/COM1.
+    return translate("UserText", "set in the settings, %1").arg(setting);
 }
 
 QString SourceAdapter(const QString &label, const QString &knownBy, const QString &identity)
 {
-    return QStringLiteral("given to the adapter %1, known %2: %3").arg(label, knownBy, identity);
+    //: %1: the adapter ("FT232R USB UART, FTDI"); %2: how it is known ("by its
+    //: serial number"); %3: what it is known by ("by-id:usb-FTDI_...").
+    return translate("UserText", "given to the adapter %1, known %2: %3").arg(label, knownBy, identity);
 }
 
 QString SourceBuiltIn(const QString &name)
 {
-    return QStringLiteral("given to the built-in serial port %1").arg(name);
+    //: %1 is the port's node: "ttyS0".
+    return translate("UserText", "given to the built-in serial port %1").arg(name);
 }
 
 QString KeptFor(const QString &identity)
 {
-    return QStringLiteral("nothing plugged in; kept for %1").arg(identity);
+    //: The number is kept for a port that is not plugged in; %1 is what it is
+    //: known by ("by-id:usb-FTDI_...").
+    return translate("UserText", "nothing plugged in; kept for %1").arg(identity);
 }
 
 QString KeptForLabel(const QString &label, const QString &identity)
 {
-    return QStringLiteral("nothing plugged in; kept for %1 (%2)").arg(label, identity);
+    //: %1: the port ("USB Serial"); %2: what it is known by.
+    return translate("UserText", "nothing plugged in; kept for %1 (%2)").arg(label, identity);
 }
 
 QString ComLabelNumbered(const QString &com, const QString &path, const QString &description)
@@ -628,130 +725,163 @@ QString ComWithDescription(const QString &com, const QString &description)
 
 QString NotACom()
 {
-    return QStringLiteral("is not one of COM1 to COM4");
+    //: After a port's name, as the user gave it: "COM7 is not one of COM1
+    //: to COM4". COM1 to COM4 are names: keep them.
+    return translate("UserText", "is not one of COM1 to COM4");
 }
 
 QString ComCannotBeLookedUp(const QString &reason)
 {
-    return QStringLiteral("cannot be looked up: %1").arg(reason);
+    //: After a COM's name: "COM2 cannot be looked up: ..."; %1 says why.
+    return translate("UserText", "cannot be looked up: %1").arg(reason);
 }
 
 QString ComLeadsNowhere(const QString &keptFor, const QStringList &others)
 {
     const QString list = others.join(QStringLiteral(", "));
     if (keptFor.isEmpty())
-        return QStringLiteral("leads to no port now; the COM numbers that do: %1").arg(list);
-    return QStringLiteral("leads to no port now (it is kept for %1, which is not plugged in); the COM numbers that "
-                          "do: %2")
+        //: After a COM's name: "COM2 leads to no port now; ..."; %1 lists the
+        //: COMs that lead somewhere.
+        return translate("UserText", "leads to no port now; the COM numbers that do: %1").arg(list);
+    //: After a COM's name; %1: the port the number is kept for; %2: the
+    //: COMs that lead somewhere.
+    return translate("UserText",
+                     "leads to no port now (it is kept for %1, which is not plugged in); the COM numbers that "
+                     "do: %2")
         .arg(keptFor, list);
 }
 
 QString ComLeadsNowhereAtAll(const QString &keptFor, const QString &variable, const QString &setting)
 {
     if (keptFor.isEmpty())
-        return QStringLiteral("leads to no port now; no COM number does: plug in a serial adapter, or name a port "
-                              "with %1 or the setting %2")
+        //: After a COM's name; %1: a variable (PELAGOR_COM2); %2: a setting
+        //: (Ports/COM2): names, keep them.
+        return translate("UserText",
+                         "leads to no port now; no COM number does: plug in a serial adapter, or name a port "
+                         "with %1 or the setting %2")
             .arg(variable, setting);
-    return QStringLiteral("leads to no port now (it is kept for %1, which is not plugged in); no COM number does: "
-                          "plug in a serial adapter, or name a port with %2 or the setting %3")
+    //: After a COM's name; %1: the port the number is kept for; %2: a
+    //: variable; %3: a setting.
+    return translate("UserText",
+                     "leads to no port now (it is kept for %1, which is not plugged in); no COM number does: "
+                     "plug in a serial adapter, or name a port with %2 or the setting %3")
         .arg(keptFor, variable, setting);
 }
 
 QString KeptPort(const QString &label, const QString &reachedAs)
 {
     if (reachedAs.isEmpty())
-        return QStringLiteral("%1, not plugged in").arg(label);
-    return QStringLiteral("%1, which %2 leads to now").arg(label, reachedAs);
+        //: Beside a COM: the port its number is kept for (%1, "USB Serial"), not
+        //: plugged in; or reached now through another COM, %2.
+        return translate("UserText", "%1, not plugged in").arg(label);
+    return translate("UserText", "%1, which %2 leads to now").arg(label, reachedAs);
 }
 
 QString KeptForReachedAs(const QString &label, const QString &identity, const QString &reachedAs)
 {
-    return QStringLiteral("kept for %1 (%2), which %3 leads to now").arg(label, identity, reachedAs);
+    //: %1: the port; %2: what it is known by; %3: the other COM.
+    return translate("UserText", "kept for %1 (%2), which %3 leads to now").arg(label, identity, reachedAs);
 }
 
 QString ComReachedElsewhere(const QString &label, const QString &reachedAs)
 {
-    return QStringLiteral("leads to no port now: the port it is kept for, %1, is reached as %2 now")
+    //: After a COM's name; %1: the port; %2: the COM that leads to it now.
+    return translate("UserText", "leads to no port now: the port it is kept for, %1, is reached as %2 now")
         .arg(label, reachedAs);
 }
 
 QString PortOfSeveral(const QString &label, int interface)
 {
-    return QStringLiteral("%1, interface %2").arg(label).arg(interface);
+    //: One port of an adapter with several: "Dual RS232-HS, FTDI, interface 1".
+    return translate("UserText", "%1, interface %2").arg(label).arg(interface);
 }
 
 QString WaitingForNumber(const QStringList &ports)
 {
-    return QStringLiteral("Waiting for a COM number (unplug a port, then Forget Unplugged): %1")
+    //: In the Setup dialog; Forget Unplugged is its button's name: write it
+    //: as that button is translated. %1 lists the waiting ports.
+    return translate("UserText", "Waiting for a COM number (unplug a port, then Forget Unplugged): %1")
         .arg(ports.join(QStringLiteral("; ")));
 }
 
 QString NumberForgotten(const QString &com, const QString &label)
 {
-    return QStringLiteral("%1 is free again; it was kept for %2").arg(com, label);
+    //: What forgetting a COM number came to; %1 is the COM, %2 the port it was
+    //: kept for.
+    return translate("UserText", "%1 is free again; it was kept for %2").arg(com, label);
 }
 
 QString NumberNotHeld(const QString &com)
 {
-    return QStringLiteral("%1 is kept for no port").arg(com);
+    return translate("UserText", "%1 is kept for no port").arg(com);
 }
 
 QString NumberInUse(const QString &com, const QString &port)
 {
-    return QStringLiteral("%1 stays: its port (%2) is plugged in; unplug it to forget its number").arg(com, port);
+    //: %1: the COM; %2: its port, which is plugged in.
+    return translate("UserText", "%1 stays: its port (%2) is plugged in; unplug it to forget its number")
+        .arg(com, port);
 }
 
 QString NoneUnplugged()
 {
-    return QStringLiteral("no COM number is kept for a port that is not plugged in");
+    return translate("UserText", "no COM number is kept for a port that is not plugged in");
 }
 
 QString ComChanged(const QString &shown, bool leadsNowhere)
 {
     if (leadsNowhere)
-        return QStringLiteral("leads to no port now, not to what Setup, ComPort showed for it when you chose it "
-                              "(%1); nothing was sent: choose the port again")
+        //: After the COM's label; Setup, ComPort names the menus: write them as
+        //: translated. %1 is what the dialog showed beside that COM.
+        return translate("UserText", "leads to no port now, not to what Setup, ComPort showed for it when you chose it "
+                                     "(%1); nothing was sent: choose the port again")
             .arg(shown);
-    return QStringLiteral("is another port now than Setup, ComPort showed for it when you chose it (%1); nothing "
-                          "was sent: choose the port again")
+    return translate("UserText",
+                     "is another port now than Setup, ComPort showed for it when you chose it (%1); nothing "
+                     "was sent: choose the port again")
         .arg(shown);
 }
 
 QString NumbersNotKept(const QString &problem)
 {
-    return QStringLiteral("the COM numbers cannot be kept (%1); they hold for this run only").arg(problem);
+    //: %1 says what went wrong with the file that keeps them.
+    return translate("UserText", "the COM numbers cannot be kept (%1); they hold for this run only").arg(problem);
 }
 
 QString SharedSerial(const QString &serial, const QString &label)
 {
-    return QStringLiteral("the serial number %1 is shared by more than one adapter (%2): each is known by the USB "
-                          "socket it is plugged into, and keeps its COM number only in that socket")
+    //: %1: a USB serial number; %2: the adapters.
+    return translate("UserText",
+                     "the serial number %1 is shared by more than one adapter (%2): each is known by the USB "
+                     "socket it is plugged into, and keeps its COM number only in that socket")
         .arg(serial, label);
 }
 
 QString StoreHeld()
 {
-    return QStringLiteral("another program has held it for over two seconds");
+    //: Why the COM numbers could not be had: their file, "it".
+    return translate("UserText", "another program has held it for over two seconds");
 }
 
 QString SettingsUnreadable(const QString &path, const QString &reason)
 {
-    return QStringLiteral("the settings cannot be read (%1: %2)").arg(path, reason);
+    return translate("UserText", "the settings cannot be read (%1: %2)").arg(path, reason);
 }
 
 QString SerialPortsHeading()
 {
-    return QStringLiteral("Serial ports:");
+    //: The headings of pelagor-cli --list-ports.
+    return translate("UserText", "Serial ports:");
 }
 
 QString NoPortsFound()
 {
-    return QStringLiteral("none found");
+    return translate("UserText", "none found");
 }
 
 QString ComPortsHeading()
 {
-    return QStringLiteral("COM ports:");
+    return translate("UserText", "COM ports:");
 }
 
 QString FieldName(PortField field)
@@ -762,13 +892,15 @@ QString FieldName(PortField field)
     case PortField::ByPath:
         return QStringLiteral("by-path");
     case PortField::UsbId:
-        return QStringLiteral("USB id");
+        //: Field names in pelagor-cli --list-ports ("by-id" and "by-path" are
+        //: udev's folder names and stay as they are).
+        return translate("UserText", "USB id");
     case PortField::Manufacturer:
-        return QStringLiteral("manufacturer");
+        return translate("UserText", "manufacturer");
     case PortField::Product:
-        return QStringLiteral("product");
+        return translate("UserText", "product");
     case PortField::Serial:
-        return QStringLiteral("serial");
+        return translate("UserText", "serial");
     case PortField::Com:
         break;
     }
@@ -777,34 +909,37 @@ QString FieldName(PortField field)
 
 QString NoComConsole()
 {
-    return QStringLiteral("none: it is the system console");
+    return translate("UserText", "none: it is the system console");
 }
 
 QString NoComYet()
 {
-    return QStringLiteral("none yet: udev has not finished setting it up");
+    return translate("UserText", "none yet: udev has not finished setting it up");
 }
 
 QString NumberLeadsElsewhere(const QString &com, const QString &origin)
 {
-    return QStringLiteral("%1 by number, but %2 leads elsewhere").arg(com, origin);
+    return translate("UserText", "%1 by number, but %2 leads elsewhere").arg(com, origin);
 }
 
 QString NoComFree()
 {
-    return QStringLiteral("none: COM1 to COM4 are held; forget one whose port is not plugged in "
-                          "(pelagor-cli --forget COMn or --forget unplugged)");
+    return translate("UserText", "none: COM1 to COM4 are held; forget one whose port is not plugged in "
+                                 "(pelagor-cli --forget COMn or --forget unplugged)");
 }
 
 QString ComNumbered(const QString &com, const QString &knownBy, bool forNow)
 {
-    return (forNow ? QStringLiteral("%1, numbered %2, for this run only") : QStringLiteral("%1, numbered %2"))
+    //: The COM of a port in --list-ports; %1: the COM; %2: how the port is
+    //: known ("by its serial number").
+    return (forNow ? translate("UserText", "%1, numbered %2, for this run only")
+                   : translate("UserText", "%1, numbered %2"))
         .arg(com, knownBy);
 }
 
 QString ComSetAs(const QString &com, const QString &source, bool forNow)
 {
-    return (forNow ? QStringLiteral("%1, %2, for this run only") : QStringLiteral("%1, %2")).arg(com, source);
+    return (forNow ? translate("UserText", "%1, %2, for this run only") : QStringLiteral("%1, %2")).arg(com, source);
 }
 
 QString ComLeadsTo(const QString &com, const QString &source)
@@ -816,50 +951,56 @@ QString ComLeadsToPath(const QString &com, const QString &path, const QString &s
                        const QString &node)
 {
     if (missing)
-        return (forNow ? QStringLiteral("%1 -> %2 (%3), for this run only, missing")
-                       : QStringLiteral("%1 -> %2 (%3), missing"))
+        //: Where a COM leads, in --list-ports: %1 the COM, %2 a path, %3 why
+        //: ("given to the adapter ..."); %4 the node the path is.
+        return (forNow ? translate("UserText", "%1 -> %2 (%3), for this run only, missing")
+                       : translate("UserText", "%1 -> %2 (%3), missing"))
             .arg(com, path, source);
     if (!node.isEmpty())
-        return (forNow ? QStringLiteral("%1 -> %2 (%3), for this run only, which is %4")
-                       : QStringLiteral("%1 -> %2 (%3), which is %4"))
+        return (forNow ? translate("UserText", "%1 -> %2 (%3), for this run only, which is %4")
+                       : translate("UserText", "%1 -> %2 (%3), which is %4"))
             .arg(com, path, source, node);
-    return (forNow ? QStringLiteral("%1 -> %2 (%3), for this run only") : QStringLiteral("%1 -> %2 (%3)"))
+    return (forNow ? translate("UserText", "%1 -> %2 (%3), for this run only") : QStringLiteral("%1 -> %2 (%3)"))
         .arg(com, path, source);
 }
 
 QString PortlessHeading()
 {
-    return QStringLiteral("USB serial adapters without a serial port:");
+    return translate("UserText", "USB serial adapters without a serial port:");
 }
 
 QString UnnamedAdapter()
 {
-    return QStringLiteral("USB serial adapter");
+    return translate("UserText", "USB serial adapter");
 }
 
 QString PortlessBridge(const QString &name, const QStringList &what, const QString &device)
 {
-    return QStringLiteral("%1 (%2) at USB %3").arg(name, what.join(QStringLiteral(", ")), device);
+    //: An adapter without a port: %1 its chip ("CH340"); %2 its ids and
+    //: what it says of itself; %3 where it is on the USB ("1-1").
+    return translate("UserText", "%1 (%2) at USB %3").arg(name, what.join(QStringLiteral(", ")), device);
 }
 
 QString PortlessReason(const QString &driver, const QList<RulesUse> &rules)
 {
     QString why;
     if (driver == QLatin1String("usbfs"))
-        why = QStringLiteral("a program has taken it over (through usbfs)");
+        //: Why an adapter has no serial port; usbfs is a name, keep it.
+        why = translate("UserText", "a program has taken it over (through usbfs)");
     else if (driver.isEmpty())
-        why = QStringLiteral("no driver is bound to it");
+        why = translate("UserText", "no driver is bound to it");
     else
-        why = QStringLiteral("its driver, %1, made no serial port").arg(driver);
+        why = translate("UserText", "its driver, %1, made no serial port").arg(driver);
     if (const RulesUse *taker = UsbBridges::Taker(rules)) {
         return why
-               + QStringLiteral("; the udev rules file %1 names its ids and may hand it to another program (%2): "
-                                "if you do not need that program, remove the package that owns that file, then "
-                                "plug the adapter in again")
-                     .arg(taker->file, taker->what.join(QStringLiteral(", ")));
+            + translate("UserText",
+                      "; the udev rules file %1 names its ids and may hand it to another program (%2): "
+                      "if you do not need that program, remove the package that owns that file, then "
+                      "plug the adapter in again")
+                .arg(taker->file, taker->what.join(QStringLiteral(", ")));
     }
     if (driver.isEmpty())
-        why += QStringLiteral(": this system may have no driver for it, or the driver's module is not loaded");
+        why += translate("UserText", ": this system may have no driver for it, or the driver's module is not loaded");
     // No file is known to hand it over: what each that names its ids does
     // is all that can be said, and a file that only sets who may use the
     // device is no reason at all.
@@ -870,13 +1011,14 @@ QString PortlessReason(const QString &driver, const QList<RulesUse> &rules)
         for (const RulesUse &use : rules) {
             const QString keys = use.what.join(QStringLiteral(", "));
             if (use.kind == RulesUse::Kind::Other)
-                files << QStringLiteral("%1 sets %2").arg(use.file, keys);
+                //: %1 is a udev rules file; %2 the keys it sets.
+                files << translate("UserText", "%1 sets %2").arg(use.file, keys);
             else if (keys.isEmpty())
-                files << QStringLiteral("%1 sets nothing for it").arg(use.file);
+                files << translate("UserText", "%1 sets nothing for it").arg(use.file);
             else
-                files << QStringLiteral("%1 only sets who may use it (%2)").arg(use.file, keys);
+                files << translate("UserText", "%1 only sets who may use it (%2)").arg(use.file, keys);
         }
-        why += QStringLiteral("; udev rules files name its ids, none known to hand it to another program: %1")
+        why += translate("UserText", "; udev rules files name its ids, none known to hand it to another program: %1")
                    .arg(files.join(QStringLiteral("; ")));
     }
     return why;
@@ -884,208 +1026,234 @@ QString PortlessReason(const QString &driver, const QList<RulesUse> &rules)
 
 QString PortlessBridgeLine(const QString &description, const QString &reason)
 {
-    return QStringLiteral("%1 has no serial port: %2").arg(description, reason);
+    return translate("UserText", "%1 has no serial port: %2").arg(description, reason);
 }
 
 QString NoPortGiven()
 {
-    return QStringLiteral("no port given");
+    return translate("UserText", "no port given");
 }
 
 QString AlreadyOpenHere()
 {
-    return QStringLiteral("already open in this program");
+    return translate("UserText", "already open in this program");
 }
 
 QString UnsupportedSettings(const QString &settings)
 {
-    return QStringLiteral("Unsupported line settings \"%1\"").arg(settings);
+    return translate("UserText", "Unsupported line settings \"%1\"").arg(settings);
 }
 
 QString NoSuchDevice()
 {
-    return QStringLiteral("No such device");
+    return translate("UserText", "No such device");
 }
 
 QString PermissionDeniedReason()
 {
-    return QStringLiteral("Permission denied");
+    return translate("UserText", "Permission denied");
 }
 
 QString DeviceBusy()
 {
-    return QStringLiteral("Device or resource busy (in use by another program)");
+    return translate("UserText", "Device or resource busy (in use by another program)");
 }
 
 QString NoOneAndAHalfStopBits()
 {
-    return QStringLiteral("1.5 stop bits are not supported");
+    return translate("UserText", "1.5 stop bits are not supported");
 }
 
 QString LowLatencyNotOffered(const QString &error)
 {
-    return QStringLiteral("low latency not offered (%1)").arg(error);
+    return translate("UserText", "low latency not offered (%1)").arg(error);
 }
 
 QString LowLatencyAlreadyOn()
 {
-    return QStringLiteral("low latency already on");
+    return translate("UserText", "low latency already on");
 }
 
 QString LowLatencyRefused(const QString &error)
 {
-    return QStringLiteral("low latency refused (%1)").arg(error);
+    return translate("UserText", "low latency refused (%1)").arg(error);
 }
 
 QString LowLatencyOn()
 {
-    return QStringLiteral("low latency on");
+    return translate("UserText", "low latency on");
 }
 
 QString NamedTwice(const QString &name)
 {
-    return QStringLiteral("%1 is named twice; give each port once").arg(name);
+    return translate("UserText", "%1 is named twice; give each port once").arg(name);
 }
 
 QString SameDevice(const QString &first, const QString &second, const QString &node)
 {
-    return QStringLiteral("%1 and %2 are the same device (%3); give each port once").arg(first, second, node);
+    return translate("UserText", "%1 and %2 are the same device (%3); give each port once").arg(first, second, node);
 }
 
 QString ModemManagerAdvice()
 {
-    return QStringLiteral("ModemManager probes new serial ports for modems: sudo systemctl stop ModemManager "
-                          "(sudo systemctl disable ModemManager keeps it off)");
+    return translate("UserText", "ModemManager probes new serial ports for modems: sudo systemctl stop ModemManager "
+                                 "(sudo systemctl disable ModemManager keeps it off)");
 }
 
 QString BrlttyAdvice()
 {
-    return QStringLiteral("brltty takes USB serial adapters for braille displays: sudo apt-get remove brltty "
-                          "(if no braille display is used here)");
+    return translate("UserText", "brltty takes USB serial adapters for braille displays: sudo apt-get remove brltty "
+                                 "(if no braille display is used here)");
 }
 
 QString SleepLockWhy()
 {
-    return QStringLiteral("Upgrading a Quorvel's firmware");
+    return translate("UserText", "Upgrading a Quorvel's firmware");
 }
 
 QString NoSystemBus(const QString &error)
 {
-    return QStringLiteral("no system bus (%1): the machine may sleep during the upgrade").arg(error);
+    return translate("UserText", "no system bus (%1): the machine may sleep during the upgrade").arg(error);
 }
 
 QString BusPassesNoDescriptors()
 {
-    return QStringLiteral("the system bus passes no file descriptors: the machine may sleep during the upgrade");
+    return translate("UserText", "the system bus passes no file descriptors: the machine may sleep during the upgrade");
 }
 
 QString NoSleepHoldOff(const QString &error)
 {
-    return QStringLiteral("logind does not hold off sleep (%1): the machine may sleep during the upgrade").arg(error);
+    return translate("UserText", "logind does not hold off sleep (%1): the machine may sleep during the upgrade")
+        .arg(error);
 }
 
 QString NoSleepLock()
 {
-    return QStringLiteral("logind gave no lock: the machine may sleep during the upgrade");
+    return translate("UserText", "logind gave no lock: the machine may sleep during the upgrade");
 }
 
 QString SleepHeldOff()
 {
-    return QStringLiteral("logind holds off sleep until the upgrade ends");
+    return translate("UserText", "logind holds off sleep until the upgrade ends");
 }
 
 QString WizardTitle()
 {
-    return QStringLiteral("Quorvel Upgrade Wizard");
+    return translate("UserText", "Quorvel Upgrade Wizard");
 }
 
 QString AboutName()
 {
-    return QStringLiteral("Quorvel Upgrade Wizard V1.0");
+    return translate("UserText", "Quorvel Upgrade Wizard V1.0");
 }
 
 QString Copyright()
 {
-    return QStringLiteral("Copyright (C) 2026");
+    return translate("UserText", "Copyright (C) 2026");
 }
 
 QString ResultCaption(bool ok)
 {
-    return ok ? QStringLiteral("Status") : ErrorCaption();
+    return ok ? translate("UserText", "Status") : ErrorCaption();
 }
 
 QString ErrorCaption()
 {
-    return QStringLiteral("Error");
+    return translate("UserText", "Error");
 }
 
 QString CannotOpenDocument(const QString &file, const QString &why)
 {
-    return QStringLiteral("Cannot open the file \"%1\": %2.").arg(file, why);
+    return translate("UserText", "Cannot open the file \"%1\": %2.").arg(file, why);
 }
 
 QString PrintingFailed(const QString &why)
 {
-    return QStringLiteral("Printing failed: %1").arg(why);
+    return translate("UserText", "Printing failed: %1").arg(why);
 }
 
 QString PrinterNotStarted()
 {
-    return QStringLiteral("The printer could not be started.");
+    return translate("UserText", "The printer could not be started.");
 }
 
 QString PageNotPrinted()
 {
-    return QStringLiteral("The page could not be printed.");
+    return translate("UserText", "The page could not be printed.");
 }
 
 QString NoDefaultPrinter()
 {
-    return QStringLiteral("There is no default printer.");
+    return translate("UserText", "There is no default printer.");
 }
 
 QString NoPdfFolder(const QString &error)
 {
-    return QStringLiteral("no temporary folder for the PDF (%1)").arg(error);
+    return translate("UserText", "no temporary folder for the PDF (%1)").arg(error);
 }
 
 QString PdfNotMade(const QString &folder)
 {
-    return QStringLiteral("the PDF could not be made in full in %1").arg(folder);
+    return translate("UserText", "the PDF could not be made in full in %1").arg(folder);
 }
 
 QString OneFileOnly()
 {
-    return QStringLiteral("Only one file can be opened.");
+    return translate("UserText", "Only one file can be opened.");
 }
 
 QString TryHelp(const QString &error)
 {
-    return QStringLiteral("%1\nTry --help.").arg(error);
+    return translate("UserText", "%1\nTry --help.").arg(error);
 }
 
 QStringList InstructionsPage(const QString &address)
 {
+    // A page of its own for translators too: each line in its order, its
+    // numbering and indents as they are.
     return {
-        QStringLiteral("Follow these steps to upgrade your Quorvel\u2019s firmware.  "
-                       "You can only upgrade one Quorvel at a time."),
-        QStringLiteral("1.   Go to %1 and choose Quorvel-Firmware Upgrades.").arg(address),
-        QStringLiteral("      Follow the instructions and download the latest Quorvel firmware. "
-                       "Note where you save the file."),
-        QStringLiteral("2.   Save your Quorvel programs to your PC."),
-        QStringLiteral("      You can do this using the Upload function in Quorvel Remote Software."),
-        QStringLiteral("3.   Power off and disconnect all audio cables from the Quorvel."),
-        QStringLiteral("4.   Connect an RS232 serial cable from the Quorvel to your computer\u2019s "
-                       "serial port."),
-        QStringLiteral("5.   Choose <Setup-ComPort> from the menus above, and select your com port."),
-        QStringLiteral("6.   Choose <File-Upgrade> from the menus above, and power on the Quorvel "
-                       "when prompted."),
-        QStringLiteral("7.   The transfer progress window will open showing the progress of the "
-                       "upgrade."),
-        QStringLiteral("8.   When transfer is over click OK to complete the process."),
-        QStringLiteral("9.   Cycle the power off then on and check for normal operation of the "
-                       "Quorvel."),
-        QStringLiteral("      You are ready to go!"),
+        //: The instructions page, line by line: the heading, drawn in blue.
+        //: Quorvel is the device's name; Quorvel Remote Software is a
+        //: program's name.
+        translate("UserText", "Follow these steps to upgrade your Quorvel\u2019s firmware.  "
+                              "You can only upgrade one Quorvel at a time."),
+        //: A step of the page: keep the number, its full stop and the three
+        //: spaces after it. %1 is the address of the maker's download page;
+        //: "Quorvel-Firmware Upgrades" is the name of a page there.
+        translate("UserText", "1.   Go to %1 and choose Quorvel-Firmware Upgrades.").arg(address),
+        //: A step's second line: keep the six spaces in front.
+        translate("UserText", "      Follow the instructions and download the latest Quorvel firmware. "
+                              "Note where you save the file."),
+        //: A step: keep the number, its full stop and the three spaces.
+        translate("UserText", "2.   Save your Quorvel programs to your PC."),
+        //: A step's second line: keep the six spaces in front. Upload is a
+        //: function of Quorvel Remote Software, as that program names it.
+        translate("UserText", "      You can do this using the Upload function in Quorvel Remote Software."),
+        //: A step: keep the number, its full stop and the three spaces.
+        translate("UserText", "3.   Power off and disconnect all audio cables from the Quorvel."),
+        //: A step: keep the number, its full stop and the three spaces.
+        translate("UserText", "4.   Connect an RS232 serial cable from the Quorvel to your computer\u2019s "
+                              "serial port."),
+        //: A step: keep the number, its full stop and the three spaces.
+        //: <Setup-ComPort> names the menu Setup and its item ComPort: write
+        //: them as the menus are translated, between < and >.
+        translate("UserText", "5.   Choose <Setup-ComPort> from the menus above, and select your com port."),
+        //: A step: keep the number, its full stop and the three spaces.
+        //: <File-Upgrade> names the menu File and its item Upgrade, as
+        //: translated.
+        translate("UserText", "6.   Choose <File-Upgrade> from the menus above, and power on the Quorvel "
+                              "when prompted."),
+        //: A step: keep the number, its full stop and the three spaces.
+        translate("UserText", "7.   The transfer progress window will open showing the progress of the "
+                              "upgrade."),
+        //: A step: keep the number, its full stop and the three spaces. OK
+        //: is the result box's button, as Qt names it in the language.
+        translate("UserText", "8.   When transfer is over click OK to complete the process."),
+        //: A step: keep the number, its full stop and the three spaces.
+        translate("UserText", "9.   Cycle the power off then on and check for normal operation of the "
+                              "Quorvel."),
+        //: The page's last line: keep the six spaces in front.
+        translate("UserText", "      You are ready to go!"),
     };
 }
 
