@@ -2,6 +2,148 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Cli</name>
+    <message>
+        <source>--port wants COM1..COM4 or a device path</source>
+        <extracomment>An error in what pelagor-cli was given; options and COM1..COM4 stay as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the ports are COM1 to COM4; give a device path for any other</source>
+        <extracomment>%1 is the COM given (COM7).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--forget wants COM1..COM4 or unplugged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>usage: pelagor-cli [options] FILE.img
+       pelagor-cli --inspect FILE.img
+       pelagor-cli --history [N]
+</source>
+        <extracomment>pelagor-cli --help, its first lines: keep the command lines as they are, except the words in capitals (FILE, PORT, N) if wanted.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrades Quorvel devices from FILE.img over serial ports, one device on each port, all at once.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  -p, --port PORT   COM1..COM4 (as the wizard has them) or a device path (default COM1);
+                    give it again for each further device
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  --list-ports      list the serial ports (node, by-id and by-path names, USB ids, maker,
+                    product, serial number, COM number) and where COM1..COM4 lead and
+                    why, then exit; with --json as one JSON array
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  --forget COMn     free the COM number of a port that is not plugged in, then say where
+                    COM1..COM4 lead; --forget unplugged frees every such number
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  --trace           every frame sent and every byte received, in hex, on stderr
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  -q, --quiet       print only the final line (with several ports, the summary too)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  --json            JSON Lines on stdout instead of the text: start, status, progress,
+                    warning, interrupted, result and summary events
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  --no-history      do not add this upgrade to the upgrade history
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  --history [N]     print the last N entries of the upgrade history (default 20), then exit
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  --inspect         print what FILE.img would send (size, handshake byte, SHA-256) and
+                    warn where it does not look like an upgrade file; sends nothing
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  --tick-ms N       tick period in milliseconds, 0..1000 (default 10); every wait scales with it;
+                    0 runs the ticks back to back, for tests
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  -h, --help        this text
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  -V, --version     the program&apos;s version
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COM numbers: every serial port gets the lowest free one of COM1..COM4 when it is first seen
+(built-in ports first, then USB adapters by socket), and keeps it, plugged in or not, until
+you forget it; an adapter is known by its serial number, or without one by its socket.
+While all four are held, a new port gets none.
+PELAGOR_COMn, else the setting Ports/COMn, names a device node for COMn instead.
+A COM that leads to no port fails at once (exit status 4).
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>exit status: 0 upgrade OK (on every port), 1 upgrade failed (on any port), 2 usage error,
+3 upgrade file cannot be opened, 4 port unavailable (not a single port could be opened),
+130 interrupted
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--tick-ms wants a whole number of milliseconds, 0 to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--history takes one number of entries at most</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--history wants a number of entries, 1 or more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no upgrade file given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--list-ports, --history, --inspect and --forget each go alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>one upgrade file at a time (got %n)</source>
+        <extracomment>%n upgrade files were given.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -988,6 +1130,141 @@ Try --help.</source>
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Wizard</name>
+    <message>
+        <source>&amp;File</source>
+        <extracomment>The menus. The instructions page names two of them with their item, &quot;&lt;File-Upgrade&gt;&quot; and &quot;&lt;Setup-ComPort&gt;&quot;: write those as these are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;ComPort</source>
+        <extracomment>The item that chooses the serial port (COM1 to COM4).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About Quorvel Upgrade Wizard...</source>
+        <extracomment>Quorvel Upgrade Wizard is the program&apos;s name, as its window title is translated.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <extracomment>The button that goes on with an upgrade file that warned.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints the instructions page on the default printer, without a dialog, and ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the instructions page to a PDF file and ends.</source>
+        <extracomment>&quot;file&quot; is what --print-to-pdf takes, in pelagor --help: &quot;--print-to-pdf &lt;file&gt;&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>file</source>
+        <extracomment>The wizard&apos;s one argument, in pelagor --help: its name, what it is, and how the usage line shows it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrades the firmware of a Quorvel device over a serial port.
+Setup, ComPort offers COM1 to COM4. Every serial port that is there gets a COM
+number of its own when it is first seen, the lowest free one (built-in ports
+first, then USB adapters by socket), and keeps it, plugged in or not, until
+you forget it (Forget Unplugged, or pelagor-cli --forget); an adapter is known
+by its serial number, or without one by its socket.
+PELAGOR_COM1..PELAGOR_COM4, or the setting Ports/COM1..COM4, name a device
+node for a COM instead. pelagor-cli --list-ports shows where each one leads.</source>
+        <extracomment>pelagor --help: what the wizard does, in lines of at most 80 characters. Setup, ComPort and Forget Unplugged as the menus and the button are translated; COM1 to COM4, PELAGOR_COM1..PELAGOR_COM4, Ports/COM1..COM4 and the pelagor-cli options are names.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A file to open as the document (read only).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[file]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Quorvel Upgrader</source>
+        <extracomment>The About box&apos;s title; Quorvel Upgrader is the program&apos;s short name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>The button that closes a dialog and takes its choice.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program Data Files (*.img)</source>
+        <extracomment>The file dialog&apos;s one filter: its name, then the pattern, which must stay &quot;(*.img)&quot; as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorvel Upgrader Update</source>
+        <extracomment>The transfer window&apos;s title.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <extracomment>The box around the transfer window&apos;s progress bar.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup COM Port</source>
+        <extracomment>The title of the dialog that Setup, ComPort opens.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COM Ports</source>
+        <extracomment>The box around COM1 to COM4 (names, which stay as they are).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>The button that closes a dialog and leaves everything as it was.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Forget Unplugged</source>
+        <extracomment>The button that frees the COM numbers kept for ports that are not plugged in; other texts name it (&quot;then Forget Unplugged&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frees the COM numbers kept for ports that are not plugged in</source>
+        <extracomment>What a screen reader says of the Forget Unplugged button.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include "core/serial/portnames.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace {
@@ -14,7 +15,8 @@ bool ParsePort(const QString &value, CliPort &port, QString &error)
     static const QRegularExpression comName(QStringLiteral("^COM([0-9]+)$"),
                                             QRegularExpression::CaseInsensitiveOption);
     if (value.isEmpty()) {
-        error = QStringLiteral("--port wants COM1..COM4 or a device path");
+        //: An error in what pelagor-cli was given; options and COM1..COM4 stay as they are.
+        error = QCoreApplication::translate("Cli", "--port wants COM1..COM4 or a device path");
         return false;
     }
     const QRegularExpressionMatch m = comName.match(value);
@@ -24,7 +26,9 @@ bool ParsePort(const QString &value, CliPort &port, QString &error)
     }
     const int n = m.captured(1).toInt();
     if (n < 1 || n > 4) {
-        error = QStringLiteral("%1: the ports are COM1 to COM4; give a device path for any other").arg(value);
+        //: %1 is the COM given (COM7).
+        error = QCoreApplication::translate("Cli", "%1: the ports are COM1 to COM4; give a device path for any other")
+                    .arg(value);
         return false;
     }
     port = {n - 1, QString()};
@@ -41,7 +45,7 @@ bool ParseForget(const QStringList &values, CliOptions &options, QString &error)
         }
         CliPort port;
         if (!ParsePort(value, port, error) || !port.device.isEmpty()) {
-            error = QStringLiteral("--forget wants COM1..COM4 or unplugged");
+            error = QCoreApplication::translate("Cli", "--forget wants COM1..COM4 or unplugged");
             return false;
         }
         if (!options.forget.contains(static_cast<unsigned>(port.index)))
@@ -74,39 +78,67 @@ int ExitStatus(UpgradeRunResult result)
 
 QString CliUsage()
 {
-    return QStringLiteral(
-        "usage: pelagor-cli [options] FILE.img\n"
-        "       pelagor-cli --inspect FILE.img\n"
-        "       pelagor-cli --history [N]\n"
-        "Upgrades Quorvel devices from FILE.img over serial ports, one device on each port, all at once.\n"
-        "  -p, --port PORT   COM1..COM4 (as the wizard has them) or a device path (default COM1);\n"
-        "                    give it again for each further device\n"
-        "  --list-ports      list the serial ports (node, by-id and by-path names, USB ids, maker,\n"
-        "                    product, serial number, COM number) and where COM1..COM4 lead and\n"
-        "                    why, then exit; with --json as one JSON array\n"
-        "  --forget COMn     free the COM number of a port that is not plugged in, then say where\n"
-        "                    COM1..COM4 lead; --forget unplugged frees every such number\n"
-        "  --trace           every frame sent and every byte received, in hex, on stderr\n"
-        "  -q, --quiet       print only the final line (with several ports, the summary too)\n"
-        "  --json            JSON Lines on stdout instead of the text: start, status, progress,\n"
-        "                    warning, interrupted, result and summary events\n"
-        "  --no-history      do not add this upgrade to the upgrade history\n"
-        "  --history [N]     print the last N entries of the upgrade history (default 20), then exit\n"
-        "  --inspect         print what FILE.img would send (size, handshake byte, SHA-256) and\n"
-        "                    warn where it does not look like an upgrade file; sends nothing\n"
-        "  --tick-ms N       tick period in milliseconds, 0..1000 (default 10); every wait scales with it;\n"
-        "                    0 runs the ticks back to back, for tests\n"
-        "  -h, --help        this text\n"
-        "  -V, --version     the program's version\n"
-        "COM numbers: every serial port gets the lowest free one of COM1..COM4 when it is first seen\n"
-        "(built-in ports first, then USB adapters by socket), and keeps it, plugged in or not, until\n"
-        "you forget it; an adapter is known by its serial number, or without one by its socket.\n"
-        "While all four are held, a new port gets none.\n"
-        "PELAGOR_COMn, else the setting Ports/COMn, names a device node for COMn instead.\n"
-        "A COM that leads to no port fails at once (exit status 4).\n"
-        "exit status: 0 upgrade OK (on every port), 1 upgrade failed (on any port), 2 usage error,\n"
-        "3 upgrade file cannot be opened, 4 port unavailable (not a single port could be opened),\n"
-        "130 interrupted\n");
+    // A text for each part, so that a translator sees one option at a time.
+    // Option names, COM1..COM4, FILE.img, PORT, N, PELAGOR_COMn, Ports/COMn
+    // and exit statuses stay as they are.
+    //: pelagor-cli --help, its first lines: keep the command lines as
+    //: they are, except the words in capitals (FILE, PORT, N) if wanted.
+    return QCoreApplication::translate("Cli", "usage: pelagor-cli [options] FILE.img\n"
+                                              "       pelagor-cli --inspect FILE.img\n"
+                                              "       pelagor-cli --history [N]\n")
+        + QCoreApplication::translate("Cli", "Upgrades Quorvel devices from FILE.img over serial ports, one device on "
+                                             "each port, all at once.\n")
+        //: An option in pelagor-cli --help: the option as it is, its words
+        //: from the 21st column, lines after the first indented to it; at
+        //: most about 100 characters a line.
+        + QCoreApplication::translate("Cli", "  -p, --port PORT   COM1..COM4 (as the wizard has them) or a device path "
+                                             "(default COM1);\n"
+                                             "                    give it again for each further device\n")
+        + QCoreApplication::translate("Cli", "  --list-ports      list the serial ports (node, by-id and by-path names, "
+                                             "USB ids, maker,\n"
+                                             "                    product, serial number, COM number) and where "
+                                             "COM1..COM4 lead and\n"
+                                             "                    why, then exit; with --json as one JSON array\n")
+        + QCoreApplication::translate("Cli", "  --forget COMn     free the COM number of a port that is not plugged in, "
+                                             "then say where\n"
+                                             "                    COM1..COM4 lead; --forget unplugged frees every "
+                                             "such number\n")
+        + QCoreApplication::translate("Cli", "  --trace           every frame sent and every byte received, in hex, on "
+                                             "stderr\n")
+        + QCoreApplication::translate("Cli", "  -q, --quiet       print only the final line (with several ports, the "
+                                             "summary too)\n")
+        + QCoreApplication::translate("Cli", "  --json            JSON Lines on stdout instead of the text: start, "
+                                             "status, progress,\n"
+                                             "                    warning, interrupted, result and summary events\n")
+        + QCoreApplication::translate("Cli", "  --no-history      do not add this upgrade to the upgrade history\n")
+        + QCoreApplication::translate("Cli", "  --history [N]     print the last N entries of the upgrade history "
+                                             "(default 20), then exit\n")
+        + QCoreApplication::translate("Cli", "  --inspect         print what FILE.img would send (size, handshake "
+                                             "byte, SHA-256) and\n"
+                                             "                    warn where it does not look like an upgrade file; "
+                                             "sends nothing\n")
+        + QCoreApplication::translate("Cli", "  --tick-ms N       tick period in milliseconds, 0..1000 (default 10); "
+                                             "every wait scales with it;\n"
+                                             "                    0 runs the ticks back to back, for tests\n")
+        + QCoreApplication::translate("Cli", "  -h, --help        this text\n")
+        + QCoreApplication::translate("Cli", "  -V, --version     the program's version\n")
+        //: pelagor-cli --help, after the options: how COM numbers are given.
+        + QCoreApplication::translate("Cli", "COM numbers: every serial port gets the lowest free one of COM1..COM4 "
+                                             "when it is first seen\n"
+                                             "(built-in ports first, then USB adapters by socket), and keeps it, "
+                                             "plugged in or not, until\n"
+                                             "you forget it; an adapter is known by its serial number, or without "
+                                             "one by its socket.\n"
+                                             "While all four are held, a new port gets none.\n"
+                                             "PELAGOR_COMn, else the setting Ports/COMn, names a device node for "
+                                             "COMn instead.\n"
+                                             "A COM that leads to no port fails at once (exit status 4).\n")
+        //: pelagor-cli --help, its last lines: what each exit status means.
+        + QCoreApplication::translate("Cli", "exit status: 0 upgrade OK (on every port), 1 upgrade failed (on any "
+                                             "port), 2 usage error,\n"
+                                             "3 upgrade file cannot be opened, 4 port unavailable (not a single port "
+                                             "could be opened),\n"
+                                             "130 interrupted\n");
 }
 
 namespace {
@@ -143,7 +175,8 @@ bool CheckCliTick(const QCommandLineParser &parser, const CliOptionSet &set, Cli
     const QString text = parser.value(set.tick);
     options.tickMs = text.toInt(&ok);
     if (!ok || options.tickMs < 0 || options.tickMs > kMaxTickMs || text.startsWith(QLatin1Char('+'))) {
-        error = QStringLiteral("--tick-ms wants a whole number of milliseconds, 0 to %1").arg(kMaxTickMs);
+        error = QCoreApplication::translate("Cli", "--tick-ms wants a whole number of milliseconds, 0 to %1")
+                    .arg(kMaxTickMs);
         return false;
     }
     return true;
@@ -167,14 +200,14 @@ bool CheckCliPorts(const QCommandLineParser &parser, const CliOptionSet &set, Cl
 CliParse CheckCliHistory(const QStringList &positional, CliOptions &options, QString &error)
 {
     if (positional.size() > 1) {
-        error = QStringLiteral("--history takes one number of entries at most");
+        error = QCoreApplication::translate("Cli", "--history takes one number of entries at most");
         return CliParse::Error;
     }
     if (!positional.isEmpty()) {
         bool ok = false;
         options.historyCount = positional.first().toInt(&ok);
         if (!ok || options.historyCount < 1 || positional.first().startsWith(QLatin1Char('+'))) {
-            error = QStringLiteral("--history wants a number of entries, 1 or more");
+            error = QCoreApplication::translate("Cli", "--history wants a number of entries, 1 or more");
             return CliParse::Error;
         }
     }
@@ -185,11 +218,13 @@ CliParse CheckCliHistory(const QStringList &positional, CliOptions &options, QSt
 bool CheckCliFile(const QStringList &positional, CliOptions &options, QString &error)
 {
     if (positional.isEmpty()) {
-        error = QStringLiteral("no upgrade file given");
+        error = QCoreApplication::translate("Cli", "no upgrade file given");
         return false;
     }
     if (positional.size() > 1) {
-        error = QStringLiteral("one upgrade file at a time (got %1)").arg(positional.size());
+        const int given = static_cast<int>(positional.size());
+        //: %n upgrade files were given.
+        error = QCoreApplication::translate("Cli", "one upgrade file at a time (got %n)", nullptr, given);
         return false;
     }
     options.file = positional.first();
@@ -221,7 +256,7 @@ CliParse ParseCliArgs(const QStringList &arguments, CliOptions &options, QString
     const int modes = int(parser.isSet(set.list)) + int(parser.isSet(set.history)) + int(parser.isSet(set.inspect))
         + int(parser.isSet(set.forget));
     if (modes > 1) {
-        error = QStringLiteral("--list-ports, --history, --inspect and --forget each go alone");
+        error = QCoreApplication::translate("Cli", "--list-ports, --history, --inspect and --forget each go alone");
         return CliParse::Error;
     }
     if (parser.isSet(set.list))

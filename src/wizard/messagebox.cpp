@@ -1,5 +1,6 @@
 #include "wizard/messagebox.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -36,7 +37,8 @@ bool AskToContinue(BoxRequest request)
     QMessageBox box(request.icon, request.caption, request.text, QMessageBox::Ok | QMessageBox::Cancel,
                     request.parent);
     box.setTextFormat(Qt::PlainText);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("&Continue"));
+    //: The button that goes on with an upgrade file that warned.
+    box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("Wizard", "&Continue"));
     box.setDefaultButton(QMessageBox::Cancel);
     box.setEscapeButton(QMessageBox::Cancel);
     if (!request.detail.isEmpty())

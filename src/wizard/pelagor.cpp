@@ -45,22 +45,29 @@ void PrintOut(FILE *stream, const QString &text)
 
 // The options the wizard declares, kept to ask the parser about them.
 struct WizardOptionSet {
+    //: The wizard's options in pelagor --help.
     QCommandLineOption help {{QStringLiteral("h"), QStringLiteral("help")},
-                             QStringLiteral("Shows this help and ends.")};
+                             QCoreApplication::translate("Wizard", "Shows this help and ends.")};
     QCommandLineOption version {{QStringLiteral("v"), QStringLiteral("version")},
-                                QStringLiteral("Shows the version and ends.")};
+                                QCoreApplication::translate("Wizard", "Shows the version and ends.")};
     QCommandLineOption print {{QStringLiteral("p"), QStringLiteral("print")},
-                              QStringLiteral("Prints the instructions page on the default printer, without a "
-                                             "dialog, and ends.")};
+                              QCoreApplication::translate("Wizard", "Prints the instructions page on the default "
+                                                                    "printer, without a dialog, and ends.")};
+    //: "file" is what --print-to-pdf takes, in pelagor --help: "--print-to-pdf <file>".
     QCommandLineOption printToPdf {QStringLiteral("print-to-pdf"),
-                                   QStringLiteral("Writes the instructions page to a PDF file and ends."),
-                                   QStringLiteral("file")};
+                                   QCoreApplication::translate("Wizard", "Writes the instructions page to a PDF file "
+                                                                         "and ends."),
+                                   QCoreApplication::translate("Wizard", "file")};
 };
 
 WizardOptionSet DeclareWizardOptions(QCommandLineParser &parser)
 {
     WizardOptionSet set;
-    parser.setApplicationDescription(QStringLiteral(
+    //: pelagor --help: what the wizard does, in lines of at most 80
+    //: characters. Setup, ComPort and Forget Unplugged as the menus and the
+    //: button are translated; COM1 to COM4, PELAGOR_COM1..PELAGOR_COM4,
+    //: Ports/COM1..COM4 and the pelagor-cli options are names.
+    parser.setApplicationDescription(QCoreApplication::translate("Wizard",
         "Upgrades the firmware of a Quorvel device over a serial port.\n"
         "Setup, ComPort offers COM1 to COM4. Every serial port that is there gets a COM\n"
         "number of its own when it is first seen, the lowest free one (built-in ports\n"
@@ -73,8 +80,11 @@ WizardOptionSet DeclareWizardOptions(QCommandLineParser &parser)
     parser.addOption(set.version);
     parser.addOption(set.print);
     parser.addOption(set.printToPdf);
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A file to open as the document (read only)."),
-                                 QStringLiteral("[file]"));
+    //: The wizard's one argument, in pelagor --help: its name, what it is,
+    //: and how the usage line shows it.
+    parser.addPositionalArgument(QCoreApplication::translate("Wizard", "file"),
+                                 QCoreApplication::translate("Wizard", "A file to open as the document (read only)."),
+                                 QCoreApplication::translate("Wizard", "[file]"));
     return set;
 }
 
@@ -116,7 +126,8 @@ CAboutDlg::CAboutDlg(QWidget *parent)
 {
     setObjectName(QStringLiteral("IDD_ABOUTBOX"));
     setProperty(Res::kIdProperty, Res::IDD_ABOUTBOX);
-    setWindowTitle(QStringLiteral("About Quorvel Upgrader"));
+    //: The About box's title; Quorvel Upgrader is the program's short name.
+    setWindowTitle(QCoreApplication::translate("Wizard", "About Quorvel Upgrader"));
 
     const DialogUnits du;
     du.SetUpDialog(this, 137, 81);
@@ -139,7 +150,8 @@ CAboutDlg::CAboutDlg(QWidget *parent)
     edge->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     edge->setLineWidth(kClientEdge);
     du.Place(edge, 45, 55, 50, 16);
-    auto *ok = new QPushButton(QStringLiteral("OK"), edge);
+    //: The button that closes a dialog and takes its choice.
+    auto *ok = new QPushButton(QCoreApplication::translate("Wizard", "OK"), edge);
     ok->setObjectName(QStringLiteral("IDOK"));
     ok->setProperty(Res::kIdProperty, Res::IDOK);
     ok->setDefault(true);

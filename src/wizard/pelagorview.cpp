@@ -295,7 +295,10 @@ void CPelagorView::OnFileUpgrade()
     // Open mode, one filter, no read-only box and no check that the named
     // file exists: a name typed by hand reaches the load, which reports it.
     // Owned by the main window, as every other dialog of the wizard.
-    QFileDialog dlgFile(window(), QString(), QString(), QStringLiteral("Program Data Files (*.img)"));
+    //: The file dialog's one filter: its name, then the pattern, which must
+    //: stay "(*.img)" as it is.
+    QFileDialog dlgFile(window(), QString(), QString(),
+                        QCoreApplication::translate("Wizard", "Program Data Files (*.img)"));
     dlgFile.setAcceptMode(QFileDialog::AcceptOpen);
     dlgFile.setFileMode(QFileDialog::AnyFile);
     dlgFile.setDefaultSuffix(QString());

@@ -44,14 +44,16 @@ CProgress::CProgress(QWidget *parent, IPortBackend *backend)
 {
     setObjectName(QStringLiteral("IDD_PROGRESS"));
     setProperty(Res::kIdProperty, Res::IDD_PROGRESS);
-    setWindowTitle(QStringLiteral("Quorvel Upgrader Update"));
+    //: The transfer window's title.
+    setWindowTitle(QCoreApplication::translate("Wizard", "Quorvel Upgrader Update"));
     setModal(true);
 
     const DialogUnits du;
     // The progress box as it always was, and under it the port's own line.
     du.SetUpDialog(this, 202, 78);
 
-    auto *group = new QGroupBox(QStringLiteral("Progress"), this);
+    //: The box around the transfer window's progress bar.
+    auto *group = new QGroupBox(QCoreApplication::translate("Wizard", "Progress"), this);
     du.Place(group, 5, 5, 190, 50);
 
     m_ctrlProgress = new QProgressBar(this);

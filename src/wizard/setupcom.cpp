@@ -8,6 +8,7 @@
 #include "core/serial/usbbridges.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -43,20 +44,23 @@ CSetupCom::CSetupCom(QWidget *parent)
 {
     setObjectName(QStringLiteral("IDD_SETUP_COM"));
     setProperty(Res::kIdProperty, Res::IDD_SETUP_COM);
-    setWindowTitle(QStringLiteral("Setup COM Port"));
+    //: The title of the dialog that Setup, ComPort opens.
+    setWindowTitle(QCoreApplication::translate("Wizard", "Setup COM Port"));
     setModal(true);
 
     const DialogUnits du;
     du.SetUpDialog(this, kWidth, kHeight);
 
     // Placed, with everything else, by ShowTargets().
-    m_box = new QGroupBox(QStringLiteral("COM Ports"), this);
+    //: The box around COM1 to COM4 (names, which stay as they are).
+    m_box = new QGroupBox(QCoreApplication::translate("Wizard", "COM Ports"), this);
 
     // The radio buttons are children of the dialog, not of the group box that
     // only frames them, so Qt does not group them by parent: an exclusive
     // button group of their own keeps exactly one of them checked.
     m_group = new QButtonGroup(this);
     for (int i = 0; i < kComs; ++i) {
+        // A name, the same in every language: pelagor-cli -p COM2 takes it.
         auto *radio = new QRadioButton(QStringLiteral("COM%1").arg(i + 1), this);
         radio->setObjectName(QStringLiteral("IDC_COM%1").arg(i + 1));
         radio->setProperty(Res::kIdProperty, Res::IDC_COM1 + i);
@@ -93,19 +97,24 @@ CSetupCom::CSetupCom(QWidget *parent)
     m_portless->setAutoFillBackground(false);
     m_portlessArea->setWidget(m_portless);
 
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok = new QPushButton(QCoreApplication::translate("Wizard", "OK"), this);
     m_ok->setObjectName(QStringLiteral("IDOK"));
     m_ok->setProperty(Res::kIdProperty, Res::IDOK);
     connect(m_ok, &QPushButton::clicked, this, &CSetupCom::accept);
 
-    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    //: The button that closes a dialog and leaves everything as it was.
+    m_cancel = new QPushButton(QCoreApplication::translate("Wizard", "Cancel"), this);
     m_cancel->setObjectName(QStringLiteral("IDCANCEL"));
     m_cancel->setProperty(Res::kIdProperty, Res::IDCANCEL);
     connect(m_cancel, &QPushButton::clicked, this, &CSetupCom::reject);
 
-    m_forget = new QPushButton(QStringLiteral("&Forget Unplugged"), this);
+    //: The button that frees the COM numbers kept for ports that are not
+    //: plugged in; other texts name it ("then Forget Unplugged").
+    m_forget = new QPushButton(QCoreApplication::translate("Wizard", "&Forget Unplugged"), this);
     m_forget->setObjectName(QStringLiteral("IDC_FORGET"));
-    m_forget->setAccessibleDescription(QStringLiteral("Frees the COM numbers kept for ports that are not plugged in"));
+    //: What a screen reader says of the Forget Unplugged button.
+    m_forget->setAccessibleDescription(
+        QCoreApplication::translate("Wizard", "Frees the COM numbers kept for ports that are not plugged in"));
     m_forget->setAutoDefault(false);
     connect(m_forget, &QPushButton::clicked, this, &CSetupCom::OnForget);
 
