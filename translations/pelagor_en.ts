@@ -5,9 +5,9 @@
         <message numerus="yes">
             <source>one upgrade file at a time (got %n)</source>
             <extracomment>%n upgrade files were given.</extracomment>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>one upgrade file at a time (got %n)</numerusform>
+                <numerusform>one upgrade file at a time (got %n)</numerusform>
             </translation>
         </message>
     </context>

@@ -129,19 +129,13 @@ CAboutDlg::CAboutDlg(QWidget *parent)
     //: The About box's title; Quorvel Upgrader is the program's short name.
     setWindowTitle(QCoreApplication::translate("Wizard", "About Quorvel Upgrader"));
 
-    const DialogUnits du;
-    du.SetUpDialog(this, 137, 81);
-
     // Plain text: an ampersand is shown, never taken as a mnemonic.
     auto *name = new QLabel(UserText::AboutName(), this);
     name->setTextFormat(Qt::PlainText);
     name->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    du.Place(name, 14, 14, 116, 8);
-
     auto *copyright = new QLabel(UserText::Copyright(), this);
     copyright->setTextFormat(Qt::PlainText);
     copyright->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    du.Place(copyright, 29, 24, 85, 8);
 
     // The button has a sunken client edge: a two-pixel sunken border inside
     // its rectangle, with the button's face within it.
@@ -149,13 +143,23 @@ CAboutDlg::CAboutDlg(QWidget *parent)
     edge->setObjectName(QStringLiteral("IDOK_EDGE"));
     edge->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     edge->setLineWidth(kClientEdge);
-    du.Place(edge, 45, 55, 50, 16);
     //: The button that closes a dialog and takes its choice.
     auto *ok = new QPushButton(QCoreApplication::translate("Wizard", "OK"), edge);
     ok->setObjectName(QStringLiteral("IDOK"));
     ok->setProperty(Res::kIdProperty, Res::IDOK);
     ok->setDefault(true);
-    ok->setGeometry(edge->contentsRect());
+
+    // As drawn, and wider by the same share where a translation's texts
+    // need it.
+    for (DialogUnits du;; du = du.Wider()) {
+        du.SetUpDialog(this, 137, 81);
+        du.Place(name, 14, 14, 116, 8);
+        du.Place(copyright, 29, 24, 85, 8);
+        du.Place(edge, 45, 55, 50, 16);
+        ok->setGeometry(edge->contentsRect());
+        if (DialogUnits::TextsFit(this) || width() >= DialogUnits::MaxDialogWidth(this))
+            break;
+    }
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 

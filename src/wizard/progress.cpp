@@ -12,11 +12,13 @@
 #include "core/usertext.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -48,13 +50,8 @@ CProgress::CProgress(QWidget *parent, IPortBackend *backend)
     setWindowTitle(QCoreApplication::translate("Wizard", "Quorvel Upgrader Update"));
     setModal(true);
 
-    const DialogUnits du;
-    // The progress box as it always was, and under it the port's own line.
-    du.SetUpDialog(this, 202, 78);
-
     //: The box around the transfer window's progress bar.
     auto *group = new QGroupBox(QCoreApplication::translate("Wizard", "Progress"), this);
-    du.Place(group, 5, 5, 190, 50);
 
     m_ctrlProgress = new QProgressBar(this);
     m_ctrlProgress->setObjectName(QStringLiteral("IDC_PROGRESS"));
@@ -64,14 +61,12 @@ CProgress::CProgress(QWidget *parent, IPortBackend *backend)
     m_ctrlProgress->setValue(0);
     // A screen reader names the bar after the box it stands in.
     m_ctrlProgress->setAccessibleName(group->title());
-    du.Place(m_ctrlProgress, 10, 20, 180, 12);
 
     m_ctrlStatus = new QLabel(QStringLiteral("Static"), this);
     m_ctrlStatus->setObjectName(QStringLiteral("IDC_STATUS"));
     m_ctrlStatus->setProperty(Res::kIdProperty, Res::IDC_STATUS);
     m_ctrlStatus->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_ctrlStatus->setTextFormat(Qt::PlainText);
-    du.Place(m_ctrlStatus, 10, 36, 180, 12);
 
     // What the port's name comes from (a USB descriptor, a setting) is
     // shown as it is, never read as markup; a long one takes two lines.
@@ -80,7 +75,26 @@ CProgress::CProgress(QWidget *parent, IPortBackend *backend)
     m_ctrlPort->setTextFormat(Qt::PlainText);
     m_ctrlPort->setWordWrap(true);
     m_ctrlPort->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    du.Place(m_ctrlPort, 7, 58, 188, 18);
+
+    // The progress box as it always was, and under it the port's own line;
+    // wider by the same share where the longest status a transfer shows
+    // would not fit in a translation.
+    const QStringList statuses {UserText::PowerOn(), UserText::Programming(99), UserText::Complete()};
+    for (DialogUnits du;; du = du.Wider()) {
+        du.SetUpDialog(this, 202, 78);
+        const QFontMetrics metrics(font());
+        const QString longest = *std::max_element(statuses.begin(), statuses.end(),
+            [&metrics](const QString &a, const QString &b) {
+                return metrics.horizontalAdvance(a) < metrics.horizontalAdvance(b);
+            });
+        du.Place(group, 5, 5, 190, 50);
+        du.Place(m_ctrlProgress, 10, 20, 180, 12);
+        du.Place(m_ctrlStatus, 10, 36, 180, 12);
+        du.Place(m_ctrlPort, 7, 58, 188, 18);
+        m_ctrlStatus->setText(longest);
+        if (DialogUnits::TextsFit(this) || width() >= DialogUnits::MaxDialogWidth(this))
+            break;
+    }
 
     // The label's design-time text "Static" gives way to the empty status at once.
     UpdateData(false);

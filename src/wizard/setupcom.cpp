@@ -156,7 +156,19 @@ void CSetupCom::OnForget()
 void CSetupCom::Show(const ComMap &map)
 {
     m_map = map;
-    const DialogUnits du;
+    QStringList portless;
+    for (const PortlessBridge &bridge : UsbBridges::ScanPortless())
+        portless << UserText::PortlessBridgeLine(bridge.Description(), bridge.Reason());
+    // Wider by the same share where a translation's texts do not fit.
+    for (DialogUnits du;; du = du.Wider()) {
+        LayOut(map, portless, du);
+        if (DialogUnits::TextsFit(this) || width() >= DialogUnits::MaxDialogWidth(this))
+            break;
+    }
+}
+
+void CSetupCom::LayOut(const ComMap &map, const QStringList &portless, const DialogUnits &du)
+{
     const QFontMetrics metrics(font());
     // Below the box, a line for each thing to know beyond the COMs.
     QStringList notes;
@@ -209,9 +221,6 @@ void CSetupCom::Show(const ComMap &map)
     // between the box and the buttons. However many there are, the dialog
     // stays within the screen, OK and Cancel on it: past the room that the
     // rest of the dialog leaves, the text scrolls.
-    QStringList portless;
-    for (const PortlessBridge &bridge : UsbBridges::ScanPortless())
-        portless << UserText::PortlessBridgeLine(bridge.Description(), bridge.Reason());
     const int fixedHeight =
         kHeight + noteHeight + forgetHeight + (warnings.isEmpty() ? 0 : warningHeight + kMargin);
     int extra = 0;

@@ -7,6 +7,7 @@
 #include <optional>
 
 class CPortWatcher;
+class DialogUnits;
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
@@ -65,6 +66,9 @@ private:
     void OnForget();
     // Shows where each COM leads by map and sizes the dialog to it.
     void Show(const ComMap &map);
+    // The same in the given units, with the lines about adapters that gave
+    // no port.
+    void LayOut(const ComMap &map, const QStringList &portless, const DialogUnits &du);
     // The height in pixels that the dialog may take on its screen, its
     // frame left out.
     int ScreenRoom() const;
