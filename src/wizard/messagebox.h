@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QString>
 #include <functional>
+#include <memory>
 
 class QWidget;
 
@@ -31,6 +32,10 @@ void ShowBox(const BoxRequest &request);
 // Asks whether to go on: the box offers Continue and Cancel, and Cancel is
 // the default, so Enter, Esc and the close box all stop. True for Continue.
 bool AskToContinue(BoxRequest request);
+
+// The box ShowBox() or AskToContinue() (request.question) shows, not yet
+// shown.
+std::unique_ptr<QMessageBox> MakeBox(const BoxRequest &request);
 
 // Installs a hook (an empty one restores real boxes); returns the old one.
 Hook SetHook(Hook hook);
