@@ -49,15 +49,16 @@ Q_DECLARE_METATYPE(Language)
 
 namespace {
 
+// Every .qm the build made: the shipped languages, and the pseudo-locale's
+// (qps, and qps_plocm, which reads right to left).
 QList<Language> Languages()
 {
     QList<Language> languages;
-    const QDir shipped(QStringLiteral(PELAGOR_QM_DIR));
-    for (const QString &file : shipped.entryList({QStringLiteral("pelagor_*.qm")}, QDir::Files, QDir::Name))
-        languages.append({file.mid(8, file.size() - 11), shipped.filePath(file), false});
-    const QDir pseudo(QStringLiteral(PELAGOR_PSEUDO_DIR));
-    for (const QString &file : pseudo.entryList({QStringLiteral("pelagor_*.qm")}, QDir::Files, QDir::Name))
-        languages.append({file.mid(8, file.size() - 11), pseudo.filePath(file), true});
+    const QDir built(QStringLiteral(PELAGOR_QM_DIR));
+    for (const QString &file : built.entryList({QStringLiteral("pelagor_*.qm")}, QDir::Files, QDir::Name)) {
+        const QString name = file.mid(8, file.size() - 11);
+        languages.append({name, built.filePath(file), name.startsWith(QLatin1String("qps"))});
+    }
     return languages;
 }
 
