@@ -105,6 +105,14 @@ bool CMainFrame::event(QEvent *event)
     const bool handled = QMainWindow::event(event);
     switch (event->type()) {
     case QEvent::Show:
+        // On Wayland the title bar is Qt's own, known once the window is
+        // first exposed, and no window manager activates a window to say so.
+        if (QWindow *window = windowHandle(); window && !m_bWatchingWindow) {
+            window->installEventFilter(this);
+            m_bWatchingWindow = true;
+        }
+        FitToFrame();
+        break;
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::WindowActivate:
@@ -112,8 +120,22 @@ bool CMainFrame::event(QEvent *event)
         // framed the window.
         FitToFrame();
         break;
+    case QEvent::WindowStateChange:
+        // The window has one size. Qt's own title bar on Wayland offers a
+        // maximize button whatever the window's flags say; a window asked
+        // to maximize stays as it is.
+        if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+            setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+        break;
     default:
         break;
     }
     return handled;
+}
+
+bool CMainFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose)
+        QMetaObject::invokeMethod(this, &CMainFrame::FitToFrame, Qt::QueuedConnection);
+    return QMainWindow::eventFilter(watched, event);
 }
