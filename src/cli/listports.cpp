@@ -69,7 +69,7 @@ QStringList ListPortsText(const ComMap &map)
         const int com = map.ComOf(i);
         const int number = map.numbers.value(i, -1);
         if (com < 0 && port.console) {
-            add(PortField::Com, UserText::NoComConsole());
+            add(PortField::Com, UserText::ConsoleNotNumbered(port.device));
         } else if (com < 0 && !port.complete) {
             add(PortField::Com, UserText::NoComYet());
         } else if (com < 0 && number >= 0) {

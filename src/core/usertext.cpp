@@ -689,11 +689,6 @@ QString FieldName(PortField field)
     return QStringLiteral("COM");
 }
 
-QString NoComConsole()
-{
-    return QStringLiteral("none: it is the system console");
-}
-
 QString NoComYet()
 {
     return QStringLiteral("none yet: udev has not finished setting it up");
@@ -774,11 +769,6 @@ QString PortlessReason(const QString &driver, const QString &rulesFile)
                           "rules do so with some adapters): if you do not need that program, remove the package "
                           "that owns that file, then plug the adapter in again")
         .arg(why, rulesFile);
-}
-
-QString PortlessBridgeLine(const QString &description, const QString &reason)
-{
-    return QStringLiteral("%1 has no serial port: %2").arg(description, reason);
 }
 
 QString NoPortGiven()

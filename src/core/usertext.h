@@ -216,10 +216,9 @@ QString NoPortsFound();
 QString ComPortsHeading();
 enum class PortField { ById, ByPath, UsbId, Manufacturer, Product, Serial, Com };
 QString FieldName(PortField field);
-// Why a port has no COM: it is the system console, udev has not finished
-// with it, the number it has leads elsewhere (com, set by origin), or all
-// four are taken.
-QString NoComConsole();
+// Why a port has no COM (beside ConsoleNotNumbered()): udev has not
+// finished with it, the number it has leads elsewhere (com, set by origin),
+// or all four are taken.
 QString NoComYet();
 QString NumberLeadsElsewhere(const QString &com, const QString &origin);
 QString NoComFree();
@@ -242,8 +241,6 @@ QString PortlessBridge(const QString &name, const QStringList &what, const QStri
 // Why it has no port: usbfs, no driver, or a driver that made none; and a
 // rules file of another program that may have taken it.
 QString PortlessReason(const QString &driver, const QString &rulesFile);
-// The wizard's line for one: "CH340 (...) has no serial port: no driver ..."
-QString PortlessBridgeLine(const QString &description, const QString &reason);
 
 // ---- Line settings and the port itself
 QString NoPortGiven();

@@ -159,9 +159,13 @@ void CSetupCom::ShowTargets()
     // An adapter that is plugged in but gave no port would otherwise be
     // missing here without a word: it is named, with the likely reason,
     // between the box and the buttons.
+    // Worded and laid out as --list-ports has them.
     QStringList portless;
-    for (const PortlessBridge &bridge : UsbBridges::ScanPortless())
-        portless << UserText::PortlessBridgeLine(bridge.Description(), bridge.Reason());
+    const QList<PortlessBridge> bridges = UsbBridges::ScanPortless();
+    if (!bridges.isEmpty())
+        portless << UserText::PortlessHeading();
+    for (const PortlessBridge &bridge : bridges)
+        portless << QStringLiteral("  ") + bridge.Description() << QStringLiteral("    ") + bridge.Reason();
     int extra = 0;
     if (!portless.isEmpty()) {
         const QString text = portless.join(QLatin1Char('\n'));

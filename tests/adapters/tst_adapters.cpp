@@ -525,7 +525,9 @@ void TestAdapters::systemConsoleNotNumbered()
 
     const CliResult text = RunCli({QStringLiteral("--list-ports")}, 20000);
     QVERIFY2(text.finished && text.exitCode == 0, text.err.constData());
-    QVERIFY2(text.out.contains("  /dev/ttyS0\n    COM:          none: it is the system console\n"), text.out);
+    QVERIFY2(text.out.contains("  /dev/ttyS0\n    COM:          /dev/ttyS0 is the system console and is given no COM "
+                               "number\n"),
+             text.out);
     const CliResult json = RunCli({QStringLiteral("--list-ports"), QStringLiteral("--json")}, 20000);
     QVERIFY2(json.finished && json.exitCode == 0, json.err.constData());
     bool listed = false;
@@ -921,8 +923,10 @@ void TestAdapters::portlessAdapterShown()
 
     CSetupCom dlg;
     QVERIFY(!dlg.Portless()->isHidden());
-    QVERIFY2(dlg.Portless()->text().startsWith(description + QStringLiteral(" has no serial port: no driver")),
-             qPrintable(dlg.Portless()->text()));
+    const QStringList shown = dlg.Portless()->text().split(QLatin1Char('\n'));
+    QCOMPARE(shown.value(0), QStringLiteral("USB serial adapters without a serial port:"));
+    QCOMPARE(shown.value(1), QStringLiteral("  ") + description);
+    QVERIFY2(shown.value(2).startsWith(QStringLiteral("    no driver is bound to it")), qPrintable(shown.value(2)));
     // It stands whole between the COMs and the buttons.
     const QRect label = dlg.Portless()->geometry();
     QVERIFY(label.bottom() < dlg.findChild<QPushButton *>(QStringLiteral("IDOK"))->geometry().top());
@@ -938,7 +942,7 @@ void TestAdapters::portlessAdapterShown()
         QVERIFY(m_bed->Load(QStringLiteral("ch340-no-tty")));
         m_bed->Uevent(QStringLiteral("/sys/devices/pci0000:00/0000:00:14.0/usb1/1-1/1-1:1.0"), "add");
         QTRY_VERIFY(!open.Portless()->isHidden());
-        QVERIFY(open.Portless()->text().startsWith(description));
+        QVERIFY(open.Portless()->text().contains(description));
     }
     NewTestbed();
     QVERIFY(m_bed->Load(QStringLiteral("ch340")));

@@ -680,8 +680,10 @@ void TestCli::listPortsConsoleAndWarnings()
     map.warnings << QStringLiteral("the COM numbers cannot be kept");
 
     const QStringList text = ListPortsText(map);
-    QCOMPARE(text.mid(0, 3), (QStringList {QStringLiteral("Serial ports:"), QStringLiteral("  /dev/ttyS0"),
-                                           QStringLiteral("    COM:          none: it is the system console")}));
+    QCOMPARE(text.mid(0, 3),
+             (QStringList {QStringLiteral("Serial ports:"), QStringLiteral("  /dev/ttyS0"),
+                           QStringLiteral("    COM:          /dev/ttyS0 is the system console and is given no COM "
+                                          "number")}));
 
     const QJsonArray array = ListPortsJson(map);
     QCOMPARE(array.size(), qsizetype(1 + ComPorts::kCount + 1));
