@@ -6,7 +6,6 @@
 #include "core/serial/comports.h"
 #include "core/serial/portnames.h"
 #include "core/serial/usbbridges.h"
-#include "core/terminaltext.h"
 #include "core/usertext.h"
 
 #include <QJsonDocument>
@@ -89,11 +88,6 @@ QStringList ListPortsText(const ComMap &map)
     lines << UserText::ComPortsHeading();
     for (const ComTarget &com : map.coms)
         lines << ComLine(map, com);
-    // What a USB device says of itself (and the names udev makes from it,
-    // and a setting's path) is its own choice: shown, never obeyed, by the
-    // terminal.
-    for (QString &line : lines)
-        line = TerminalText::Safe(line);
     return lines;
 }
 
@@ -201,7 +195,7 @@ void ListPorts(std::FILE *out, bool json, std::FILE *err)
     }
     const CCliPrinter warnings(err);
     for (const QString &warning : map.warnings)
-        warnings.Line(UserText::Warning(TerminalText::Safe(warning)));
+        warnings.Line(UserText::Warning(warning));
     warnings.Flush();
     CCliPrinter(out).Lines(ListPortsText(map) + PortlessText(portless));
 }

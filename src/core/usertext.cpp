@@ -4,7 +4,6 @@
 #include "core/protocol.h"
 #include "core/serial/portholders.h"
 #include "core/serial/portnames.h"
-#include "core/terminaltext.h"
 
 #include <algorithm>
 #include <grp.h>
@@ -139,13 +138,13 @@ QString PortUnavailable()
     return QStringLiteral("Selected COM port unavailable");
 }
 
-QString PortFailure(const PortStatus &status, const QString &label, const QString &group)
+QStringList PortFailure(const PortStatus &status, const QString &label, const QString &group)
 {
     switch (status.failure) {
     case PortFailure::PermissionDenied:
-        return PermissionDenied(label, group, StandingIn(group));
+        return {PermissionDenied(label, group, StandingIn(group))};
     case PortFailure::Missing:
-        return QStringLiteral("%1: no such device (%2)").arg(label, status.reason);
+        return {QStringLiteral("%1: no such device (%2)").arg(label, status.reason)};
     case PortFailure::Busy: {
         QStringList lines;
         if (!status.holders.isEmpty())
@@ -154,21 +153,21 @@ QString PortFailure(const PortStatus &status, const QString &label, const QStrin
         else if (!status.lockFile.isEmpty())
             lines << QStringLiteral("%1: in use: the lock file %2 holds it; remove that file if no program uses the "
                                     "port, then try again")
-                         .arg(label, TerminalText::Safe(status.lockFile));
+                         .arg(label, status.lockFile);
         else
             lines << QStringLiteral("%1: in use (%2)").arg(label, status.reason);
         lines << PortHolders::Advice(status.holders);
-        return lines.join(QLatin1Char('\n'));
+        return lines;
     }
     case PortFailure::NoPort:
-        return QStringLiteral("%1 %2").arg(label, status.reason);
+        return {QStringLiteral("%1 %2").arg(label, status.reason)};
     case PortFailure::BadSettings:
-        return QStringLiteral("%1: the line settings could not be applied (%2)").arg(label, status.reason);
+        return {QStringLiteral("%1: the line settings could not be applied (%2)").arg(label, status.reason)};
     case PortFailure::Other:
     case PortFailure::None:
         break;
     }
-    return QStringLiteral("%1: %2").arg(label, status.reason);
+    return {QStringLiteral("%1: %2").arg(label, status.reason)};
 }
 
 QString PermissionDenied(const QString &label, const QString &group, GroupStanding standing)
@@ -943,9 +942,9 @@ QString OneFileOnly()
     return QStringLiteral("Only one file can be opened.");
 }
 
-QString TryHelp(const QString &error)
+QString TryHelp()
 {
-    return QStringLiteral("%1\nTry --help.").arg(error);
+    return QStringLiteral("Try --help.");
 }
 
 QStringList InstructionsPage(const QString &address)

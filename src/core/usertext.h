@@ -13,7 +13,10 @@
 // lock), the ports there and where COM1..COM4 lead, and the wizard's page.
 // Each sentence is one function, whatever it names given as arguments; a
 // caller joins whole sentences or puts them in a table's cells, never builds
-// one from pieces. (The command lines' usage texts and their argument errors
+// one from pieces. What a sentence names from outside (a file or port name,
+// a device's strings, a process's name) goes in raw, and text of several
+// lines comes as a list: each front end makes every line safe where it
+// shows it (the command line's printer, the wizard's PlainText). (The command lines' usage texts and their argument errors
 // stay with their parsers, and the wizard's menus, buttons and frame titles
 // with its widgets.)
 namespace UserText {
@@ -55,7 +58,7 @@ QString FileFailure(const QString &file, const QString &reason);
 // it, when no holder can be named) and, on lines of their own, the fix for a
 // well-known taker of ports.
 QString PortUnavailable();
-QString PortFailure(const PortStatus &status, const QString &label, const QString &group);
+QStringList PortFailure(const PortStatus &status, const QString &label, const QString &group);
 // Where the user stands with the group that owns a device.
 enum class GroupStanding {
     NotMember,        // not in it: joining is the fix
@@ -284,7 +287,7 @@ QString NoDefaultPrinter();
 QString NoPdfFolder(const QString &error);
 QString PdfNotMade(const QString &folder);
 QString OneFileOnly();
-QString TryHelp(const QString &error); // a usage error, then "Try --help."
+QString TryHelp(); // after a usage error
 // The instructions page, a line each; address is where the firmware is.
 QStringList InstructionsPage(const QString &address);
 

@@ -1,6 +1,7 @@
 #include "wizard/setupcom.h"
 
 #include "wizard/dialogunits.h"
+#include "wizard/plaintext.h"
 #include "wizard/resource.h"
 #include "core/usertext.h"
 #include "core/serial/comports.h"
@@ -120,16 +121,21 @@ void CSetupCom::ShowTargets()
     const DialogUnits du;
     const QFontMetrics metrics(font());
     // Below the box, a line for each thing to know beyond the COMs.
+    // Every text here may name what others chose (a device's strings, a
+    // path set by hand): each is shown as PlainText makes it.
     QStringList notes;
     for (const PortListing &port : map.ports) {
         if (port.console)
-            notes << UserText::ConsoleNotNumbered(port.device);
+            notes << PlainText::Line(UserText::ConsoleNotNumbered(port.device));
     }
+    QStringList targets;
+    for (int i = 0; i < kComs; ++i)
+        targets << PlainText::Line(map.coms.at(i).Description());
     const int noteHeight = static_cast<int>(notes.size()) * 10;
     // The width the longest text needs, in whole dialog units.
     int textWidth = 0;
     for (int i = 0; i < kComs; ++i) {
-        const int px = metrics.horizontalAdvance(map.coms.at(i).Description());
+        const int px = metrics.horizontalAdvance(targets.at(i));
         textWidth = std::max(textWidth, du.UnitsX(px) + 1);
     }
     textWidth = std::min(textWidth, kMaxText);
@@ -149,7 +155,7 @@ void CSetupCom::ShowTargets()
     QStringList warnings;
     for (const QString &warning : map.warnings)
         warnings << UserText::Warning(warning);
-    m_warnings->setText(warnings.join(QLatin1Char('\n')));
+    m_warnings->setText(PlainText::Lines(warnings));
     m_warnings->setVisible(!warnings.isEmpty());
     int warningHeight = 0;
     if (!warnings.isEmpty()) {
@@ -168,7 +174,7 @@ void CSetupCom::ShowTargets()
         portless << QStringLiteral("  ") + bridge.Description() << QStringLiteral("    ") + bridge.Reason();
     int extra = 0;
     if (!portless.isEmpty()) {
-        const QString text = portless.join(QLatin1Char('\n'));
+        const QString text = PlainText::Lines(portless);
         const int textPx = du.X(width - 2 * kMargin);
         const QRect needed = metrics.boundingRect(QRect(0, 0, textPx, 100000), Qt::TextWordWrap, text);
         extra = du.UnitsY(needed.height()) + 4;
@@ -198,7 +204,7 @@ void CSetupCom::ShowTargets()
     m_note->setVisible(!notes.isEmpty());
 
     for (int i = 0; i < kComs; ++i) {
-        const QString text = map.coms.at(i).Description();
+        const QString &text = targets.at(i);
         QLabel *label = m_target[i];
         du.Place(m_radio[i], boxX + kRadioX, 20 + 15 * i, 36, 10);
         du.Place(label, boxX + kTextX, 20 + 15 * i, textWidth, 10);

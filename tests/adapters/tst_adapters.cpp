@@ -72,6 +72,9 @@ const QString kRawProduct = QStringLiteral("<b>FT232R</b> \x1b]0;owned\a\x1b[2J 
 const QString kSafeProduct = QStringLiteral("<b>FT232R</b> \\x1b]0;owned\\x07\\x1b[2J a long product name that "
                                             "the dialog has to cut in the middle");
 const QString kSafeEscapes = kSafeProduct + QStringLiteral(", FTDI\\xff\\x9b, ttyUSB0");
+// The same on the command line, which gives a byte that is not UTF-8 as it
+// came unless a terminal could take it for a control (0x9B is CSI).
+const QByteArray kCliEscapes = kSafeProduct.toUtf8() + ", FTDI\xff\\x9b, ttyUSB0";
 
 // A umockdev testbed in this process: what it holds is what /sys, /dev and
 // udev show this process and the programs it starts.
@@ -430,8 +433,8 @@ void TestAdapters::dialogFollowsPlugging()
 
 // What an adapter says of itself reaches every text that names its port as
 // text that a terminal shows and never obeys, and the dialog as plain text;
-// JSON keeps the exact string. The same when only the label kept for a
-// COM number is left.
+// JSON and the state file keep the exact string. The same when only the
+// label kept for a COM number is left.
 void TestAdapters::outsideTextShownSafe()
 {
     QVERIFY(m_bed->Load(QStringLiteral("escapes")));
@@ -451,7 +454,12 @@ void TestAdapters::outsideTextShownSafe()
     QCOMPARE(port.value(QStringLiteral("product")).toString(), kRawProduct);
     // Valid Unicode: the bytes that were not UTF-8 as U+FFFD.
     QCOMPARE(port.value(QStringLiteral("manufacturer")).toString(), QStringLiteral("FTDI\uFFFD\uFFFD"));
-    QCOMPARE(ListedTargets(json.out).first(), kSafeEscapes);
+    QCOMPARE(ListedTargets(json.out).first(), kRawProduct + QStringLiteral(", FTDI\uFFFD\uFFFD, ttyUSB0"));
+    // The label kept for its COM number, byte for byte.
+    QFile state(CComStore::DefaultPath());
+    QVERIFY(state.open(QIODevice::ReadOnly));
+    const QByteArray stored = state.readAll();
+    QVERIFY2(stored.contains(kRawProduct.toUtf8() + ", FTDI\xff\x9b"), stored.constData());
     const CliResult text = RunCli({QStringLiteral("--list-ports")}, 20000);
     QVERIFY2(!shownRaw(text.out), text.out.constData());
     QVERIFY2(text.out.contains("product:      " + kSafeProduct.toUtf8() + '\n'), text.out.constData());
@@ -461,18 +469,18 @@ void TestAdapters::outsideTextShownSafe()
     QVERIFY(com1.finished);
     QCOMPARE(com1.exitCode, 4);
     QVERIFY2(!shownRaw(com1.out + com1.err), (com1.out + com1.err).constData());
-    QVERIFY2((com1.out + com1.err).contains("COM1 (/dev/ttyUSB0: " + kSafeEscapes.toUtf8() + ')'),
+    QVERIFY2((com1.out + com1.err).contains("COM1 (/dev/ttyUSB0: " + kCliEscapes + ')'),
              (com1.out + com1.err).constData());
     const CliResult com2 = RunCli({QStringLiteral("-p"), QStringLiteral("COM2"), image}, 20000);
     QCOMPARE(com2.exitCode, 4);
     QVERIFY2(!shownRaw(com2.out + com2.err), com2.err.constData());
-    QVERIFY2(com2.err.contains("the COM numbers that do: COM1 (" + kSafeEscapes.toUtf8() + ')'), com2.err.constData());
+    QVERIFY2(com2.err.contains("the COM numbers that do: COM1 (" + kCliEscapes + ')'), com2.err.constData());
     // Several at once: each port's lines and the summary.
     const CliResult both =
         RunCli({QStringLiteral("-p"), QStringLiteral("COM1"), QStringLiteral("-p"), QStringLiteral("COM2"), image}, 20000);
     QCOMPARE(both.exitCode, 4);
     QVERIFY2(!shownRaw(both.out + both.err), (both.out + both.err).constData());
-    QVERIFY2((both.out + both.err).contains(kSafeEscapes.toUtf8()), (both.out + both.err).constData());
+    QVERIFY2((both.out + both.err).contains(kCliEscapes), (both.out + both.err).constData());
 
     {
         CSetupCom dlg;

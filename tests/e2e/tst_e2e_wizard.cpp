@@ -120,6 +120,7 @@ void TestE2eWizard::sharedPortWarned_data()
     QTest::newRow("upgrade works: the box as ever") << false << "sleep" << "sleep";
     QTest::newRow("a name that would clear the screen: shown, not obeyed")
         << false << "\x1b[2J\x1b[31mOK" << "\\x1b[2J\\x1b[31mOK";
+    QTest::newRow("the same in the failure box") << true << "\x1b[2J\x1b[31mOK" << "\\x1b[2J\\x1b[31mOK";
 }
 
 // Another program has the device open as the transfer starts: the wizard

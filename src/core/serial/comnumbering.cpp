@@ -1,5 +1,7 @@
 #include "core/serial/comnumbering.h"
 
+#include "core/nativeio.h"
+
 #include <QSettings>
 #include <QSet>
 
@@ -10,12 +12,13 @@ QString NumberGroup(unsigned com)
     return QStringLiteral("ComNumbers/COM%1").arg(com + 1);
 }
 
-// The state file is lines of tab-separated fields; a field keeps any text,
-// with %, tab and line breaks written as %25, %09, %0A, %0D.
+// The state file is lines of tab-separated fields; a field keeps any text
+// as it is (a label is what the adapter says of itself, byte for byte), with
+// %, tab and line breaks written as %25, %09, %0A, %0D.
 QByteArray StateField(const QString &text)
 {
     QByteArray out;
-    for (const char c : text.toUtf8()) {
+    for (const char c : NativeIo::EncodeName(text)) {
         switch (c) {
         case '%': out += "%25"; break;
         case '\t': out += "%09"; break;
@@ -29,7 +32,7 @@ QByteArray StateField(const QString &text)
 
 QString StateUnfield(const QByteArray &field)
 {
-    return QString::fromUtf8(QByteArray::fromPercentEncoding(field));
+    return NativeIo::DecodeName(QByteArray::fromPercentEncoding(field));
 }
 
 QByteArray StateTime(const QDateTime &when)

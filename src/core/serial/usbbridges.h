@@ -18,9 +18,9 @@ struct PortlessBridge {
     QString driver;       // bound to the interface; "usbfs" when a program claimed it; empty when none
     QString rulesFile;    // a udev rules file of another package that names its ids; empty when none
 
-    // For people, terminal-safe: "CH340 (1a86:7523, USB Serial) at USB 1-1".
+    // For people: "CH340 (1a86:7523, USB Serial) at USB 1-1".
     QString Description() const;
-    // Why it has no serial port, likely, in words, terminal-safe.
+    // Why it has no serial port, likely, in words.
     QString Reason() const;
 };
 
