@@ -362,16 +362,14 @@ QString HandshakeBytes(const QString &hex)
 
 QString FileLine(const QString &file, quint64 size, const QString &byte)
 {
-    return QStringLiteral("Upgrade file %1: %2 bytes, handshake byte %3").arg(file).arg(size).arg(byte);
+    // In one call: a name with "%1" in it is a name, not a place for the size.
+    return QStringLiteral("Upgrade file %1: %2 bytes, handshake byte %3").arg(file, QString::number(size), byte);
 }
 
 QString FileLineForPorts(const QString &file, quint64 size, const QString &byte, int ports)
 {
     return QStringLiteral("Upgrade file %1: %2 bytes, handshake byte %3; %4 ports")
-        .arg(file)
-        .arg(size)
-        .arg(byte)
-        .arg(ports);
+        .arg(file, QString::number(size), byte, QString::number(ports));
 }
 
 QList<QStringList> InspectRows(const QString &file, const QString &size, const QString &characters,
@@ -525,7 +523,7 @@ QString KnownByText(KnownBy by)
 
 QString Holder(const QString &program, qint64 pid)
 {
-    return QStringLiteral("%1 (pid %2)").arg(program).arg(pid);
+    return QStringLiteral("%1 (pid %2)").arg(program, QString::number(pid));
 }
 
 QString UnknownProgram()

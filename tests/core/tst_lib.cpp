@@ -11,6 +11,7 @@
 #include "core/terminaltext.h"
 #include "core/upgradefile.h"
 #include "core/upgradejob.h"
+#include "core/usertext.h"
 #include "core/serial/comports.h"
 #include "core/serial/portnames.h"
 #include "core/serial/portsettings.h"
@@ -128,6 +129,8 @@ private slots:
     void jsonShownSafe();
     void comTextsRaw_data();
     void comTextsRaw();
+    void namesWithPlaceholders_data();
+    void namesWithPlaceholders();
 
     void parseSettings_data();
     void parseSettings();
@@ -757,6 +760,27 @@ void TestLib::comTextsRaw()
     for (const QString &text : texts)
         named = named || text.contains(raw);
     QVERIFY2(named, qPrintable(texts.join(QLatin1Char('\n'))));
+}
+
+void TestLib::namesWithPlaceholders_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("a file") << UserText::FileLine(QStringLiteral("up%1%2.img"), 524288, QStringLiteral("3A"))
+                            << QStringLiteral("Upgrade file up%1%2.img: 524288 bytes, handshake byte 3A");
+    QTest::newRow("a file, several ports")
+        << UserText::FileLineForPorts(QStringLiteral("%3.img"), 1, QStringLiteral("00"), 2)
+        << QStringLiteral("Upgrade file %3.img: 1 bytes, handshake byte 00; 2 ports");
+    QTest::newRow("a holder") << UserText::Holder(QStringLiteral("cat%1"), 42) << QStringLiteral("cat%1 (pid 42)");
+}
+
+// A name that holds "%1" is a name: the numbers after it go where the
+// sentence has them.
+void TestLib::namesWithPlaceholders()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(text, expected);
 }
 
 void TestLib::parseSettings_data()
