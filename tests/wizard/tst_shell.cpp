@@ -4,7 +4,7 @@
 #include "boxrecorder.h"
 #include "fiforescue.h"
 #include "modaldriver.h"
-#include "testimage.h"
+#include "stderrcapture.h"
 
 #include "wizard/dialogunits.h"
 #include "wizard/messagebox.h"
@@ -32,7 +32,6 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
 #include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QToolBar>
@@ -390,19 +389,8 @@ void TestShell::missingFileOnCommandLineFails()
     if (kind == QLatin1String("fifo"))
         rescue = std::make_unique<FifoRescue>(path);
 
-    // What the wizard writes on stderr, into a file for the while.
-    QTemporaryFile errFile;
-    QVERIFY(errFile.open());
-    std::fflush(stderr);
-    const int savedErr = ::dup(STDERR_FILENO);
-    QVERIFY(savedErr >= 0);
-    ::dup2(errFile.handle(), STDERR_FILENO);
-    const auto restoreErr = [savedErr] {
-        std::fflush(stderr);
-        ::dup2(savedErr, STDERR_FILENO);
-        ::close(savedErr);
-    };
-    auto restore = qScopeGuard(restoreErr);
+    StderrCapture capture;
+    QVERIFY(capture.Capturing());
     BoxRecorder boxes;
     CPelagorApp app;
     QElapsedTimer clock;
@@ -410,9 +398,8 @@ void TestShell::missingFileOnCommandLineFails()
     const bool started = app.InitInstance({QStringLiteral("pelagor"), path});
     const qint64 took = clock.elapsed();
     rescue.reset();
-    restore.dismiss();
-    restoreErr();
-    const QByteArray err = ReadFile(errFile.fileName());
+    const QByteArray err = capture.Text();
+    capture.Stop();
     QVERIFY2(took < 2000, "start-up waited");
     QVERIFY(!started);
     QCOMPARE(app.ExitCode(), 1);
