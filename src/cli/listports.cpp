@@ -175,8 +175,8 @@ QJsonArray PortlessJson(const QList<PortlessBridge> &bridges)
             {QStringLiteral("description"), NativeIo::ValidText(bridge.Description())},
             {QStringLiteral("reason"), NativeIo::ValidText(bridge.Reason())},
         };
-        if (!bridge.rulesFile.isEmpty())
-            NativeIo::PutName(object, QStringLiteral("rules_file"), bridge.rulesFile);
+        if (const RulesUse *taker = bridge.Taker())
+            NativeIo::PutName(object, QStringLiteral("rules_file"), taker->file);
         out.append(object);
     }
     return out;

@@ -258,7 +258,7 @@ bool CUpgradeSession::Stop()
 void CUpgradeSession::OnPortUnavailable(const PortStatus &status, const QString &device)
 {
     emit portUnavailable(UserText::PortUnavailable(),
-                         UserText::PortFailure(status, m_target.label, UserText::DeviceGroup(device)), status);
+                         UserText::PortFailure(status, m_target.label, UserText::DeviceAccess(device)), status);
 }
 
 void CUpgradeSession::OnFinished(const TransferOutcome &outcome)

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -31,6 +33,8 @@ constexpr int kTextX = 53;     // the same, right of the radio buttons
 constexpr int kMargin = 7;     // between the text and the box's edge, and the box and the dialog's
 constexpr int kMaxText = 250;  // a longer text is cut in the middle; its tooltip has it all
 constexpr int kComs = static_cast<int>(ComPorts::kCount);
+constexpr int kFrameAllowance = 24; // a title bar and borders, until the window manager says
+constexpr int kMinPortless = 24; // the adapters without a port: at least three lines, however small the screen
 
 } // namespace
 
@@ -76,11 +80,19 @@ CSetupCom::CSetupCom(QWidget *parent)
     m_note->setTextFormat(Qt::PlainText);
     m_note->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    m_portless = new QLabel(this);
+    m_portlessArea = new QScrollArea(this);
+    m_portlessArea->setObjectName(QStringLiteral("IDC_PORTLESS_AREA"));
+    m_portlessArea->setFrameShape(QFrame::NoFrame);
+    m_portlessArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_portlessArea->setWidgetResizable(true);
+    m_portlessArea->viewport()->setAutoFillBackground(false);
+    m_portless = new QLabel(m_portlessArea);
     m_portless->setObjectName(QStringLiteral("IDC_PORTLESS"));
     m_portless->setTextFormat(Qt::PlainText);
     m_portless->setWordWrap(true);
     m_portless->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_portless->setAutoFillBackground(false);
+    m_portlessArea->setWidget(m_portless);
 
     m_ok = new QPushButton(QStringLiteral("OK"), this);
     m_ok->setObjectName(QStringLiteral("IDOK"));
@@ -164,31 +176,35 @@ void CSetupCom::ShowTargets()
     }
     // An adapter that is plugged in but gave no port would otherwise be
     // missing here without a word: it is named, with the likely reason,
-    // between the box and the buttons.
-    // Worded and laid out as --list-ports has them.
+    // between the box and the buttons, worded and laid out as --list-ports
+    // has them. However many there are, the dialog stays within the screen,
+    // OK and Cancel on it: past the room that the rest of the dialog leaves,
+    // the text scrolls.
     QStringList portless;
     const QList<PortlessBridge> bridges = UsbBridges::ScanPortless();
     if (!bridges.isEmpty())
         portless << UserText::PortlessHeading();
     for (const PortlessBridge &bridge : bridges)
         portless << QStringLiteral("  ") + bridge.Description() << QStringLiteral("    ") + bridge.Reason();
+    const int fixedHeight = kHeight + noteHeight + (warnings.isEmpty() ? 0 : warningHeight + kMargin);
     int extra = 0;
     if (!portless.isEmpty()) {
         const QString text = PlainText::Lines(portless);
         const int textPx = du.X(width - 2 * kMargin);
         const QRect needed = metrics.boundingRect(QRect(0, 0, textPx, 100000), Qt::TextWordWrap, text);
-        extra = du.UnitsY(needed.height()) + 4;
+        const int room = std::max(kMinPortless, du.UnitsYWithin(ScreenRoom()) - fixedHeight - 4);
+        extra = std::min(du.UnitsY(needed.height()), room) + 4;
         m_portless->setText(text);
         m_portless->setAccessibleName(text);
     }
-    m_portless->setVisible(!portless.isEmpty());
-    du.SetUpDialog(this, width, kHeight + noteHeight + extra + (warnings.isEmpty() ? 0 : warningHeight + kMargin));
+    m_portlessArea->setVisible(!portless.isEmpty());
+    du.SetUpDialog(this, width, fixedHeight + extra);
     if (!warnings.isEmpty())
         du.Place(m_warnings, kMargin, kHeight + noteHeight + extra, width - 2 * kMargin, warningHeight);
     du.Place(m_box, boxX, 5, boxWidth, 80);
     du.Place(m_note, kMargin, 88, width - 2 * kMargin, noteHeight);
     if (extra > 0)
-        du.Place(m_portless, kMargin, 90 + noteHeight, width - 2 * kMargin, extra - 4);
+        du.Place(m_portlessArea, kMargin, 90 + noteHeight, width - 2 * kMargin, extra - 4);
     du.Place(m_ok, 25 + shift, 95 + noteHeight + extra, 50, 14);
     du.Place(m_cancel, 90 + shift, 95 + noteHeight + extra, 50, 14);
     const QString note = notes.join(QLatin1Char('\n'));
@@ -221,6 +237,19 @@ void CSetupCom::ShowTargets()
         label->setAccessibleName(text);
         m_radio[i]->setAccessibleDescription(text);
     }
+}
+
+int CSetupCom::ScreenRoom() const
+{
+    const QScreen *shown = screen();
+    if (!shown)
+        return QWIDGETSIZE_MAX;
+    // The window manager's frame, once the dialog has one; before that, room
+    // for a title bar and borders.
+    int frame = frameGeometry().height() - height();
+    if (frame <= 0)
+        frame = DialogUnits().Y(kFrameAllowance);
+    return shown->availableGeometry().height() - frame;
 }
 
 int CSetupCom::exec()
