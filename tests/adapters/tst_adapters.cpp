@@ -674,7 +674,11 @@ void TestAdapters::upgradeThroughSimulatedAdapter()
         QTRY_VERIFY_WITH_TIMEOUT(!dialog->isVisible(), 60000);
     });
     app.MainFrame()->Action(Res::ID_FILE_UPGRADE)->trigger();
-    QVERIFY(sawProgress);
+    // A transfer that never showed says why, in the box it showed instead.
+    QStringList said;
+    for (const BoxRequest &box : boxes.Boxes())
+        said << box.text << box.detail;
+    QVERIFY2(sawProgress, qPrintable(said.join(QLatin1Char('\n'))));
     QVERIFY(sim.Finish(15000));
     QCOMPARE(boxes.Boxes().size(), 1);
     QVERIFY2(boxes.Boxes().first().text == QLatin1String("Quorvel upgrade OK"),
