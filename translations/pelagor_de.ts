@@ -319,22 +319,6 @@ verfügbar (keine einzige ließ sich öffnen), 130 abgebrochen
         <translation>%1: Zugriff verweigert; Sie brauchen Lese- und Schreibzugriff auf das Gerät</translation>
     </message>
     <message>
-        <source>its owner, %1, and the group %2</source>
-        <translation>sein Eigentümer, %1, und die Gruppe %2</translation>
-    </message>
-    <message>
-        <source>its owner, %1,</source>
-        <translation>sein Eigentümer, %1,</translation>
-    </message>
-    <message>
-        <source>the group %1</source>
-        <translation>die Gruppe %1</translation>
-    </message>
-    <message>
-        <source>%1: permission denied; only %2 may read and write the device (mode %3)</source>
-        <translation>%1: Zugriff verweigert; nur %2 darf das Gerät lesen und beschreiben (Modus %3)</translation>
-    </message>
-    <message>
         <source>%1 is also open in %2, which may take the device&apos;s replies</source>
         <translation>%1 ist auch in %2 geöffnet, das die Antworten des Geräts abfangen kann</translation>
     </message>
@@ -813,10 +797,6 @@ verfügbar (keine einzige ließ sich öffnen), 130 abgebrochen
         <translation>Seriennummer</translation>
     </message>
     <message>
-        <source>none: it is the system console</source>
-        <translation>keine: sie ist die Systemkonsole</translation>
-    </message>
-    <message>
         <source>none yet: udev has not finished setting it up</source>
         <translation>noch keine: udev hat sie noch nicht fertig eingerichtet</translation>
     </message>
@@ -889,14 +869,6 @@ verfügbar (keine einzige ließ sich öffnen), 130 abgebrochen
         <translation>sein Treiber, %1, hat keine serielle Schnittstelle angelegt</translation>
     </message>
     <message>
-        <source>; the udev rules file %1 names its ids and may hand it to another program (%2): if you do not need that program, remove the package that owns that file, then plug the adapter in again</source>
-        <translation>; die udev-Regeldatei %1 nennt seine IDs und kann ihn einem anderen Programm übergeben (%2): wenn Sie dieses Programm nicht brauchen, entfernen Sie das Paket, dem die Datei gehört, und stecken Sie den Adapter neu ein</translation>
-    </message>
-    <message>
-        <source>: this system may have no driver for it, or the driver&apos;s module is not loaded</source>
-        <translation>: dieses System hat vielleicht keinen Treiber dafür, oder das Modul des Treibers ist nicht geladen</translation>
-    </message>
-    <message>
         <source>%1 sets %2</source>
         <extracomment>%1 is a udev rules file; %2 the keys it sets.</extracomment>
         <translation>%1 setzt %2</translation>
@@ -908,14 +880,6 @@ verfügbar (keine einzige ließ sich öffnen), 130 abgebrochen
     <message>
         <source>%1 only sets who may use it (%2)</source>
         <translation>%1 legt nur fest, wer ihn benutzen darf (%2)</translation>
-    </message>
-    <message>
-        <source>; udev rules files name its ids, none known to hand it to another program: %1</source>
-        <translation>; udev-Regeldateien nennen seine IDs, keine davon übergibt ihn bekanntermaßen einem anderen Programm: %1</translation>
-    </message>
-    <message>
-        <source>%1 has no serial port: %2</source>
-        <translation>%1 hat keine serielle Schnittstelle: %2</translation>
     </message>
     <message>
         <source>no port given</source>
@@ -1054,12 +1018,6 @@ verfügbar (keine einzige ließ sich öffnen), 130 abgebrochen
         <translation>Es lässt sich nur eine Datei öffnen.</translation>
     </message>
     <message>
-        <source>%1
-Try --help.</source>
-        <translation>%1
-Siehe --help.</translation>
-    </message>
-    <message>
         <source>Follow these steps to upgrade your Quorvel’s firmware.  You can only upgrade one Quorvel at a time.</source>
         <extracomment>The instructions page, line by line: the heading, drawn in blue. Quorvel is the device&apos;s name; Quorvel Remote Software is a program&apos;s name.</extracomment>
         <translation>So aktualisieren Sie die Firmware Ihres Quorvel.  Sie können immer nur ein Quorvel auf einmal aktualisieren.</translation>
@@ -1163,6 +1121,47 @@ Siehe --help.</translation>
             <numerusform>Verstrichen %1 s, %2 Takt</numerusform>
             <numerusform>Verstrichen %1 s, %2 Takte</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1: permission denied; only its owner, %2, and the group %3 may read and write the device (mode %4)</source>
+        <translation>%1: Zugriff verweigert; nur sein Eigentümer, %2, und die Gruppe %3 dürfen das Gerät lesen und beschreiben (Modus %4)</translation>
+    </message>
+    <message>
+        <source>%1: permission denied; only its owner, %2, may read and write the device (mode %3)</source>
+        <translation>%1: Zugriff verweigert; nur sein Eigentümer, %2, darf das Gerät lesen und beschreiben (Modus %3)</translation>
+    </message>
+    <message>
+        <source>%1: permission denied; only the group %2 may read and write the device (mode %3)</source>
+        <translation>%1: Zugriff verweigert; nur die Gruppe %2 darf das Gerät lesen und beschreiben (Modus %3)</translation>
+    </message>
+    <message>
+        <source>%1: permission denied; only root may read and write the device (mode %2)</source>
+        <extracomment>root is the name of the system&apos;s administrator account: keep it.</extracomment>
+        <translation>%1: Zugriff verweigert; nur root darf das Gerät lesen und beschreiben (Modus %2)</translation>
+    </message>
+    <message>
+        <source>no driver is bound to it: this system may have no driver for it, or the driver&apos;s module is not loaded</source>
+        <translation>kein Treiber ist an ihn gebunden: dieses System hat vielleicht keinen Treiber dafür, oder das Modul des Treibers ist nicht geladen</translation>
+    </message>
+    <message>
+        <source>%1; the udev rules file %2 names its ids and may hand it to another program (%3): if you do not need that program, remove the package that owns that file, then plug the adapter in again</source>
+        <extracomment>%1: why the adapter has no port; %2: a udev rules file; %3: what it starts.</extracomment>
+        <translation>%1; die udev-Regeldatei %2 nennt seine IDs und kann ihn einem anderen Programm übergeben (%3): wenn Sie dieses Programm nicht brauchen, entfernen Sie das Paket, dem die Datei gehört, und stecken Sie den Adapter neu ein</translation>
+    </message>
+    <message>
+        <source>%1; udev rules files name its ids, none known to hand it to another program: %2</source>
+        <extracomment>%1: why the adapter has no port; %2: what each rules file sets.</extracomment>
+        <translation>%1; udev-Regeldateien nennen seine IDs, keine davon übergibt ihn bekanntermaßen einem anderen Programm: %2</translation>
+    </message>
+    <message>
+        <source>Frees the COM numbers kept for ports that are not plugged in</source>
+        <extracomment>What a screen reader says of the Forget Unplugged button.</extracomment>
+        <translation>Gibt die COM-Nummern frei, die für nicht angeschlossene Schnittstellen aufgehoben werden</translation>
+    </message>
+    <message>
+        <source>Try --help.</source>
+        <extracomment>After an error in what the program was given, on a line of its own.</extracomment>
+        <translation>Siehe --help.</translation>
     </message>
 </context>
 <context>
@@ -1302,11 +1301,6 @@ wohin jede führt.</translation>
         <source>&amp;Forget Unplugged</source>
         <extracomment>The button that frees the COM numbers kept for ports that are not plugged in; other texts name it (&quot;then Forget Unplugged&quot;).</extracomment>
         <translation>&amp;Nicht angeschlossene vergessen</translation>
-    </message>
-    <message>
-        <source>Frees the COM numbers kept for ports that are not plugged in</source>
-        <extracomment>What a screen reader says of the Forget Unplugged button.</extracomment>
-        <translation>Gibt die COM-Nummern frei, die für nicht angeschlossene Schnittstellen aufgehoben werden</translation>
     </message>
 </context>
 </TS>

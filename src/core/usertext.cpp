@@ -5,7 +5,6 @@
 #include "core/serial/portholders.h"
 #include "core/serial/portnames.h"
 #include "core/serial/usbbridges.h"
-#include "core/terminaltext.h"
 #include "core/translation.h"
 
 #include <algorithm>
@@ -176,13 +175,13 @@ QString PortUnavailable()
     return translate("UserText", "Selected COM port unavailable");
 }
 
-QString PortFailure(const PortStatus &status, const QString &label, const NodeAccess &access)
+QStringList PortFailure(const PortStatus &status, const QString &label, const NodeAccess &access)
 {
     switch (status.failure) {
     case PortFailure::PermissionDenied:
-        return PermissionDenied(label, access, StandingIn(access.group));
+        return {PermissionDenied(label, access, StandingIn(access.group))};
     case PortFailure::Missing:
-        return translate("UserText", "%1: no such device (%2)").arg(label, status.reason);
+        return {translate("UserText", "%1: no such device (%2)").arg(label, status.reason)};
     case PortFailure::Busy: {
         QStringList lines;
         if (!status.holders.isEmpty())
@@ -192,21 +191,21 @@ QString PortFailure(const PortStatus &status, const QString &label, const NodeAc
             lines << translate("UserText",
                                "%1: in use: the lock file %2 holds it; remove that file if no program uses the "
                                "port, then try again")
-                         .arg(label, TerminalText::Safe(status.lockFile));
+                         .arg(label, status.lockFile);
         else
             lines << translate("UserText", "%1: in use (%2)").arg(label, status.reason);
         lines << PortHolders::Advice(status.holders);
-        return lines.join(QLatin1Char('\n'));
+        return lines;
     }
     case PortFailure::NoPort:
-        return QStringLiteral("%1 %2").arg(label, status.reason);
+        return {QStringLiteral("%1 %2").arg(label, status.reason)};
     case PortFailure::BadSettings:
-        return translate("UserText", "%1: the line settings could not be applied (%2)").arg(label, status.reason);
+        return {translate("UserText", "%1: the line settings could not be applied (%2)").arg(label, status.reason)};
     case PortFailure::Other:
     case PortFailure::None:
         break;
     }
-    return QStringLiteral("%1: %2").arg(label, status.reason);
+    return {QStringLiteral("%1: %2").arg(label, status.reason)};
 }
 
 QString PermissionDenied(const QString &label, const NodeAccess &access, GroupStanding standing)
@@ -238,15 +237,21 @@ QString PermissionDenied(const QString &label, const NodeAccess &access, GroupSt
         // would not help: who may use the device is all there is to say.
         const bool ownerMay = (access.mode & 0600) == 0600;
         const QString mode = QString::number(access.mode & 07777, 8).rightJustified(4, QLatin1Char('0'));
-        QString who = QStringLiteral("root");
         if (ownerMay && groupMay)
-            who = translate("UserText", "its owner, %1, and the group %2").arg(access.owner, group);
-        else if (ownerMay)
-            who = translate("UserText", "its owner, %1,").arg(access.owner);
-        else if (groupMay)
-            who = translate("UserText", "the group %1").arg(group);
-        return translate("UserText", "%1: permission denied; only %2 may read and write the device (mode %3)")
-            .arg(label, who, mode);
+            return translate("UserText", "%1: permission denied; only its owner, %2, and the group %3 may read and "
+                                         "write the device (mode %4)")
+                .arg(label, access.owner, group, mode);
+        if (ownerMay)
+            return translate("UserText",
+                             "%1: permission denied; only its owner, %2, may read and write the device (mode %3)")
+                .arg(label, access.owner, mode);
+        if (groupMay)
+            return translate("UserText",
+                             "%1: permission denied; only the group %2 may read and write the device (mode %3)")
+                .arg(label, group, mode);
+        //: root is the name of the system's administrator account: keep it.
+        return translate("UserText", "%1: permission denied; only root may read and write the device (mode %2)")
+            .arg(label, mode);
     }
     return translate("UserText", "%1: permission denied; you need read and write access to the device").arg(label);
 }
@@ -438,11 +443,10 @@ QString HandshakeBytes(const QString &hex)
 QString FileLine(const QString &file, quint64 size, const QString &byte)
 {
     const int count = Translation::PluralCount(size);
+    // In one call: a name with "%1" in it is a name, not a place for the size.
     //: %1: the file's name; %2: its size; %3: the handshake byte, in hex.
     return translate("UserText", "Upgrade file %1: %2 bytes, handshake byte %3", nullptr, count)
-        .arg(file)
-        .arg(size)
-        .arg(byte);
+        .arg(file, QString::number(size), byte);
 }
 
 QString FileLineForPorts(const QString &file, quint64 size, const QString &byte, int ports)
@@ -450,9 +454,7 @@ QString FileLineForPorts(const QString &file, quint64 size, const QString &byte,
     //: %1: the file's name; %2: its size in bytes; %3: the handshake byte,
     //: in hex; %n: how many ports it is sent to at once.
     return translate("UserText", "Upgrade file %1: %2 bytes, handshake byte %3; %n ports", nullptr, ports)
-        .arg(file)
-        .arg(size)
-        .arg(byte);
+        .arg(file, QString::number(size), byte);
 }
 
 QList<QStringList> InspectRows(const QString &file, const QString &size, const QString &characters,
@@ -634,7 +636,7 @@ QString KnownByText(KnownBy by)
 QString Holder(const QString &program, qint64 pid)
 {
     //: A program that has the port open: its name, and its process id.
-    return translate("UserText", "%1 (pid %2)").arg(program).arg(pid);
+    return translate("UserText", "%1 (pid %2)").arg(program, QString::number(pid));
 }
 
 QString UnknownProgram()
@@ -907,11 +909,6 @@ QString FieldName(PortField field)
     return QStringLiteral("COM");
 }
 
-QString NoComConsole()
-{
-    return translate("UserText", "none: it is the system console");
-}
-
 QString NoComYet()
 {
     return translate("UserText", "none yet: udev has not finished setting it up");
@@ -983,24 +980,29 @@ QString PortlessBridge(const QString &name, const QStringList &what, const QStri
 
 QString PortlessReason(const QString &driver, const QList<RulesUse> &rules)
 {
+    // The reason is one or two sentences, "; " between them: why there is no
+    // port, then what the rules files have to do with it.
+    const RulesUse *taker = UsbBridges::Taker(rules);
     QString why;
     if (driver == QLatin1String("usbfs"))
         //: Why an adapter has no serial port; usbfs is a name, keep it.
         why = translate("UserText", "a program has taken it over (through usbfs)");
+    else if (driver.isEmpty() && !taker)
+        why = translate("UserText", "no driver is bound to it: this system may have no driver for it, or the "
+                                    "driver's module is not loaded");
     else if (driver.isEmpty())
         why = translate("UserText", "no driver is bound to it");
     else
         why = translate("UserText", "its driver, %1, made no serial port").arg(driver);
-    if (const RulesUse *taker = UsbBridges::Taker(rules)) {
-        return why
-            + translate("UserText",
-                      "; the udev rules file %1 names its ids and may hand it to another program (%2): "
-                      "if you do not need that program, remove the package that owns that file, then "
-                      "plug the adapter in again")
-                .arg(taker->file, taker->what.join(QStringLiteral(", ")));
+    if (taker) {
+        //: %1: why the adapter has no port; %2: a udev rules file; %3: what
+        //: it starts.
+        return translate("UserText",
+                         "%1; the udev rules file %2 names its ids and may hand it to another program (%3): if you "
+                         "do not need that program, remove the package that owns that file, then plug the adapter "
+                         "in again")
+            .arg(why, taker->file, taker->what.join(QStringLiteral(", ")));
     }
-    if (driver.isEmpty())
-        why += translate("UserText", ": this system may have no driver for it, or the driver's module is not loaded");
     // No file is known to hand it over: what each that names its ids does
     // is all that can be said, and a file that only sets who may use the
     // device is no reason at all.
@@ -1018,15 +1020,11 @@ QString PortlessReason(const QString &driver, const QList<RulesUse> &rules)
             else
                 files << translate("UserText", "%1 only sets who may use it (%2)").arg(use.file, keys);
         }
-        why += translate("UserText", "; udev rules files name its ids, none known to hand it to another program: %1")
-                   .arg(files.join(QStringLiteral("; ")));
+        //: %1: why the adapter has no port; %2: what each rules file sets.
+        why = translate("UserText", "%1; udev rules files name its ids, none known to hand it to another program: %2")
+                  .arg(why, files.join(QStringLiteral("; ")));
     }
     return why;
-}
-
-QString PortlessBridgeLine(const QString &description, const QString &reason)
-{
-    return translate("UserText", "%1 has no serial port: %2").arg(description, reason);
 }
 
 QString NoPortGiven()
@@ -1142,6 +1140,12 @@ QString WizardTitle()
     return translate("UserText", "Quorvel Upgrade Wizard");
 }
 
+QString ForgetUnpluggedHelp()
+{
+    //: What a screen reader says of the Forget Unplugged button.
+    return translate("UserText", "Frees the COM numbers kept for ports that are not plugged in");
+}
+
 QString AboutName()
 {
     return translate("UserText", "Quorvel Upgrade Wizard V1.0");
@@ -1202,9 +1206,10 @@ QString OneFileOnly()
     return translate("UserText", "Only one file can be opened.");
 }
 
-QString TryHelp(const QString &error)
+QString TryHelp()
 {
-    return translate("UserText", "%1\nTry --help.").arg(error);
+    //: After an error in what the program was given, on a line of its own.
+    return translate("UserText", "Try --help.");
 }
 
 QStringList InstructionsPage(const QString &address)

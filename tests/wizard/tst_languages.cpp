@@ -213,7 +213,7 @@ QList<BoxRequest> Boxes()
     boxes.append({nullptr, UserText::NoFile(), UserText::ErrorCaption(), QMessageBox::Critical,
                   UserText::FileFailure(QStringLiteral("/home/ann/firmware.img"), UserText::NoSuchFile())});
     boxes.append({nullptr, UserText::PortUnavailable(), UserText::ErrorCaption(), QMessageBox::NoIcon,
-                  UserText::PortFailure(busy, port, {})});
+                  UserText::PortFailure(busy, port, {}).join(QLatin1Char('\n'))});
     BoxRequest odd {nullptr,
                     UserText::Warning(UserText::FileWrongSize(1000, 524288, false)) + QStringLiteral("\n\n")
                         + UserText::UpgradeAnyway(),
