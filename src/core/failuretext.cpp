@@ -102,6 +102,19 @@ QString CauseKey(TransferCause cause)
     return {};
 }
 
+QString ResultKey(AttemptResult result)
+{
+    switch (result) {
+    case AttemptResult::Ok:
+        return QStringLiteral("ok");
+    case AttemptResult::Failed:
+        return QStringLiteral("failed");
+    case AttemptResult::Untouched:
+        return QStringLiteral("untouched");
+    }
+    return {};
+}
+
 QString CauseLine(const TransferOutcome &outcome)
 {
     return QStringLiteral("Cause: %1").arg(Cause(outcome));
@@ -274,6 +287,35 @@ QString ConsoleNotNumbered(const QString &device)
 QString HistoryUnwritable(const QString &path, const QString &error)
 {
     return QStringLiteral("the upgrade history cannot be written (%1: %2)").arg(path, error);
+}
+
+QString AttemptMessage(const QString &port, const QString &unit, const QString &station,
+                       const TransferOutcome &outcome)
+{
+    QStringList where;
+    if (!unit.isEmpty())
+        where << QStringLiteral("unit ") + unit;
+    if (!station.isEmpty())
+        where << QStringLiteral("station ") + station;
+    QString text = QStringLiteral("%1 on %2").arg(Result(outcome.Ok()), port);
+    if (!where.isEmpty())
+        text += QStringLiteral(" (%1)").arg(where.join(QStringLiteral(", ")));
+    if (outcome.Ok())
+        return text;
+    text += QStringLiteral(": ") + Cause(outcome);
+    return text + (outcome.written ? QStringLiteral("; blocks were written: the device may hold part of an image")
+                                   : QStringLiteral("; nothing was written to the device"));
+}
+
+QString JournalUnwritable(const QString &error)
+{
+    return QStringLiteral("the system journal did not take the record of the upgrade (%1)").arg(error);
+}
+
+QString NoJournal(const QString &socket)
+{
+    return QStringLiteral("no system journal here (%1 is not there): the upgrades are not recorded in it")
+        .arg(socket);
 }
 
 } // namespace TransferText

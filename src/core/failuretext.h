@@ -21,6 +21,9 @@ QString ResultWord(bool ok);       // the same in a table's cell: "OK", "failed"
 QString Cause(const TransferOutcome &outcome);
 // A short stable key for machines: "ok", "no-block-ack", ...
 QString CauseKey(TransferCause cause);
+// The same for what an attempt did to the device: "ok", "failed" (blocks
+// were written), "untouched" (nothing was).
+QString ResultKey(AttemptResult result);
 // The line that gives the cause under a failed transfer: "Cause: " and Cause().
 QString CauseLine(const TransferOutcome &outcome);
 // One port's result among several: "COM2: Quorvel upgrade OK", or for a
@@ -81,5 +84,16 @@ QString ConsoleNotNumbered(const QString &device);
 
 // The history could not be written; the upgrade goes on.
 QString HistoryUnwritable(const QString &path, const QString &error);
+
+// An attempt's entry in the system journal, in English whatever the
+// language: "Quorvel upgrade failed on COM2 (unit SN1234, station bench-3):
+// no start byte ...; nothing was written to the device". port names the port
+// as given; unit and station may be empty.
+QString AttemptMessage(const QString &port, const QString &unit, const QString &station,
+                       const TransferOutcome &outcome);
+// The journal is there but did not take an entry; the upgrade goes on.
+QString JournalUnwritable(const QString &error);
+// No journal to write to (told with --trace): where the socket was looked for.
+QString NoJournal(const QString &socket);
 
 } // namespace TransferText

@@ -2,6 +2,7 @@
 
 #include "core/failuretext.h"
 #include "core/nativeio.h"
+#include "core/serial/serialports.h"
 #include "core/upgradefile.h"
 #include "core/usersettings.h"
 #include "core/version.h"
@@ -51,6 +52,67 @@ QString DefaultPath()
     return AppSettings::StateFolder() + QStringLiteral("/history.jsonl");
 }
 
+namespace {
+
+// Seconds to the hundredth, as the history has always written them.
+double Seconds(double seconds)
+{
+    return qRound64(seconds * 100) / 100.0;
+}
+
+void PutText(QJsonObject &object, const QString &key, const QString &text)
+{
+    if (!text.isEmpty())
+        NativeIo::PutName(object, key, text);
+}
+
+void PutPhase(QJsonObject &object, const QString &key, qint64 ms)
+{
+    if (ms >= 0)
+        object.insert(key, Seconds(static_cast<double>(ms) / 1000.0));
+}
+
+} // namespace
+
+void PutRecord(QJsonObject &object, const Entry &entry)
+{
+    PutText(object, QStringLiteral("station"), entry.station);
+    PutText(object, QStringLiteral("operator"), entry.operatorName);
+    PutText(object, QStringLiteral("unit"), entry.unit);
+    const Adapter &adapter = entry.adapter;
+    if (adapter.vendorId >= 0) {
+        object.insert(QStringLiteral("adapter_vendor_id"), PortListing::UsbHex(adapter.vendorId));
+        object.insert(QStringLiteral("adapter_product_id"), PortListing::UsbHex(adapter.productId));
+    }
+    PutText(object, QStringLiteral("adapter_serial"), adapter.serialNumber);
+    PutText(object, QStringLiteral("adapter_socket"), adapter.socket);
+    PutText(object, QStringLiteral("adapter_driver"), adapter.driver);
+    PutText(object, QStringLiteral("adapter_interface"), adapter.usbInterface);
+    PutPhase(object, QStringLiteral("wait_seconds"), entry.phases.waitMs);
+    PutPhase(object, QStringLiteral("handshake_seconds"), entry.phases.handshakeMs);
+    PutPhase(object, QStringLiteral("blocks_seconds"), entry.phases.blocksMs);
+    object.insert(QStringLiteral("result"), TransferText::ResultKey(::ResultOf(entry.outcome)));
+}
+
+AttemptResult ResultOf(const QJsonObject &entry)
+{
+    const QString result = entry.value(QStringLiteral("result")).toString();
+    for (const AttemptResult known : {AttemptResult::Ok, AttemptResult::Failed, AttemptResult::Untouched}) {
+        if (result == TransferText::ResultKey(known))
+            return known;
+    }
+    if (entry.value(QStringLiteral("ok")).toBool())
+        return AttemptResult::Ok;
+    // Written before this field was: only these causes end before a block goes out.
+    const QString cause = entry.value(QStringLiteral("cause")).toString();
+    for (const TransferCause before :
+         {TransferCause::NoStartByte, TransferCause::NoHandshakeAck, TransferCause::PortUnavailable}) {
+        if (cause == TransferText::CauseKey(before))
+            return AttemptResult::Untouched;
+    }
+    return AttemptResult::Failed;
+}
+
 QJsonObject ToJson(const Entry &entry)
 {
     QJsonObject object {
@@ -63,13 +125,46 @@ QJsonObject ToJson(const Entry &entry)
         {QStringLiteral("ok"), entry.outcome.Ok()},
         {QStringLiteral("cause"), TransferText::CauseKey(entry.outcome.cause)},
         {QStringLiteral("blocks"), entry.outcome.block},
-        {QStringLiteral("seconds"), qRound64(entry.seconds * 100) / 100.0},
+        {QStringLiteral("seconds"), Seconds(entry.seconds)},
     };
     // Valid Unicode, with the exact bytes of a name that is not UTF-8 beside it.
     NativeIo::PutName(object, QStringLiteral("port"), entry.port);
     NativeIo::PutName(object, QStringLiteral("device"), entry.device);
     NativeIo::PutName(object, QStringLiteral("file"), entry.file);
+    PutRecord(object, entry);
     return object;
+}
+
+QByteArray JournalName(const QString &key)
+{
+    if (key == QLatin1String("sha256"))
+        return QByteArrayLiteral("PELAGOR_IMAGE_SHA");
+    return "PELAGOR_" + key.toUpper().toLatin1();
+}
+
+QList<SystemJournal::Field> JournalEntry(const Entry &entry)
+{
+    QList<SystemJournal::Field> fields {
+        {"MESSAGE_ID", QByteArray(kAttemptMessageId)},
+        {"PRIORITY", entry.outcome.Ok() ? QByteArrayLiteral("6") : QByteArrayLiteral("3")},
+        {"SYSLOG_IDENTIFIER", NativeIo::EncodeName(entry.program)},
+        {"MESSAGE", NativeIo::ValidText(TransferText::AttemptMessage(entry.port, entry.unit, entry.station,
+                                                                      entry.outcome))
+                        .toUtf8()},
+    };
+    const QJsonObject object = ToJson(entry);
+    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+        const QJsonValue value = it.value();
+        QByteArray text;
+        if (value.isBool())
+            text = value.toBool() ? "true" : "false";
+        else if (value.isDouble())
+            text = QByteArray::number(value.toDouble(), 'g', 15);
+        else
+            text = value.toString().toUtf8();
+        fields.append({JournalName(it.key()), text});
+    }
+    return fields;
 }
 
 bool Append(const QString &path, const Entry &entry, QString *error)

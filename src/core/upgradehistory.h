@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/systemjournal.h"
 #include "core/transferaccount.h"
 
 #include <QDateTime>
@@ -16,6 +17,20 @@
 // of which unit got which image.
 namespace UpgradeHistory {
 
+// The adapter behind a port, as the lookup of the ports found it when the
+// attempt began: which piece of hardware the slot is. Empty (ids -1) for a
+// port that is no serial port the system lists (a pseudo-terminal).
+struct Adapter {
+    int vendorId = -1;    // USB ids; -1: not a USB adapter
+    int productId = -1;
+    QString serialNumber; // the adapter's own, as it gives it
+    QString socket;       // udev's by-path name: the USB socket it is plugged into
+    QString driver;       // the kernel's driver: ftdi_sio, ch341, cdc_acm, serial8250, ...
+    QString usbInterface; // the USB interface of the port ("00", "01"): which port of a multi-port adapter
+
+    bool IsKnown() const { return vendorId >= 0 || !driver.isEmpty(); }
+};
+
 struct Entry {
     QDateTime time;          // when the attempt ended
     QString program;         // "pelagor" or "pelagor-cli"
@@ -28,13 +43,33 @@ struct Entry {
     std::uint8_t handshake = 0;
     TransferOutcome outcome;
     double seconds = 0;      // from opening the port to the end
+    // Who and where, for a bench: none when not given.
+    QString station;         // --station, or the setting Bench/Station
+    QString operatorName;    // --operator
+    QString unit;            // the unit's label or serial number, as typed or scanned for the port
+    Adapter adapter;         // the slot's hardware
+    PhaseTimes phases;       // how long each phase took
 };
+
+// The MESSAGE_ID of an attempt's entry in the system journal: one id for
+// every attempt's result, whatever it was (the catalog explains it).
+inline constexpr char kAttemptMessageId[] = "6fa04d58708d4dad901892e1ba369dd2";
 
 // The history file: $XDG_STATE_HOME/pelagor/history.jsonl, or
 // ~/.local/state/pelagor/history.jsonl when that is unset or not absolute.
 QString DefaultPath();
 
 QJsonObject ToJson(const Entry &entry);
+// The fields of a bench's record that an attempt's JSON result event carries
+// too, beside its own (which name the outcome already): station, operator,
+// unit, the adapter, the phases' times and the result. Unknown ones are
+// left out.
+void PutRecord(QJsonObject &object, const Entry &entry);
+// What an entry says the attempt did to the device: its "result", or for an
+// entry of an older version (which has none) what its cause and blocks tell:
+// a cause before the first block is untouched, any other failure counts as
+// written, as it may have been.
+AttemptResult ResultOf(const QJsonObject &entry);
 
 // Appends one entry as one line. Several processes may append at once: the
 // whole line goes out in one write to a file opened for appending, so lines
@@ -45,6 +80,15 @@ QJsonObject ToJson(const Entry &entry);
 // 0700); existing ones keep their permissions. False, with the reason, when
 // it cannot be written; the caller warns and carries on.
 bool Append(const QString &path, const Entry &entry, QString *error);
+
+// The entry for the system journal: MESSAGE_ID kAttemptMessageId, PRIORITY
+// 6 (info) for OK and 3 (error) for a failure, SYSLOG_IDENTIFIER the
+// program, the MESSAGE in English, and every field of the history's line as
+// PELAGOR_ and its key in capitals (sha256 as PELAGOR_IMAGE_SHA: names with
+// digits are not filled in by the catalog).
+QList<SystemJournal::Field> JournalEntry(const Entry &entry);
+// The name a field of the history's line has in the journal.
+QByteArray JournalName(const QString &key);
 
 // The last entries of a history file, found from its end and held only as
 // where they lie in the file, so that any number of them can be gone

@@ -76,6 +76,24 @@ bool NamesCom(const UpgradeJob &job)
     return job.device.isEmpty();
 }
 
+// The listed port that node is, as the record keeps it.
+UpgradeHistory::Adapter AdapterOf(const QString &node, const QList<PortListing> &ports)
+{
+    UpgradeHistory::Adapter adapter;
+    for (const PortListing &port : ports) {
+        if (node.isEmpty() || PortNames::Canonical(port.device) != node)
+            continue;
+        adapter.vendorId = port.vendorId;
+        adapter.productId = port.productId;
+        adapter.serialNumber = port.serialNumber;
+        adapter.socket = port.Socket();
+        adapter.driver = port.driver;
+        adapter.usbInterface = port.usbInterface;
+        break;
+    }
+    return adapter;
+}
+
 } // namespace
 
 PortTarget PortTarget::Of(const UpgradeJob &job, const ComMap &map)
@@ -100,6 +118,7 @@ PortTarget PortTarget::Of(const UpgradeJob &job, const ComMap &map)
     }
     if (!target.path.isEmpty())
         target.node = PortNames::Canonical(PortNames::SystemPath(target.path));
+    target.adapter = AdapterOf(target.node, map.ports);
     return target;
 }
 
@@ -144,8 +163,15 @@ const PortTarget &CUpgradeSession::Resolve(const ComMap *map)
     if (m_bResolved)
         return m_target;
     m_bResolved = true;
-    if (map || !NamesCom(m_job)) {
-        m_target = PortTarget::Of(m_job, map ? *map : ComMap {});
+    if (map) {
+        m_target = PortTarget::Of(m_job, *map);
+        return m_target;
+    }
+    if (!NamesCom(m_job)) {
+        // A path given needs no numbers, only the ports there.
+        ComMap ports;
+        ports.ports = SerialPorts::Scan();
+        m_target = PortTarget::Of(m_job, ports);
         return m_target;
     }
     const ComMap own = ComPorts::Resolve();
@@ -190,6 +216,9 @@ bool CUpgradeSession::Open()
     if (m_bRefused || m_runner->WasOpened() || m_runner->IsFinished())
         return false;
     Resolve();
+    // Sending to a journal that is not there goes nowhere without a word.
+    if (m_options.trace && m_options.journal && !SystemJournal::Present())
+        emit runNote(TransferText::NoJournal(SystemJournal::SocketPath()));
     // Refused here, untouched, with the reason this lookup found: nothing
     // below looks again, so the device opened is always the one named.
     if (!m_target.LeadsSomewhere()) {
@@ -270,23 +299,32 @@ void CUpgradeSession::OnFinished(const TransferOutcome &outcome)
 
 void CUpgradeSession::Record()
 {
-    // Only attempts that reached a device are history.
-    if (m_options.history.isEmpty() || !WasOpened())
-        return;
-    UpgradeHistory::Entry entry;
+    UpgradeHistory::Entry &entry = m_attempt;
     entry.time = QDateTime::currentDateTimeUtc();
     entry.program = m_options.program;
     entry.version = QString::fromLatin1(PelagorVersion());
     entry.port = m_target.name;
-    // The node itself, not a symlink to it: which adapter got the image.
-    entry.device = PortNames::Canonical(Device());
+    // The node itself, not a symlink to it: which adapter got the image
+    // (or was meant to, when it could not be opened).
+    entry.device = WasOpened() ? PortNames::Canonical(Device()) : m_target.node;
     entry.file = m_job.file;
     entry.fileSize = m_job.fileSize;
-    entry.sha256 = m_job.sha256.isEmpty() ? UpgradeFile::SentSha256(m_runner->Transfer().Image()) : m_job.sha256;
+    entry.sha256 = m_job.sha256.isEmpty()
+                       ? UpgradeFile::SentSha256(m_job.image ? m_job.image.get() : m_runner->Transfer().Image())
+                       : m_job.sha256;
     entry.handshake = m_job.reg;
     entry.outcome = Outcome();
     entry.seconds = static_cast<double>(ElapsedMs()) / 1000.0;
+    entry.station = m_options.station;
+    entry.operatorName = m_options.operatorName;
+    entry.unit = m_job.unit;
+    entry.adapter = m_target.adapter;
+    entry.phases = m_runner->Phases();
     QString error;
-    if (!UpgradeHistory::Append(m_options.history, entry, &error))
+    if (!m_options.history.isEmpty() && !UpgradeHistory::Append(m_options.history, entry, &error))
         emit warning(TransferText::HistoryUnwritable(m_options.history, error));
+    // A datagram that is never waited for: this runs on the tick's thread.
+    if (m_options.journal
+        && SystemJournal::Send(UpgradeHistory::JournalEntry(entry), &error) == SystemJournal::SendResult::Failed)
+        emit warning(TransferText::JournalUnwritable(error));
 }

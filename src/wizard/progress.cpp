@@ -9,6 +9,7 @@
 #include "core/terminaltext.h"
 #include "core/transferrunner.h"
 #include "core/upgradehistory.h"
+#include "core/usersettings.h"
 #include "core/upgradeload.h"
 
 #include <QApplication>
@@ -103,6 +104,7 @@ CUpgradeSession &CProgress::Session()
     SessionOptions options;
     options.program = QStringLiteral("pelagor");
     options.history = UpgradeHistory::DefaultPath();
+    options.station = AppSettings::Station();
     m_session = std::make_unique<CUpgradeSession>(job, options, m_backend);
     CUpgradeSession *session = m_session.get();
     connect(session, &CUpgradeSession::statusChanged, this, &CProgress::SetStatus);

@@ -252,8 +252,8 @@ void TestMultiUpgrade::portsThatWillNotOpen_data()
     QTest::newRow("the only one missing") << 1 << QList<int> {0} << 4;
 }
 
-// A port that will not open fails alone, reaches no history, and only when
-// not a single port opened is the run a port failure.
+// A port that will not open fails alone, is recorded as untouched, and only
+// when not a single port opened is the run a port failure.
 void TestMultiUpgrade::portsThatWillNotOpen()
 {
     QFETCH(int, ports);
@@ -273,7 +273,12 @@ void TestMultiUpgrade::portsThatWillNotOpen()
     }
     QList<QJsonObject> entries;
     QVERIFY(UpgradeHistory::ReadLast(history, 10, entries, nullptr));
-    QCOMPARE(entries.size(), ports - missing.size());
+    QCOMPARE(entries.size(), ports);
+    for (const QJsonObject &entry : std::as_const(entries)) {
+        const bool gone = missing.contains(entry.value(QStringLiteral("port")).toString().section('/', -1).toInt());
+        QCOMPARE(entry.value(QStringLiteral("result")).toString(), gone ? QStringLiteral("untouched")
+                                                                        : QStringLiteral("ok"));
+    }
 }
 
 // Ctrl+C: every transfer stops where it stands, nothing more goes out on

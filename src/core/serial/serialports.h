@@ -19,6 +19,11 @@ struct PortListing {
     QString manufacturer;
     QString product;
     QString serialNumber;
+    // The kernel's driver of the port (ftdi_sio, ch341, cdc_acm, serial8250),
+    // and for a USB adapter the interface the port belongs to ("00"; a
+    // multi-port adapter has one for each port); empty when udev does not say.
+    QString driver;
+    QString usbInterface;
     // The system console (/proc/consoles): the kernel writes to it and a
     // login may wait on it, so it is given no COM number.
     bool console = false;
