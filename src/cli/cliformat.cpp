@@ -4,6 +4,7 @@
 #include "core/nativeio.h"
 #include "core/protocol.h"
 #include "core/terminaltext.h"
+#include "core/upgradehistory.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -35,6 +36,23 @@ void CCliPrinter::Json(const QByteArray &json) const
     std::fwrite(safe.constData(), 1, static_cast<std::size_t>(safe.size()), m_stream);
     if (!safe.endsWith('\n'))
         std::fputc('\n', m_stream);
+}
+
+void CCliPrinter::Csv(const QStringList &cells) const
+{
+    QByteArray record;
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        QString cell = TerminalText::SafeAsGiven(cells.at(i));
+        if (!cell.isEmpty() && QStringLiteral("=+-@").contains(cell.front()))
+            cell.prepend(QLatin1Char('\''));
+        if (cell.contains(QLatin1Char(',')) || cell.contains(QLatin1Char('"')))
+            cell = QLatin1Char('"') + cell.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+        if (i > 0)
+            record += ',';
+        record += NativeIo::EncodeName(cell);
+    }
+    record += "\r\n";
+    std::fwrite(record.constData(), 1, static_cast<std::size_t>(record.size()), m_stream);
 }
 
 void CCliPrinter::Flush() const
@@ -149,15 +167,18 @@ QString FormatPortLine(const QString &port, int portWidth, const QString &state,
     return QStringLiteral("%1  %2  %3").arg(port, -portWidth).arg(state, -11).arg(detail);
 }
 
-QString FormatRunResult(int total, const QStringList &failedPorts)
+QString FormatRunResult(int total, const QStringList &failedPorts, const QStringList &untouchedPorts)
 {
     if (failedPorts.isEmpty())
         return QStringLiteral("%1 on all %2 devices").arg(TransferText::Result(true)).arg(total);
-    return QStringLiteral("%1 on %2 of %3 devices: %4")
-        .arg(TransferText::Result(false))
-        .arg(failedPorts.size())
-        .arg(total)
-        .arg(failedPorts.join(QStringLiteral(", ")));
+    QString line = QStringLiteral("%1 on %2 of %3 devices: %4")
+                       .arg(TransferText::Result(false))
+                       .arg(failedPorts.size())
+                       .arg(total)
+                       .arg(failedPorts.join(QStringLiteral(", ")));
+    if (!untouchedPorts.isEmpty())
+        line += QStringLiteral("; ") + TransferText::NothingWritten(untouchedPorts);
+    return line;
 }
 
 QStringList HistoryHeading()
@@ -181,10 +202,57 @@ QStringList HistoryRow(const QJsonObject &e)
         // Enough of the digest to tell images apart at a glance.
         e.value(QStringLiteral("sha256")).toString().left(12),
         e.value(QStringLiteral("handshake")).toString(),
-        TransferText::ResultWord(e.value(QStringLiteral("ok")).toBool()),
+        TransferText::ResultWord(UpgradeHistory::ResultOf(e)),
         e.value(QStringLiteral("cause")).toString(),
         QString::number(e.value(QStringLiteral("blocks")).toInt()),
         QString::number(e.value(QStringLiteral("seconds")).toDouble(), 'f', 1),
+    };
+}
+
+QString JsonCell(const QJsonValue &value)
+{
+    if (value.isBool())
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    if (value.isDouble())
+        return QString::number(value.toDouble(), 'g', 15);
+    return value.toString();
+}
+
+namespace {
+
+// A time as the history writes it, to the minute, in UTC.
+QString ShortTime(const QString &time)
+{
+    const QDateTime parsed = QDateTime::fromString(time, Qt::ISODateWithMs);
+    return parsed.isValid() ? parsed.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm")) : time;
+}
+
+QString MeanDuration(const QJsonValue &seconds)
+{
+    return seconds.isDouble() ? FormatDuration(qRound64(seconds.toDouble() * 1000)) : QStringLiteral("-");
+}
+
+} // namespace
+
+QStringList SummaryHeading()
+{
+    return {QStringLiteral("image"), QStringLiteral("sha256"), QStringLiteral("ok"), QStringLiteral("failed"),
+            QStringLiteral("untouched"), QStringLiteral("mean ok"), QStringLiteral("mean wait"),
+            QStringLiteral("first (UTC)"), QStringLiteral("last (UTC)")};
+}
+
+QStringList SummaryRow(const QJsonObject &t)
+{
+    return {
+        QFileInfo(t.value(QStringLiteral("file")).toString()).fileName(),
+        t.value(QStringLiteral("sha256")).toString().left(12),
+        JsonCell(t.value(QStringLiteral("ok"))),
+        JsonCell(t.value(QStringLiteral("failed"))),
+        JsonCell(t.value(QStringLiteral("untouched"))),
+        MeanDuration(t.value(QStringLiteral("seconds_mean"))),
+        MeanDuration(t.value(QStringLiteral("wait_seconds_mean"))),
+        ShortTime(t.value(QStringLiteral("first")).toString()),
+        ShortTime(t.value(QStringLiteral("last")).toString()),
     };
 }
 

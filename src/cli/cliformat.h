@@ -29,6 +29,11 @@ public:
     void Lines(const QStringList &lines) const;
     // One JSON document or record, on a line (or lines) of its own.
     void Json(const QByteArray &json) const;
+    // One CSV record (RFC 4180: a cell with a comma, a quote or a line break
+    // in quotes, its quotes doubled; CRLF at the end). Each cell is made
+    // safe as a line is, and one that starts as a formula does (=, +, -, @)
+    // gets a ' before it, so that a spreadsheet shows it and never runs it.
+    void Csv(const QStringList &cells) const;
     void Flush() const;
 
     // One line as it goes out, with no line break, for a display redrawn in
@@ -91,11 +96,19 @@ QString FormatTableRow(const QStringList &row, const QList<qsizetype> &widths);
 // progress line or why it ended.
 QString FormatPortLine(const QString &port, int portWidth, const QString &state, const QString &detail);
 
-// The last line of a run over several ports: how many failed, and which.
-QString FormatRunResult(int total, const QStringList &failedPorts);
+// The last line of a run over several ports: how many failed, and which;
+// then those of them to which nothing was written.
+QString FormatRunResult(int total, const QStringList &failedPorts, const QStringList &untouchedPorts = {});
 
 // The upgrade history's entries as a table, oldest first: its heading, one
 // entry's row, and the whole table.
 QStringList HistoryHeading();
 QStringList HistoryRow(const QJsonObject &entry);
 QStringList FormatHistory(const QList<QJsonObject> &entries);
+// A value of a JSON entry as a CSV cell or a table's: text as it is, true
+// or false, a number as JSON writes it; nothing for a value not there.
+QString JsonCell(const QJsonValue &value);
+// The summary per image (UpgradeHistory::ToJson(ImageTally)) as a table:
+// its heading and one image's row.
+QStringList SummaryHeading();
+QStringList SummaryRow(const QJsonObject &tally);

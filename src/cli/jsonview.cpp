@@ -5,6 +5,7 @@
 #include "core/nativeio.h"
 #include "core/terminaltext.h"
 #include "core/upgradefile.h"
+#include "core/upgradehistory.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -84,6 +85,8 @@ public:
             result.insert(QStringLiteral("detail"), NativeIo::ValidText(At(port).detail));
         if (!At(port).holders.isEmpty())
             result.insert(QStringLiteral("holders"), HoldersJson(At(port).holders));
+        // The bench's record: who, where, which adapter, each phase, what it did to the device.
+        UpgradeHistory::PutRecord(result, m_run.Attempt(port));
         Emit(result);
     }
 
@@ -119,7 +122,8 @@ public:
         const int ok = m_run.Succeeded();
         Emit({{QStringLiteral("event"), QStringLiteral("summary")},
               {QStringLiteral("ok"), ok},
-              {QStringLiteral("failed"), m_run.Count() - ok}});
+              {QStringLiteral("failed"), m_run.Count() - ok},
+              {QStringLiteral("untouched"), m_run.Untouched()}});
     }
 
 private:

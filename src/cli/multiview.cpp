@@ -101,10 +101,13 @@ public:
         QList<QStringList> rows {{QStringLiteral("port"), QStringLiteral("device"), QStringLiteral("result"),
                                   QStringLiteral("cause"), QStringLiteral("time")}};
         QStringList failed;
+        QStringList untouched;
         for (int port = 0; port < m_run.Count(); ++port) {
             const TransferOutcome &outcome = m_run.Outcome(port);
             if (!outcome.Ok())
                 failed << Name(port);
+            if (ResultOf(outcome) == AttemptResult::Untouched)
+                untouched << Name(port);
             rows << QStringList {Name(port), m_run.Device(port),
                                  TransferText::ResultWord(outcome.Ok()),
                                  TransferText::Cause(outcome), FormatDuration(m_run.ElapsedMs(port))};
@@ -113,7 +116,7 @@ public:
             Say(QString());
         for (const QString &line : FormatTable(rows))
             Say(line);
-        Say(FormatRunResult(m_run.Count(), failed));
+        Say(FormatRunResult(m_run.Count(), failed, untouched));
     }
 
 protected:

@@ -52,6 +52,11 @@ QString ResultWord(bool ok)
     return ok ? QStringLiteral("OK") : QStringLiteral("failed");
 }
 
+QString ResultWord(AttemptResult result)
+{
+    return result == AttemptResult::Untouched ? QStringLiteral("untouched") : ResultWord(result == AttemptResult::Ok);
+}
+
 QString Cause(const TransferOutcome &outcome)
 {
     switch (outcome.cause) {
@@ -284,6 +289,12 @@ QString ConsoleNotNumbered(const QString &device)
     return QStringLiteral("%1 is the system console and is given no COM number").arg(device);
 }
 
+QString HistoryEmpty(const QString &path, bool filtered)
+{
+    return filtered ? QStringLiteral("No upgrades in the history match (%1)").arg(path)
+                    : QStringLiteral("No upgrades in the history yet (%1)").arg(path);
+}
+
 QString HistoryUnwritable(const QString &path, const QString &error)
 {
     return QStringLiteral("the upgrade history cannot be written (%1: %2)").arg(path, error);
@@ -305,6 +316,14 @@ QString AttemptMessage(const QString &port, const QString &unit, const QString &
     text += QStringLiteral(": ") + Cause(outcome);
     return text + (outcome.written ? QStringLiteral("; blocks were written: the device may hold part of an image")
                                    : QStringLiteral("; nothing was written to the device"));
+}
+
+QString NothingWritten(const QStringList &ports)
+{
+    QString names = ports.value(0);
+    for (qsizetype i = 1; i < ports.size(); ++i)
+        names += (i + 1 == ports.size() ? QStringLiteral(" or ") : QStringLiteral(", ")) + ports.at(i);
+    return QStringLiteral("nothing was written to ") + names;
 }
 
 QString JournalUnwritable(const QString &error)

@@ -17,6 +17,9 @@ QString Programming(int percent);  // the status while blocks go out
 QString Complete();                // the status after the last acknowledgement
 QString Result(bool ok);           // the result box and the command line's last line
 QString ResultWord(bool ok);       // the same in a table's cell: "OK", "failed"
+// What an attempt did to the device, in a table's cell: "OK", "failed",
+// "untouched" (it failed before the first block).
+QString ResultWord(AttemptResult result);
 // Why a transfer ended, in words: "no acknowledgement for block 6 of 128 within 100 s".
 QString Cause(const TransferOutcome &outcome);
 // A short stable key for machines: "ok", "no-block-ack", ...
@@ -82,6 +85,10 @@ QString ConsolePort(const QString &label);
 // COM number".
 QString ConsoleNotNumbered(const QString &device);
 
+// --history found nothing to show: the history has no entries yet, or none
+// that the time range and result asked for let through.
+QString HistoryEmpty(const QString &path, bool filtered);
+
 // The history could not be written; the upgrade goes on.
 QString HistoryUnwritable(const QString &path, const QString &error);
 
@@ -91,6 +98,9 @@ QString HistoryUnwritable(const QString &path, const QString &error);
 // as given; unit and station may be empty.
 QString AttemptMessage(const QString &port, const QString &unit, const QString &station,
                        const TransferOutcome &outcome);
+// Of the ports whose upgrade failed, those that ended before the first
+// block: "nothing was written to COM1, COM3 or /dev/ttyUSB2".
+QString NothingWritten(const QStringList &ports);
 // The journal is there but did not take an entry; the upgrade goes on.
 QString JournalUnwritable(const QString &error);
 // No journal to write to (told with --trace): where the socket was looked for.

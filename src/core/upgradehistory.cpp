@@ -10,11 +10,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QStringList>
 
 #include <algorithm>
+#include <limits>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -45,7 +47,40 @@ bool TakeEntry(const QByteArray &line, QJsonObject *entry)
     return true;
 }
 
+// An entry's time as the history writes it (UTC, to the millisecond, with
+// its Z), which sorts as the times do; empty when it is no time.
+QString TimeKey(const QDateTime &time)
+{
+    return time.isValid() ? time.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) + QLatin1Char('Z')
+                          : QString();
+}
+
+QString EntryTimeKey(const QString &time)
+{
+    // Nearly always the form written: taken as it is, without parsing.
+    if (time.size() == 24 && time.at(10) == QLatin1Char('T') && time.endsWith(QLatin1Char('Z')))
+        return time;
+    return TimeKey(QDateTime::fromString(time, Qt::ISODateWithMs));
+}
+
+// Whether entry is within since and until (time keys; empty: open) and has
+// the results asked for.
+bool Within(const QJsonObject &entry, const QString &since, const QString &until, Filter::Results results)
+{
+    if (results != Filter::Results::Any && (ResultOf(entry) == AttemptResult::Ok) != (results == Filter::Results::Ok))
+        return false;
+    if (since.isEmpty() && until.isEmpty())
+        return true;
+    const QString time = EntryTimeKey(entry.value(QStringLiteral("time")).toString());
+    return !time.isEmpty() && (since.isEmpty() || time >= since) && (until.isEmpty() || time < until);
+}
+
 } // namespace
+
+bool Filter::Matches(const QJsonObject &entry) const
+{
+    return Within(entry, TimeKey(since), TimeKey(until), results);
+}
 
 QString DefaultPath()
 {
@@ -73,6 +108,18 @@ void PutPhase(QJsonObject &object, const QString &key, qint64 ms)
 }
 
 } // namespace
+
+QStringList Keys()
+{
+    return {QStringLiteral("time"), QStringLiteral("program"), QStringLiteral("version"),
+            QStringLiteral("station"), QStringLiteral("operator"), QStringLiteral("unit"),
+            QStringLiteral("port"), QStringLiteral("device"), QStringLiteral("adapter_vendor_id"),
+            QStringLiteral("adapter_product_id"), QStringLiteral("adapter_serial"), QStringLiteral("adapter_socket"),
+            QStringLiteral("adapter_driver"), QStringLiteral("adapter_interface"), QStringLiteral("file"),
+            QStringLiteral("size"), QStringLiteral("sha256"), QStringLiteral("handshake"), QStringLiteral("result"),
+            QStringLiteral("ok"), QStringLiteral("cause"), QStringLiteral("blocks"), QStringLiteral("seconds"),
+            QStringLiteral("wait_seconds"), QStringLiteral("handshake_seconds"), QStringLiteral("blocks_seconds")};
+}
 
 void PutRecord(QJsonObject &object, const Entry &entry)
 {
@@ -236,12 +283,28 @@ CHistoryReader::~CHistoryReader()
         ::close(m_fd);
 }
 
-bool CHistoryReader::Open(const QString &path, qint64 count, QString *error)
+bool CHistoryReader::Take(const QByteArray &line, QJsonObject *entry) const
+{
+    if (m_filter.IsEverything())
+        return TakeEntry(line, entry);
+    QJsonObject object;
+    // The bounds as time keys, worked out once for the whole file.
+    if (!TakeEntry(line, &object) || !Within(object, m_strSince, m_strUntil, m_filter.results))
+        return false;
+    if (entry)
+        *entry = object;
+    return true;
+}
+
+bool CHistoryReader::Open(const QString &path, qint64 count, QString *error, const Filter &filter)
 {
     if (m_fd >= 0)
         ::close(m_fd);
     m_fd = -1;
     m_nBegin = m_nEnd = m_nCount = 0;
+    m_filter = filter;
+    m_strSince = TimeKey(filter.since);
+    m_strUntil = TimeKey(filter.until);
     if (!QFileInfo::exists(path))
         return true;
     // Never waits: a FIFO or a device in the file's place is refused.
@@ -254,6 +317,12 @@ bool CHistoryReader::Open(const QString &path, qint64 count, QString *error)
         return false;
     }
     m_nBegin = m_nEnd = st.st_size;
+    if (count == kAll) {
+        // Every entry: no need to look for where they start.
+        m_nBegin = 0;
+        m_nCount = std::numeric_limits<qint64>::max();
+        return true;
+    }
     return FindLast(count, error);
 }
 
@@ -281,7 +350,7 @@ bool CHistoryReader::FindLast(qint64 count, QString *error)
             if (lineBreak < 0)
                 break;
             // A whole line: from after that break to the carried part's end.
-            if (!overlong && TakeEntry(piece.mid(lineBreak + 1, end - lineBreak - 1) + carry, nullptr)) {
+            if (!overlong && Take(piece.mid(lineBreak + 1, end - lineBreak - 1) + carry, nullptr)) {
                 ++m_nCount;
                 m_nBegin = from + lineBreak + 1;
             }
@@ -297,7 +366,7 @@ bool CHistoryReader::FindLast(qint64 count, QString *error)
             }
         }
         // The file's first line has no break before it.
-        if (from == 0 && m_nCount < count && !overlong && TakeEntry(carry, nullptr)) {
+        if (from == 0 && m_nCount < count && !overlong && Take(carry, nullptr)) {
             ++m_nCount;
             m_nBegin = 0;
         }
@@ -338,7 +407,7 @@ bool CHistoryReader::ForEach(const std::function<void(const QJsonObject &)> &vis
             }
             if (!overlong) {
                 line += piece.mid(start, lineBreak - start);
-                if (TakeEntry(line, &entry)) {
+                if (Take(line, &entry)) {
                     visit(entry);
                     ++seen;
                 }
@@ -349,9 +418,86 @@ bool CHistoryReader::ForEach(const std::function<void(const QJsonObject &)> &vis
         }
     }
     // The last line may lack its break.
-    if (seen < m_nCount && !overlong && TakeEntry(line, &entry))
+    if (seen < m_nCount && !overlong && Take(line, &entry))
         visit(entry);
     return true;
+}
+
+void ImageTally::Add(const QJsonObject &entry)
+{
+    const QString time = entry.value(QStringLiteral("time")).toString();
+    if (first.isEmpty())
+        first = time;
+    last = time;
+    file = entry.value(QStringLiteral("file")).toString();
+    switch (ResultOf(entry)) {
+    case AttemptResult::Ok:
+        break;
+    case AttemptResult::Failed:
+        ++failed;
+        return;
+    case AttemptResult::Untouched:
+        ++untouched;
+        return;
+    }
+    ++ok;
+    okSeconds += entry.value(QStringLiteral("seconds")).toDouble();
+    const auto add = [&entry](const char *key, double &sum, qint64 &count) {
+        const QJsonValue value = entry.value(QLatin1String(key));
+        if (value.isDouble()) {
+            sum += value.toDouble();
+            ++count;
+        }
+    };
+    add("wait_seconds", waitSeconds, waitCount);
+    add("handshake_seconds", handshakeSeconds, handshakeCount);
+    add("blocks_seconds", blocksSeconds, blocksCount);
+}
+
+bool Tally(const CHistoryReader &reader, QList<ImageTally> &images, QString *error)
+{
+    images.clear();
+    QHash<QString, qsizetype> where;
+    return reader.ForEach(
+        [&](const QJsonObject &entry) {
+            const QString sha = entry.value(QStringLiteral("sha256")).toString();
+            auto it = where.constFind(sha);
+            if (it == where.constEnd()) {
+                it = where.insert(sha, images.size());
+                images.append(ImageTally {});
+                images.last().sha256 = sha;
+            }
+            images[it.value()].Add(entry);
+        },
+        error);
+}
+
+QStringList TallyKeys()
+{
+    return {QStringLiteral("file"), QStringLiteral("sha256"), QStringLiteral("ok"), QStringLiteral("failed"),
+            QStringLiteral("untouched"), QStringLiteral("seconds_mean"), QStringLiteral("wait_seconds_mean"),
+            QStringLiteral("handshake_seconds_mean"), QStringLiteral("blocks_seconds_mean"), QStringLiteral("first"),
+            QStringLiteral("last")};
+}
+
+QJsonObject ToJson(const ImageTally &tally)
+{
+    const auto mean = [](double sum, qint64 count) {
+        return count > 0 ? QJsonValue(Seconds(sum / static_cast<double>(count))) : QJsonValue(QJsonValue::Null);
+    };
+    return {
+        {QStringLiteral("file"), tally.file},
+        {QStringLiteral("sha256"), tally.sha256},
+        {QStringLiteral("ok"), tally.ok},
+        {QStringLiteral("failed"), tally.failed},
+        {QStringLiteral("untouched"), tally.untouched},
+        {QStringLiteral("seconds_mean"), mean(tally.okSeconds, tally.ok)},
+        {QStringLiteral("wait_seconds_mean"), mean(tally.waitSeconds, tally.waitCount)},
+        {QStringLiteral("handshake_seconds_mean"), mean(tally.handshakeSeconds, tally.handshakeCount)},
+        {QStringLiteral("blocks_seconds_mean"), mean(tally.blocksSeconds, tally.blocksCount)},
+        {QStringLiteral("first"), tally.first},
+        {QStringLiteral("last"), tally.last},
+    };
 }
 
 bool ReadLast(const QString &path, int count, QList<QJsonObject> &entries, QString *error)

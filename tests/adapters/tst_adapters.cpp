@@ -654,11 +654,19 @@ void TestAdapters::upgradeThroughSimulatedAdapter()
     QCOMPARE(sim.Field(QStringLiteral("exchange")), QStringLiteral("OK"));
     QVERIFY(ReadFile(saved) == file.left(128 * 2050));
 
+    // The wizard's record names the adapter that the COM led to.
     QList<QJsonObject> entries;
-    QVERIFY(UpgradeHistory::ReadLast(UpgradeHistory::DefaultPath(), 10, entries, nullptr));
+    QVERIFY(UpgradeHistory::ReadLast(UpgradeHistory::DefaultPath(), 1, entries, nullptr));
     QCOMPARE(entries.size(), 1);
-    QCOMPARE(entries.first().value(QStringLiteral("port")).toString(), QStringLiteral("COM1"));
-    QCOMPARE(entries.first().value(QStringLiteral("device")).toString(), QStringLiteral("/dev/ttyUSB0"));
+    const QJsonObject entry = entries.first();
+    QCOMPARE(entry.value(QStringLiteral("program")).toString(), QStringLiteral("pelagor"));
+    QCOMPARE(entry.value(QStringLiteral("port")).toString(), QStringLiteral("COM1"));
+    QCOMPARE(entry.value(QStringLiteral("device")).toString(), QStringLiteral("/dev/ttyUSB0"));
+    QCOMPARE(entry.value(QStringLiteral("adapter_vendor_id")).toString(), QStringLiteral("0403"));
+    QCOMPARE(entry.value(QStringLiteral("adapter_serial")).toString(), QStringLiteral("A10K1B2C"));
+    QCOMPARE(entry.value(QStringLiteral("adapter_socket")).toString(), QStringLiteral("pci-0000:00:14.0-usb-0:2:1.0-port0"));
+    QCOMPARE(entry.value(QStringLiteral("adapter_driver")).toString(), QStringLiteral("ftdi_sio"));
+    QCOMPARE(entry.value(QStringLiteral("result")).toString(), QStringLiteral("ok"));
 
     // pelagor-cli -p COM1 reaches the same adapter, as --list-ports says.
     const CliResult listed = RunCli({QStringLiteral("--list-ports"), QStringLiteral("--json")}, 20000);

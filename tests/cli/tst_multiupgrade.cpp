@@ -438,9 +438,15 @@ void TestMultiUpgrade::textViews()
         QVERIFY(lines.contains(
             QStringLiteral("/fake/1: Quorvel upgrade failed: no acknowledgement for block 1 of 128 within 100 s")));
     }
-    const QStringList traced = err.Lines();
+    // Every trace line names its port; that no journal is there is said
+    // once for the run.
+    QStringList traced = err.Lines();
     QCOMPARE(traced.isEmpty(), !trace);
-    for (const QString &line : traced)
+    const qsizetype noJournal = traced.removeIf([](const QString &line) {
+        return line.startsWith(QStringLiteral("no system journal here ("));
+    });
+    QCOMPARE(noJournal, trace ? 1 : 0);
+    for (const QString &line : std::as_const(traced))
         QVERIFY2(line.startsWith(QStringLiteral("/fake/")), qPrintable(line));
 }
 

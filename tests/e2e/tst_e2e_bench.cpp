@@ -132,7 +132,7 @@ void TestE2eBench::oneRunSeveralDevices()
     QCOMPARE(results, 4);
     QCOMPARE(failed.value(QStringLiteral("cause")).toString(), QStringLiteral("no-block-ack"));
     QCOMPARE(failed.value(QStringLiteral("block")).toInt(), 7);
-    QCOMPARE(events.last(), (QJsonObject {{"event", "summary"}, {"ok", 3}, {"failed", 1}}));
+    QCOMPARE(events.last(), (QJsonObject {{"event", "summary"}, {"ok", 3}, {"failed", 1}, {"untouched", 0}}));
 
     const CliResult history = RunCli({QStringLiteral("--history"), QStringLiteral("10"), QStringLiteral("--json")},
                                      20000, m_env);
