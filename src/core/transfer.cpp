@@ -53,7 +53,7 @@ bool CTransfer::Start()
         // The link has told the user; the transfer ends with no tick, and
         // with no further report.
         m_bFinished = true;
-        m_outcome = {TransferCause::PortUnavailable, 0, 0};
+        m_outcome = {TransferCause::PortUnavailable, 0, 0, false};
     }
     return m_bStarted;
 }

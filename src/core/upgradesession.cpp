@@ -256,7 +256,7 @@ bool CUpgradeSession::Open()
 void CUpgradeSession::Refuse(const PortStatus &status, const QString &device)
 {
     m_bRefused = true;
-    m_refusedOutcome = {TransferCause::PortUnavailable, 0, 0};
+    m_refusedOutcome = {TransferCause::PortUnavailable, 0, 0, false};
     OnPortUnavailable(status, device);
     OnFinished(m_refusedOutcome);
 }
