@@ -1,17 +1,18 @@
 #include "cli/clicommands.h"
 
-#include "cli/cliformat.h"
+#include "cli/clitable.h"
 
-#include "core/failuretext.h"
 #include "core/protocol.h"
 #include "core/terminaltext.h"
 #include "core/upgradehistory.h"
 #include "core/upgradeload.h"
+#include "core/usertext.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <functional>
 #include <QLocale>
+
+#include <functional>
 
 namespace {
 
@@ -72,7 +73,7 @@ bool PrintSummary(const CliOptions &options, const CCliPrinter &out, const Upgra
             out.Csv(cells);
         }
     } else if (!rows.isEmpty()) {
-        QList<QStringList> table {SummaryHeading()};
+        QList<QStringList> table {UserText::SummaryHeading()};
         for (const QJsonObject &row : std::as_const(rows))
             table << SafeCells(SummaryRow(row));
         out.Lines(FormatTable(table));
@@ -89,7 +90,7 @@ int PrintHistory(const CliOptions &options, std::FILE *outStream, std::FILE *err
     const QString path = UpgradeHistory::DefaultPath();
     QString error;
     const auto unreadable = [&] {
-        err.Line(QStringLiteral("pelagor-cli: the upgrade history cannot be read (%1: %2)").arg(path, error));
+        err.Line(UserText::FromProgram(QStringLiteral("pelagor-cli"), UserText::HistoryUnreadable(path, error)));
         return kExitFailed;
     };
     // One entry at a time, however many are asked for.
@@ -123,12 +124,12 @@ int PrintHistory(const CliOptions &options, std::FILE *outStream, std::FILE *err
         const auto rows = [&](const std::function<void(const QStringList &)> &take) {
             return history.ForEach([&take](const QJsonObject &entry) { take(HistoryRow(entry)); }, &error);
         };
-        if (!PrintTable(out, HistoryHeading(), rows, shown))
+        if (!PrintTable(out, UserText::HistoryHeading(), rows, shown))
             return unreadable();
     }
     // Machines get an empty stream; people a word.
     if (shown == 0 && !options.json && !options.csv)
-        out.Line(TransferText::HistoryEmpty(path, !options.historyFilter.IsEverything()));
+        out.Line(options.historyFilter.IsEverything() ? UserText::NoHistoryYet(path) : UserText::NoHistoryMatches(path));
     out.Flush();
     return kExitOk;
 }
@@ -139,27 +140,20 @@ int Inspect(const QString &file, std::FILE *outStream, std::FILE *errStream)
     const CCliPrinter err(errStream);
     const UpgradeLoad load = LoadUpgrade(file);
     if (!load.ok) {
-        err.Line(TransferText::NoFile());
+        err.Line(UserText::NoFile());
         err.Line(load.FailureDetail());
         return kExitNoFile;
     }
     const QLocale numbers(QLocale::English);
     const QByteArray digits = UpgradeFile::HandshakeDigits(load.result, load.image.get());
     const QString byte = UpgradeFile::HexByte(load.reg);
-    QList<QStringList> rows {
-        {QStringLiteral("file"), file},
-        {QStringLiteral("size"),
-         QStringLiteral("%1 bytes").arg(numbers.toString(static_cast<qulonglong>(load.result.fileSize)))},
-        {QStringLiteral("handshake"),
-         digits.isEmpty() ? QStringLiteral("none in the file, byte %1").arg(byte)
-                          : QStringLiteral("%1, byte %2").arg(UpgradeFile::DigitsText(digits), byte)},
-        {QStringLiteral("sha256"), QStringLiteral("%1 (the %2 bytes sent)")
-                                       .arg(load.sha256,
-                                            numbers.toString(Protocol::IMAGE_BYTES_SENT))},
-    };
+    const QList<QStringList> rows = UserText::InspectRows(
+        file, numbers.toString(static_cast<qulonglong>(load.result.fileSize)),
+        digits.isEmpty() ? QString() : UpgradeFile::DigitsText(digits), byte, load.sha256,
+        numbers.toString(Protocol::IMAGE_BYTES_SENT));
     out.Lines(FormatTable(rows));
     for (const QString &warning : load.warnings)
-        out.Line(TransferText::Warning(warning));
+        out.Line(UserText::Warning(warning));
     out.Flush();
     return kExitOk;
 }

@@ -1,10 +1,10 @@
 #include "core/upgradehistory.h"
 
-#include "core/failuretext.h"
+#include "core/appsettings.h"
 #include "core/nativeio.h"
 #include "core/serial/serialports.h"
 #include "core/upgradefile.h"
-#include "core/usersettings.h"
+#include "core/usertext.h"
 #include "core/version.h"
 
 #include <QDir>
@@ -138,14 +138,14 @@ void PutRecord(QJsonObject &object, const Entry &entry)
     PutPhase(object, QStringLiteral("wait_seconds"), entry.phases.waitMs);
     PutPhase(object, QStringLiteral("handshake_seconds"), entry.phases.handshakeMs);
     PutPhase(object, QStringLiteral("blocks_seconds"), entry.phases.blocksMs);
-    object.insert(QStringLiteral("result"), TransferText::ResultKey(::ResultOf(entry.outcome)));
+    object.insert(QStringLiteral("result"), UserText::ResultKey(::ResultOf(entry.outcome)));
 }
 
 AttemptResult ResultOf(const QJsonObject &entry)
 {
     const QString result = entry.value(QStringLiteral("result")).toString();
     for (const AttemptResult known : {AttemptResult::Ok, AttemptResult::Failed, AttemptResult::Untouched}) {
-        if (result == TransferText::ResultKey(known))
+        if (result == UserText::ResultKey(known))
             return known;
     }
     if (entry.value(QStringLiteral("ok")).toBool())
@@ -154,7 +154,7 @@ AttemptResult ResultOf(const QJsonObject &entry)
     const QString cause = entry.value(QStringLiteral("cause")).toString();
     for (const TransferCause before :
          {TransferCause::NoStartByte, TransferCause::NoHandshakeAck, TransferCause::PortUnavailable}) {
-        if (cause == TransferText::CauseKey(before))
+        if (cause == UserText::CauseKey(before))
             return AttemptResult::Untouched;
     }
     return AttemptResult::Failed;
@@ -170,7 +170,7 @@ QJsonObject ToJson(const Entry &entry)
         {QStringLiteral("sha256"), entry.sha256},
         {QStringLiteral("handshake"), UpgradeFile::HexByte(entry.handshake)},
         {QStringLiteral("ok"), entry.outcome.Ok()},
-        {QStringLiteral("cause"), TransferText::CauseKey(entry.outcome.cause)},
+        {QStringLiteral("cause"), UserText::CauseKey(entry.outcome.cause)},
         {QStringLiteral("blocks"), entry.outcome.block},
         {QStringLiteral("seconds"), Seconds(entry.seconds)},
     };
@@ -195,7 +195,7 @@ QList<SystemJournal::Field> JournalEntry(const Entry &entry)
         {"MESSAGE_ID", QByteArray(kAttemptMessageId)},
         {"PRIORITY", entry.outcome.Ok() ? QByteArrayLiteral("6") : QByteArrayLiteral("3")},
         {"SYSLOG_IDENTIFIER", NativeIo::EncodeName(entry.program)},
-        {"MESSAGE", NativeIo::ValidText(TransferText::AttemptMessage(entry.port, entry.unit, entry.station,
+        {"MESSAGE", NativeIo::ValidText(UserText::AttemptMessage(entry.port, entry.unit, entry.station,
                                                                       entry.outcome))
                         .toUtf8()},
     };
@@ -219,7 +219,7 @@ bool Append(const QString &path, const Entry &entry, QString *error)
     const QString dir = QFileInfo(path).absolutePath();
     if (!NativeIo::MakePrivateFolders(dir)) {
         if (error)
-            *error = QStringLiteral("cannot create the folder %1").arg(dir);
+            *error = UserText::CannotCreateFolder(dir);
         return false;
     }
     QByteArray line = QJsonDocument(ToJson(entry)).toJson(QJsonDocument::Compact) + '\n';
@@ -240,7 +240,7 @@ bool Append(const QString &path, const Entry &entry, QString *error)
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         if (error)
-            *error = QStringLiteral("not a regular file");
+            *error = UserText::NotRegularFile();
         return false;
     }
     // A write cut short (a full disk, a crash) leaves a line without its
@@ -270,7 +270,7 @@ bool Append(const QString &path, const Entry &entry, QString *error)
     if (written != line.size() || !closed) {
         if (error)
             *error = written < 0 ? NativeIo::ErrorText(writeErrno)
-                     : written != line.size() ? QStringLiteral("only part of the entry was written")
+                     : written != line.size() ? UserText::HistoryPartlyWritten()
                                               : NativeIo::ErrorText(errno);
         return false;
     }
@@ -341,7 +341,7 @@ bool CHistoryReader::FindLast(qint64 count, QString *error)
         const bool read = NativeIo::ReadUpTo(m_fd, piece.data(), step, n, from);
         if (!read || n != step) {
             if (error)
-                *error = !read ? NativeIo::ErrorText(errno) : QStringLiteral("the file was cut short while it was read");
+                *error = !read ? NativeIo::ErrorText(errno) : UserText::FileCutShort();
             return false;
         }
         qsizetype end = piece.size(); // the piece's bytes before end are not yet looked at

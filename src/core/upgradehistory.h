@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/systemjournal.h"
-#include "core/transferaccount.h"
+#include "core/transferoutcome.h"
 
 #include <QDateTime>
 #include <QJsonObject>

@@ -1,6 +1,5 @@
 #include "core/upgradesession.h"
 
-#include "core/failuretext.h"
 #include "core/nativeio.h"
 #include "core/serial/comports.h"
 #include "core/serial/portholders.h"
@@ -9,6 +8,7 @@
 #include "core/transferrunner.h"
 #include "core/upgradefile.h"
 #include "core/upgradehistory.h"
+#include "core/usertext.h"
 #include "core/version.h"
 
 #include <QCoreApplication>
@@ -218,7 +218,7 @@ bool CUpgradeSession::Open()
     Resolve();
     // Sending to a journal that is not there goes nowhere without a word.
     if (m_options.trace && m_options.journal && !SystemJournal::Present())
-        emit runNote(TransferText::NoJournal(SystemJournal::SocketPath()));
+        emit runNote(UserText::NoJournal(SystemJournal::SocketPath()));
     // Refused here, untouched, with the reason this lookup found: nothing
     // below looks again, so the device opened is always the one named.
     if (!m_target.LeadsSomewhere()) {
@@ -227,13 +227,13 @@ bool CUpgradeSession::Open()
     }
     const QString system = PortNames::SystemPath(m_target.path);
     if (IsOwnTerminal(system)) {
-        Refuse({PortFailure::Other, TransferText::OwnTerminal(m_options.program)}, m_target.path);
+        Refuse({PortFailure::Other, UserText::OwnTerminal(m_options.program)}, m_target.path);
         return false;
     }
     // Named on purpose (a path, a variable, a setting): it is used, but the
     // kernel and a login may write to it while the image goes out.
     if (SerialPorts::IsConsole(system))
-        emit warning(TransferText::ConsolePort(m_target.label));
+        emit warning(UserText::ConsolePort(m_target.label));
     UpgradeJob job = m_job;
     job.device = m_target.path;
     m_runner->SetJob(job);
@@ -270,7 +270,7 @@ void CUpgradeSession::Run(const QList<PortHolder> *holders)
     const QList<PortHolder> found = holders ? *holders : PortHolders::Find(Device());
     m_sharedWarning.clear();
     if (!found.isEmpty()) {
-        m_sharedWarning = TransferText::SharedPort(m_target.label, found);
+        m_sharedWarning = UserText::SharedPort(m_target.label, found);
         emit portShared(m_sharedWarning, found);
     }
     m_runner->StartTicking();
@@ -286,8 +286,8 @@ bool CUpgradeSession::Stop()
 
 void CUpgradeSession::OnPortUnavailable(const PortStatus &status, const QString &device)
 {
-    emit portUnavailable(TransferText::PortUnavailable(),
-                         TransferText::PortFailure(status, m_target.label, TransferText::DeviceGroup(device)), status);
+    emit portUnavailable(UserText::PortUnavailable(),
+                         UserText::PortFailure(status, m_target.label, UserText::DeviceAccess(device)), status);
 }
 
 void CUpgradeSession::OnFinished(const TransferOutcome &outcome)
@@ -322,9 +322,9 @@ void CUpgradeSession::Record()
     entry.phases = m_runner->Phases();
     QString error;
     if (!m_options.history.isEmpty() && !UpgradeHistory::Append(m_options.history, entry, &error))
-        emit warning(TransferText::HistoryUnwritable(m_options.history, error));
+        emit warning(UserText::HistoryUnwritable(m_options.history, error));
     // A datagram that is never waited for: this runs on the tick's thread.
     if (m_options.journal
         && SystemJournal::Send(UpgradeHistory::JournalEntry(entry), &error) == SystemJournal::SendResult::Failed)
-        emit warning(TransferText::JournalUnwritable(error));
+        emit warning(UserText::JournalUnwritable(error));
 }

@@ -6,7 +6,7 @@
 
 #include "privatejournal.h"
 
-#include "core/failuretext.h"
+#include "core/usertext.h"
 #include "core/systemjournal.h"
 #include "core/upgradehistory.h"
 
@@ -142,7 +142,7 @@ void TestJournal::entryAsStored()
     QCOMPARE(Field(got, "PELAGOR_RESULT"), result.toUtf8());
     QCOMPARE(Field(got, "SYSLOG_IDENTIFIER"), QByteArray("pelagor-cli"));
     QCOMPARE(QString::fromUtf8(Field(got, "MESSAGE")),
-             TransferText::AttemptMessage(entry.port, entry.unit, entry.station, entry.outcome));
+             UserText::AttemptMessage(entry.port, entry.unit, entry.station, entry.outcome));
     const QJsonObject line = ToJson(entry);
     for (auto it = line.constBegin(); it != line.constEnd(); ++it) {
         const QByteArray name = JournalName(it.key());
