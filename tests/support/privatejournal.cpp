@@ -23,6 +23,15 @@ QString Journald()
     return {};
 }
 
+// Nothing of the test's own environment (a preload library, as the adapter
+// suite's umockdev) for journald and journalctl.
+QProcessEnvironment Plain()
+{
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("PATH"), QProcessEnvironment::systemEnvironment().value(QStringLiteral("PATH")));
+    return env;
+}
+
 // In the namespace: its own /run and /var/log, the test's folder for the
 // files, then journald itself (the same process, so its pid is this one's).
 constexpr char kInNamespace[] = R"(set -e
@@ -61,10 +70,7 @@ bool CPrivateJournal::Start(QString *reason)
         return false;
     }
     QDir().mkpath(Folder());
-    // Nothing of the test's own environment (a preload library) for journald.
-    QProcessEnvironment env;
-    env.insert(QStringLiteral("PATH"), QProcessEnvironment::systemEnvironment().value(QStringLiteral("PATH")));
-    m_process.setProcessEnvironment(env);
+    m_process.setProcessEnvironment(Plain());
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.setStandardOutputFile(QProcess::nullDevice());
     // A test that dies takes its journal with it.
@@ -121,6 +127,7 @@ bool CPrivateJournal::Explain(const QString &catalogFolder, const QStringList &a
         return false;
     // journalctl -x reads the machine's compiled catalog only.
     QProcess journalctl;
+    journalctl.setProcessEnvironment(Plain());
     journalctl.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     journalctl.start(QStringLiteral("unshare"),
                      QStringList {QStringLiteral("--mount"), QStringLiteral("sh"), QStringLiteral("-c"),
@@ -137,6 +144,7 @@ bool CPrivateJournal::Explain(const QString &catalogFolder, const QStringList &a
 bool CPrivateJournal::Query(const QStringList &args, QByteArray &out)
 {
     QProcess journalctl;
+    journalctl.setProcessEnvironment(Plain());
     journalctl.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     journalctl.start(QStringLiteral("journalctl"), args);
     if (!journalctl.waitForFinished(20000))
