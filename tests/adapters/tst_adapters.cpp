@@ -52,6 +52,8 @@
 
 #include <cstdlib>
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <memory>
 #include <unistd.h>
 
@@ -671,7 +673,13 @@ void TestAdapters::upgradeThroughSimulatedAdapter()
         QTRY_VERIFY_WITH_TIMEOUT(!dialog->isVisible(), 60000);
     });
     app.MainFrame()->Action(Res::ID_FILE_UPGRADE)->trigger();
-    QVERIFY(sawProgress);
+    QVERIFY2(sawProgress, qPrintable(QStringLiteral("file dialog shown: %1, pending steps: %2, timed out: %3, boxes: %4")
+                                         .arg(upgrade.Pending() < 2)
+                                         .arg(upgrade.Pending())
+                                         .arg(upgrade.TimedOut())
+                                         .arg(boxes.Boxes().isEmpty() ? QString()
+                                                                      : boxes.Boxes().first().text + QLatin1Char(' ')
+                                                                            + boxes.Boxes().first().detail)));
     QVERIFY(sim.Finish(15000));
     QCOMPARE(boxes.Boxes().size(), 1);
     QVERIFY2(boxes.Boxes().first().text == QLatin1String("Quorvel upgrade OK"),
@@ -1259,6 +1267,14 @@ int main(int argc, char **argv)
         qputenv("PELAGOR_UMOCKDEV_STARTED", "1");
         ::execv("/proc/self/exe", argv);
     }
+    // The nodes the descriptions name (ttyUSB0, ...) are locked under their
+    // names in the machine's one lock folder (LCK..ttyUSB0), whichever
+    // testbed they are in: two runs of this suite at once (the release and
+    // the sanitizer build under ./test, or two checkouts) would find each
+    // other's ports busy. They take turns, for as long as the run lasts.
+    const int turn = ::open("/tmp/pelagor-adapters-suite.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (turn >= 0)
+        ::flock(turn, LOCK_EX);
     QApplication app(argc, argv);
     TestAdapters test;
     QTEST_SET_MAIN_SOURCE_PATH
