@@ -34,13 +34,17 @@ struct CliOptions {
     bool summary = false;     // --history as a summary per image
     int tickMs = 10;
     QString file;
+    // --forget: the COM numbers to free (0 = COM1), and whether every one
+    // kept for a port that is not plugged in goes too.
+    QList<unsigned> forget;
+    bool forgetUnplugged = false;
 
     // How many entries --history reads: the count given; else every entry
     // of a time range or a summary, and the last 20 of anything else.
     qint64 HistoryEntries() const;
 };
 
-enum class CliParse { Run, Help, Version, ListPorts, History, Inspect, Error };
+enum class CliParse { Run, Help, Version, ListPorts, History, Inspect, Forget, Error };
 
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailed = 1;

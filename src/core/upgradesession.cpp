@@ -88,7 +88,9 @@ UpgradeHistory::Adapter AdapterOf(const QString &node, const QList<PortListing> 
         adapter.serialNumber = port.serialNumber;
         adapter.socket = port.Socket();
         adapter.driver = port.driver;
-        adapter.usbInterface = port.usbInterface;
+        // As udev and sysfs write it: two hex digits.
+        if (port.interfaceNumber >= 0)
+            adapter.usbInterface = QStringLiteral("%1").arg(port.interfaceNumber, 2, 16, QLatin1Char('0'));
         break;
     }
     return adapter;
@@ -113,6 +115,7 @@ PortTarget PortTarget::Of(const UpgradeJob &job, const ComMap &map)
             com = map.coms.at(static_cast<qsizetype>(index));
         target.path = com.target;
         target.label = UpgradeJob::ComLabel(com);
+        target.identity = com.Identity();
         if (!com.LeadsSomewhere())
             target.nowhere = ComPorts::NowhereReason(com, map.coms);
     }
@@ -158,13 +161,13 @@ void CUpgradeSession::Connect()
     });
 }
 
-const PortTarget &CUpgradeSession::Resolve(const ComMap *map)
+const PortTarget &CUpgradeSession::Resolve(const PortTarget *target)
 {
     if (m_bResolved)
         return m_target;
     m_bResolved = true;
-    if (map) {
-        m_target = PortTarget::Of(m_job, *map);
+    if (target) {
+        m_target = *target;
         return m_target;
     }
     if (!NamesCom(m_job)) {
@@ -216,6 +219,15 @@ bool CUpgradeSession::Open()
     if (m_bRefused || m_runner->WasOpened() || m_runner->IsFinished())
         return false;
     Resolve();
+    // Chosen where the owner saw what the COM led to: if that has changed
+    // (an adapter pulled, another numbered, a number forgotten), the owner
+    // chooses again.
+    if (m_job.chosen && m_job.chosen->identity != m_target.identity) {
+        Refuse({PortFailure::NoPort,
+                UserText::ComChanged(m_job.chosen->description, !m_target.LeadsSomewhere())},
+               m_target.name);
+        return false;
+    }
     // Sending to a journal that is not there goes nowhere without a word.
     if (m_options.trace && m_options.journal && !SystemJournal::Present())
         emit runNote(UserText::NoJournal(SystemJournal::SocketPath()));
