@@ -1,9 +1,9 @@
 #include "cli/clicommands.h"
 
+#include "cli/cliprinter.h"
 #include "cli/clitable.h"
 
 #include "core/protocol.h"
-#include "core/terminaltext.h"
 #include "core/upgradehistory.h"
 #include "core/upgradeload.h"
 #include "core/usertext.h"
@@ -17,11 +17,11 @@
 namespace {
 
 // Recorded names (the upgrade file's, a port's path) are as anyone chose
-// them: safe before the columns are measured, so that they line up.
-QStringList SafeCells(QStringList cells)
+// them: the columns are measured as they will show, so that they line up.
+QStringList VisibleCells(QStringList cells)
 {
     for (QString &cell : cells)
-        cell = TerminalText::Safe(cell);
+        cell = CCliPrinter::Visible(cell);
     return cells;
 }
 
@@ -40,14 +40,14 @@ bool PrintTable(const CCliPrinter &out, const QStringList &heading,
     WidenColumns(widths, heading);
     count = 0;
     if (!rows([&](const QStringList &row) {
-            WidenColumns(widths, SafeCells(row));
+            WidenColumns(widths, VisibleCells(row));
             ++count;
         }))
         return false;
     if (count == 0)
         return true;
     out.Line(FormatTableRow(heading, widths));
-    return rows([&](const QStringList &row) { out.Line(FormatTableRow(SafeCells(row), widths)); });
+    return rows([&](const QStringList &row) { out.Line(FormatTableRow(VisibleCells(row), widths)); });
 }
 
 // --summary: one row for each image, as a table, CSV or JSON Lines.
@@ -75,7 +75,7 @@ bool PrintSummary(const CliOptions &options, const CCliPrinter &out, const Upgra
     } else if (!rows.isEmpty()) {
         QList<QStringList> table {UserText::SummaryHeading()};
         for (const QJsonObject &row : std::as_const(rows))
-            table << SafeCells(SummaryRow(row));
+            table << VisibleCells(SummaryRow(row));
         out.Lines(FormatTable(table));
     }
     return true;
