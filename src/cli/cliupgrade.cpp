@@ -25,6 +25,10 @@ CCliUpgrade::CCliUpgrade(const CliOptions &options, std::FILE *out, std::FILE *e
         job.device = port.device;
         m_jobs << job;
     }
+    // From before the lookup, which may wait for the COM numbers' lock: a
+    // stop signal that comes meanwhile ends the wait and then the program,
+    // as one that comes during the transfer does.
+    CatchSignals();
     m_ports = RunPorts::LookUp(m_jobs);
 }
 
@@ -57,8 +61,13 @@ int CCliUpgrade::Run()
     run.AddView(view.get());
 
     view->Begin();
+    // Stopped while the ports were looked up or the file read: nothing is
+    // opened.
+    if (m_signals->Pending() != 0) {
+        view->Interrupted();
+        return kExitInterrupted;
+    }
     m_run = &run;
-    CatchSignals();
     const int status = ExitStatus(run.Run());
     m_run = nullptr;
     view->End(status);

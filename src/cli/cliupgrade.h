@@ -31,7 +31,8 @@ public:
     int Run();
     // Stops catching the stop signals and returns the first that came (0:
     // none), also one that came after the transfers had ended, or while
-    // every port failed to open. Caught from Run() until this is called.
+    // every port failed to open. Caught from the object's making (before
+    // the ports are looked up) until this is called.
     int ReleaseSignals();
 
 private:

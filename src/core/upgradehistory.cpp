@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -107,14 +106,10 @@ bool Append(const QString &path, const Entry &entry, QString *error)
     // safe while others append.) Writers take turns for the look and the
     // write, so that none takes another's line, half-written, for a broken
     // one. The turn is waited for two seconds at most: a lock held that long
-    // is none of ours, and the entry then goes out without the look.
-    bool inTurn = false;
-    for (int waited = 0; waited < 2000; ++waited) {
-        inTurn = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-        if (inTurn || errno != EWOULDBLOCK)
-            break;
-        ::usleep(1000);
-    }
+    // is none of ours, and the entry then goes out without the look, as it
+    // does where the file system keeps no locks, or once a stop signal has
+    // come (the program is ending: its entry must not wait).
+    const bool inTurn = NativeIo::TakeLock(fd, 2000, true) == NativeIo::LockOutcome::Taken;
     char last = '\n';
     if (inTurn && ::fstat(fd, &st) == 0 && st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) == 1
         && last != '\n')

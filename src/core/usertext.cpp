@@ -276,4 +276,22 @@ QString HistoryUnwritable(const QString &path, const QString &error)
     return QStringLiteral("the upgrade history cannot be written (%1: %2)").arg(path, error);
 }
 
+QString StateTooLarge(qint64 kib)
+{
+    return QStringLiteral("larger than %1 KiB, which no file of COM numbers is: it is not read, and left as it is")
+        .arg(kib);
+}
+
+QString TurnGivenUp()
+{
+    return QStringLiteral("the program was stopped while another program had its turn");
+}
+
+QString StoreWithoutLocks(const QString &folder, const QString &reason)
+{
+    return QStringLiteral("%1 cannot be locked (%2): the COM numbers are kept without taking turns with other "
+                          "programs, which may each give a port a number of its own at once")
+        .arg(folder, reason);
+}
+
 } // namespace UserText

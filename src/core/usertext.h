@@ -82,4 +82,14 @@ QString ConsoleNotNumbered(const QString &device);
 // The history could not be written; the upgrade goes on.
 QString HistoryUnwritable(const QString &path, const QString &error);
 
+// Why the COM numbers cannot be kept, after the state file's name: it is
+// larger than kib KiB, which no file of numbers is, and is left as it is.
+QString StateTooLarge(qint64 kib);
+// The same after the state folder's name: a stop signal came while another
+// program had the turn.
+QString TurnGivenUp();
+// The state folder keeps no locks (reason from the system): the numbers are
+// kept all the same, without taking turns with other programs.
+QString StoreWithoutLocks(const QString &folder, const QString &reason);
+
 } // namespace UserText

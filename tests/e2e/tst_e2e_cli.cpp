@@ -25,6 +25,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -78,6 +79,20 @@ bool FillPipe(int fd)
     return ::fcntl(fd, F_SETFL, flags) == 0 && full;
 }
 
+// The process has path open (a folder it waits to lock, say).
+bool HasOpen(pid_t pid, const QString &path)
+{
+    const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
+    const QByteArray wanted = QFile::encodeName(path);
+    for (const QString &fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        char target[4096];
+        const ssize_t n = ::readlink(QFile::encodeName(fds.filePath(fd)).constData(), target, sizeof target);
+        if (n > 0 && QByteArray(target, n) == wanted)
+            return true;
+    }
+    return false;
+}
+
 // The process waits in a write to a pipe (as the kernel tells it).
 bool WaitsToWrite(pid_t pid)
 {
@@ -109,6 +124,8 @@ private slots:
     void interruptedInShell_data();
     void interruptedInShell();
     void stopSignalAtTheEdges_data();
+    void stopSignalInTheLookup_data();
+    void stopSignalInTheLookup();
     void stopSignalAtTheEdges();
     void ignoredStopSignals_data();
     void ignoredStopSignals();
@@ -524,6 +541,54 @@ void TestE2eCli::stopSignalAtTheEdges()
         QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
         QCOMPARE(cli.exitCode(), 130);
     }
+}
+
+void TestE2eCli::stopSignalInTheLookup_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("bySignal"); // the program dies by the signal itself; else it exits 130
+
+    QTest::newRow("SIGINT") << SIGINT << true;
+    QTest::newRow("SIGTERM") << SIGTERM << false;
+    QTest::newRow("SIGQUIT") << SIGQUIT << false;
+}
+
+// A stop signal while the program waits for the COM numbers' turn, which
+// another program holds: the wait ends at once, nothing is opened, and the
+// program ends as a stop signal says, never by the signal's own default
+// (143, or 131 with a core file).
+void TestE2eCli::stopSignalInTheLookup()
+{
+    QFETCH(int, signal);
+    QFETCH(bool, bySignal);
+    QTemporaryDir state;
+    QVERIFY(state.isValid());
+    const QString folder = state.filePath(QStringLiteral("pelagor"));
+    QVERIFY(QDir().mkpath(folder));
+    const int other = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    QVERIFY(other >= 0);
+    auto closeOther = qScopeGuard([&] { ::close(other); });
+    QCOMPARE(::flock(other, LOCK_EX | LOCK_NB), 0);
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_STATE_HOME"), state.path());
+    QProcess cli;
+    cli.setProcessEnvironment(env);
+    cli.start(CliPath(), {QStringLiteral("-p"), QStringLiteral("COM1"), m_strFullImage});
+    QVERIFY(cli.waitForStarted());
+    const pid_t pid = static_cast<pid_t>(cli.processId());
+    QTRY_VERIFY_WITH_TIMEOUT(HasOpen(pid, folder), 10000);
+    const qint64 took = SignalAndWait(cli, signal);
+    QVERIFY(took >= 0);
+    QVERIFY2(took < 1000, qPrintable(QString::number(took)));
+    const QByteArray err = cli.readAllStandardError();
+    if (bySignal) {
+        QCOMPARE(cli.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(cli.exitCode(), signal);
+    } else {
+        QVERIFY2(cli.exitStatus() == QProcess::NormalExit && cli.exitCode() == 130, err);
+    }
+    QVERIFY2(err.contains("Interrupted") && !err.contains("Selected COM port unavailable"), err);
 }
 
 void TestE2eCli::ignoredStopSignals_data()

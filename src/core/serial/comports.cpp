@@ -253,6 +253,8 @@ ComMap Resolve(const QList<PortListing> &ports, const QString &storePath)
         map.warnings << TerminalText::Safe(
             QStringLiteral("the COM numbers cannot be kept (%1); they hold for this run only").arg(store.Problem()));
     }
+    if (!store.Note().isEmpty())
+        map.warnings << TerminalText::Safe(store.Note());
     map.warnings << CloneNotes(map.ports);
 
     for (unsigned i = 0; i < kCount; ++i) {
