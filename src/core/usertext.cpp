@@ -287,6 +287,11 @@ QString TurnGivenUp()
     return QStringLiteral("the program was stopped while another program had its turn");
 }
 
+QString LookingForPorts()
+{
+    return QStringLiteral("looking\u2026");
+}
+
 QString StoreWithoutLocks(const QString &folder, const QString &reason)
 {
     return QStringLiteral("%1 cannot be locked (%2): the COM numbers are kept without taking turns with other "

@@ -88,6 +88,8 @@ QString StateTooLarge(qint64 kib);
 // The same after the state folder's name: a stop signal came while another
 // program had the turn.
 QString TurnGivenUp();
+// Beside a COM while the first lookup of the ports is under way.
+QString LookingForPorts();
 // The state folder keeps no locks (reason from the system): the numbers are
 // kept all the same, without taking turns with other programs.
 QString StoreWithoutLocks(const QString &folder, const QString &reason);

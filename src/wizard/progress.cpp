@@ -4,38 +4,20 @@
 #include "wizard/messagebox.h"
 #include "wizard/resource.h"
 
-#include "core/nativeio.h"
-#include "core/terminaltext.h"
+#include "core/serial/portlookup.h"
 #include "core/transferrunner.h"
 #include "core/upgradehistory.h"
 #include "core/upgradeload.h"
 #include "core/usertext.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 
-#include <cstdio>
 #include <cstring>
-
-namespace {
-
-// A line on stderr for whoever started the wizard from a terminal, each
-// line of text with the program's name in front.
-void SayOnStderr(const QString &text)
-{
-    // Each line shown, never obeyed: the warnings carry names from outside.
-    QStringList lines = text.split(QLatin1Char('\n'));
-    for (QString &line : lines)
-        line = TerminalText::SafeAsGiven(line);
-    std::fprintf(stderr, "pelagor: %s\n",
-                 NativeIo::EncodeName(lines.join(QStringLiteral("\npelagor: "))).constData());
-    std::fflush(stderr);
-}
-
-} // namespace
 
 CProgress::CProgress(QWidget *parent, IPortBackend *backend)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -70,6 +52,17 @@ CProgress::CProgress(QWidget *parent, IPortBackend *backend)
     m_ctrlStatus->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_ctrlStatus->setTextFormat(Qt::PlainText);
     du.Place(m_ctrlStatus, 10, 36, 180, 12);
+
+    // What the user should know about this upgrade that does not stop it
+    // (the port is the system console, other programs have it open, the COM
+    // numbers cannot be kept), under the box, as plain text: the lines name
+    // programs and devices as they name themselves.
+    m_ctrlWarnings = new QLabel(this);
+    m_ctrlWarnings->setObjectName(QStringLiteral("IDC_WARNINGS"));
+    m_ctrlWarnings->setTextFormat(Qt::PlainText);
+    m_ctrlWarnings->setWordWrap(true);
+    m_ctrlWarnings->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_ctrlWarnings->hide();
 
     // The label's design-time text "Static" gives way to the empty status at once.
     UpdateData(false);
@@ -119,6 +112,22 @@ int CProgress::exec()
     m_ctrlProgress->setRange(0, 100);
     UpdateData(false);
     CUpgradeSession &session = Session();
+    // A COM is looked up off this thread, which goes on painting: the
+    // lookup may wait for another program's turn on the COM numbers.
+    if (session.Job().device.isEmpty()) {
+        ComMap map;
+        CPortLookup lookup(false);
+        QEventLoop wait;
+        connect(&lookup, &CPortLookup::found, &wait, [&](const PortsLook &look) {
+            map = look.map;
+            wait.quit();
+        });
+        lookup.Start();
+        wait.exec(QEventLoop::ExcludeUserInputEvents);
+        session.Resolve(&map);
+        for (const QString &warning : std::as_const(map.warnings))
+            OnWarning(warning);
+    }
     // Open() reports a port it cannot have through portUnavailable(); Run()
     // warns before the first tick about others that have it open.
     if (!session.Open()) {
@@ -211,12 +220,26 @@ void CProgress::OnFinished(const TransferOutcome &outcome)
 void CProgress::OnPortShared(const QStringList &lines)
 {
     // The upgrade goes on: the other program may never read.
-    SayOnStderr(UserText::Warning(lines.join(QLatin1Char('\n'))));
+    ShowWarning(UserText::Warning(lines.join(QLatin1Char('\n'))));
 }
 
 void CProgress::OnWarning(const QString &text)
 {
-    SayOnStderr(UserText::Warning(text));
+    ShowWarning(UserText::Warning(text));
+}
+
+void CProgress::ShowWarning(const QString &text)
+{
+    m_warnings << text;
+    const QString all = m_warnings.join(QLatin1Char('\n'));
+    m_ctrlWarnings->setText(all);
+    m_ctrlWarnings->setAccessibleName(all);
+    // The dialog grows under the box as far as the lines need.
+    const DialogUnits du;
+    const int height = du.UnitsY(m_ctrlWarnings->heightForWidth(du.X(190))) + 1;
+    du.SetUpDialog(this, 202, 61 + height + 4);
+    du.Place(m_ctrlWarnings, 5, 58, 190, height);
+    m_ctrlWarnings->show();
 }
 
 void CProgress::OnPortUnavailable(const QString &message, const QString &detail)
@@ -226,6 +249,8 @@ void CProgress::OnPortUnavailable(const QString &message, const QString &detail)
     box.text = message;
     box.caption = QStringLiteral("Error");
     box.icon = QMessageBox::NoIcon;
-    box.detail = detail;
+    // What the user was warned of may be why (the COM numbers could not be
+    // kept, say); the dialog that would show it never opens.
+    box.detail = m_warnings.isEmpty() ? detail : detail + QStringLiteral("\n\n") + m_warnings.join(QLatin1Char('\n'));
     MessageBoxes::ShowBox(box);
 }

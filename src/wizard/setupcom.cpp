@@ -4,6 +4,7 @@
 #include "wizard/resource.h"
 #include "core/usertext.h"
 #include "core/serial/comports.h"
+#include "core/serial/portlookup.h"
 #include "core/serial/portwatcher.h"
 #include "core/serial/usbbridges.h"
 
@@ -99,9 +100,24 @@ CSetupCom::CSetupCom(QWidget *parent)
 
     m_ok->setFocus();
 
+    // The lookup may wait for another program's turn on the COM numbers:
+    // it runs on a thread of its own, the dialog says that it looks until
+    // the first one is in, and then shows the last one found while the
+    // next is made.
+    m_lookup = new CPortLookup(true, this);
+    connect(m_lookup, &CPortLookup::found, this, [this](const PortsLook &look) {
+        ShowTargets(&look);
+        emit looked();
+    });
     m_watcher = new CPortWatcher(this);
-    connect(m_watcher, &CPortWatcher::portsChanged, this, &CSetupCom::ShowTargets);
-    ShowTargets();
+    connect(m_watcher, &CPortWatcher::portsChanged, m_lookup, &CPortLookup::Start);
+    ShowTargets(nullptr);
+    m_lookup->Start();
+}
+
+bool CSetupCom::IsLooking() const
+{
+    return m_lookup->IsLooking();
 }
 
 QRadioButton *CSetupCom::Button(int index) const
@@ -114,9 +130,14 @@ QLabel *CSetupCom::Target(int index) const
     return index >= 0 && index < kComs ? m_target[index] : nullptr;
 }
 
-void CSetupCom::ShowTargets()
+void CSetupCom::ShowTargets(const PortsLook *look)
 {
-    const ComMap map = ComPorts::Resolve();
+    const ComMap map = look ? look->map : ComMap {};
+    // What stands beside each COM: where it leads, or that the first
+    // lookup is still under way.
+    QStringList descriptions;
+    for (int i = 0; i < kComs; ++i)
+        descriptions << (i < map.coms.size() ? map.coms.at(i).Description() : UserText::LookingForPorts());
     const DialogUnits du;
     const QFontMetrics metrics(font());
     // Below the box, a line for each thing to know beyond the COMs.
@@ -129,7 +150,7 @@ void CSetupCom::ShowTargets()
     // The width the longest text needs, in whole dialog units.
     int textWidth = 0;
     for (int i = 0; i < kComs; ++i) {
-        const int px = metrics.horizontalAdvance(map.coms.at(i).Description());
+        const int px = metrics.horizontalAdvance(descriptions.at(i));
         textWidth = std::max(textWidth, du.UnitsX(px) + 1);
     }
     textWidth = std::min(textWidth, kMaxText);
@@ -160,7 +181,7 @@ void CSetupCom::ShowTargets()
     // missing here without a word: it is named, with the likely reason,
     // between the box and the buttons.
     QStringList portless;
-    for (const PortlessBridge &bridge : UsbBridges::ScanPortless())
+    for (const PortlessBridge &bridge : look ? look->portless : QList<PortlessBridge> {})
         portless << QStringLiteral("%1 has no serial port: %2").arg(bridge.Description(), bridge.Reason());
     int extra = 0;
     if (!portless.isEmpty()) {
@@ -194,7 +215,7 @@ void CSetupCom::ShowTargets()
     m_note->setVisible(!notes.isEmpty());
 
     for (int i = 0; i < kComs; ++i) {
-        const QString text = map.coms.at(i).Description();
+        const QString &text = descriptions.at(i);
         QLabel *label = m_target[i];
         du.Place(m_radio[i], boxX + kRadioX, 20 + 15 * i, 36, 10);
         du.Place(label, boxX + kTextX, 20 + 15 * i, textWidth, 10);

@@ -4,7 +4,9 @@
 
 #include <QDialog>
 
+class CPortLookup;
 class CPortWatcher;
+struct PortsLook;
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
@@ -42,15 +44,24 @@ public:
     // when there are none.
     QLabel *Portless() const { return m_portless; }
 
+    // The first lookup of the ports has not come in yet, or a newer one is
+    // under way (the last one found is shown meanwhile).
+    bool IsLooking() const;
+
     int m_nComPort = 0;
+
+signals:
+    // A lookup has come in, and the dialog shows it.
+    void looked();
 
 protected:
     // Pushes m_nComPort to the buttons (false) or takes it back (true).
     void DoDataExchange(bool bSaveAndValidate);
 
 private:
-    // Looks where each COM leads now, shows it and sizes the dialog to it.
-    void ShowTargets();
+    // Shows where each COM leads, as look found (null: that the first
+    // lookup is under way), and sizes the dialog to it.
+    void ShowTargets(const PortsLook *look);
 
     QButtonGroup *m_group = nullptr;
     QGroupBox *m_box = nullptr;
@@ -62,4 +73,5 @@ private:
     QPushButton *m_ok = nullptr;
     QPushButton *m_cancel = nullptr;
     CPortWatcher *m_watcher = nullptr;
+    CPortLookup *m_lookup = nullptr;
 };

@@ -367,6 +367,7 @@ void TestAdapters::comNumbers()
     }
 
     CSetupCom dlg;
+    QTRY_VERIFY(!dlg.IsLooking());
     QCOMPARE(Targets(dlg), targets);
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(dlg.Button(i)->accessibleDescription(), targets.at(i));
@@ -398,6 +399,7 @@ void TestAdapters::dialogFollowsPlugging()
     driver.Then<CSetupCom>([&](CSetupCom *open) {
         ran = true;
         QVERIFY(QTest::qWaitForWindowExposed(open));
+        QTRY_VERIFY(!open->IsLooking());
         QCOMPARE(Targets(*open), (QStringList {kFt232r, kNothing, kNothing, kNothing}));
         QCOMPARE(Checked(*open), 1);
         const int narrow = open->width();
@@ -476,6 +478,7 @@ void TestAdapters::outsideTextShownSafe()
 
     {
         CSetupCom dlg;
+        QTRY_VERIFY(!dlg.IsLooking());
         QCOMPARE(dlg.Target(0)->accessibleName(), kSafeEscapes);
         // Cut in the middle, with the whole text in its tooltip, as plain
         // text, though it looks like markup.
@@ -518,6 +521,7 @@ void TestAdapters::systemConsoleNotNumbered()
     QCOMPARE(map.ComOf(uart), -1);
 
     CSetupCom dlg;
+    QTRY_VERIFY(!dlg.IsLooking());
     QCOMPARE(Targets(dlg), (QStringList {kFt232r, kNothing, kNothing, kNothing}));
     QVERIFY(dlg.Note()->isVisibleTo(&dlg));
     QCOMPARE(dlg.Note()->text(), QStringLiteral("/dev/ttyS0 is the system console and is given no COM number"));
@@ -627,6 +631,7 @@ void TestAdapters::upgradeThroughSimulatedAdapter()
     QStringList shown;
     ModalDriver setup;
     setup.Then<CSetupCom>([&](CSetupCom *dlg) {
+        QTRY_VERIFY(!dlg->IsLooking());
         shown = Targets(*dlg);
         QTest::mouseClick(dlg->Button(0), Qt::LeftButton);
         dlg->accept();
@@ -721,6 +726,7 @@ void TestAdapters::comWarnings()
     CSetupCom dlg;
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QTRY_VERIFY(!dlg.IsLooking());
     QCOMPARE(Targets(dlg), targets);
     QVERIFY(dlg.Warnings()->isVisible());
     QCOMPARE(dlg.Warnings()->text(), QStringLiteral("Warning: ") + warning);
@@ -920,6 +926,7 @@ void TestAdapters::portlessAdapterShown()
         QStringLiteral("no driver is bound to it")));
 
     CSetupCom dlg;
+    QTRY_VERIFY(!dlg.IsLooking());
     QVERIFY(!dlg.Portless()->isHidden());
     QVERIFY2(dlg.Portless()->text().startsWith(description + QStringLiteral(" has no serial port: no driver")),
              qPrintable(dlg.Portless()->text()));
@@ -933,6 +940,7 @@ void TestAdapters::portlessAdapterShown()
     NewTestbed();
     {
         CSetupCom open;
+        QTRY_VERIFY(!open.IsLooking());
         QVERIFY(open.Portless()->isHidden());
         // Plugged in while the dialog is open: it says so at once.
         QVERIFY(m_bed->Load(QStringLiteral("ch340-no-tty")));
@@ -943,6 +951,7 @@ void TestAdapters::portlessAdapterShown()
     NewTestbed();
     QVERIFY(m_bed->Load(QStringLiteral("ch340")));
     CSetupCom plain;
+    QTRY_VERIFY(!plain.IsLooking());
     QVERIFY(plain.Portless()->isHidden());
     const CliResult none = RunCli({QStringLiteral("--list-ports")}, 20000);
     QVERIFY(!none.out.contains("without a serial port"));
