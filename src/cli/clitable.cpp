@@ -39,14 +39,6 @@ QStringList FormatTable(const QList<QStringList> &rows)
     return lines;
 }
 
-QStringList HistoryHeading()
-{
-    return {QStringLiteral("time (UTC)"), QStringLiteral("program"), QStringLiteral("port"),
-            QStringLiteral("device"), QStringLiteral("file"), QStringLiteral("sha256"),
-            QStringLiteral("hs"), QStringLiteral("result"), QStringLiteral("cause"),
-            QStringLiteral("blocks"), QStringLiteral("seconds")};
-}
-
 QStringList HistoryRow(const QJsonObject &e)
 {
     const QDateTime time = QDateTime::fromString(e.value(QStringLiteral("time")).toString(), Qt::ISODateWithMs);
@@ -69,7 +61,7 @@ QStringList HistoryRow(const QJsonObject &e)
 
 QStringList FormatHistory(const QList<QJsonObject> &entries)
 {
-    QList<QStringList> rows {HistoryHeading()};
+    QList<QStringList> rows {UserText::HistoryHeading()};
     for (const QJsonObject &e : entries)
         rows << HistoryRow(e);
     return FormatTable(rows);

@@ -15,8 +15,7 @@ QStringList FormatTable(const QList<QStringList> &rows);
 void WidenColumns(QList<qsizetype> &widths, const QStringList &row);
 QString FormatTableRow(const QStringList &row, const QList<qsizetype> &widths);
 
-// The upgrade history's entries as a table, oldest first: its heading, one
-// entry's row, and the whole table.
-QStringList HistoryHeading();
+// The upgrade history's entries as a table, oldest first (its heading is
+// UserText::HistoryHeading()): one entry's row, and the whole table.
 QStringList HistoryRow(const QJsonObject &entry);
 QStringList FormatHistory(const QList<QJsonObject> &entries);

@@ -36,7 +36,7 @@ public:
         m_clock.start();
         if (m_options.quiet)
             return;
-        Say(QStringLiteral("%1; %2 ports").arg(FileLine()).arg(m_run.Count()));
+        Say(FileLine());
     }
 
     void Starting(int port) override
@@ -99,8 +99,7 @@ public:
         if (m_bTerminal)
             Draw();
         m_nDrawn = 0;
-        QList<QStringList> rows {{QStringLiteral("port"), QStringLiteral("device"), QStringLiteral("result"),
-                                  QStringLiteral("cause"), QStringLiteral("time")}};
+        QList<QStringList> rows {UserText::RunHeading()};
         QStringList failed;
         for (int port = 0; port < m_run.Count(); ++port) {
             const TransferOutcome &outcome = m_run.Outcome(port);
@@ -114,7 +113,7 @@ public:
             Say(QString());
         for (const QString &line : FormatTable(rows))
             Say(line);
-        Say(FormatRunResult(m_run.Count(), failed));
+        Say(UserText::RunResult(m_run.Count(), failed));
     }
 
 protected:
@@ -139,27 +138,7 @@ private:
 
     QString StateWord(const PortLine &line) const
     {
-        if (line.finished) {
-            switch (line.outcome.cause) {
-            case TransferCause::PortUnavailable:
-                return QStringLiteral("unavailable");
-            case TransferCause::Interrupted:
-                return QStringLiteral("stopped");
-            default:
-                return UserText::ResultWord(line.outcome.Ok());
-            }
-        }
-        switch (line.state) {
-        case TransferState::PowerPrompt:
-        case TransferState::WaitStart:
-            return QStringLiteral("power on");
-        case TransferState::WaitStartAck:
-            return QStringLiteral("handshake");
-        case TransferState::SendBlock:
-        case TransferState::WaitBlockAck:
-            break;
-        }
-        return QStringLiteral("programming");
+        return line.finished ? UserText::EndWord(line.outcome) : UserText::StageWord(line.state);
     }
 
     QString Detail(int port, const PortLine &line) const

@@ -3,14 +3,22 @@
 #include "core/portstatus.h"
 #include "core/transferoutcome.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
-// The texts the user sees of a transfer, written once for every front end:
-// what it shows while it runs, how it ended and why, and what goes wrong
-// around it (the upgrade file that cannot be read, the port that cannot be
-// had or that others hold too, the history that cannot be written).
+// Every sentence the programs show a user, each written once, for every
+// front end: what a transfer shows while it runs, how it ended and why, what
+// goes wrong around it (the upgrade file, the port, the history, the sleep
+// lock), the ports there and where COM1..COM4 lead, and the wizard's page.
+// Each sentence is one function, whatever it names given as arguments; a
+// caller joins whole sentences or puts them in a table's cells, never builds
+// one from pieces. (The command lines' usage texts and their argument errors
+// stay with their parsers, and the wizard's menus, buttons and frame titles
+// with its widgets.)
 namespace UserText {
+
+// ---- A transfer
 
 QString PowerOn();                 // the power-on prompt
 QString Programming(int percent);  // the status while blocks go out
@@ -82,16 +90,215 @@ QString ConsoleNotNumbered(const QString &device);
 // The history could not be written; the upgrade goes on.
 QString HistoryUnwritable(const QString &path, const QString &error);
 
+// A line of one program's own on standard error: "pelagor-cli: " and text.
+QString FromProgram(const QString &program, const QString &text);
+
+// ---- Files and folders: the reason after a name ("name: reason")
+QString IsDirectory();          // "is a directory"
+QString NotRegularFile();       // "not a regular file"
+QString NoSuchFile();           // "No such file or directory", where the system gives no text
+QString CannotCreateFolder(const QString &folder);
+QString FileCutShort();         // a file that got shorter while it was read
+
+// ---- The upgrade file
+// It changed while it was read: written to meanwhile, or of another size
+// than the bytes read.
+QString FileChanged();
+QString FileChangedSize(quint64 size, quint64 read);
+// More bytes than an image can hold, from a file of no size (a pipe).
+QString FileTooLong(quint64 capacity);
+// Its size is not the full size; short: too short to hold the handshake
+// characters, so that the handshake byte is 00.
+QString FileWrongSize(quint64 size, quint64 fullSize, bool shortOfHandshake);
+// The handshake characters at those offsets are not both hex digits.
+QString HandshakeNotHex(quint64 hiOffset, quint64 loOffset, const QString &hi, const QString &lo,
+                        const QString &byte);
+// The two handshake characters: "\"3A\"" when both can be printed, else
+// "bytes 00 1F".
+QString HandshakeCharacters(const QString &characters);
+QString HandshakeBytes(const QString &hex);
+// What a run shows of its file first: "Upgrade file f.img: 524288 bytes,
+// handshake byte 3A"; with the number of ports for a run over several.
+QString FileLine(const QString &file, quint64 size, const QString &byte);
+QString FileLineForPorts(const QString &file, quint64 size, const QString &byte, int ports);
+// --inspect's table: label and value for each row. size and sent are
+// numbers written out already; characters empty: the file has none.
+QList<QStringList> InspectRows(const QString &file, const QString &size, const QString &characters,
+                               const QString &byte, const QString &sha256, const QString &sent);
+// The wizard asks before it sends a file that warned.
+QString UpgradeAnyway();
+
+// ---- The upgrade history
+QString HistoryPartlyWritten();
+QString HistoryUnreadable(const QString &path, const QString &error);
+QString NoHistoryYet(const QString &path);
+// The columns of its table.
+QStringList HistoryHeading();
+
+// ---- A run, on the command line
+QString PortLine(const QString &label);                // "Port COM2 (...)"
+QString Elapsed(double seconds, quint64 ticks);        // "Elapsed 65.20 s, 6520 ticks"
+QString Interrupted();
+// One transfer's progress line: "block  7 of 128" and "about 1:05.3 left".
+QString BlockOf(int block, int count);
+QString TimeLeft(const QString &duration);
+// A port's state in the display of several: "power on", "handshake",
+// "programming" while it runs; "unavailable", "stopped", or the result word
+// once it has ended.
+QString StageWord(TransferState state);
+QString EndWord(const TransferOutcome &outcome);
+// The columns of the table at the end of a run over several ports.
+QStringList RunHeading();
+// The last line of a run over several ports: how many failed, and which.
+QString RunResult(int total, const QStringList &failedPorts);
+
+// ---- The serial ports there, and where COM1..COM4 lead
+// A port for people: a built-in port by its node's name ("built-in serial
+// port, ttyS0"), an adapter by what it says of itself ("FT232R USB UART,
+// FTDI", or its ids where it names no product), and with its node and
+// whether it is the system console.
+QString BuiltInPort(const QString &name);
+QString AdapterIds(const QString &vendorId, const QString &productId);
+QString AdapterMaker(const QString &product, const QString &manufacturer);
+QString PortWithNode(const QString &label, const QString &name);
+QString PortIsConsole(const QString &description);
+// How a port is known from one plugging to the next.
+enum class KnownBy {
+    SharedSerialSocket, // the socket, as another adapter has its serial number
+    Serial,             // its serial number
+    Socket,             // the socket it is plugged into
+    Node,               // its node
+};
+QString KnownByText(KnownBy by); // "by its serial number", ...
+// Holders of a port: "cat (pid 42)", and one of unknown name.
+QString Holder(const QString &program, qint64 pid);
+QString UnknownProgram();
+
+// Where a COM leads, beside it: a port set by the variable or the setting,
+// there or not; nowhere, for a reason or with nothing plugged in.
+QString ComSetByVariable(const QString &port, const QString &variable, bool there);
+QString ComSetInSettings(const QString &port, bool there);
+QString ComNotKnown(const QString &reason);
+QString NothingPluggedIn();
+// Where the COM's target comes from, for a listing.
+QString SourceVariable(const QString &variable);               // "set by PELAGOR_COM1"
+QString SourceSetting(const QString &setting);                 // "set in the settings, Ports/COM1"
+QString SourceAdapter(const QString &label, const QString &knownBy, const QString &identity);
+QString SourceBuiltIn(const QString &name);
+QString KeptFor(const QString &identity);                      // nothing plugged in, kept for it
+QString KeptForLabel(const QString &label, const QString &identity);
+// A COM in a port's label: "COM2 (/dev/ttyUSB0: FT232R USB UART, FTDI,
+// ttyUSB0)", set by hand "COM1 (/tmp/q, set by PELAGOR_COM1)"; in a list,
+// "COM1 (FT232R USB UART, FTDI, ttyUSB0)".
+QString ComLabelNumbered(const QString &com, const QString &path, const QString &description);
+QString ComLabelSet(const QString &com, const QString &path, const QString &source);
+QString ComWithDescription(const QString &com, const QString &description);
+// Why a transfer cannot use a COM, after its name: it is not one of the
+// four, its settings cannot be read, or it leads nowhere now (kept for a
+// port that is not plugged in, when keptFor says so), with the COMs that do
+// lead somewhere, or with how to make one lead somewhere when none does.
+QString NotACom();
+QString ComCannotBeLookedUp(const QString &reason);
+QString ComLeadsNowhere(const QString &keptFor, const QStringList &others);
+QString ComLeadsNowhereAtAll(const QString &keptFor, const QString &variable, const QString &setting);
+// The lookup's warnings: the numbers cannot be stored; adapters share a
+// serial number.
+QString NumbersNotKept(const QString &problem);
+QString SharedSerial(const QString &serial, const QString &label);
+// The store's turn was not had: another program held it, or a stop signal
+// came while it did.
+QString StoreHeld();
+QString TurnGivenUp();
 // Why the COM numbers cannot be kept, after the state file's name: it is
 // larger than kib KiB, which no file of numbers is, and is left as it is.
 QString StateTooLarge(qint64 kib);
-// The same after the state folder's name: a stop signal came while another
-// program had the turn.
-QString TurnGivenUp();
-// Beside a COM while the first lookup of the ports is under way.
-QString LookingForPorts();
 // The state folder keeps no locks (reason from the system): the numbers are
 // kept all the same, without taking turns with other programs.
 QString StoreWithoutLocks(const QString &folder, const QString &reason);
+// The settings cannot be read: the file and why.
+QString SettingsUnreadable(const QString &path, const QString &reason);
+
+// --list-ports: the headings, the fields of a port, its COM, and each COM's line.
+QString SerialPortsHeading();
+QString NoPortsFound();
+QString ComPortsHeading();
+enum class PortField { ById, ByPath, UsbId, Manufacturer, Product, Serial, Com };
+QString FieldName(PortField field);
+// Why a port has no COM: it is the system console, udev has not finished
+// with it, the number it has leads elsewhere (com, set by origin), or all
+// four are taken.
+QString NoComConsole();
+QString NoComYet();
+QString NumberLeadsElsewhere(const QString &com, const QString &origin);
+QString NoComFree();
+// The COM that reaches a port: numbered (knownBy) or set (source), held
+// for this run only when the numbers cannot be kept.
+QString ComNumbered(const QString &com, const QString &knownBy, bool forNow);
+QString ComSetAs(const QString &com, const QString &source, bool forNow);
+// Where a COM leads: "COM1 -> nothing plugged in"; "COM2 -> /dev/ttyUSB0
+// (given to ...)", held for this run only, missing, or another node in
+// truth (node; empty when it is that node).
+QString ComLeadsTo(const QString &com, const QString &source);
+QString ComLeadsToPath(const QString &com, const QString &path, const QString &source, bool forNow, bool missing,
+                       const QString &node);
+
+// ---- USB serial adapters with no serial port
+QString PortlessHeading(); // "USB serial adapters without a serial port:"
+QString UnnamedAdapter();  // "USB serial adapter", where the chip is not known
+// "CH340 (1a86:7523, USB Serial) at USB 1-1"
+QString PortlessBridge(const QString &name, const QStringList &what, const QString &device);
+// Why it has no port: usbfs, no driver, or a driver that made none; and a
+// rules file of another program that may have taken it.
+QString PortlessReason(const QString &driver, const QString &rulesFile);
+// The wizard's line for one: "CH340 (...) has no serial port: no driver ..."
+QString PortlessBridgeLine(const QString &description, const QString &reason);
+
+// ---- Line settings and the port itself
+QString NoPortGiven();
+QString AlreadyOpenHere();
+QString UnsupportedSettings(const QString &settings);
+QString NoSuchDevice();
+QString PermissionDeniedReason(); // "Permission denied"
+QString DeviceBusy();
+QString NoOneAndAHalfStopBits();
+// What became of the driver's low-latency flag, for --trace.
+QString LowLatencyNotOffered(const QString &error);
+QString LowLatencyAlreadyOn();
+QString LowLatencyRefused(const QString &error);
+QString LowLatencyOn();
+// The same port named twice, or two names for one device.
+QString NamedTwice(const QString &name);
+QString SameDevice(const QString &first, const QString &second, const QString &node);
+// Advice for a well-known taker of ports.
+QString ModemManagerAdvice();
+QString BrlttyAdvice();
+
+// ---- Keeping the machine awake
+QString SleepLockWhy(); // what logind lists as the reason for the lock
+QString NoSystemBus(const QString &error);
+QString BusPassesNoDescriptors();
+QString NoSleepHoldOff(const QString &error);
+QString NoSleepLock();
+QString SleepHeldOff();
+
+// ---- The wizard
+QString WizardTitle();     // "Quorvel Upgrade Wizard"
+// Beside a COM while the first lookup of the ports is under way.
+QString LookingForPorts();
+QString AboutName();       // "Quorvel Upgrade Wizard V1.0"
+QString Copyright();
+QString ResultCaption(bool ok); // "Status", "Error"
+QString ErrorCaption();         // "Error"
+QString CannotOpenDocument(const QString &file, const QString &why);
+QString PrintingFailed(const QString &why);
+QString PrinterNotStarted();
+QString PageNotPrinted();
+QString NoDefaultPrinter();
+QString NoPdfFolder(const QString &error);
+QString PdfNotMade(const QString &folder);
+QString OneFileOnly();
+QString TryHelp(const QString &error); // a usage error, then "Try --help."
+// The instructions page, a line each; address is where the firmware is.
+QStringList InstructionsPage(const QString &address);
 
 } // namespace UserText

@@ -204,7 +204,7 @@ void CProgress::OnFinished(const TransferOutcome &outcome)
     BoxRequest box;
     box.parent = this;
     box.text = UserText::Result(ok);
-    box.caption = ok ? QStringLiteral("Status") : QStringLiteral("Error");
+    box.caption = UserText::ResultCaption(ok);
     box.icon = ok ? QMessageBox::NoIcon : QMessageBox::Critical;
     // Replies another program took are a likely cause.
     if (!ok)
@@ -247,7 +247,7 @@ void CProgress::OnPortUnavailable(const QString &message, const QString &detail)
     BoxRequest box;
     box.parent = parentWidget();
     box.text = message;
-    box.caption = QStringLiteral("Error");
+    box.caption = UserText::ErrorCaption();
     box.icon = QMessageBox::NoIcon;
     // What the user was warned of may be why (the COM numbers could not be
     // kept, say); the dialog that would show it never opens.

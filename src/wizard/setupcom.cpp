@@ -182,7 +182,7 @@ void CSetupCom::ShowTargets(const PortsLook *look)
     // between the box and the buttons.
     QStringList portless;
     for (const PortlessBridge &bridge : look ? look->portless : QList<PortlessBridge> {})
-        portless << QStringLiteral("%1 has no serial port: %2").arg(bridge.Description(), bridge.Reason());
+        portless << UserText::PortlessBridgeLine(bridge.Description(), bridge.Reason());
     int extra = 0;
     if (!portless.isEmpty()) {
         const QString text = portless.join(QLatin1Char('\n'));

@@ -643,7 +643,7 @@ void TestAdapters::upgradeThroughSimulatedAdapter()
     bool sawProgress = false;
     ModalDriver upgrade;
     upgrade.Then<QFileDialog>([&](QFileDialog *dialog) {
-        dialog->selectFile(image);
+        QVERIFY(TypeFileName(dialog, image));
         static_cast<QDialog *>(dialog)->accept();
     });
     upgrade.Then<CProgress>([&](CProgress *dialog) {

@@ -351,8 +351,8 @@ void TestCli::table()
 
 void TestCli::runResult()
 {
-    QCOMPARE(FormatRunResult(4, {}), QStringLiteral("Quorvel upgrade OK on all 4 devices"));
-    QCOMPARE(FormatRunResult(4, {"/dev/ttyUSB1", "COM3"}),
+    QCOMPARE(UserText::RunResult(4, {}), QStringLiteral("Quorvel upgrade OK on all 4 devices"));
+    QCOMPARE(UserText::RunResult(4, {"/dev/ttyUSB1", "COM3"}),
              QStringLiteral("Quorvel upgrade failed on 2 of 4 devices: /dev/ttyUSB1, COM3"));
 }
 

@@ -8,6 +8,10 @@
 // port is written into a private copy of /etc/group, bound over the real one
 // in a mount namespace of the test's own: the machine's files stay as they
 // are. Needs root, unshare and setpriv.
+//
+// nobody runs a copy of the program from the test's temporary folder: the
+// build tree may lie where only its owner can enter (a clone in root's home
+// or in a folder made by mktemp -d).
 
 #include "programs.h"
 #include "pseudoterminal.h"
@@ -15,6 +19,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -24,6 +29,25 @@
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+// The first folder on the way to path that users other than its owner
+// cannot pass; empty when there is none.
+QString ClosedOnTheWay(const QString &path)
+{
+    for (QString at = QFileInfo(path).absoluteFilePath(); !at.isEmpty();) {
+        struct stat st {};
+        if (::stat(QFile::encodeName(at).constData(), &st) != 0 || (st.st_mode & S_IXOTH) == 0)
+            return at;
+        if (at == QLatin1String("/"))
+            break;
+        at = QFileInfo(at).path();
+    }
+    return {};
+}
+
+} // namespace
 
 class TestE2eAccess : public QObject
 {
@@ -37,6 +61,12 @@ private slots:
 private:
     QTemporaryDir m_dir;
     QString m_strImage;
+    // The copy of pelagor-cli as nobody runs it (arguments follow), with a
+    // home of its own in the test's folder.
+    QStringList AsNobody() const;
+
+    QString m_strCli;      // the copy nobody runs
+    QString m_leakOptions; // the leak checker's, naming copies; empty: none
     gid_t m_gid = 0;
     QString m_strGroup = QStringLiteral("pelagortest");
 };
@@ -72,6 +102,56 @@ void TestE2eAccess::initTestCase()
     QVERIFY(QFile::setPermissions(m_dir.filePath(QStringLiteral("home")),
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
                                       | QFile::WriteOther | QFile::ExeOther));
+    const QString closed = ClosedOnTheWay(m_dir.path());
+    if (!closed.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("nobody cannot reach the temporary folder %1: %2 is closed to other users "
+                                        "(set TMPDIR to a folder they can reach)")
+                             .arg(m_dir.path(), closed)));
+
+    // The program, and the leak checker's suppressions that a sanitizer
+    // build names, copied where nobody reaches them.
+    m_strCli = m_dir.filePath(QStringLiteral("pelagor-cli"));
+    QVERIFY(QFile::copy(CliPath(), m_strCli));
+    QVERIFY(QFile::setPermissions(m_strCli, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                | QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup
+                                                | QFile::ExeGroup));
+    QStringList leakOptions;
+    for (const QString &option : qEnvironmentVariable("LSAN_OPTIONS").split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        if (!option.startsWith(QLatin1String("suppressions="))) {
+            leakOptions << option;
+            continue;
+        }
+        const QString copy = m_dir.filePath(QStringLiteral("lsan.supp"));
+        QVERIFY(QFile::copy(option.mid(13), copy));
+        QVERIFY(QFile::setPermissions(copy, QFile::ReadOwner | QFile::ReadOther | QFile::ReadGroup));
+        leakOptions << QStringLiteral("suppressions=") + copy;
+    }
+    if (!leakOptions.isEmpty())
+        m_leakOptions = QStringLiteral("LSAN_OPTIONS=") + leakOptions.join(QLatin1Char(':'));
+    // A library it loads may still lie where nobody cannot reach it (env
+    // says 126 or 127 when the program cannot be started at all).
+    QProcess version;
+    const QStringList nobody = AsNobody();
+    version.start(nobody.first(), nobody.mid(1) << QStringLiteral("--version"));
+    QVERIFY(version.waitForFinished(20000));
+    const QString err = QString::fromLocal8Bit(version.readAllStandardError()).trimmed();
+    if (version.exitStatus() == QProcess::NormalExit
+        && (version.exitCode() == 126 || version.exitCode() == 127
+            || err.contains(QLatin1String("error while loading shared libraries"))))
+        QSKIP(qPrintable(QStringLiteral("nobody cannot start pelagor-cli from %1: %2").arg(m_dir.path(), err)));
+    QVERIFY2(version.exitStatus() == QProcess::NormalExit && version.exitCode() == 0, qPrintable(err));
+}
+
+QStringList TestE2eAccess::AsNobody() const
+{
+    const QString home = m_dir.filePath(QStringLiteral("home"));
+    QStringList args {QStringLiteral("setpriv"), QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                      QStringLiteral("--clear-groups"), QStringLiteral("env"), QStringLiteral("-u"),
+                      QStringLiteral("XDG_RUNTIME_DIR"), QStringLiteral("HOME=") + home,
+                      QStringLiteral("XDG_CONFIG_HOME=") + home, QStringLiteral("XDG_STATE_HOME=") + home};
+    if (!m_leakOptions.isEmpty())
+        args << m_leakOptions;
+    return args << m_strCli;
 }
 
 void TestE2eAccess::permissionDenied_data()
@@ -114,15 +194,12 @@ void TestE2eAccess::permissionDenied()
     const QString groupFile = m_dir.filePath(QStringLiteral("group"));
     QVERIFY(WriteFile(groupFile, groups));
 
-    const QString home = m_dir.filePath(QStringLiteral("home"));
     QProcess cli;
     cli.start(QStringLiteral("unshare"),
-              {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
-               QStringLiteral("mount --bind \"$1\" /etc/group && shift && exec \"$@\""), QStringLiteral("sh"),
-               groupFile, QStringLiteral("setpriv"), QStringLiteral("--reuid=nobody"),
-               QStringLiteral("--regid=nogroup"), QStringLiteral("--clear-groups"), QStringLiteral("env"),
-               QStringLiteral("HOME=") + home, QStringLiteral("XDG_CONFIG_HOME=") + home,
-               QStringLiteral("XDG_STATE_HOME=") + home, CliPath(), QStringLiteral("-p"), pty.Path(), m_strImage});
+              QStringList {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
+                           QStringLiteral("mount --bind \"$1\" /etc/group && shift && exec \"$@\""),
+                           QStringLiteral("sh"), groupFile}
+                  + AsNobody() + QStringList {QStringLiteral("-p"), pty.Path(), m_strImage});
     QVERIFY(cli.waitForFinished(20000));
     const QString err = QString::fromLocal8Bit(cli.readAllStandardError());
     QVERIFY2(cli.exitCode() == 4, qPrintable(err));

@@ -48,7 +48,7 @@ CComStore::~CComStore()
 void CComStore::Refuse(const QString &what, const QString &reason)
 {
     if (m_problem.isEmpty())
-        m_problem = QStringLiteral("%1: %2").arg(what, reason);
+        m_problem = UserText::FileFailure(what, reason);
 }
 
 bool CComStore::Open()
@@ -112,7 +112,7 @@ bool CComStore::TakeTurn(const QString &dir)
     case NativeIo::LockOutcome::Taken:
         return true;
     case NativeIo::LockOutcome::Held:
-        Refuse(dir, QStringLiteral("another program has held it for over two seconds"));
+        Refuse(dir, UserText::StoreHeld());
         return false;
     case NativeIo::LockOutcome::Stopped:
         Refuse(dir, UserText::TurnGivenUp());
