@@ -216,10 +216,15 @@ bool CUpgradeSession::Open()
     // there.
     m_awake.emplace();
     if (m_options.trace) {
-        emit openNote(CSleepInhibitor::Note());
         const QString note = m_runner->OpenNote();
         if (!note.isEmpty())
             emit openNote(note);
+        // logind's answer comes while the transfer runs (or has come for
+        // an earlier session of this run).
+        CSleepInhibitor::WhenSettled(this, [this](const QString &awake) {
+            if (IsRunning())
+                emit openNote(awake);
+        });
     }
     return true;
 }

@@ -112,7 +112,8 @@ signals:
     // before anything is sent; the upgrade goes on.
     void portShared(const QStringList &lines, const QList<PortHolder> &holders);
     // What opening the port did beyond the line settings (the driver's low
-    // latency), only when tracing.
+    // latency), and what asking logind to hold off sleep came to, which may
+    // come while the transfer runs; only when tracing.
     void openNote(const QString &text);
     // Something the user should know that is no failure of the upgrade (the
     // history cannot be written, the port is the system console, the COM

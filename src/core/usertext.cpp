@@ -906,6 +906,22 @@ QString SleepHeldOff()
     return QStringLiteral("logind holds off sleep until the upgrade ends");
 }
 
+QString BusSilent(const QString &address)
+{
+    return QStringLiteral("the system bus (%1) does not answer: the machine may sleep during the upgrade").arg(address);
+}
+
+QString NoLocalSystemBus(const QString &address)
+{
+    return QStringLiteral("the system bus (%1) is not on a local socket: the machine may sleep during the upgrade")
+        .arg(address);
+}
+
+QString BusHungUp()
+{
+    return QStringLiteral("it closed the connection at once");
+}
+
 QString WizardTitle()
 {
     return QStringLiteral("Quorvel Upgrade Wizard");

@@ -280,6 +280,11 @@ QString BusPassesNoDescriptors();
 QString NoSleepHoldOff(const QString &error);
 QString NoSleepLock();
 QString SleepHeldOff();
+// The system bus (at address) accepted the connection and said nothing, or
+// takes no more callers; it is not on a local socket; it hung up at once.
+QString BusSilent(const QString &address);
+QString NoLocalSystemBus(const QString &address);
+QString BusHungUp();
 
 // ---- The wizard
 QString WizardTitle();     // "Quorvel Upgrade Wizard"
