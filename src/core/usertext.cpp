@@ -426,6 +426,11 @@ QString Elapsed(double seconds, quint64 ticks)
     return QStringLiteral("Elapsed %1 s, %2 ticks").arg(seconds, 0, 'f', 2).arg(ticks);
 }
 
+QString TraceLinesLeftOut(int lines)
+{
+    return QStringLiteral("(%1 trace lines left out: the output was not read as fast as it came)").arg(lines);
+}
+
 QString Interrupted()
 {
     return QStringLiteral("Interrupted");

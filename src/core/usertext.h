@@ -136,6 +136,8 @@ QString NoHistoryYet(const QString &path);
 QStringList HistoryHeading();
 
 // ---- A run, on the command line
+// Trace lines left out because the output was not read as fast as it came.
+QString TraceLinesLeftOut(int lines);
 QString PortLine(const QString &label);                // "Port COM2 (...)"
 QString Elapsed(double seconds, quint64 ticks);        // "Elapsed 65.20 s, 6520 ticks"
 QString Interrupted();
