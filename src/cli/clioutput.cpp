@@ -114,14 +114,14 @@ public:
         m_state->wake.notify_one();
     }
 
-    void PutTrace(int fd, const QByteArray &bytes, int lines)
+    void PutTrace(int fd, const QByteArray &bytes, int lines, bool mayDrop)
     {
         {
             const std::lock_guard<std::mutex> lock(m_state->mutex);
             State &state = *m_state;
             if (state.broken.count(fd) != 0)
                 return;
-            if (state.backlog > kBacklog) {
+            if (mayDrop && state.backlog > kBacklog) {
                 state.dropped += lines;
                 return;
             }
@@ -268,6 +268,12 @@ CCliOutput::CCliOutput(std::FILE *stream, const CCliOutput *same)
 {
     // What the stream holds goes out before anything put here.
     std::fflush(stream);
+    // A file takes what it is given as fast as the disk does, and a trace
+    // kept in one is kept whole (a run's trace is some 850 KiB a device);
+    // what has a reader (a pipe, a terminal) drops trace lines when that
+    // reader is behind.
+    struct stat st {};
+    m_bMayDrop = ::fstat(m_nFd, &st) != 0 || !S_ISREG(st.st_mode);
     if (same && SameFile(m_nFd, same->m_nFd))
         m_writer = same->m_writer;
     else
@@ -302,7 +308,7 @@ void CCliOutput::Put(const QByteArray &bytes)
 
 void CCliOutput::PutTrace(const QByteArray &bytes, int lines)
 {
-    m_writer->PutTrace(m_nFd, bytes, lines);
+    m_writer->PutTrace(m_nFd, bytes, lines, m_bMayDrop);
 }
 
 void CCliOutput::PutRedraw(const QByteArray &head, const QByteArray &body)

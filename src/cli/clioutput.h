@@ -18,9 +18,9 @@ class QSocketNotifier;
 // Lines for people, results and JSON events are never dropped: they wait
 // in memory, which a run's own output keeps small (its lines and events are
 // bounded by its devices). A display redrawn in place replaces a redraw the
-// reader has not taken yet. Trace lines are dropped while more than a
-// backlog waits, and the next trace line that goes out is preceded by how
-// many were left out. Output the reader can no longer take (it has gone,
+// reader has not taken yet. Trace lines for a reader (a pipe, a terminal;
+// not a file) are dropped while more than a backlog waits, and the next
+// trace line that goes out is preceded by how many were left out. Output the reader can no longer take (it has gone,
 // the terminal was closed) is dropped, as before.
 //
 // Two streams that lead to one place (stdout and stderr on one terminal,
@@ -44,7 +44,7 @@ public:
 
     // Lines for people, or JSON: never dropped.
     void Put(const QByteArray &bytes);
-    // Trace lines (lines: how many): dropped while the reader is behind.
+    // Trace lines (lines: how many): dropped while a reader is behind.
     void PutTrace(const QByteArray &bytes, int lines);
     // A display redrawn in place: head moves to its top from what the
     // reader has seen (a carriage return, the cursor up), body draws it. A
@@ -67,5 +67,6 @@ signals:
 private:
     std::shared_ptr<CCliWriter> m_writer;
     int m_nFd;
+    bool m_bMayDrop = true; // trace lines may be left out: not a regular file
     std::unique_ptr<QSocketNotifier> m_notifier;
 };

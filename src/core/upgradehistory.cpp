@@ -11,11 +11,14 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QPromise>
 #include <QStringList>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -128,6 +131,26 @@ bool Append(const QString &path, const Entry &entry, QString *error)
         return false;
     }
     return true;
+}
+
+QFuture<QString> AppendLater(const QString &path, const Entry &entry)
+{
+    // One thread: the entries go in the order they were given.
+    static QThreadPool &pool = []() -> QThreadPool & {
+        static QThreadPool one;
+        one.setMaxThreadCount(1);
+        return one;
+    }();
+    auto promise = std::make_shared<QPromise<QString>>();
+    QFuture<QString> future = promise->future();
+    promise->start();
+    pool.start([promise, path, entry] {
+        QString error;
+        Append(path, entry, &error);
+        promise->addResult(error);
+        promise->finish();
+    });
+    return future;
 }
 
 CHistoryReader::~CHistoryReader()

@@ -269,15 +269,18 @@ void CUpgradeSession::OnPortUnavailable(const PortStatus &status, const QString 
 void CUpgradeSession::OnFinished(const TransferOutcome &outcome)
 {
     m_awake.reset();
-    Record();
-    emit finished(outcome);
+    // The entry is written off this thread, which may tick other transfers
+    // or paint a window (another program may hold the history's turn for
+    // two seconds): finished() follows it.
+    if (!Record(outcome))
+        emit finished(outcome);
 }
 
-void CUpgradeSession::Record()
+bool CUpgradeSession::Record(const TransferOutcome &outcome)
 {
     // Only attempts that reached a device are history.
     if (m_options.history.isEmpty() || !WasOpened())
-        return;
+        return false;
     UpgradeHistory::Entry entry;
     entry.time = QDateTime::currentDateTimeUtc();
     entry.program = m_options.program;
@@ -291,7 +294,13 @@ void CUpgradeSession::Record()
     entry.handshake = m_job.reg;
     entry.outcome = Outcome();
     entry.seconds = static_cast<double>(ElapsedMs()) / 1000.0;
-    QString error;
-    if (!UpgradeHistory::Append(m_options.history, entry, &error))
-        emit warning(UserText::HistoryUnwritable(m_options.history, error));
+    m_history = std::make_unique<QFutureWatcher<QString>>();
+    connect(m_history.get(), &QFutureWatcher<QString>::finished, this, [this, outcome] {
+        const QString error = m_history->result();
+        if (!error.isEmpty())
+            emit warning(UserText::HistoryUnwritable(m_options.history, error));
+        emit finished(outcome);
+    });
+    m_history->setFuture(UpgradeHistory::AppendLater(m_options.history, entry));
+    return true;
 }

@@ -6,6 +6,7 @@
 #include "core/upgradejob.h"
 
 #include <QByteArray>
+#include <QFutureWatcher>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -49,7 +50,9 @@ struct PortTarget {
 // Signals come from inside Resolve(), Open(), Run(), the event loop and
 // Stop(); finished() comes once, after the tick timer has stopped and the
 // history entry has been written, so a receiver may run a nested event loop
-// (a message box) without another tick running.
+// (a message box) without another tick running. The entry is written by a
+// thread of its own: for an attempt that is history, finished() comes from
+// the event loop, a moment after the transfer has ended.
 class CUpgradeSession : public QObject
 {
     Q_OBJECT
@@ -133,7 +136,9 @@ private:
     void Refuse(const PortStatus &status, const QString &device);
     void OnPortUnavailable(const PortStatus &status, const QString &device);
     void OnFinished(const TransferOutcome &outcome);
-    void Record();
+    // Starts writing the attempt into the history, if it is history: true
+    // when finished() then comes once the entry is written.
+    bool Record(const TransferOutcome &outcome);
 
     UpgradeJob m_job;
     SessionOptions m_options;
@@ -144,4 +149,5 @@ private:
     bool m_bRefused = false; // the port was refused before the runner saw it
     TransferOutcome m_refusedOutcome;
     std::optional<CSleepInhibitor> m_awake; // from the port's opening to the transfer's end
+    std::unique_ptr<QFutureWatcher<QString>> m_history; // the entry on its way
 };
