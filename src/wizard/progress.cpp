@@ -31,7 +31,8 @@ CProgress::CProgress(QWidget *parent, IPortBackend *backend)
     setModal(true);
 
     const DialogUnits du;
-    du.SetUpDialog(this, 202, 61);
+    // The progress box as it always was, and under it the port's own line.
+    du.SetUpDialog(this, 202, 78);
 
     auto *group = new QGroupBox(QStringLiteral("Progress"), this);
     du.Place(group, 5, 5, 190, 50);
@@ -53,9 +54,18 @@ CProgress::CProgress(QWidget *parent, IPortBackend *backend)
     m_ctrlStatus->setTextFormat(Qt::PlainText);
     du.Place(m_ctrlStatus, 10, 36, 180, 12);
 
+    // What the port's name comes from (a USB descriptor, a setting) is
+    // shown as it is, never read as markup; a long one takes two lines.
+    m_ctrlPort = new QLabel(this);
+    m_ctrlPort->setObjectName(QStringLiteral("IDC_PORT"));
+    m_ctrlPort->setTextFormat(Qt::PlainText);
+    m_ctrlPort->setWordWrap(true);
+    m_ctrlPort->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    du.Place(m_ctrlPort, 7, 58, 188, 18);
+
     // What the user should know about this upgrade that does not stop it
     // (the port is the system console, other programs have it open, the COM
-    // numbers cannot be kept), under the box, as plain text: the lines name
+    // numbers cannot be kept), under the port's line, as plain text: the lines name
     // programs and devices as they name themselves.
     m_ctrlWarnings = new QLabel(this);
     m_ctrlWarnings->setObjectName(QStringLiteral("IDC_WARNINGS"));
@@ -93,6 +103,7 @@ CUpgradeSession &CProgress::Session()
         job.image = m_pImage;
     }
     job.reg = m_nReg;
+    job.chosen = m_chosen;
     SessionOptions options;
     options.program = QStringLiteral("pelagor");
     options.history = UpgradeHistory::DefaultPath();
@@ -124,7 +135,8 @@ int CProgress::exec()
         });
         lookup.Start();
         wait.exec(QEventLoop::ExcludeUserInputEvents);
-        session.Resolve(&map);
+        const PortTarget target = PortTarget::Of(session.Job(), map);
+        session.Resolve(&target);
         for (const QString &warning : std::as_const(map.warnings))
             OnWarning(warning);
     }
@@ -134,6 +146,8 @@ int CProgress::exec()
         setResult(QDialog::Rejected);
         return QDialog::Rejected;
     }
+    // Which adapter gets the image, in the words the command line uses.
+    m_ctrlPort->setText(UserText::PortLine(session.Target().label));
     session.Run();
     m_bRunning = true;
     const int result = QDialog::exec();
@@ -234,11 +248,11 @@ void CProgress::ShowWarning(const QString &text)
     const QString all = m_warnings.join(QLatin1Char('\n'));
     m_ctrlWarnings->setText(all);
     m_ctrlWarnings->setAccessibleName(all);
-    // The dialog grows under the box as far as the lines need.
+    // The dialog grows under the port's line as far as the lines need.
     const DialogUnits du;
-    const int height = du.UnitsY(m_ctrlWarnings->heightForWidth(du.X(190))) + 1;
-    du.SetUpDialog(this, 202, 61 + height + 4);
-    du.Place(m_ctrlWarnings, 5, 58, 190, height);
+    const int height = du.UnitsY(m_ctrlWarnings->heightForWidth(du.X(188))) + 1;
+    du.SetUpDialog(this, 202, 78 + height + 4);
+    du.Place(m_ctrlWarnings, 7, 78, 188, height);
     m_ctrlWarnings->show();
 }
 

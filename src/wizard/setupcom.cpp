@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -31,6 +33,8 @@ constexpr int kTextX = 53;     // the same, right of the radio buttons
 constexpr int kMargin = 7;     // between the text and the box's edge, and the box and the dialog's
 constexpr int kMaxText = 250;  // a longer text is cut in the middle; its tooltip has it all
 constexpr int kComs = static_cast<int>(ComPorts::kCount);
+constexpr int kFrameAllowance = 24; // a title bar and borders, until the window manager says
+constexpr int kMinPortless = 24; // the adapters without a port: at least three lines, however small the screen
 
 } // namespace
 
@@ -76,11 +80,19 @@ CSetupCom::CSetupCom(QWidget *parent)
     m_note->setTextFormat(Qt::PlainText);
     m_note->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    m_portless = new QLabel(this);
+    m_portlessArea = new QScrollArea(this);
+    m_portlessArea->setObjectName(QStringLiteral("IDC_PORTLESS_AREA"));
+    m_portlessArea->setFrameShape(QFrame::NoFrame);
+    m_portlessArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_portlessArea->setWidgetResizable(true);
+    m_portlessArea->viewport()->setAutoFillBackground(false);
+    m_portless = new QLabel(m_portlessArea);
     m_portless->setObjectName(QStringLiteral("IDC_PORTLESS"));
     m_portless->setTextFormat(Qt::PlainText);
     m_portless->setWordWrap(true);
     m_portless->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_portless->setAutoFillBackground(false);
+    m_portlessArea->setWidget(m_portless);
 
     m_ok = new QPushButton(QStringLiteral("OK"), this);
     m_ok->setObjectName(QStringLiteral("IDOK"));
@@ -92,6 +104,12 @@ CSetupCom::CSetupCom(QWidget *parent)
     m_cancel->setProperty(Res::kIdProperty, Res::IDCANCEL);
     connect(m_cancel, &QPushButton::clicked, this, &CSetupCom::reject);
 
+    m_forget = new QPushButton(QStringLiteral("&Forget Unplugged"), this);
+    m_forget->setObjectName(QStringLiteral("IDC_FORGET"));
+    m_forget->setAccessibleDescription(QStringLiteral("Frees the COM numbers kept for ports that are not plugged in"));
+    m_forget->setAutoDefault(false);
+    connect(m_forget, &QPushButton::clicked, this, &CSetupCom::OnForget);
+
     m_warnings = new QLabel(this);
     m_warnings->setObjectName(QStringLiteral("IDC_COM_WARNINGS"));
     m_warnings->setTextFormat(Qt::PlainText);
@@ -100,18 +118,16 @@ CSetupCom::CSetupCom(QWidget *parent)
 
     m_ok->setFocus();
 
-    // The lookup may wait for another program's turn on the COM numbers:
-    // it runs on a thread of its own, the dialog says that it looks until
-    // the first one is in, and then shows the last one found while the
-    // next is made.
+    // The dialog says that it looks until the first lookup is in, then
+    // shows the last one found while the next is made.
     m_lookup = new CPortLookup(true, this);
     connect(m_lookup, &CPortLookup::found, this, [this](const PortsLook &look) {
-        ShowTargets(&look);
+        Show(look.map, look.portless);
         emit looked();
     });
     m_watcher = new CPortWatcher(this);
-    connect(m_watcher, &CPortWatcher::portsChanged, m_lookup, &CPortLookup::Start);
-    ShowTargets(nullptr);
+    connect(m_watcher, &CPortWatcher::portsChanged, m_lookup, [this] { m_lookup->Start(); });
+    Show(ComMap {}, {});
     m_lookup->Start();
 }
 
@@ -130,9 +146,16 @@ QLabel *CSetupCom::Target(int index) const
     return index >= 0 && index < kComs ? m_target[index] : nullptr;
 }
 
-void CSetupCom::ShowTargets(const PortsLook *look)
+void CSetupCom::OnForget()
 {
-    const ComMap map = look ? look->map : ComMap {};
+    ComForgetting ask;
+    ask.unplugged = true;
+    m_lookup->Start(ask);
+}
+
+void CSetupCom::Show(const ComMap &map, const QList<PortlessBridge> &bridges)
+{
+    m_map = map;
     // What stands beside each COM: where it leads, or that the first
     // lookup is still under way.
     QStringList descriptions;
@@ -146,7 +169,16 @@ void CSetupCom::ShowTargets(const PortsLook *look)
         if (port.console)
             notes << UserText::ConsoleNotNumbered(port.device);
     }
+    if (const QStringList waiting = map.Waiting(); !waiting.isEmpty())
+        notes << UserText::WaitingForNumber(waiting);
     const int noteHeight = static_cast<int>(notes.size()) * 10;
+    // A number kept for a port that is not plugged in can be freed here.
+    const bool kept = std::any_of(map.coms.cbegin(), map.coms.cend(), [](const ComTarget &com) {
+        return com.source == ComTarget::Source::Nothing && !com.origin.isEmpty() && com.reachedAs.isEmpty();
+    });
+    const int forgetWidth = du.UnitsX(metrics.horizontalAdvance(m_forget->text().remove(QLatin1Char('&')))) + 12;
+    const int forgetHeight = kept ? 17 : 0;
+    m_forget->setVisible(kept);
     // The width the longest text needs, in whole dialog units.
     int textWidth = 0;
     for (int i = 0; i < kComs; ++i) {
@@ -179,29 +211,37 @@ void CSetupCom::ShowTargets(const PortsLook *look)
     }
     // An adapter that is plugged in but gave no port would otherwise be
     // missing here without a word: it is named, with the likely reason,
-    // between the box and the buttons.
+    // between the box and the buttons. However many there are, the dialog
+    // stays within the screen, OK and Cancel on it: past the room that the
+    // rest of the dialog leaves, the text scrolls.
     QStringList portless;
-    for (const PortlessBridge &bridge : look ? look->portless : QList<PortlessBridge> {})
+    for (const PortlessBridge &bridge : bridges)
         portless << UserText::PortlessBridgeLine(bridge.Description(), bridge.Reason());
+    const int fixedHeight =
+        kHeight + noteHeight + forgetHeight + (warnings.isEmpty() ? 0 : warningHeight + kMargin);
     int extra = 0;
     if (!portless.isEmpty()) {
         const QString text = portless.join(QLatin1Char('\n'));
         const int textPx = du.X(width - 2 * kMargin);
         const QRect needed = metrics.boundingRect(QRect(0, 0, textPx, 100000), Qt::TextWordWrap, text);
-        extra = du.UnitsY(needed.height()) + 4;
+        const int room = std::max(kMinPortless, du.UnitsYWithin(ScreenRoom()) - fixedHeight - 4);
+        extra = std::min(du.UnitsY(needed.height()), room) + 4;
         m_portless->setText(text);
         m_portless->setAccessibleName(text);
     }
-    m_portless->setVisible(!portless.isEmpty());
-    du.SetUpDialog(this, width, kHeight + noteHeight + extra + (warnings.isEmpty() ? 0 : warningHeight + kMargin));
+    m_portlessArea->setVisible(!portless.isEmpty());
+    du.SetUpDialog(this, width, fixedHeight + extra);
+    const int below = noteHeight + forgetHeight + extra; // what stands between the box and the buttons
     if (!warnings.isEmpty())
-        du.Place(m_warnings, kMargin, kHeight + noteHeight + extra, width - 2 * kMargin, warningHeight);
+        du.Place(m_warnings, kMargin, kHeight + below, width - 2 * kMargin, warningHeight);
     du.Place(m_box, boxX, 5, boxWidth, 80);
     du.Place(m_note, kMargin, 88, width - 2 * kMargin, noteHeight);
+    if (kept)
+        du.Place(m_forget, boxX, 90 + noteHeight, std::max(50, forgetWidth), 14);
     if (extra > 0)
-        du.Place(m_portless, kMargin, 90 + noteHeight, width - 2 * kMargin, extra - 4);
-    du.Place(m_ok, 25 + shift, 95 + noteHeight + extra, 50, 14);
-    du.Place(m_cancel, 90 + shift, 95 + noteHeight + extra, 50, 14);
+        du.Place(m_portlessArea, kMargin, 90 + noteHeight + forgetHeight, width - 2 * kMargin, extra - 4);
+    du.Place(m_ok, 25 + shift, 95 + below, 50, 14);
+    du.Place(m_cancel, 90 + shift, 95 + below, 50, 14);
     const QString note = notes.join(QLatin1Char('\n'));
     const QStringList shownNotes = [&] {
         QStringList lines;
@@ -234,6 +274,19 @@ void CSetupCom::ShowTargets(const PortsLook *look)
     }
 }
 
+int CSetupCom::ScreenRoom() const
+{
+    const QScreen *shown = screen();
+    if (!shown)
+        return QWIDGETSIZE_MAX;
+    // The window manager's frame, once the dialog has one; before that, room
+    // for a title bar and borders.
+    int frame = frameGeometry().height() - height();
+    if (frame <= 0)
+        frame = DialogUnits().Y(kFrameAllowance);
+    return shown->availableGeometry().height() - frame;
+}
+
 int CSetupCom::exec()
 {
     DoDataExchange(false);
@@ -243,6 +296,13 @@ int CSetupCom::exec()
 void CSetupCom::accept()
 {
     DoDataExchange(true);
+    // What the owner saw for the COM chosen: an upgrade checks it still
+    // leads there.
+    m_chosen.reset();
+    if (m_nComPort >= 0 && m_nComPort < m_map.coms.size()) {
+        const ComTarget &com = m_map.coms.at(m_nComPort);
+        m_chosen = ComChoice {com.Identity(), com.Description()};
+    }
     QDialog::accept();
 }
 

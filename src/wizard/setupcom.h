@@ -1,17 +1,20 @@
 #pragma once
 
 #include "core/serial/comports.h"
+#include "core/upgradejob.h"
 
 #include <QDialog>
+#include <optional>
 
 class CPortLookup;
 class CPortWatcher;
-struct PortsLook;
+struct PortlessBridge;
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 
 // "Setup COM Port": one of COM1 to COM4 as a radio group. m_nComPort is the
 // index of the checked button (0 = COM1); OK takes it from the buttons,
@@ -41,14 +44,23 @@ public:
     QLabel *Note() const { return m_note; }
 
     // USB serial adapters plugged in with no serial port, and why; hidden
-    // when there are none.
+    // when there are none. The text stands in an area of its own that
+    // scrolls where the screen has no room for all of it.
     QLabel *Portless() const { return m_portless; }
+    QScrollArea *PortlessArea() const { return m_portlessArea; }
+
+    // Frees the COM numbers kept for ports that are not plugged in; hidden
+    // when there are none.
+    QPushButton *ForgetButton() const { return m_forget; }
 
     // The first lookup of the ports has not come in yet, or a newer one is
     // under way (the last one found is shown meanwhile).
     bool IsLooking() const;
 
     int m_nComPort = 0;
+    // After OK: where the COM chosen led as the dialog showed it (none when
+    // the first lookup had not come in).
+    std::optional<ComChoice> m_chosen;
 
 signals:
     // A lookup has come in, and the dialog shows it.
@@ -59,9 +71,14 @@ protected:
     void DoDataExchange(bool bSaveAndValidate);
 
 private:
-    // Shows where each COM leads, as look found (null: that the first
-    // lookup is under way), and sizes the dialog to it.
-    void ShowTargets(const PortsLook *look);
+    void OnForget();
+    // Shows where each COM leads by map and the adapters without a port,
+    // and sizes the dialog to it; a map without COMs: that the first lookup
+    // is under way.
+    void Show(const ComMap &map, const QList<PortlessBridge> &portless);
+    // The height in pixels that the dialog may take on its screen, its
+    // frame left out.
+    int ScreenRoom() const;
 
     QButtonGroup *m_group = nullptr;
     QGroupBox *m_box = nullptr;
@@ -70,8 +87,13 @@ private:
     QLabel *m_warnings = nullptr;
     QLabel *m_note = nullptr;
     QLabel *m_portless = nullptr;
+    QScrollArea *m_portlessArea = nullptr;
     QPushButton *m_ok = nullptr;
     QPushButton *m_cancel = nullptr;
+    QPushButton *m_forget = nullptr;
     CPortWatcher *m_watcher = nullptr;
+    // The lookups run on a thread of their own: one may wait for another
+    // program's turn on the COM numbers.
     CPortLookup *m_lookup = nullptr;
+    ComMap m_map; // what the dialog shows
 };

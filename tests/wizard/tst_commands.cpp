@@ -70,6 +70,7 @@ int RunSetup(CPelagorView &view, int choose, End end)
     ModalDriver driver;
     int shown = -3;
     driver.Then<CSetupCom>([&](CSetupCom *dlg) {
+        QTRY_VERIFY(!dlg->IsLooking());
         shown = Checked(dlg);
         if (choose >= 0)
             QTest::mouseClick(dlg->Button(choose), Qt::LeftButton);

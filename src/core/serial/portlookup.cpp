@@ -5,6 +5,7 @@
 #include <QThreadPool>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -31,22 +32,25 @@ bool CPortLookup::IsLooking() const
     return m_bRunning || m_bAgain;
 }
 
-void CPortLookup::Start()
+void CPortLookup::Start(const std::optional<ComForgetting> &forget)
 {
     if (m_bRunning) {
         m_bAgain = true;
+        if (forget)
+            m_forgetAgain = forget;
         return;
     }
     m_bRunning = true;
     m_bAgain = false;
+    m_forgetAgain.reset();
     auto promise = std::make_shared<QPromise<PortsLook>>();
     QFuture<PortsLook> future = promise->future();
     promise->start();
     // The task owns its promise: the watcher (and this object) may be gone
     // by the time it ends.
-    Pool().start([promise, portless = m_bPortless] {
+    Pool().start([promise, portless = m_bPortless, forget = std::optional<ComForgetting>(forget)]() mutable {
         PortsLook look;
-        look.map = ComPorts::Resolve();
+        look.map = forget ? ComPorts::Forget(*forget) : ComPorts::Resolve();
         if (portless)
             look.portless = UsbBridges::ScanPortless();
         promise->addResult(std::move(look));
@@ -62,7 +66,7 @@ void CPortLookup::OnFinished()
     const QFuture<PortsLook> future = m_watcher.future();
     m_bRunning = false;
     if (m_bAgain)
-        Start();
+        Start(std::exchange(m_forgetAgain, std::nullopt));
     // An older look is still shown while the newer one is made.
     if (future.resultCount() > 0)
         emit found(future.result());

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QObject>
 
+#include <optional>
+
 // What a window shows of the ports: where COM1..COM4 lead (with the
 // lookup's warnings) and the USB serial adapters that gave no serial port.
 struct PortsLook {
@@ -30,10 +32,12 @@ public:
     explicit CPortLookup(bool portless, QObject *parent = nullptr);
     ~CPortLookup() override;
 
-    // Starts a lookup. While one runs, another follows once it has ended
-    // (the ports may have changed since it began), however often this is
-    // called meanwhile: found() brings the newest look.
-    void Start();
+    // Starts a lookup; with forget, frees those numbers first (see
+    // ComPorts::Forget()). While one runs, another follows once it has
+    // ended (the ports may have changed since it began), however often this
+    // is called meanwhile, with the last forgetting asked for: found()
+    // brings the newest look.
+    void Start(const std::optional<ComForgetting> &forget = std::nullopt);
     // A lookup is running or waits to follow one.
     bool IsLooking() const;
 
@@ -51,4 +55,5 @@ private:
     bool m_bPortless;
     bool m_bRunning = false;
     bool m_bAgain = false;
+    std::optional<ComForgetting> m_forgetAgain; // for the lookup that follows
 };
