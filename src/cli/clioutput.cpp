@@ -23,11 +23,11 @@ namespace {
 // How much may wait unwritten before trace lines are left out: far more
 // than a reader that keeps up ever lets pile up, far less than a whole
 // trace (some 850 KiB an upgrade).
-constexpr qsizetype kBacklog = 256 * 1024;
+constexpr qsizetype kTraceBacklog = 256 * 1024;
 
 // Writes all of bytes to fd, waiting for the reader as long as it takes:
 // false when the reader can take nothing any more.
-bool WriteAll(int fd, const QByteArray &bytes)
+bool WriteToReader(int fd, const QByteArray &bytes)
 {
     const char *at = bytes.constData();
     qsizetype left = bytes.size();
@@ -51,7 +51,7 @@ bool WriteAll(int fd, const QByteArray &bytes)
     return true;
 }
 
-bool SameFile(int a, int b)
+bool SameOpenFile(int a, int b)
 {
     struct stat sa {};
     struct stat sb {};
@@ -121,7 +121,7 @@ public:
             State &state = *m_state;
             if (state.broken.count(fd) != 0)
                 return;
-            if (mayDrop && state.backlog > kBacklog) {
+            if (mayDrop && state.backlog > kTraceBacklog) {
                 state.dropped += lines;
                 return;
             }
@@ -235,7 +235,7 @@ private:
             const QByteArray bytes = chunk.head + chunk.body;
             const qsizetype size = chunk.Size();
             lock.unlock();
-            const bool ok = WriteAll(fd, bytes);
+            const bool ok = WriteToReader(fd, bytes);
             lock.lock();
             if (!ok)
                 state.broken.insert(fd);
@@ -274,7 +274,7 @@ CCliOutput::CCliOutput(std::FILE *stream, const CCliOutput *same)
     // reader is behind.
     struct stat st {};
     m_bMayDrop = ::fstat(m_nFd, &st) != 0 || !S_ISREG(st.st_mode);
-    if (same && SameFile(m_nFd, same->m_nFd))
+    if (same && SameOpenFile(m_nFd, same->m_nFd))
         m_writer = same->m_writer;
     else
         m_writer = std::make_shared<CCliWriter>();
