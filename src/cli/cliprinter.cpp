@@ -5,9 +5,14 @@
 #include "core/nativeio.h"
 #include "core/terminaltext.h"
 
+QString CCliPrinter::Visible(const QString &line)
+{
+    return TerminalText::SafeAsGiven(line);
+}
+
 QByteArray CCliPrinter::Shown(const QString &line, qsizetype width)
 {
-    const QString safe = TerminalText::SafeAsGiven(line);
+    const QString safe = Visible(line);
     return NativeIo::EncodeName(width > 0 ? safe.left(width) : safe);
 }
 
@@ -21,10 +26,7 @@ void CCliPrinter::Write(const QByteArray &bytes) const
 
 void CCliPrinter::Line(const QString &text) const
 {
-    QByteArray lines;
-    for (const QString &line : text.split(QLatin1Char('\n')))
-        lines += Shown(line) + '\n';
-    Write(lines);
+    Write(Shown(text) + '\n');
 }
 
 void CCliPrinter::Lines(const QStringList &lines) const

@@ -26,7 +26,7 @@ public:
         , m_ports(static_cast<std::size_t>(run.Count()))
     {
         for (int port = 0; port < run.Count(); ++port)
-            m_nNameWidth = std::max(m_nNameWidth, static_cast<int>(Name(port).size()));
+            m_nNameWidth = std::max(m_nNameWidth, static_cast<int>(CCliPrinter::Visible(Name(port)).size()));
         m_redraw.setInterval(kRedrawMs);
         connect(&m_redraw, &QTimer::timeout, this, [this] { Draw(); });
     }
@@ -69,7 +69,8 @@ public:
         At(port).progress.percent = percent;
     }
 
-    void PortUnavailable(int port, const QString &message, const QString &detail, const PortStatus &status) override
+    void PortUnavailable(int port, const QString &message, const QStringList &detail,
+                         const PortStatus &status) override
     {
         At(port).failure = status.reason;
         Err(QStringLiteral("%1: %2").arg(Name(port), message));
@@ -105,7 +106,8 @@ public:
             const TransferOutcome &outcome = m_run.Outcome(port);
             if (!outcome.Ok())
                 failed << Name(port);
-            rows << QStringList {Name(port), m_run.Device(port),
+            // Measured as they will show.
+            rows << QStringList {CCliPrinter::Visible(Name(port)), CCliPrinter::Visible(m_run.Device(port)),
                                  UserText::ResultWord(outcome.Ok()),
                                  UserText::Cause(outcome), FormatDuration(m_run.ElapsedMs(port))};
         }
@@ -172,7 +174,8 @@ private:
         QByteArray text;
         for (int port = 0; port < m_run.Count(); ++port) {
             const PortLine &line = m_ports.at(static_cast<std::size_t>(port));
-            const QString shown = FormatPortLine(Name(port), m_nNameWidth, StateWord(line), Detail(port, line));
+            const QString shown = FormatPortLine(CCliPrinter::Visible(Name(port)), m_nNameWidth, StateWord(line),
+                                                 Detail(port, line));
             text += '\r' + CCliPrinter::Shown(shown, width) + "\x1b[K\n";
         }
         m_outText.Redraw(up, text);

@@ -2,6 +2,7 @@
 
 #include "wizard/dialogunits.h"
 #include "wizard/messagebox.h"
+#include "wizard/plaintext.h"
 #include "wizard/resource.h"
 
 #include "core/serial/portlookup.h"
@@ -17,7 +18,7 @@
 #include <QLabel>
 #include <QProgressBar>
 
-#include <cstring>
+#include <cstdint>
 
 CProgress::CProgress(QWidget *parent, IPortBackend *backend)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -147,7 +148,7 @@ int CProgress::exec()
         return QDialog::Rejected;
     }
     // Which adapter gets the image, in the words the command line uses.
-    m_ctrlPort->setText(UserText::PortLine(session.Target().label));
+    m_ctrlPort->setText(PlainText::Line(UserText::PortLine(session.Target().label)));
     session.Run();
     m_bRunning = true;
     const int result = QDialog::exec();
@@ -222,7 +223,7 @@ void CProgress::OnFinished(const TransferOutcome &outcome)
     box.icon = ok ? QMessageBox::NoIcon : QMessageBox::Critical;
     // Replies another program took are a likely cause.
     if (!ok)
-        box.detail = m_session->SharedWarning().join(QLatin1Char('\n'));
+        box.detail = PlainText::Lines(m_session->SharedWarning());
     MessageBoxes::ShowBox(box);
     m_bRunning = false;
     if (ok)
@@ -234,18 +235,21 @@ void CProgress::OnFinished(const TransferOutcome &outcome)
 void CProgress::OnPortShared(const QStringList &lines)
 {
     // The upgrade goes on: the other program may never read.
-    ShowWarning(UserText::Warning(lines.join(QLatin1Char('\n'))));
+    QStringList said = lines;
+    if (!said.isEmpty())
+        said.first() = UserText::Warning(said.first());
+    ShowWarnings(said);
 }
 
 void CProgress::OnWarning(const QString &text)
 {
-    ShowWarning(UserText::Warning(text));
+    ShowWarnings({UserText::Warning(text)});
 }
 
-void CProgress::ShowWarning(const QString &text)
+void CProgress::ShowWarnings(const QStringList &lines)
 {
-    m_warnings << text;
-    const QString all = m_warnings.join(QLatin1Char('\n'));
+    m_warnings << lines;
+    const QString all = PlainText::Lines(m_warnings);
     m_ctrlWarnings->setText(all);
     m_ctrlWarnings->setAccessibleName(all);
     // The dialog grows under the port's line as far as the lines need.
@@ -256,15 +260,15 @@ void CProgress::ShowWarning(const QString &text)
     m_ctrlWarnings->show();
 }
 
-void CProgress::OnPortUnavailable(const QString &message, const QString &detail)
+void CProgress::OnPortUnavailable(const QString &message, const QStringList &detail)
 {
     BoxRequest box;
     box.parent = parentWidget();
-    box.text = message;
+    box.text = PlainText::Line(message);
     box.caption = UserText::ErrorCaption();
     box.icon = QMessageBox::NoIcon;
     // What the user was warned of may be why (the COM numbers could not be
     // kept, say); the dialog that would show it never opens.
-    box.detail = m_warnings.isEmpty() ? detail : detail + QStringLiteral("\n\n") + m_warnings.join(QLatin1Char('\n'));
+    box.detail = PlainText::Lines(m_warnings.isEmpty() ? detail : detail + QStringList {QString()} + m_warnings);
     MessageBoxes::ShowBox(box);
 }

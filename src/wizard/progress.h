@@ -66,11 +66,11 @@ private:
     CUpgradeSession &Session();
     void OnProgress(int block, int percent);
     void OnFinished(const TransferOutcome &outcome);
-    void OnPortUnavailable(const QString &message, const QString &detail);
+    void OnPortUnavailable(const QString &message, const QStringList &detail);
     void OnPortShared(const QStringList &lines);
     void OnWarning(const QString &text);
-    // Adds a line (or lines) to the warnings under the progress box.
-    void ShowWarning(const QString &text);
+    // Adds lines to the warnings under the progress box.
+    void ShowWarnings(const QStringList &lines);
     void UpdateData(bool bSaveAndValidate);
 
     QProgressBar *m_ctrlProgress = nullptr; // control 1001

@@ -4,6 +4,7 @@
 #include "boxrecorder.h"
 #include "modaldriver.h"
 #include "programs.h"
+#include "stderrcapture.h"
 #include "testimage.h"
 
 #include "wizard/progress.h"
@@ -18,14 +19,10 @@
 #include <QCryptographicHash>
 #include <QFileDialog>
 #include <QStandardPaths>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QLabel>
-#include <QTemporaryFile>
 #include <QTest>
 
-#include <cstdio>
-#include <unistd.h>
 
 class TestE2eWizard : public QObject
 {
@@ -121,6 +118,7 @@ void TestE2eWizard::sharedPortWarned_data()
     QTest::newRow("upgrade works: the box as ever") << false << "sleep" << "sleep";
     QTest::newRow("a name that would clear the screen: shown, not obeyed")
         << false << "\x1b[2J\x1b[31mOK" << "\\x1b[2J\\x1b[31mOK";
+    QTest::newRow("the same in the failure box") << true << "\x1b[2J\x1b[31mOK" << "\\x1b[2J\\x1b[31mOK";
 }
 
 // Another program has the device open as the transfer starts: the wizard
