@@ -234,6 +234,8 @@ void TestE2eAwake::cliHoldsWhileWriting()
     QVERIFY(cli.waitForStarted());
     if (interrupt) {
         QVERIFY2(sim.WaitForLog("block 3 not acknowledged, as asked", 1, 20000), sim.Err());
+        // logind's answer comes while the transfer runs.
+        QTRY_COMPARE_WITH_TIMEOUT(Inhibitors().size(), 1, 10000);
         const QList<Inhibitor> held = Inhibitors();
         QCOMPARE(held.size(), 1);
         QVERIFY(held.first().what.split(QLatin1Char(':')).contains(QLatin1String("sleep")));
@@ -284,7 +286,16 @@ void TestE2eAwake::engineLetsGoAtTheEnd()
                       SessionOptions {QStringLiteral("tst_e2e_awake"), {}, 1, false}, &backend);
     bool heldWhileRunning = false;
     int heldCount = -1;
-    QTimer::singleShot(50, this, [&] {
+    // Once logind's lock has come (the run does not wait for it), or after
+    // ten seconds without it.
+    QElapsedTimer clock;
+    clock.start();
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        if (!CSleepInhibitor::Locked() && clock.elapsed() < 10000)
+            return;
+        poll.stop();
         heldWhileRunning = CSleepInhibitor::Held();
         heldCount = static_cast<int>(Inhibitors().size());
         if (fail) {
@@ -294,6 +305,7 @@ void TestE2eAwake::engineLetsGoAtTheEnd()
             run.Stop();
         }
     });
+    poll.start();
     run.Run();
     QVERIFY(heldWhileRunning);
     QCOMPARE(heldCount, 1);
