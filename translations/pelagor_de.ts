@@ -18,17 +18,6 @@
         <translation>--forget erwartet COM1..COM4 oder unplugged</translation>
     </message>
     <message>
-        <source>usage: pelagor-cli [options] FILE.img
-       pelagor-cli --inspect FILE.img
-       pelagor-cli --history [N]
-</source>
-        <extracomment>pelagor-cli --help, its first lines: keep the command lines as they are, except the words in capitals (FILE, PORT, N) if wanted.</extracomment>
-        <translation>Aufruf: pelagor-cli [Optionen] DATEI.img
-        pelagor-cli --inspect DATEI.img
-        pelagor-cli --history [N]
-</translation>
-    </message>
-    <message>
         <source>Upgrades Quorvel devices from FILE.img over serial ports, one device on each port, all at once.
 </source>
         <translation>Aktualisiert Quorvel-Geräte mit DATEI.img über serielle Schnittstellen, ein Gerät je Schnittstelle, alle zugleich.
@@ -84,12 +73,6 @@
         <source>  --no-history      do not add this upgrade to the upgrade history
 </source>
         <translation>  --no-history      diese Aktualisierung nicht in den Verlauf aufnehmen
-</translation>
-    </message>
-    <message>
-        <source>  --history [N]     print the last N entries of the upgrade history (default 20), then exit
-</source>
-        <translation>  --history [N]     die letzten N Einträge des Verlaufs ausgeben (Vorgabe 20), dann beenden
 </translation>
     </message>
     <message>
@@ -173,6 +156,127 @@ verfügbar (keine einzige ließ sich öffnen), 130 abgebrochen
             <numerusform>immer nur eine Aktualisierungsdatei (angegeben: %n)</numerusform>
             <numerusform>immer nur eine Aktualisierungsdatei (angegeben: %n)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>usage: pelagor-cli [options] FILE.img
+       pelagor-cli --inspect FILE.img
+       pelagor-cli --history [N] [--since TIME] [--until TIME] [--ok|--failed] [--csv|--summary]
+</source>
+        <extracomment>pelagor-cli --help, its first lines: keep the command lines as they are, except the words in capitals (FILE, PORT, N, TIME) if wanted.</extracomment>
+        <translation>Aufruf: pelagor-cli [Optionen] DATEI.img
+        pelagor-cli --inspect DATEI.img
+        pelagor-cli --history [N] [--since ZEIT] [--until ZEIT] [--ok|--failed] [--csv|--summary]
+</translation>
+    </message>
+    <message>
+        <source>  --unit LABEL      the unit on the port given just before (with no -p, on COM1): its label
+                    or serial number, for the record
+</source>
+        <translation>  --unit LABEL      das Gerät an der zuvor genannten Schnittstelle (ohne -p an COM1): seine
+                    Bezeichnung oder Seriennummer, für das Protokoll
+</translation>
+    </message>
+    <message>
+        <source>  --station NAME    the bench&apos;s name for the record (default: the setting Bench/Station)
+</source>
+        <translation>  --station NAME    der Name des Arbeitsplatzes für das Protokoll (Vorgabe: die Einstellung Bench/Station)
+</translation>
+    </message>
+    <message>
+        <source>  --operator NAME   who runs the bench, for the record
+</source>
+        <translation>  --operator NAME   wer den Arbeitsplatz bedient, für das Protokoll
+</translation>
+    </message>
+    <message>
+        <source>  --no-journal      do not send this upgrade&apos;s record to the system journal
+</source>
+        <translation>  --no-journal      das Protokoll dieser Aktualisierung nicht an das Systemjournal senden
+</translation>
+    </message>
+    <message>
+        <source>  --history [N]     print the last N entries of the upgrade history (default 20), then exit;
+                    with --since or --until, or --summary, every entry unless N is given
+</source>
+        <translation>  --history [N]     die letzten N Einträge des Verlaufs ausgeben (Vorgabe 20), dann beenden;
+                    mit --since oder --until oder --summary jeden Eintrag, außer N ist angegeben
+</translation>
+    </message>
+    <message>
+        <source>  --since TIME      --history from TIME on (today, yesterday, 2024-03-01, 2024-03-01 14:30)
+</source>
+        <translation>  --since ZEIT      --history ab ZEIT (today, yesterday, 2024-03-01, 2024-03-01 14:30)
+</translation>
+    </message>
+    <message>
+        <source>  --until TIME      --history up to TIME
+</source>
+        <translation>  --until ZEIT      --history bis ZEIT
+</translation>
+    </message>
+    <message>
+        <source>  --ok              --history of the upgrades that went well
+</source>
+        <translation>  --ok              --history der Aktualisierungen, die gelungen sind
+</translation>
+    </message>
+    <message>
+        <source>  --failed          --history of those that failed, blocks written or untouched
+</source>
+        <translation>  --failed          --history der fehlgeschlagenen, mit geschriebenen Blöcken oder unberührt
+</translation>
+    </message>
+    <message>
+        <source>  --csv             --history as CSV, for a spreadsheet
+</source>
+        <translation>  --csv             --history als CSV, für eine Tabellenkalkulation
+</translation>
+    </message>
+    <message>
+        <source>  --summary         --history as a summary per image: OK, failed after blocks were written,
+                    failed with nothing written (untouched), and the times
+</source>
+        <translation>  --summary         --history als Übersicht je Abbild: erfolgreich, fehlgeschlagen nach geschriebenen
+                    Blöcken, fehlgeschlagen ohne Schreiben (unberührt), und die Zeiten
+</translation>
+    </message>
+    <message>
+        <source>--unit goes after the -p of the port its unit is on</source>
+        <translation>--unit gehört hinter das -p der Schnittstelle, an der das Gerät ist</translation>
+    </message>
+    <message>
+        <source>--unit wants the unit&apos;s label or serial number</source>
+        <translation>--unit erwartet die Bezeichnung oder Seriennummer des Geräts</translation>
+    </message>
+    <message>
+        <source>%1 has two units (%2 and %3); give one --unit after each -p</source>
+        <extracomment>%1 is a port; %2 and %3 the two units given for it.</extracomment>
+        <translation>%1 hat zwei Geräte (%2 und %3); geben Sie nach jedem -p ein --unit an</translation>
+    </message>
+    <message>
+        <source>--station and --operator want a name</source>
+        <translation>--station und --operator erwarten einen Namen</translation>
+    </message>
+    <message>
+        <source>--since, --until, --ok, --failed, --csv and --summary go with --history</source>
+        <translation>--since, --until, --ok, --failed, --csv und --summary gehören zu --history</translation>
+    </message>
+    <message>
+        <source>--unit, --station and --operator go with an upgrade</source>
+        <translation>--unit, --station und --operator gehören zu einer Aktualisierung</translation>
+    </message>
+    <message>
+        <source>--%1 wants a time: today, yesterday, now, a date (2024-03-01) or a date and time (2024-03-01 14:30)</source>
+        <extracomment>%1 is since or until; today, yesterday, now and the dates&apos; forms are what the option takes: keep them.</extracomment>
+        <translation>--%1 erwartet eine Zeit: today, yesterday, now, ein Datum (2024-03-01) oder Datum und Uhrzeit (2024-03-01 14:30)</translation>
+    </message>
+    <message>
+        <source>--ok and --failed go alone</source>
+        <translation>--ok und --failed gehen nur jeweils allein</translation>
+    </message>
+    <message>
+        <source>--csv and --json go alone</source>
+        <translation>--csv und --json gehen nur jeweils allein</translation>
     </message>
 </context>
 <context>
@@ -1162,6 +1266,112 @@ verfügbar (keine einzige ließ sich öffnen), 130 abgebrochen
         <source>Try --help.</source>
         <extracomment>After an error in what the program was given, on a line of its own.</extracomment>
         <translation>Siehe --help.</translation>
+    </message>
+    <message>
+        <source>untouched</source>
+        <translation>unberührt</translation>
+    </message>
+    <message>
+        <source>unit %1</source>
+        <translation>Gerät %1</translation>
+    </message>
+    <message>
+        <source>station %1</source>
+        <translation>Arbeitsplatz %1</translation>
+    </message>
+    <message>
+        <source>Quorvel upgrade OK on %1</source>
+        <translation>Quorvel-Aktualisierung an %1 erfolgreich</translation>
+    </message>
+    <message>
+        <source>Quorvel upgrade failed on %1: %2; blocks were written: the device may hold part of an image</source>
+        <translation>Quorvel-Aktualisierung an %1 fehlgeschlagen: %2; es wurden Blöcke geschrieben: das Gerät kann einen Teil eines Abbilds enthalten</translation>
+    </message>
+    <message>
+        <source>Quorvel upgrade failed on %1: %2; nothing was written to the device</source>
+        <translation>Quorvel-Aktualisierung an %1 fehlgeschlagen: %2; auf das Gerät wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>the system journal did not take the record of the upgrade (%1)</source>
+        <translation>das Systemjournal hat das Protokoll der Aktualisierung nicht angenommen (%1)</translation>
+    </message>
+    <message>
+        <source>no system journal here (%1 is not there): the upgrades are not recorded in it</source>
+        <translation>hier gibt es kein Systemjournal (%1 fehlt): die Aktualisierungen werden dort nicht protokolliert</translation>
+    </message>
+    <message>
+        <source>No upgrades in the history match (%1)</source>
+        <translation>Keine Aktualisierung im Verlauf passt (%1)</translation>
+    </message>
+    <message>
+        <source>image</source>
+        <translation>Abbild</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>erfolgreich</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>mean ok</source>
+        <translation>Mittel erfolgreich</translation>
+    </message>
+    <message>
+        <source>mean wait</source>
+        <translation>Mittel Wartezeit</translation>
+    </message>
+    <message>
+        <source>first (UTC)</source>
+        <translation>erste (UTC)</translation>
+    </message>
+    <message>
+        <source>last (UTC)</source>
+        <translation>letzte (UTC)</translation>
+    </message>
+    <message>
+        <source>(%1 trace lines left out: the output was not read as fast as it came)</source>
+        <translation>(%1 Trace-Zeilen ausgelassen: die Ausgabe wurde nicht so schnell gelesen, wie sie kam)</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <extracomment>Between the last two ports of a list (&quot;COM1, COM2 or COM3&quot;).</extracomment>
+        <translation> oder </translation>
+    </message>
+    <message>
+        <source>%1; nothing was written to %2</source>
+        <extracomment>%1: the run&apos;s result; %2: the ports whose devices were not written to.</extracomment>
+        <translation>%1; auf %2 wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>the program was stopped while another program had its turn</source>
+        <translation>das Programm wurde angehalten, während ein anderes Programm an der Reihe war</translation>
+    </message>
+    <message>
+        <source>larger than %1 KiB, which no file of COM numbers is: it is not read, and left as it is</source>
+        <translation>größer als %1 KiB, was keine Datei mit COM-Nummern ist: sie wird nicht gelesen und bleibt, wie sie ist</translation>
+    </message>
+    <message>
+        <source>%1 cannot be locked (%2): the COM numbers are kept without taking turns with other programs, which may each give a port a number of its own at once</source>
+        <translation>%1 lässt sich nicht sperren (%2): die COM-Nummern werden aufgehoben, ohne dass sich andere Programme abwechseln, die dann einer Schnittstelle gleichzeitig je eine eigene Nummer geben können</translation>
+    </message>
+    <message>
+        <source>the system bus (%1) does not answer: the machine may sleep during the upgrade</source>
+        <translation>der Systembus (%1) antwortet nicht: der Rechner kann während der Aktualisierung in den Ruhezustand gehen</translation>
+    </message>
+    <message>
+        <source>the system bus (%1) is not on a local socket: the machine may sleep during the upgrade</source>
+        <translation>der Systembus (%1) liegt nicht an einem lokalen Socket: der Rechner kann während der Aktualisierung in den Ruhezustand gehen</translation>
+    </message>
+    <message>
+        <source>it closed the connection at once</source>
+        <translation>er hat die Verbindung sofort geschlossen</translation>
+    </message>
+    <message>
+        <source>looking…</source>
+        <translation>wird gesucht…</translation>
     </message>
 </context>
 <context>

@@ -21,7 +21,7 @@ bool ParsePort(const QString &value, CliPort &port, QString &error)
     }
     const QRegularExpressionMatch m = comName.match(value);
     if (!m.hasMatch()) {
-        port = {0, value};
+        port = {0, value, {}};
         return true;
     }
     const int n = m.captured(1).toInt();
@@ -31,7 +31,7 @@ bool ParsePort(const QString &value, CliPort &port, QString &error)
                     .arg(value);
         return false;
     }
-    port = {n - 1, QString()};
+    port = {n - 1, QString(), {}};
     return true;
 }
 
@@ -56,9 +56,45 @@ bool ParseForget(const QStringList &values, CliOptions &options, QString &error)
 
 } // namespace
 
+QDateTime ParseHistoryTime(const QString &text, const QDateTime &now)
+{
+    const QString word = text.trimmed().toLower();
+    const QDate today = now.date();
+    if (word == QLatin1String("now"))
+        return now;
+    if (word == QLatin1String("today"))
+        return today.startOfDay();
+    if (word == QLatin1String("yesterday"))
+        return today.addDays(-1).startOfDay();
+    if (word == QLatin1String("tomorrow"))
+        return today.addDays(1).startOfDay();
+    static const QRegularExpression dateOnly(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+    if (dateOnly.match(word).hasMatch()) {
+        const QDate date = QDate::fromString(word, Qt::ISODate);
+        return date.isValid() ? date.startOfDay() : QDateTime();
+    }
+    // A date and a time: a space between them as well as a T.
+    static const QRegularExpression dateTime(
+        QStringLiteral("^\\d{4}-\\d{2}-\\d{2}[t ]\\d{2}:\\d{2}(:\\d{2}(\\.\\d{1,3})?)?(z|[+-]\\d{2}(:?\\d{2})?)?$"));
+    if (!dateTime.match(word).hasMatch())
+        return {};
+    QString iso = word.toUpper();
+    iso[10] = QLatin1Char('T');
+    return QDateTime::fromString(iso, Qt::ISODateWithMs);
+}
+
 QString CliPort::Name() const
 {
     return device.isEmpty() ? PortNames::ComName(static_cast<unsigned>(index)) : device;
+}
+
+qint64 CliOptions::HistoryEntries() const
+{
+    if (historyCountGiven)
+        return historyCount;
+    if (summary || historyFilter.since.isValid() || historyFilter.until.isValid())
+        return UpgradeHistory::CHistoryReader::kAll;
+    return historyCount;
 }
 
 int ExitStatus(UpgradeRunResult result)
@@ -82,37 +118,59 @@ QString CliUsage()
     // Option names, COM1..COM4, FILE.img, PORT, N, PELAGOR_COMn, Ports/COMn
     // and exit statuses stay as they are.
     //: pelagor-cli --help, its first lines: keep the command lines as
-    //: they are, except the words in capitals (FILE, PORT, N) if wanted.
+    //: they are, except the words in capitals (FILE, PORT, N, TIME) if wanted.
     return QCoreApplication::translate("Cli", "usage: pelagor-cli [options] FILE.img\n"
                                               "       pelagor-cli --inspect FILE.img\n"
-                                              "       pelagor-cli --history [N]\n")
+                                              "       pelagor-cli --history [N] [--since TIME] [--until TIME] "
+                                              "[--ok|--failed] [--csv|--summary]\n")
         + QCoreApplication::translate("Cli", "Upgrades Quorvel devices from FILE.img over serial ports, one device on "
                                              "each port, all at once.\n")
         //: An option in pelagor-cli --help: the option as it is, its words
         //: from the 21st column, lines after the first indented to it; at
         //: most about 100 characters a line.
-        + QCoreApplication::translate("Cli", "  -p, --port PORT   COM1..COM4 (as the wizard has them) or a device path "
-                                             "(default COM1);\n"
+        + QCoreApplication::translate("Cli", "  -p, --port PORT   COM1..COM4 (as the wizard has them) or a device "
+                                             "path (default COM1);\n"
                                              "                    give it again for each further device\n")
-        + QCoreApplication::translate("Cli", "  --list-ports      list the serial ports (node, by-id and by-path names, "
-                                             "USB ids, maker,\n"
+        + QCoreApplication::translate("Cli", "  --list-ports      list the serial ports (node, by-id and by-path "
+                                             "names, USB ids, maker,\n"
                                              "                    product, serial number, COM number) and where "
                                              "COM1..COM4 lead and\n"
                                              "                    why, then exit; with --json as one JSON array\n")
-        + QCoreApplication::translate("Cli", "  --forget COMn     free the COM number of a port that is not plugged in, "
-                                             "then say where\n"
+        + QCoreApplication::translate("Cli", "  --forget COMn     free the COM number of a port that is not plugged "
+                                             "in, then say where\n"
                                              "                    COM1..COM4 lead; --forget unplugged frees every "
                                              "such number\n")
-        + QCoreApplication::translate("Cli", "  --trace           every frame sent and every byte received, in hex, on "
-                                             "stderr\n")
+        + QCoreApplication::translate("Cli", "  --trace           every frame sent and every byte received, in hex, "
+                                             "on stderr\n")
         + QCoreApplication::translate("Cli", "  -q, --quiet       print only the final line (with several ports, the "
                                              "summary too)\n")
         + QCoreApplication::translate("Cli", "  --json            JSON Lines on stdout instead of the text: start, "
                                              "status, progress,\n"
                                              "                    warning, interrupted, result and summary events\n")
+        + QCoreApplication::translate("Cli", "  --unit LABEL      the unit on the port given just before (with no -p, "
+                                             "on COM1): its label\n"
+                                             "                    or serial number, for the record\n")
+        + QCoreApplication::translate("Cli", "  --station NAME    the bench's name for the record (default: the "
+                                             "setting Bench/Station)\n")
+        + QCoreApplication::translate("Cli", "  --operator NAME   who runs the bench, for the record\n")
         + QCoreApplication::translate("Cli", "  --no-history      do not add this upgrade to the upgrade history\n")
+        + QCoreApplication::translate("Cli", "  --no-journal      do not send this upgrade's record to the system "
+                                             "journal\n")
         + QCoreApplication::translate("Cli", "  --history [N]     print the last N entries of the upgrade history "
-                                             "(default 20), then exit\n")
+                                             "(default 20), then exit;\n"
+                                             "                    with --since or --until, or --summary, every entry "
+                                             "unless N is given\n")
+        + QCoreApplication::translate("Cli", "  --since TIME      --history from TIME on (today, yesterday, "
+                                             "2024-03-01, 2024-03-01 14:30)\n")
+        + QCoreApplication::translate("Cli", "  --until TIME      --history up to TIME\n")
+        + QCoreApplication::translate("Cli", "  --ok              --history of the upgrades that went well\n")
+        + QCoreApplication::translate("Cli", "  --failed          --history of those that failed, blocks written or "
+                                             "untouched\n")
+        + QCoreApplication::translate("Cli", "  --csv             --history as CSV, for a spreadsheet\n")
+        + QCoreApplication::translate("Cli", "  --summary         --history as a summary per image: OK, failed after "
+                                             "blocks were written,\n"
+                                             "                    failed with nothing written (untouched), and the "
+                                             "times\n")
         + QCoreApplication::translate("Cli", "  --inspect         print what FILE.img would send (size, handshake "
                                              "byte, SHA-256) and\n"
                                              "                    warn where it does not look like an upgrade file; "
@@ -122,16 +180,16 @@ QString CliUsage()
                                              "                    0 runs the ticks back to back, for tests\n")
         + QCoreApplication::translate("Cli", "  -h, --help        this text\n")
         + QCoreApplication::translate("Cli", "  -V, --version     the program's version\n")
-        //: pelagor-cli --help, after the options: how COM numbers are given.
+        //: pelagor-cli --help, after the options.
         + QCoreApplication::translate("Cli", "COM numbers: every serial port gets the lowest free one of COM1..COM4 "
                                              "when it is first seen\n"
                                              "(built-in ports first, then USB adapters by socket), and keeps it, "
                                              "plugged in or not, until\n"
-                                             "you forget it; an adapter is known by its serial number, or without "
-                                             "one by its socket.\n"
+                                             "you forget it; an adapter is known by its serial number, or without one "
+                                             "by its socket.\n"
                                              "While all four are held, a new port gets none.\n"
-                                             "PELAGOR_COMn, else the setting Ports/COMn, names a device node for "
-                                             "COMn instead.\n"
+                                             "PELAGOR_COMn, else the setting Ports/COMn, names a device node for COMn "
+                                             "instead.\n"
                                              "A COM that leads to no port fails at once (exit status 4).\n")
         //: pelagor-cli --help, its last lines: what each exit status means.
         + QCoreApplication::translate("Cli", "exit status: 0 upgrade OK (on every port), 1 upgrade failed (on any "
@@ -156,6 +214,16 @@ struct CliOptionSet {
     QCommandLineOption history {QStringLiteral("history")};
     QCommandLineOption inspect {QStringLiteral("inspect")};
     QCommandLineOption tick {QStringLiteral("tick-ms"), {}, QStringLiteral("N")};
+    QCommandLineOption unit {QStringLiteral("unit"), {}, QStringLiteral("LABEL")};
+    QCommandLineOption station {QStringLiteral("station"), {}, QStringLiteral("NAME")};
+    QCommandLineOption operatorName {QStringLiteral("operator"), {}, QStringLiteral("NAME")};
+    QCommandLineOption noJournal {QStringLiteral("no-journal")};
+    QCommandLineOption since {QStringLiteral("since"), {}, QStringLiteral("TIME")};
+    QCommandLineOption until {QStringLiteral("until"), {}, QStringLiteral("TIME")};
+    QCommandLineOption ok {QStringLiteral("ok")};
+    QCommandLineOption failed {QStringLiteral("failed")};
+    QCommandLineOption csv {QStringLiteral("csv")};
+    QCommandLineOption summary {QStringLiteral("summary")};
     QCommandLineOption forget {QStringLiteral("forget"), {}, QStringLiteral("COM")};
 };
 
@@ -163,7 +231,8 @@ CliOptionSet DeclareCliOptions(QCommandLineParser &parser)
 {
     CliOptionSet set;
     parser.addOptions({set.help, set.version, set.port, set.list, set.trace, set.quiet, set.json, set.noHistory,
-                       set.history, set.inspect, set.tick, set.forget});
+                       set.history, set.inspect, set.tick, set.forget, set.unit, set.station, set.operatorName,
+                       set.noJournal, set.since, set.until, set.ok, set.failed, set.csv, set.summary});
     return set;
 }
 
@@ -184,14 +253,109 @@ bool CheckCliTick(const QCommandLineParser &parser, const CliOptionSet &set, Cli
 
 bool CheckCliPorts(const QCommandLineParser &parser, const CliOptionSet &set, CliOptions &options, QString &error)
 {
-    if (!parser.isSet(set.port))
-        return true;
-    options.ports.clear();
-    for (const QString &value : parser.values(set.port)) {
-        CliPort chosen;
-        if (!ParsePort(value, chosen, error))
+    if (parser.isSet(set.port)) {
+        options.ports.clear();
+        for (const QString &value : parser.values(set.port)) {
+            CliPort chosen;
+            if (!ParsePort(value, chosen, error))
+                return false;
+            options.ports << chosen;
+        }
+    }
+    // Each --unit names the unit on the port given just before it: the
+    // parser lists the options in the order given, once for each time.
+    const QStringList units = parser.values(set.unit);
+    qsizetype port = parser.isSet(set.port) ? -1 : 0;
+    qsizetype unit = 0;
+    for (const QString &name : parser.optionNames()) {
+        if (set.port.names().contains(name)) {
+            ++port;
+            continue;
+        }
+        if (!set.unit.names().contains(name))
+            continue;
+        const QString label = units.value(unit++).trimmed();
+        if (port < 0) {
+            error = QCoreApplication::translate("Cli", "--unit goes after the -p of the port its unit is on");
             return false;
-        options.ports << chosen;
+        }
+        if (label.isEmpty()) {
+            error = QCoreApplication::translate("Cli", "--unit wants the unit's label or serial number");
+            return false;
+        }
+        CliPort &named = options.ports[port];
+        if (!named.unit.isEmpty()) {
+            //: %1 is a port; %2 and %3 the two units given for it.
+            error = QCoreApplication::translate("Cli", "%1 has two units (%2 and %3); give one --unit after each -p")
+                        .arg(named.Name(), named.unit, label);
+            return false;
+        }
+        named.unit = label;
+    }
+    return true;
+}
+
+// Who and where: names for the record, not empty when given.
+bool CheckCliRecord(const QCommandLineParser &parser, const CliOptionSet &set, CliOptions &options, QString &error)
+{
+    options.noJournal = parser.isSet(set.noJournal);
+    options.station = parser.value(set.station).trimmed();
+    options.operatorName = parser.value(set.operatorName).trimmed();
+    if ((parser.isSet(set.station) && options.station.isEmpty())
+        || (parser.isSet(set.operatorName) && options.operatorName.isEmpty())) {
+        error = QCoreApplication::translate("Cli", "--station and --operator want a name");
+        return false;
+    }
+    return true;
+}
+
+// What --history reads and how it shows it.
+bool CheckCliHistoryFilter(const QCommandLineParser &parser, const CliOptionSet &set, CliOptions &options,
+                           QString &error)
+{
+    const QList<const QCommandLineOption *> reading {&set.since, &set.until, &set.ok, &set.failed, &set.csv,
+                                                     &set.summary};
+    const bool history = parser.isSet(set.history);
+    for (const QCommandLineOption *option : reading) {
+        if (!history && parser.isSet(*option)) {
+            error = QCoreApplication::translate(
+                "Cli", "--since, --until, --ok, --failed, --csv and --summary go with --history");
+            return false;
+        }
+    }
+    if (history && (parser.isSet(set.unit) || parser.isSet(set.station) || parser.isSet(set.operatorName))) {
+        error = QCoreApplication::translate("Cli", "--unit, --station and --operator go with an upgrade");
+        return false;
+    }
+    UpgradeHistory::Filter &filter = options.historyFilter;
+    for (const auto &[option, time] : {std::pair {&set.since, &filter.since}, std::pair {&set.until, &filter.until}}) {
+        if (!parser.isSet(*option))
+            continue;
+        *time = ParseHistoryTime(parser.value(*option));
+        if (!time->isValid()) {
+            //: %1 is since or until; today, yesterday, now and the dates' forms
+            //: are what the option takes: keep them.
+            error = QCoreApplication::translate(
+                        "Cli",
+                        "--%1 wants a time: today, yesterday, now, a date (2024-03-01) or a date and "
+                        "time (2024-03-01 14:30)")
+                        .arg(option->names().first());
+            return false;
+        }
+    }
+    if (parser.isSet(set.ok) && parser.isSet(set.failed)) {
+        error = QCoreApplication::translate("Cli", "--ok and --failed go alone");
+        return false;
+    }
+    if (parser.isSet(set.ok))
+        filter.results = UpgradeHistory::Filter::Results::Ok;
+    if (parser.isSet(set.failed))
+        filter.results = UpgradeHistory::Filter::Results::Failed;
+    options.csv = parser.isSet(set.csv);
+    options.summary = parser.isSet(set.summary);
+    if (options.csv && options.json) {
+        error = QCoreApplication::translate("Cli", "--csv and --json go alone");
+        return false;
     }
     return true;
 }
@@ -205,6 +369,7 @@ CliParse CheckCliHistory(const QStringList &positional, CliOptions &options, QSt
     }
     if (!positional.isEmpty()) {
         bool ok = false;
+        options.historyCountGiven = true;
         options.historyCount = positional.first().toInt(&ok);
         if (!ok || options.historyCount < 1 || positional.first().startsWith(QLatin1Char('+'))) {
             error = QCoreApplication::translate("Cli", "--history wants a number of entries, 1 or more");
@@ -250,7 +415,8 @@ CliParse ParseCliArgs(const QStringList &arguments, CliOptions &options, QString
     options.quiet = parser.isSet(set.quiet);
     options.json = parser.isSet(set.json);
     options.noHistory = parser.isSet(set.noHistory);
-    if (!CheckCliTick(parser, set, options, error) || !CheckCliPorts(parser, set, options, error))
+    if (!CheckCliTick(parser, set, options, error) || !CheckCliPorts(parser, set, options, error)
+        || !CheckCliRecord(parser, set, options, error) || !CheckCliHistoryFilter(parser, set, options, error))
         return CliParse::Error;
 
     const int modes = int(parser.isSet(set.list)) + int(parser.isSet(set.history)) + int(parser.isSet(set.inspect))

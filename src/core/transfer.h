@@ -116,5 +116,6 @@ private:
     bool m_bStarted = false;
     bool m_bFinished = false;
     bool m_bPortGone = false; // the port reported its device gone by the end of the last tick
+    bool m_bBlockSent = false; // a block has gone out to the device
     TransferOutcome m_outcome;
 };

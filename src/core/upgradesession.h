@@ -3,9 +3,11 @@
 #include "core/portstatus.h"
 #include "core/sleepinhibitor.h"
 #include "core/transferoutcome.h"
+#include "core/upgradehistory.h"
 #include "core/upgradejob.h"
 
 #include <QByteArray>
+#include <QFutureWatcher>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -19,9 +21,13 @@ struct ComMap;
 // How a session runs and records, beside what it upgrades.
 struct SessionOptions {
     QString program;  // as the history and the texts name it ("pelagor-cli")
-    QString history;  // the history file that an attempt which opens its port goes into; empty: none
+    QString history;  // the history file every attempt goes into; empty: none
     int tickMs = 10;  // 0: ticks back to back (tests, tools)
     bool trace = false; // report traffic and what opening the port did (tracing every block costs)
+    bool journal = true; // every attempt also goes to the system journal
+    // Who and where, for the record of every attempt; empty: not given.
+    QString station;
+    QString operatorName;
 };
 
 // Where a session's port leads, looked up once: the device every text about
@@ -34,6 +40,9 @@ struct PortTarget {
     // where it leads and why ("COM1 (/dev/ttyUSB0: FT232R USB UART, FTDI, ttyUSB0)").
     QString label;
     QString nowhere; // why it leads nowhere, worded; empty when it leads somewhere
+    // The adapter behind node, as the lookup listed it; unknown when the
+    // node is not a port the system lists.
+    UpgradeHistory::Adapter adapter;
     QString identity; // a COM: what it leads to (ComTarget::Identity()); empty for a path given
 
     bool LeadsSomewhere() const { return !path.isEmpty(); }
@@ -47,10 +56,16 @@ struct PortTarget {
 // tells what happens through its signals, with the texts already worded; a
 // front end only shows them.
 //
+// Every attempt is recorded, also one whose port could not be had: in the
+// history (when options name one) and in the system journal (unless
+// options turn it off).
+//
 // Signals come from inside Resolve(), Open(), Run(), the event loop and
 // Stop(); finished() comes once, after the tick timer has stopped and the
-// history entry has been written, so a receiver may run a nested event loop
-// (a message box) without another tick running.
+// attempt has been recorded, so a receiver may run a nested event loop
+// (a message box) without another tick running. The history entry is
+// written by a thread of its own: when there is a history, finished() comes
+// from the event loop, a moment after the transfer has ended.
 class CUpgradeSession : public QObject
 {
     Q_OBJECT
@@ -64,7 +79,8 @@ public:
     // Where the port leads, looked up once; later calls return what the
     // first found. target: where the caller found it leads (a several-port
     // run looks once for all its sessions, and checks them against each
-    // other); null: the session looks itself when its port is a COM, and
+    // other); null: the session looks itself (the COM numbers when its port
+    // is a COM, else the ports there, for the adapter behind it), and
     // reports the lookup's warnings through warning().
     const PortTarget &Resolve(const PortTarget *target = nullptr);
     // What Resolve() found (empty before it).
@@ -74,8 +90,9 @@ public:
     // ticking yet. A COM that leads nowhere or elsewhere than when it was
     // chosen (UpgradeJob::chosen), and a port that is the terminal the
     // program runs in, are refused untouched. False when the
-    // port was not opened: portUnavailable() and finished() have been
-    // emitted, once each, and nothing will tick.
+    // port was not opened: portUnavailable() has been emitted, finished()
+    // comes once (from inside Open() when there is no history to write, else
+    // from the event loop once the entry is written), and nothing will tick.
     bool Open();
     // Tells about the programs that hold the opened device too (nothing
     // when none do), then starts ticking. holders: what a look the caller
@@ -99,6 +116,9 @@ public:
     // From opening the port to the end of the transfer (so far, while it
     // runs); 0 when the port was never opened.
     qint64 ElapsedMs() const;
+    // The record of the attempt, as the history and the journal got it; set
+    // once it has ended (before finished()).
+    const UpgradeHistory::Entry &Attempt() const { return m_attempt; }
 
 signals:
     void stateChanged(TransferState state);
@@ -114,12 +134,16 @@ signals:
     // before anything is sent; the upgrade goes on.
     void portShared(const QStringList &lines, const QList<PortHolder> &holders);
     // What opening the port did beyond the line settings (the driver's low
-    // latency), only when tracing.
+    // latency), and what asking logind to hold off sleep came to, which may
+    // come while the transfer runs; only when tracing.
     void openNote(const QString &text);
     // Something the user should know that is no failure of the upgrade (the
     // history cannot be written, the port is the system console, the COM
     // numbers cannot be kept).
     void warning(const QString &text);
+    // What tracing tells of the run rather than of this port (no system
+    // journal to write to): the same text from every session of a run.
+    void runNote(const QString &text);
     // Traffic, only when tracing, with the tick it happened on.
     void frameSent(quint64 tick, const QByteArray &bytes);
     void bytesReceived(quint64 tick, const QByteArray &bytes);
@@ -134,7 +158,10 @@ private:
     void Refuse(const PortStatus &status, const QString &device);
     void OnPortUnavailable(const PortStatus &status, const QString &device);
     void OnFinished(const TransferOutcome &outcome);
-    void Record();
+    // Makes the record of the attempt, sends it to the journal and starts
+    // writing it into the history: true when finished() then comes once the
+    // entry is written.
+    bool Record(const TransferOutcome &outcome);
 
     UpgradeJob m_job;
     SessionOptions m_options;
@@ -144,5 +171,7 @@ private:
     QStringList m_sharedWarning;
     bool m_bRefused = false; // the port was refused before the runner saw it
     TransferOutcome m_refusedOutcome;
+    UpgradeHistory::Entry m_attempt;
     std::optional<CSleepInhibitor> m_awake; // from the port's opening to the transfer's end
+    std::unique_ptr<QFutureWatcher<QString>> m_history; // the entry on its way
 };

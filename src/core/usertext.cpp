@@ -72,6 +72,12 @@ QString ResultWord(bool ok)
     return ok ? translate("UserText", "OK", "result") : translate("UserText", "failed", "result");
 }
 
+QString ResultWord(AttemptResult result)
+{
+    return result == AttemptResult::Untouched ? translate("UserText", "untouched")
+                                              : ResultWord(result == AttemptResult::Ok);
+}
+
 QString Cause(const TransferOutcome &outcome)
 {
     switch (outcome.cause) {
@@ -127,6 +133,19 @@ QString CauseKey(TransferCause cause)
         return QStringLiteral("interrupted");
     case TransferCause::PortUnavailable:
         return QStringLiteral("port-unavailable");
+    }
+    return {};
+}
+
+QString ResultKey(AttemptResult result)
+{
+    switch (result) {
+    case AttemptResult::Ok:
+        return QStringLiteral("ok");
+    case AttemptResult::Failed:
+        return QStringLiteral("failed");
+    case AttemptResult::Untouched:
+        return QStringLiteral("untouched");
     }
     return {};
 }
@@ -344,6 +363,37 @@ QString HistoryUnwritable(const QString &path, const QString &error)
     return translate("UserText", "the upgrade history cannot be written (%1: %2)").arg(path, error);
 }
 
+QString AttemptMessage(const QString &port, const QString &unit, const QString &station,
+                       const TransferOutcome &outcome)
+{
+    QStringList where;
+    if (!unit.isEmpty())
+        where << translate("UserText", "unit %1").arg(unit);
+    if (!station.isEmpty())
+        where << translate("UserText", "station %1").arg(station);
+    const QString on = where.isEmpty() ? port : QStringLiteral("%1 (%2)").arg(port, where.join(QStringLiteral(", ")));
+    if (outcome.Ok())
+        return translate("UserText", "Quorvel upgrade OK on %1").arg(on);
+    if (outcome.written)
+        return translate("UserText",
+                         "Quorvel upgrade failed on %1: %2; blocks were written: the device may hold part of an "
+                         "image")
+            .arg(on, Cause(outcome));
+    return translate("UserText", "Quorvel upgrade failed on %1: %2; nothing was written to the device")
+        .arg(on, Cause(outcome));
+}
+
+QString JournalUnwritable(const QString &error)
+{
+    return translate("UserText", "the system journal did not take the record of the upgrade (%1)").arg(error);
+}
+
+QString NoJournal(const QString &socket)
+{
+    return translate("UserText", "no system journal here (%1 is not there): the upgrades are not recorded in it")
+        .arg(socket);
+}
+
 QString FromProgram(const QString &program, const QString &text)
 {
     return QStringLiteral("%1: %2").arg(program, text);
@@ -494,6 +544,20 @@ QString NoHistoryYet(const QString &path)
     return translate("UserText", "No upgrades in the history yet (%1)").arg(path);
 }
 
+QString NoHistoryMatches(const QString &path)
+{
+    return translate("UserText", "No upgrades in the history match (%1)").arg(path);
+}
+
+QStringList SummaryHeading()
+{
+    return { translate("UserText", "image"),     QStringLiteral("sha256"),
+             translate("UserText", "ok"),        translate("UserText", "failed"),
+             translate("UserText", "untouched"), translate("UserText", "mean ok"),
+             translate("UserText", "mean wait"), translate("UserText", "first (UTC)"),
+             translate("UserText", "last (UTC)") };
+}
+
 QStringList HistoryHeading()
 {
     //: The columns of pelagor-cli --history: short words, as a table's
@@ -519,6 +583,11 @@ QString Elapsed(double seconds, quint64 ticks)
     return translate("UserText", "Elapsed %1 s, %2 ticks", nullptr, count)
         .arg(seconds, 0, 'f', 2)
         .arg(ticks);
+}
+
+QString TraceLinesLeftOut(int lines)
+{
+    return translate("UserText", "(%1 trace lines left out: the output was not read as fast as it came)").arg(lines);
 }
 
 QString Interrupted()
@@ -578,14 +647,24 @@ QStringList RunHeading()
             translate("UserText", "time", "column")};
 }
 
-QString RunResult(int total, const QStringList &failedPorts)
+QString RunResult(int total, const QStringList &failedPorts, const QStringList &untouchedPorts)
 {
     if (failedPorts.isEmpty())
         return translate("UserText", "Quorvel upgrade OK on all %n devices", nullptr, total);
     //: %1 of all %n devices failed; %2: the ports they are on, a list.
-    return translate("UserText", "Quorvel upgrade failed on %1 of %n devices: %2", nullptr, total)
-        .arg(failedPorts.size())
-        .arg(failedPorts.join(QStringLiteral(", ")));
+    const QString failed = translate("UserText", "Quorvel upgrade failed on %1 of %n devices: %2", nullptr, total)
+                               .arg(failedPorts.size())
+                               .arg(failedPorts.join(QStringLiteral(", ")));
+    if (untouchedPorts.isEmpty())
+        return failed;
+    QString names = untouchedPorts.first();
+    for (qsizetype i = 1; i < untouchedPorts.size(); ++i)
+        //: Between the last two ports of a list ("COM1, COM2 or COM3").
+        names = QStringLiteral("%1%2%3")
+                    .arg(names, i + 1 == untouchedPorts.size() ? translate("UserText", " or ") : QStringLiteral(", "),
+                         untouchedPorts.at(i));
+    //: %1: the run's result; %2: the ports whose devices were not written to.
+    return translate("UserText", "%1; nothing was written to %2").arg(failed, names);
 }
 
 QString BuiltInPort(const QString &name)
@@ -865,6 +944,25 @@ QString StoreHeld()
     return translate("UserText", "another program has held it for over two seconds");
 }
 
+QString TurnGivenUp()
+{
+    return translate("UserText", "the program was stopped while another program had its turn");
+}
+
+QString StateTooLarge(qint64 kib)
+{
+    return translate("UserText",
+                     "larger than %1 KiB, which no file of COM numbers is: it is not read, and left as it is")
+        .arg(kib);
+}
+
+QString StoreWithoutLocks(const QString &folder, const QString &reason)
+{
+    return translate("UserText", "%1 cannot be locked (%2): the COM numbers are kept without taking turns with other "
+                                 "programs, which may each give a port a number of its own at once")
+        .arg(folder, reason);
+}
+
 QString SettingsUnreadable(const QString &path, const QString &reason)
 {
     return translate("UserText", "the settings cannot be read (%1: %2)").arg(path, reason);
@@ -1135,6 +1233,24 @@ QString SleepHeldOff()
     return translate("UserText", "logind holds off sleep until the upgrade ends");
 }
 
+QString BusSilent(const QString &address)
+{
+    return translate("UserText", "the system bus (%1) does not answer: the machine may sleep during the upgrade")
+        .arg(address);
+}
+
+QString NoLocalSystemBus(const QString &address)
+{
+    return translate("UserText",
+                     "the system bus (%1) is not on a local socket: the machine may sleep during the upgrade")
+        .arg(address);
+}
+
+QString BusHungUp()
+{
+    return translate("UserText", "it closed the connection at once");
+}
+
 QString WizardTitle()
 {
     return translate("UserText", "Quorvel Upgrade Wizard");
@@ -1144,6 +1260,11 @@ QString ForgetUnpluggedHelp()
 {
     //: What a screen reader says of the Forget Unplugged button.
     return translate("UserText", "Frees the COM numbers kept for ports that are not plugged in");
+}
+
+QString LookingForPorts()
+{
+    return translate("UserText", "looking\u2026");
 }
 
 QString AboutName()

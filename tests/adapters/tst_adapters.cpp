@@ -9,6 +9,7 @@
 
 #include "boxrecorder.h"
 #include "modaldriver.h"
+#include "privatejournal.h"
 #include "programs.h"
 #include "sessionprobe.h"
 #include "testimage.h"
@@ -39,6 +40,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -53,6 +55,8 @@
 
 #include <cstdlib>
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <memory>
 #include <unistd.h>
 
@@ -271,6 +275,7 @@ private slots:
     void comLeadingNowhere_data();
     void comLeadingNowhere();
     void upgradeThroughSimulatedAdapter();
+    void benchRecordsEveryAdapter();
     void comWarnings_data();
     void comWarnings();
     void listingsAtOnce();
@@ -419,6 +424,7 @@ void TestAdapters::comNumbers()
     // Clones there together (and only then) are warned of.
     const bool clones = QByteArray(QTest::currentDataTag()).startsWith("clone");
     CSetupCom dlg;
+    QTRY_VERIFY(!dlg.IsLooking());
     QCOMPARE(Targets(dlg), targets);
     QVERIFY2(dlg.Warnings()->isHidden() != clones, qPrintable(dlg.Warnings()->text()));
     for (int i = 0; i < 4; ++i) {
@@ -451,6 +457,7 @@ void TestAdapters::dialogFollowsPlugging()
     driver.Then<CSetupCom>([&](CSetupCom *open) {
         ran = true;
         QVERIFY(QTest::qWaitForWindowExposed(open));
+        QTRY_VERIFY(!open->IsLooking());
         QCOMPARE(Targets(*open), (QStringList {kFt232r, kNothing, kNothing, kNothing}));
         QCOMPARE(Checked(*open), 1);
         const int narrow = open->width();
@@ -534,6 +541,7 @@ void TestAdapters::outsideTextShownSafe()
 
     {
         CSetupCom dlg;
+        QTRY_VERIFY(!dlg.IsLooking());
         QCOMPARE(dlg.Target(0)->accessibleName(), kSafeEscapes);
         // Cut in the middle, with the whole text in its tooltip, as plain
         // text, though it looks like markup.
@@ -576,6 +584,7 @@ void TestAdapters::systemConsoleNotNumbered()
     QCOMPARE(map.ComOf(uart), -1);
 
     CSetupCom dlg;
+    QTRY_VERIFY(!dlg.IsLooking());
     QCOMPARE(Targets(dlg), (QStringList {kFt232r, kNothing, kNothing, kNothing}));
     QVERIFY(dlg.Note()->isVisibleTo(&dlg));
     QCOMPARE(dlg.Note()->text(), QStringLiteral("/dev/ttyS0 is the system console and is given no COM number"));
@@ -658,9 +667,10 @@ void TestAdapters::comLeadingNowhere()
 }
 
 // The wizard as its menu entry starts it (no arguments, no PELAGOR_COMn, no
-// settings) on a machine with one FT232R: Setup, ComPort shows COM1 leading
-// to it, and File, Upgrade goes through it to the simulated device. Then
-// the command line's COM1 is the same adapter.
+// settings but the bench's name) on a machine with one FT232R: Setup,
+// ComPort shows COM1 leading to it, and File, Upgrade goes through it to the
+// simulated device, recorded with that adapter and the station. Then the
+// command line's COM1 is the same adapter.
 void TestAdapters::upgradeThroughSimulatedAdapter()
 {
     QTemporaryDir dir;
@@ -681,12 +691,16 @@ void TestAdapters::upgradeThroughSimulatedAdapter()
     QVERIFY(QFile::remove(node));
     QVERIFY(QFile::link(sim.Device(), node));
 
+    // A bench's name in the settings, for the record of every upgrade.
+    QSettings(AppSettings::kOrganisation, AppSettings::kApplication)
+        .setValue(QStringLiteral("Bench/Station"), QStringLiteral("bench-7"));
     CPelagorApp app;
     QVERIFY(app.InitInstance({QStringLiteral("pelagor")}));
     BoxRecorder boxes;
     QStringList shown;
     ModalDriver setup;
     setup.Then<CSetupCom>([&](CSetupCom *dlg) {
+        QTRY_VERIFY(!dlg->IsLooking());
         shown = Targets(*dlg);
         QTest::mouseClick(dlg->Button(0), Qt::LeftButton);
         dlg->accept();
@@ -725,11 +739,20 @@ void TestAdapters::upgradeThroughSimulatedAdapter()
     QCOMPARE(sim.Field(QStringLiteral("exchange")), QStringLiteral("OK"));
     QVERIFY(ReadFile(saved) == file.left(128 * 2050));
 
+    // The wizard's record names the adapter that the COM led to.
     QList<QJsonObject> entries;
-    QVERIFY(UpgradeHistory::ReadLast(UpgradeHistory::DefaultPath(), 10, entries, nullptr));
+    QVERIFY(UpgradeHistory::ReadLast(UpgradeHistory::DefaultPath(), 1, entries, nullptr));
     QCOMPARE(entries.size(), 1);
-    QCOMPARE(entries.first().value(QStringLiteral("port")).toString(), QStringLiteral("COM1"));
-    QCOMPARE(entries.first().value(QStringLiteral("device")).toString(), QStringLiteral("/dev/ttyUSB0"));
+    const QJsonObject entry = entries.first();
+    QCOMPARE(entry.value(QStringLiteral("program")).toString(), QStringLiteral("pelagor"));
+    QCOMPARE(entry.value(QStringLiteral("port")).toString(), QStringLiteral("COM1"));
+    QCOMPARE(entry.value(QStringLiteral("device")).toString(), QStringLiteral("/dev/ttyUSB0"));
+    QCOMPARE(entry.value(QStringLiteral("adapter_vendor_id")).toString(), QStringLiteral("0403"));
+    QCOMPARE(entry.value(QStringLiteral("adapter_serial")).toString(), QStringLiteral("A10K1B2C"));
+    QCOMPARE(entry.value(QStringLiteral("adapter_socket")).toString(), QStringLiteral("pci-0000:00:14.0-usb-0:2:1.0-port0"));
+    QCOMPARE(entry.value(QStringLiteral("adapter_driver")).toString(), QStringLiteral("ftdi_sio"));
+    QCOMPARE(entry.value(QStringLiteral("result")).toString(), QStringLiteral("ok"));
+    QCOMPARE(entry.value(QStringLiteral("station")).toString(), QStringLiteral("bench-7"));
 
     // pelagor-cli -p COM1 reaches the same adapter, as --list-ports says.
     const CliResult listed = RunCli({QStringLiteral("--list-ports"), QStringLiteral("--json")}, 20000);
@@ -747,6 +770,131 @@ void TestAdapters::upgradeThroughSimulatedAdapter()
     QCOMPARE(start.value(QStringLiteral("port")).toString(), QStringLiteral("COM1"));
     QCOMPARE(start.value(QStringLiteral("device")).toString(), QStringLiteral("/dev/ttyUSB0"));
     QVERIFY(again.Finish(15000));
+}
+
+// A bench of four simulated devices behind four simulated USB adapters (an
+// FT232R, a CH340 and the two ports of an FT2232H), in one run of
+// pelagor-cli with a station, an operator and a unit for each port: the
+// second device never acknowledges block 7 (failed, written), the third
+// never acknowledges the handshake (failed, untouched). Each attempt's
+// record names its own slot and adapter, alike in the JSON result, the
+// history and the system journal, and the README's query for today's
+// failures returns those two.
+void TestAdapters::benchRecordsEveryAdapter()
+{
+    CPrivateJournal journal;
+    QString why;
+    if (!journal.Start(&why))
+        QSKIP(qPrintable(why));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString image = dir.filePath(QStringLiteral("bench.img"));
+    QVERIFY(WriteFile(image, MakeImage(kFullImageSize, "5c", 9)));
+    QFile::remove(UpgradeHistory::DefaultPath());
+
+    // The simulators run outside the testbed, each on a pseudo-terminal of
+    // its own, which becomes one adapter's node.
+    CSimProcess sim;
+    sim.Process().setProcessEnvironment(WithoutTestbed());
+    QVERIFY(sim.Start({QStringLiteral("--count"), QStringLiteral("4"), QStringLiteral("--expect-reg"),
+                       QStringLiteral("5C"), QStringLiteral("--no-ack"), QStringLiteral("7@1"),
+                       QStringLiteral("--no-handshake-ack@2")},
+                      4));
+    QVERIFY(m_bed->Load(QStringLiteral("no-uart")));
+    QVERIFY(m_bed->Load(QStringLiteral("bench-four")));
+    QStringList args {QStringLiteral("--json"), QStringLiteral("--tick-ms"), QStringLiteral("1"),
+                      QStringLiteral("--station"), QStringLiteral("bench-3"), QStringLiteral("--operator"),
+                      QStringLiteral("ann")};
+    for (int k = 0; k < 4; ++k) {
+        const QString node = QStringLiteral("/dev/ttyUSB%1").arg(k);
+        QVERIFY(QFile::remove(m_bed->Root() + node));
+        QVERIFY(QFile::link(sim.Devices().at(k), m_bed->Root() + node));
+        args << QStringLiteral("-p") << node << QStringLiteral("--unit") << QStringLiteral("SN%1").arg(k + 1);
+    }
+    const CliResult cli = RunCli(args << image, 90000, journal.Environment());
+    QVERIFY(sim.Finish(15000));
+    QVERIFY2(cli.finished && cli.exitCode == 1, cli.out.right(3000) + cli.err);
+
+    // port: vendor, product, serial, socket, driver, interface, result, cause
+    const QMap<QString, QStringList> bench {
+        {"/dev/ttyUSB0",
+         {"0403", "6001", "A10K1B2C", "pci-0000:00:14.0-usb-0:1:1.0-port0", "ftdi_sio", "00", "ok", "ok"}},
+        {"/dev/ttyUSB1",
+         {"1a86", "7523", "", "pci-0000:00:14.0-usb-0:2:1.0-port0", "ch341-uart", "00", "failed", "no-block-ack"}},
+        {"/dev/ttyUSB2",
+         {"0403", "6010", "FT4X2B9C", "pci-0000:00:14.0-usb-0:3:1.0-port0", "ftdi_sio", "00", "untouched",
+          "no-handshake-ack"}},
+        {"/dev/ttyUSB3",
+         {"0403", "6010", "FT4X2B9C", "pci-0000:00:14.0-usb-0:3:1.1-port0", "ftdi_sio", "01", "ok", "ok"}},
+    };
+    const QStringList slotKeys {"adapter_vendor_id", "adapter_product_id", "adapter_serial", "adapter_socket",
+                                "adapter_driver", "adapter_interface", "result", "cause"};
+    // The record's fields in one of its forms, checked against the slot it names.
+    const auto checkRecord = [&](const QJsonObject &record, const QString &form) {
+        const QString port = record.value(QStringLiteral("port")).toString();
+        QVERIFY2(bench.contains(port), qPrintable(form + QStringLiteral(": ") + port));
+        const QStringList want = bench.value(port);
+        for (qsizetype i = 0; i < slotKeys.size(); ++i)
+            QCOMPARE(record.value(slotKeys.at(i)).toString(), want.at(i));
+        QCOMPARE(record.value(QStringLiteral("unit")).toString(),
+                 QStringLiteral("SN%1").arg(port.right(1).toInt() + 1));
+        QCOMPARE(record.value(QStringLiteral("station")).toString(), QStringLiteral("bench-3"));
+        QCOMPARE(record.value(QStringLiteral("operator")).toString(), QStringLiteral("ann"));
+        // Each phase reached has its time; the blocks only where they went out.
+        QVERIFY(record.contains(QStringLiteral("wait_seconds")));
+        QVERIFY(record.contains(QStringLiteral("handshake_seconds")));
+        QCOMPARE(record.contains(QStringLiteral("blocks_seconds")), want.at(6) != QLatin1String("untouched"));
+    };
+
+    QList<QJsonObject> results;
+    QJsonObject summary;
+    for (const QString &line : cli.OutLines()) {
+        const QJsonObject event = QJsonDocument::fromJson(line.toUtf8()).object();
+        if (event.value(QStringLiteral("event")) == QLatin1String("result"))
+            results << event;
+        if (event.value(QStringLiteral("event")) == QLatin1String("summary"))
+            summary = event;
+    }
+    QCOMPARE(results.size(), 4);
+    for (const QJsonObject &result : std::as_const(results))
+        checkRecord(result, QStringLiteral("JSON"));
+    QCOMPARE(summary, (QJsonObject {{"event", "summary"}, {"ok", 2}, {"failed", 2}, {"untouched", 1}}));
+
+    QList<QJsonObject> entries;
+    QVERIFY(UpgradeHistory::ReadLast(UpgradeHistory::DefaultPath(), 10, entries, nullptr));
+    QCOMPARE(entries.size(), 4);
+    for (const QJsonObject &entry : std::as_const(entries))
+        checkRecord(entry, QStringLiteral("history"));
+
+    // The journal: each history field under its PELAGOR_ name.
+    const QList<QJsonObject> stored = journal.Entries(
+        {QStringLiteral("MESSAGE_ID=") + QString::fromLatin1(UpgradeHistory::kAttemptMessageId)}, 4);
+    QCOMPARE(stored.size(), 4);
+    for (const QJsonObject &one : stored) {
+        QJsonObject record;
+        for (const QString &key : UpgradeHistory::Keys())
+            if (one.contains(QString::fromLatin1(UpgradeHistory::JournalName(key))))
+                record.insert(key, one.value(QString::fromLatin1(UpgradeHistory::JournalName(key))));
+        checkRecord(record, QStringLiteral("journal"));
+        const bool ok = record.value(QStringLiteral("result")) == QLatin1String("ok");
+        QCOMPARE(one.value(QStringLiteral("PRIORITY")).toString(), ok ? QStringLiteral("6") : QStringLiteral("3"));
+    }
+
+    // The README's query for today's failures of every station, on this
+    // journal's folder in place of the gathered one.
+    QByteArray failures;
+    QVERIFY(CPrivateJournal::Query({QStringLiteral("--directory=") + journal.Folder(), QStringLiteral("--since=today"),
+                                    QStringLiteral("--priority=err"),
+                                    QStringLiteral("MESSAGE_ID=6fa04d58708d4dad901892e1ba369dd2"),
+                                    QStringLiteral("--output=cat")},
+                                   failures));
+    QCOMPARE(QString::fromUtf8(failures).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+             (QStringList {
+                 "Quorvel upgrade failed on /dev/ttyUSB2 (unit SN3, station bench-3): no acknowledgement of the "
+                 "handshake within 100 s; nothing was written to the device",
+                 "Quorvel upgrade failed on /dev/ttyUSB1 (unit SN2, station bench-3): no acknowledgement for block 8 "
+                 "of 128 within 100 s; blocks were written: the device may hold part of an image",
+             }));
 }
 
 void TestAdapters::comWarnings_data()
@@ -792,6 +940,7 @@ void TestAdapters::comWarnings()
     CSetupCom dlg;
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QTRY_VERIFY(!dlg.IsLooking());
     QCOMPARE(Targets(dlg), targets);
     QVERIFY(dlg.Warnings()->isVisible());
     QCOMPARE(dlg.Warnings()->text(), QStringLiteral("Warning: ") + warning);
@@ -878,6 +1027,7 @@ void TestAdapters::waitingPortAndForget()
     CSetupCom dlg;
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QTRY_VERIFY(!dlg.IsLooking());
     QCOMPARE(Targets(dlg), (QStringList {kFt232r, Quad(0), Quad(1), Quad(2)}));
     QVERIFY(dlg.Note()->isVisible());
     QCOMPARE(dlg.Note()->accessibleName(), waiting);
@@ -909,6 +1059,8 @@ void TestAdapters::waitingPortAndForget()
              com1.err.constData());
 
     QTest::mouseClick(dlg.ForgetButton(), Qt::LeftButton);
+    QVERIFY(dlg.IsLooking());
+    QTRY_VERIFY(!dlg.IsLooking());
     QCOMPARE(Targets(dlg), (QStringList {Quad(3), Quad(0), Quad(1), Quad(2)}));
     QVERIFY(dlg.Note()->isHidden());
     QVERIFY(dlg.ForgetButton()->isHidden());
@@ -934,7 +1086,10 @@ void TestAdapters::chosenComLeadsElsewhere()
     CPelagorDoc doc;
     CPelagorView view(&doc);
     ModalDriver setup;
-    setup.Then<CSetupCom>([](CSetupCom *dlg) { dlg->accept(); });
+    setup.Then<CSetupCom>([](CSetupCom *dlg) {
+        QTRY_VERIFY(!dlg->IsLooking());
+        dlg->accept();
+    });
     view.OnSetupComport();
     QCOMPARE(doc.m_nComPort, 0);
 
@@ -962,7 +1117,10 @@ void TestAdapters::chosenComLeadsElsewhere()
                  + QStringLiteral(") is another port now than Setup, ComPort showed for it when you chose it (")
                  + kFt232r + QStringLiteral("); nothing was sent: choose the port again"));
     // Chosen again, it is the CH340's.
-    setup.Then<CSetupCom>([](CSetupCom *dlg) { dlg->accept(); });
+    setup.Then<CSetupCom>([](CSetupCom *dlg) {
+        QTRY_VERIFY(!dlg->IsLooking());
+        dlg->accept();
+    });
     view.OnSetupComport();
     QCOMPARE(doc.m_comChoice->description, kCh340);
 }
@@ -1223,6 +1381,7 @@ void TestAdapters::portlessAdapterShown()
         QStringLiteral("no driver is bound to it")));
 
     CSetupCom dlg;
+    QTRY_VERIFY(!dlg.IsLooking());
     QVERIFY(!dlg.PortlessArea()->isHidden());
     const QStringList shown = dlg.Portless()->text().split(QLatin1Char('\n'));
     QCOMPARE(shown.value(0), QStringLiteral("USB serial adapters without a serial port:"));
@@ -1238,6 +1397,7 @@ void TestAdapters::portlessAdapterShown()
     NewTestbed();
     {
         CSetupCom open;
+        QTRY_VERIFY(!open.IsLooking());
         QVERIFY(open.PortlessArea()->isHidden());
         // Plugged in while the dialog is open: it says so at once.
         QVERIFY(m_bed->Load(QStringLiteral("ch340-no-tty")));
@@ -1248,6 +1408,7 @@ void TestAdapters::portlessAdapterShown()
     NewTestbed();
     QVERIFY(m_bed->Load(QStringLiteral("ch340")));
     CSetupCom plain;
+    QTRY_VERIFY(!plain.IsLooking());
     QVERIFY(plain.PortlessArea()->isHidden());
     const CliResult none = RunCli({QStringLiteral("--list-ports")}, 20000);
     QVERIFY(!none.out.contains("without a serial port"));
@@ -1272,6 +1433,7 @@ void TestAdapters::portlessListFitsScreen()
     CSetupCom dlg;
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QTRY_VERIFY(!dlg.IsLooking());
     const QRect screen = dlg.screen()->availableGeometry();
     QVERIFY2(dlg.frameGeometry().height() <= screen.height(),
              qPrintable(QStringLiteral("%1 px tall on a screen of %2 px").arg(dlg.frameGeometry().height()).arg(screen.height())));
@@ -1296,6 +1458,14 @@ int main(int argc, char **argv)
         qputenv("PELAGOR_UMOCKDEV_STARTED", "1");
         ::execv("/proc/self/exe", argv);
     }
+    // The nodes the descriptions name (ttyUSB0, ...) are locked under their
+    // names in the machine's one lock folder (LCK..ttyUSB0), whichever
+    // testbed they are in: two runs of this suite at once (the release and
+    // the sanitizer build under ./test, or two checkouts) would find each
+    // other's ports busy. They take turns, for as long as the run lasts.
+    const int turn = ::open("/tmp/pelagor-adapters-suite.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (turn >= 0)
+        ::flock(turn, LOCK_EX);
     QApplication app(argc, argv);
     TestAdapters test;
     QTEST_SET_MAIN_SOURCE_PATH

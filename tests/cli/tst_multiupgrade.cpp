@@ -37,18 +37,25 @@ namespace {
 constexpr int kBlock = 2050;
 constexpr int kBlocks = 128;
 
-// What a stdio stream received.
+// What an output of the command line received, in a file.
 class CCapture
 {
 public:
     CCapture()
         : m_file(std::tmpfile())
+        , m_output(std::make_unique<CCliOutput>(m_file))
     {
     }
-    ~CCapture() { std::fclose(m_file); }
-    std::FILE *File() const { return m_file; }
+    ~CCapture()
+    {
+        m_output.reset();
+        std::fclose(m_file);
+    }
+    CCliOutput &Output() const { return *m_output; }
     QByteArray Text() const
     {
+        if (!m_output->WaitWritten(10000))
+            return "(not written)";
         std::fflush(m_file);
         std::rewind(m_file);
         QByteArray all;
@@ -61,6 +68,7 @@ public:
 
 private:
     std::FILE *m_file;
+    std::unique_ptr<CCliOutput> m_output;
 };
 
 QString Fake(int n)
@@ -158,7 +166,7 @@ std::unique_ptr<CMultiUpgrade> TestMultiUpgrade::MakeRun(int ports, const QList<
 int TestMultiUpgrade::ShowRun(CMultiUpgrade &run, const CliOptions &options, const CCapture &out,
                               const CCapture &err, bool terminal)
 {
-    m_view = MakeCliView(options, run, out.File(), err.File(), terminal);
+    m_view = MakeCliView(options, run, out.Output(), err.Output(), terminal);
     run.AddView(m_view.get());
     m_view->Begin();
     const int status = ExitStatus(run.Run());
@@ -252,8 +260,8 @@ void TestMultiUpgrade::portsThatWillNotOpen_data()
     QTest::newRow("the only one missing") << 1 << QList<int> {0} << 4;
 }
 
-// A port that will not open fails alone, reaches no history, and only when
-// not a single port opened is the run a port failure.
+// A port that will not open fails alone, is recorded as untouched, and only
+// when not a single port opened is the run a port failure.
 void TestMultiUpgrade::portsThatWillNotOpen()
 {
     QFETCH(int, ports);
@@ -273,7 +281,12 @@ void TestMultiUpgrade::portsThatWillNotOpen()
     }
     QList<QJsonObject> entries;
     QVERIFY(UpgradeHistory::ReadLast(history, 10, entries, nullptr));
-    QCOMPARE(entries.size(), ports - missing.size());
+    QCOMPARE(entries.size(), ports);
+    for (const QJsonObject &entry : std::as_const(entries)) {
+        const bool gone = missing.contains(entry.value(QStringLiteral("port")).toString().section('/', -1).toInt());
+        QCOMPARE(entry.value(QStringLiteral("result")).toString(), gone ? QStringLiteral("untouched")
+                                                                        : QStringLiteral("ok"));
+    }
 }
 
 // Ctrl+C: every transfer stops where it stands, nothing more goes out on
@@ -322,7 +335,7 @@ void TestMultiUpgrade::jsonWarningsAndStop()
     options.json = true;
     CCapture out;
     CCapture err;
-    const std::unique_ptr<CCliView> view = MakeCliView(options, *run, out.File(), err.File(), false);
+    const std::unique_ptr<CCliView> view = MakeCliView(options, *run, out.Output(), err.Output(), false);
     run->AddView(view.get());
     view->Begin();
     // As the run reports a shared port, before the first tick.
@@ -433,9 +446,15 @@ void TestMultiUpgrade::textViews()
         QVERIFY(lines.contains(
             QStringLiteral("/fake/1: Quorvel upgrade failed: no acknowledgement for block 1 of 128 within 100 s")));
     }
-    const QStringList traced = err.Lines();
+    // Every trace line names its port; that no journal is there is said
+    // once for the run.
+    QStringList traced = err.Lines();
     QCOMPARE(traced.isEmpty(), !trace);
-    for (const QString &line : traced)
+    const qsizetype noJournal = traced.removeIf([](const QString &line) {
+        return line.startsWith(QStringLiteral("no system journal here ("));
+    });
+    QCOMPARE(noJournal, trace ? 1 : 0);
+    for (const QString &line : std::as_const(traced))
         QVERIFY2(line.startsWith(QStringLiteral("/fake/")), qPrintable(line));
 }
 

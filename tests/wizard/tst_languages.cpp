@@ -2,6 +2,7 @@
 // the page and every window stand whole, mirror right to left where the
 // language reads so, and (pseudo) show no text that cannot be translated.
 
+#include "core/serial/portlookup.h"
 #include "core/translation.h"
 #include "core/usertext.h"
 #include "wizard/mainfrm.h"
@@ -227,6 +228,13 @@ QList<BoxRequest> Boxes()
     return boxes;
 }
 
+// The Setup dialog as it stands once its first look at the ports is in.
+void Settle()
+{
+    CPortLookup::WaitForAll();
+    QCoreApplication::processEvents();
+}
+
 // Ink: a pixel that is not the page's grey.
 bool Ink(const QImage &image, const QRect &area)
 {
@@ -273,6 +281,7 @@ void TestLanguages::initTestCase()
 
 void TestLanguages::cleanupTestCase()
 {
+    CPortLookup::WaitForAll();
     MessageBoxes::SetHook({});
     Translation::Install(Translation::Audience::Machines);
     CPelagorApp::FollowTranslation();
@@ -353,6 +362,7 @@ void TestLanguages::windowsShowWholeTexts()
     CAboutDlg about;
     CheckWhole(&about);
     CSetupCom setup;
+    Settle();
     CheckWhole(&setup);
     CProgress progress;
     progress.findChild<QLabel *>(QStringLiteral("IDC_PORT"))
@@ -397,6 +407,7 @@ void TestLanguages::rightToLeftMirrors()
             QCOMPARE(CPelagorView::LineRect(i, client).right() + 1, client.width() - 20);
         // OK stands right of Cancel, the COMs' buttons right of their text.
         CSetupCom setup;
+        Settle();
         QVERIFY(setup.findChild<QPushButton *>(QStringLiteral("IDOK"))->x()
                 > setup.findChild<QPushButton *>(QStringLiteral("IDCANCEL"))->x());
         QVERIFY(setup.Button(0)->x() > setup.Target(0)->x());
@@ -429,6 +440,7 @@ void TestLanguages::everyTextTranslatable()
         about.setObjectName(QStringLiteral("about"));
         texts += TextsOf(&about);
         CSetupCom setup;
+        Settle();
         texts += TextsOf(&setup);
         CProgress progress;
         for (const QString &status : {UserText::PowerOn(), UserText::Programming(42), UserText::Complete()}) {
