@@ -6,6 +6,7 @@
 #include "testimage.h"
 
 #include "core/translation.h"
+#include "core/upgradehistory.h"
 #include "core/usertext.h"
 
 #include <QCoreApplication>
@@ -150,6 +151,16 @@ void TestCliLanguages::untranslatedScope()
         QCOMPARE(QString::fromLocal8Bit(std::strerror(ENOENT)), QStringLiteral("No such file or directory"));
     }
     QCOMPARE(UserText::PowerOn(), german);
+    // The system journal's message, which sites gather and search.
+    UpgradeHistory::Entry entry;
+    entry.port = QStringLiteral("COM2");
+    entry.outcome.cause = TransferCause::NoStartByte;
+    QByteArray message;
+    for (const SystemJournal::Field &field : UpgradeHistory::JournalEntry(entry)) {
+        if (field.name == QByteArrayLiteral("MESSAGE"))
+            message = field.value;
+    }
+    QVERIFY2(message.startsWith("Quorvel upgrade failed on COM2: no start byte"), message.constData());
     // English is the source, with its plural forms, where no translation
     // is installed at all.
     Translation::InstallFile(Built(QStringLiteral("pelagor_en.qm")));
