@@ -87,16 +87,16 @@ void TestCliLanguages::helpFollowsTheLocale()
 void TestCliLanguages::jsonSameInEveryLanguage_data()
 {
     QTest::addColumn<QStringList>("args");
-    // A transfer that shows its statuses and fails at block 4, and one whose
-    // file warns and whose port cannot be opened (the system's own error
-    // text in its detail).
+    // A transfer whose device never answers (a result that no timing
+    // changes: every prompt runs out), and one whose file warns and whose
+    // port cannot be opened (the system's own error text in its detail).
     QTest::newRow("transfer") << QStringList {"--tick-ms", "0"};
     QTest::newRow("no port") << QStringList {"-p", "/dev/pelagor-no-such-port"};
     QTest::newRow("ports") << QStringList {"--list-ports"};
 }
 
 // The same run in German, under C and in the pseudo-translation writes the
-// same bytes, but for the seconds it took.
+// same bytes, but for the times it took.
 void TestCliLanguages::jsonSameInEveryLanguage()
 {
     QFETCH(QStringList, args);
@@ -105,8 +105,7 @@ void TestCliLanguages::jsonSameInEveryLanguage()
     CSimProcess sim;
     QStringList run = args;
     if (QTest::currentDataTag() == QLatin1String("transfer")) {
-        QVERIFY(sim.Start({QStringLiteral("--serve"), QStringLiteral("--no-ack"), QStringLiteral("3"),
-                           QStringLiteral("--power-on-delay"), QStringLiteral("0")}));
+        QVERIFY(sim.Start({QStringLiteral("--serve"), QStringLiteral("--no-start")}));
         run << QStringLiteral("-p") << sim.Device();
     }
     if (!run.contains(QStringLiteral("--list-ports"))) {
@@ -115,18 +114,21 @@ void TestCliLanguages::jsonSameInEveryLanguage()
         run << QStringLiteral("--no-history") << file;
     }
     run.prepend(QStringLiteral("--json"));
-    static const QRegularExpression seconds(QStringLiteral("\"seconds\":[0-9.e+-]+"));
+    // Times, the one thing that differs from run to run: "seconds",
+    // "wait_seconds", ...
+    static const QRegularExpression seconds(QStringLiteral("(\"[a-z_]*seconds\"):[0-9.e+-]+"));
     QByteArray first;
     for (const QStringList &locale : {QStringList {"LANG=en_US.UTF-8", "LANGUAGE=de"},
                                       QStringList {"LANG=de_DE.UTF-8", "LC_ALL=C", "LANGUAGE=de"},
                                       QStringList {"LANG=en_US.UTF-8", "LANGUAGE=qps"}}) {
         const CliResult result = RunCli(run, 30000, WithLocale(locale));
         QVERIFY(result.finished);
-        const QByteArray out = QString::fromUtf8(result.out).replace(seconds, QStringLiteral("\"seconds\":0")).toUtf8();
+        const QByteArray out = QString::fromUtf8(result.out).replace(seconds, QStringLiteral("\\1:0")).toUtf8();
         QVERIFY2(!out.isEmpty(), result.err.constData());
         if (first.isEmpty())
             first = out;
-        QCOMPARE(out, first);
+        // Line by line, so that a difference shows whole.
+        QCOMPARE(out.split('\n'), first.split('\n'));
     }
     // Worded texts were there to tell the languages apart.
     QVERIFY(first.contains("\"text\"") || first.contains("\"description\""));
