@@ -1,5 +1,6 @@
 #include "cli/cliargs.h"
 
+#include "core/imagepin.h"
 #include "core/nativeio.h"
 #include "core/upgradeview.h"
 #include "core/serial/portnames.h"
@@ -71,8 +72,11 @@ QString CliUsage()
         "                    warning, interrupted, result and summary events\n"
         "  --no-history      do not add this upgrade to the upgrade history\n"
         "  --history [N]     print the last N entries of the upgrade history (default 20), then exit\n"
-        "  --inspect         print what FILE.img would send (size, handshake byte, SHA-256) and\n"
+        "  --inspect         print what FILE.img would send (size, handshake byte, SHA-256s) and\n"
         "                    warn where it does not look like an upgrade file; sends nothing\n"
+        "  --sha256 HEX      refuse FILE.img unless its SHA-256, of the whole file as sha256sum\n"
+        "                    prints it, is HEX; FILE.img.sha256 beside it, when there is one, is\n"
+        "                    checked the same way; a refused file opens no port (exit status 3)\n"
         "  --tick-ms N       tick period in milliseconds, 0..1000 (default 10); every wait scales with it;\n"
         "                    0 runs the ticks back to back, for tests\n"
         "  -h, --help        this text\n"
@@ -84,8 +88,9 @@ QString CliUsage()
         "PELAGOR_COMn, else the setting Ports/COMn, names a device node for COMn instead.\n"
         "A COM that leads to no port fails at once (exit status 4).\n"
         "exit status: 0 upgrade OK (on every port), 1 upgrade failed (on any port), 2 usage error,\n"
-        "3 upgrade file cannot be opened, 4 port unavailable (not a single port could be opened),\n"
-        "130 interrupted\n");
+        "3 upgrade file cannot be opened or is not the one pinned, 4 port unavailable (not a single\n"
+        "port could be opened), 130 interrupted (with --repeat, how it ends: whatever the units'\n"
+        "results, which the summary counts)\n");
 }
 
 namespace {
@@ -103,13 +108,16 @@ struct CliOptionSet {
     QCommandLineOption history {QStringLiteral("history")};
     QCommandLineOption inspect {QStringLiteral("inspect")};
     QCommandLineOption tick {QStringLiteral("tick-ms"), {}, QStringLiteral("N")};
+    QCommandLineOption sha256 {QStringLiteral("sha256"), {}, QStringLiteral("HEX")};
+    QCommandLineOption repeat {QStringLiteral("repeat")};
+    QCommandLineOption bell {QStringLiteral("bell")};
 };
 
 CliOptionSet DeclareCliOptions(QCommandLineParser &parser)
 {
     CliOptionSet set;
     parser.addOptions({set.help, set.version, set.port, set.list, set.trace, set.quiet, set.json, set.noHistory,
-                       set.history, set.inspect, set.tick});
+                       set.history, set.inspect, set.tick, set.sha256, set.repeat, set.bell});
     return set;
 }
 
@@ -122,6 +130,20 @@ bool CheckCliTick(const QCommandLineParser &parser, const CliOptionSet &set, Cli
     options.tickMs = text.toInt(&ok);
     if (!ok || options.tickMs < 0 || options.tickMs > kMaxTickMs || text.startsWith(QLatin1Char('+'))) {
         error = QStringLiteral("--tick-ms wants a whole number of milliseconds, 0 to %1").arg(kMaxTickMs);
+        return false;
+    }
+    return true;
+}
+
+bool CheckCliSha256(const QCommandLineParser &parser, const CliOptionSet &set, CliOptions &options, QString &error)
+{
+    if (!parser.isSet(set.sha256))
+        return true;
+    const QStringList given = parser.values(set.sha256);
+    options.sha256 = ImagePin::ParseSum(given.first());
+    if (options.sha256.isEmpty() || given.size() > 1) {
+        error = QStringLiteral("--sha256 wants the upgrade file's SHA-256 once: 64 hex digits, as sha256sum prints "
+                               "them");
         return false;
     }
     return true;
@@ -193,7 +215,10 @@ CliParse ParseCliArgs(const QStringList &arguments, CliOptions &options, QString
     options.quiet = parser.isSet(set.quiet);
     options.json = parser.isSet(set.json);
     options.noHistory = parser.isSet(set.noHistory);
-    if (!CheckCliTick(parser, set, options, error) || !CheckCliPorts(parser, set, options, error))
+    options.repeat = parser.isSet(set.repeat);
+    options.bell = parser.isSet(set.bell);
+    if (!CheckCliTick(parser, set, options, error) || !CheckCliPorts(parser, set, options, error)
+        || !CheckCliSha256(parser, set, options, error))
         return CliParse::Error;
 
     const int modes = int(parser.isSet(set.list)) + int(parser.isSet(set.history)) + int(parser.isSet(set.inspect));

@@ -22,6 +22,9 @@ struct CliOptions {
     bool noHistory = false;   // leave the upgrade history alone
     int historyCount = 20;    // entries --history shows
     int tickMs = 10;
+    QString sha256;           // the upgrade file's own SHA-256 it must have (lower case); empty: any
+    bool repeat = false;      // unit after unit on each port, until stopped
+    bool bell = false;        // the terminal's bell at each result
     QString file;
 };
 

@@ -64,13 +64,13 @@ int PrintHistory(const CliOptions &options, std::FILE *outStream, std::FILE *err
     return kExitOk;
 }
 
-int Inspect(const QString &file, std::FILE *outStream, std::FILE *errStream)
+int Inspect(const CliOptions &options, std::FILE *outStream, std::FILE *errStream)
 {
     const CCliPrinter out(outStream);
     const CCliPrinter err(errStream);
-    const UpgradeLoad load = LoadUpgrade(file);
+    const UpgradeLoad load = LoadUpgrade(options.file, options.sha256);
     if (!load.ok) {
-        err.Line(TransferText::NoFile());
+        err.Line(load.FailureHeadline());
         err.Line(load.FailureDetail());
         return kExitNoFile;
     }
@@ -78,16 +78,26 @@ int Inspect(const QString &file, std::FILE *outStream, std::FILE *errStream)
     const QByteArray digits = UpgradeFile::HandshakeDigits(load.result, load.image.get());
     const QString byte = UpgradeFile::HexByte(load.reg);
     QList<QStringList> rows {
-        {QStringLiteral("file"), file},
+        {QStringLiteral("file"), options.file},
         {QStringLiteral("size"),
          QStringLiteral("%1 bytes").arg(numbers.toString(static_cast<qulonglong>(load.result.fileSize)))},
         {QStringLiteral("handshake"),
          digits.isEmpty() ? QStringLiteral("none in the file, byte %1").arg(byte)
                           : QStringLiteral("%1, byte %2").arg(UpgradeFile::DigitsText(digits), byte)},
+        {QStringLiteral("file sha256"),
+         load.fileSha256.isEmpty()
+             ? QStringLiteral("none: the file is longer than an image (%1 bytes) and is not read to its end")
+                   .arg(numbers.toString(static_cast<qulonglong>(UpgradeFile::kImageCapacity)))
+             : QStringLiteral("%1 (the whole file, as sha256sum prints it)").arg(load.fileSha256)},
         {QStringLiteral("sha256"), QStringLiteral("%1 (the %2 bytes sent)")
                                        .arg(load.sha256,
                                             numbers.toString(Protocol::IMAGE_BYTES_SENT))},
     };
+    // Only a file whose pins hold gets this far.
+    for (const QString &pin : {options.sha256.isEmpty() ? QString() : QStringLiteral("--sha256"), load.pinnedBy}) {
+        if (!pin.isEmpty())
+            rows << QStringList {QStringLiteral("pinned"), QStringLiteral("by %1: the file's SHA-256 matches").arg(pin)};
+    }
     out.Lines(FormatTable(rows));
     for (const QString &warning : load.warnings)
         out.Line(TransferText::Warning(warning));

@@ -32,10 +32,11 @@ CCliUpgrade::~CCliUpgrade() = default;
 
 int CCliUpgrade::Run()
 {
-    // One buffer, read once, for every port.
-    const UpgradeLoad load = LoadUpgrade(m_options.file);
+    // One buffer, read once, for every port; a file that is not the image
+    // pinned goes no further.
+    const UpgradeLoad load = LoadUpgrade(m_options.file, m_options.sha256);
     if (!load.ok) {
-        Err(TransferText::NoFile());
+        Err(load.FailureHeadline());
         Err(load.FailureDetail());
         return kExitNoFile;
     }

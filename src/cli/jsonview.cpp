@@ -32,6 +32,7 @@ public:
         NativeIo::PutName(event, QStringLiteral("file"), job.file);
         event.insert(QStringLiteral("size"), static_cast<qint64>(job.fileSize));
         event.insert(QStringLiteral("sha256"), job.sha256);
+        event.insert(QStringLiteral("file_sha256"), job.fileSha256);
         event.insert(QStringLiteral("handshake"), UpgradeFile::HexByte(job.reg));
         Emit(event);
     }

@@ -134,6 +134,59 @@ QString FileFailure(const QString &file, const QString &reason)
     return QStringLiteral("%1: %2").arg(file, reason);
 }
 
+QString PinMismatch()
+{
+    return QStringLiteral("Upgrade file refused: it is not the image pinned");
+}
+
+QString PinUnreadable()
+{
+    return QStringLiteral("Upgrade file refused: the SHA-256 it is pinned to cannot be read");
+}
+
+QString GivenSumMismatch(const QString &file, const QString &fileSum, const QString &given)
+{
+    return QStringLiteral("%1: the file's SHA-256 is %2; --sha256 expects %3").arg(file, fileSum, given);
+}
+
+QString SumFileMismatch(const QString &file, const QString &fileSum, const QString &sumFile, const QString &pinned)
+{
+    return QStringLiteral("%1: the file's SHA-256 is %2; %3 expects %4").arg(file, fileSum, sumFile, pinned);
+}
+
+QString TooLongToPin(const QString &file, quint64 size, quint64 longest)
+{
+    return QStringLiteral("%1: %2 bytes, longer than any image (%3 bytes), so it is not the image pinned")
+        .arg(file, QString::number(size), QString::number(longest));
+}
+
+QString SumFileUnreadable(const QString &sumFile, const QString &reason)
+{
+    return QStringLiteral("%1 cannot be read: %2").arg(sumFile, reason);
+}
+
+QString SumFileTooLong(const QString &sumFile)
+{
+    return QStringLiteral("%1 is too long for a list of SHA-256s").arg(sumFile);
+}
+
+QString SumFileBadLine(const QString &sumFile, int line)
+{
+    return QStringLiteral("%1, line %2: not a line of sha256sum (64 hex digits, two spaces and the file's name)")
+        .arg(sumFile, QString::number(line));
+}
+
+QString SumFileNoEntry(const QString &sumFile, const QString &fileName)
+{
+    return QStringLiteral("%1 gives no SHA-256 for %2").arg(sumFile, fileName);
+}
+
+QString SumFileConflict(const QString &sumFile, const QString &fileName, int firstLine, int secondLine)
+{
+    return QStringLiteral("%1 gives %2 two different SHA-256s (lines %3 and %4)")
+        .arg(sumFile, fileName, QString::number(firstLine), QString::number(secondLine));
+}
+
 QString PortUnavailable()
 {
     return QStringLiteral("Selected COM port unavailable");

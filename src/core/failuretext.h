@@ -39,6 +39,21 @@ QString Warning(const QString &text);
 QString NoFile();
 QString FileFailure(const QString &file, const QString &reason);
 
+// The upgrade file is not the image pinned (by --sha256 or by the checksum
+// file beside it), or the checksum file cannot be read: the headline, then
+// lines that name the file and the sums. "The file's SHA-256" is always the
+// sum of the file as a whole, as sha256sum prints it.
+QString PinMismatch();
+QString PinUnreadable();
+QString GivenSumMismatch(const QString &file, const QString &fileSum, const QString &given);
+QString SumFileMismatch(const QString &file, const QString &fileSum, const QString &sumFile, const QString &pinned);
+QString TooLongToPin(const QString &file, quint64 size, quint64 longest);
+QString SumFileUnreadable(const QString &sumFile, const QString &reason);
+QString SumFileTooLong(const QString &sumFile);
+QString SumFileBadLine(const QString &sumFile, int line);
+QString SumFileNoEntry(const QString &sumFile, const QString &fileName);
+QString SumFileConflict(const QString &sumFile, const QString &fileName, int firstLine, int secondLine);
+
 // The port could not be had: the headline, then the reason with its fix. label
 // names the port for people ("COM2 (/dev/ttyUSB0: FT232R USB UART, FTDI,
 // ttyUSB0)", or the path the user gave);

@@ -65,6 +65,9 @@ QJsonObject ToJson(const Entry &entry)
         {QStringLiteral("blocks"), entry.outcome.block},
         {QStringLiteral("seconds"), qRound64(entry.seconds * 100) / 100.0},
     };
+    // A file longer than any image has no sum of its own worked out.
+    if (!entry.fileSha256.isEmpty())
+        object.insert(QStringLiteral("file_sha256"), entry.fileSha256);
     // Valid Unicode, with the exact bytes of a name that is not UTF-8 beside it.
     NativeIo::PutName(object, QStringLiteral("port"), entry.port);
     NativeIo::PutName(object, QStringLiteral("device"), entry.device);

@@ -25,6 +25,7 @@ struct Entry {
     QString file;            // the upgrade file, absolute
     std::uint64_t fileSize = 0;
     QString sha256;          // of the 262,400 bytes that were to be sent
+    QString fileSha256;      // of the upgrade file as a whole, as sha256sum prints it; empty: not known
     std::uint8_t handshake = 0;
     TransferOutcome outcome;
     double seconds = 0;      // from opening the port to the end

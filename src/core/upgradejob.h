@@ -18,6 +18,7 @@ struct UpgradeJob {
     QString file;           // the upgrade file, absolute, for the history
     std::uint64_t fileSize = 0;
     QString sha256;         // of the bytes sent; empty: worked out from the image when needed
+    QString fileSha256;     // of the upgrade file as a whole, as sha256sum prints it; empty: not known
 
     // The port as the user named it: "COM2", or the device given.
     QString PortName() const;

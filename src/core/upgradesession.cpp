@@ -283,6 +283,7 @@ void CUpgradeSession::Record()
     entry.file = m_job.file;
     entry.fileSize = m_job.fileSize;
     entry.sha256 = m_job.sha256.isEmpty() ? UpgradeFile::SentSha256(m_runner->Transfer().Image()) : m_job.sha256;
+    entry.fileSha256 = m_job.fileSha256;
     entry.handshake = m_job.reg;
     entry.outcome = Outcome();
     entry.seconds = static_cast<double>(ElapsedMs()) / 1000.0;

@@ -328,9 +328,17 @@ void CPelagorView::OnFileUpgrade()
 
     // The file is read in full and closed before the transfer dialog exists,
     // so nothing about the transfer starts for a file that cannot be read.
+    // A checksum file beside it (FILE.sha256) pins it: another file is
+    // refused before any port is opened.
     const UpgradeLoad load = LoadUpgrade(chosen.first());
+    if (!load.ok && !load.refusal.isEmpty()) {
+        // The file and both sums are the point of the box: in its text.
+        MessageBoxes::ShowBox({this, load.FailureHeadline() + QStringLiteral("\n\n") + load.FailureDetail(),
+                               QStringLiteral("Error"), QMessageBox::Critical, {}});
+        return;
+    }
     if (!load.ok) {
-        MessageBoxes::ShowBox({this, TransferText::NoFile(), QStringLiteral("Error"), QMessageBox::Critical,
+        MessageBoxes::ShowBox({this, load.FailureHeadline(), QStringLiteral("Error"), QMessageBox::Critical,
                                load.FailureDetail()});
         return;
     }
