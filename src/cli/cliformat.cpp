@@ -37,6 +37,12 @@ void CCliPrinter::Json(const QByteArray &json) const
         std::fputc('\n', m_stream);
 }
 
+void CCliPrinter::Bell() const
+{
+    std::fputc('\a', m_stream);
+    std::fflush(m_stream);
+}
+
 void CCliPrinter::Flush() const
 {
     std::fflush(m_stream);

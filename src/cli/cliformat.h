@@ -29,6 +29,8 @@ public:
     void Lines(const QStringList &lines) const;
     // One JSON document or record, on a line (or lines) of its own.
     void Json(const QByteArray &json) const;
+    // The terminal's bell, on no line: only for a stream that is a terminal.
+    void Bell() const;
     void Flush() const;
 
     // One line as it goes out, with no line break, for a display redrawn in

@@ -52,10 +52,15 @@ int CCliUpgrade::Run()
     options.history = m_options.noHistory ? QString() : UpgradeHistory::DefaultPath();
     options.tickMs = m_options.tickMs;
     options.trace = m_options.trace;
+    options.repeat = m_options.repeat;
     CMultiUpgrade run(jobs, options, nullptr, &m_ports);
     const std::unique_ptr<CCliView> view =
         MakeCliView(m_options, run, m_out, m_err, ::isatty(::fileno(m_out)) != 0);
     run.AddView(view.get());
+    // After the view: the result is on the screen when it rings.
+    const std::unique_ptr<IUpgradeView> bell = MakeBell(m_options, m_out, m_err);
+    if (bell)
+        run.AddView(bell.get());
 
     view->Begin();
     m_run = &run;

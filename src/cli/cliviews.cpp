@@ -6,6 +6,8 @@
 #include "core/multiupgrade.h"
 #include "core/upgradefile.h"
 
+#include <unistd.h>
+
 CCliView::CCliView(const CliOptions &options, const CMultiUpgrade &run, std::FILE *out, std::FILE *err)
     : m_options(options)
     , m_run(run)
@@ -83,12 +85,46 @@ void CCliView::TraceTo(int port, quint64 tick, char direction, const QByteArray 
         m_errText.Line(prefix + line);
 }
 
+namespace {
+
+class CBell final : public IUpgradeView
+{
+public:
+    explicit CBell(std::FILE *stream)
+        : m_printer(stream)
+    {
+    }
+
+    void Finished(int, const TransferOutcome &) override { m_printer.Bell(); }
+    void Status(int, const QString &) override {}
+    void Progress(int, int, int) override {}
+    void PortUnavailable(int, const QString &, const QString &, const PortStatus &) override {}
+    void Warning(const QString &) override {}
+
+private:
+    CCliPrinter m_printer;
+};
+
+} // namespace
+
+std::unique_ptr<IUpgradeView> MakeBell(const CliOptions &options, std::FILE *out, std::FILE *err)
+{
+    if (!options.bell)
+        return nullptr;
+    if (::isatty(::fileno(err)))
+        return std::make_unique<CBell>(err);
+    if (!options.json && ::isatty(::fileno(out)))
+        return std::make_unique<CBell>(out);
+    return nullptr;
+}
+
 std::unique_ptr<CCliView> MakeCliView(const CliOptions &options, const CMultiUpgrade &run, std::FILE *out,
                                       std::FILE *err, bool terminal)
 {
     if (options.json)
         return MakeJsonView(options, run, out, err);
-    if (run.Count() == 1)
+    // A bench's ports each keep their count, one port as well as several.
+    if (run.Count() == 1 && !options.repeat)
         return MakeSingleView(options, run, out, err, terminal);
     return MakeMultiView(options, run, out, err, terminal);
 }

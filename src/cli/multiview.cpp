@@ -5,6 +5,8 @@
 #include "core/failuretext.h"
 #include "core/multiupgrade.h"
 
+#include <utility>
+
 #include <sys/ioctl.h>
 #include <unistd.h>
 #include <vector>
@@ -35,7 +37,12 @@ public:
         m_clock.start();
         if (m_options.quiet)
             return;
-        Say(QStringLiteral("%1; %2 ports").arg(FileLine()).arg(m_run.Count()));
+        if (m_run.Repeat())
+            Say(QStringLiteral("%1; %2 unit after unit until Ctrl+C")
+                    .arg(FileLine(), m_run.Count() == 1 ? QStringLiteral("1 port,")
+                                                        : QStringLiteral("%1 ports, each").arg(m_run.Count())));
+        else
+            Say(QStringLiteral("%1; %2 ports").arg(FileLine()).arg(m_run.Count()));
     }
 
     void Starting(int port) override
@@ -56,6 +63,12 @@ public:
     void Status(int port, const QString &text) override
     {
         PortLine &line = At(port);
+        // The next unit's first prompt: the last unit's result has been
+        // shown until now.
+        if (line.finished && m_run.Repeat()) {
+            line = PortLine {};
+            line.startMs = m_clock.elapsed();
+        }
         const bool changed = text != line.progress.status;
         line.progress.status = text;
         if (changed && !m_bTerminal && !m_options.quiet)
@@ -64,6 +77,10 @@ public:
 
     void Progress(int port, int block, int percent) override
     {
+        // Unit after unit, the bar is set back as the next unit's wait
+        // begins, while the last unit's result is still shown.
+        if (At(port).finished)
+            return;
         At(port).progress.block = block;
         At(port).progress.percent = percent;
     }
@@ -84,7 +101,16 @@ public:
             line.progress.block = outcome.block;
         if (m_bTerminal || m_options.quiet)
             return;
-        Say(TransferText::PortResult(Name(port), outcome));
+        if (m_run.Repeat() && outcome.cause != TransferCause::PortUnavailable)
+            Say(TransferText::UnitResult(Name(port), m_run.Units(port), outcome));
+        else
+            Say(TransferText::PortResult(Name(port), outcome));
+    }
+
+    void PortEnded(int port, const TransferOutcome &outcome) override
+    {
+        if (outcome.cause == TransferCause::PortGone)
+            Err(TransferText::PortGoneWaiting(m_run.Label(port)));
     }
 
     void Traffic(int port, quint64 tick, char direction, const QByteArray &bytes) override
@@ -98,6 +124,8 @@ public:
         if (m_bTerminal)
             Draw();
         m_nDrawn = 0;
+        if (m_run.Repeat())
+            return EndUnits();
         QList<QStringList> rows {{QStringLiteral("port"), QStringLiteral("device"), QStringLiteral("result"),
                                   QStringLiteral("cause"), QStringLiteral("time")}};
         QStringList failed;
@@ -117,6 +145,43 @@ public:
     }
 
 protected:
+    // Unit after unit: each port's units, how many were upgraded and how
+    // many failed, and its last result (or why it took no more); then the
+    // run's last line.
+    void EndUnits()
+    {
+        QList<QStringList> rows {{QStringLiteral("port"), QStringLiteral("device"), QStringLiteral("units"),
+                                  QStringLiteral("OK"), QStringLiteral("failed"), QStringLiteral("last")}};
+        int units = 0;
+        QStringList failed;
+        QStringList lost;
+        for (int port = 0; port < m_run.Count(); ++port) {
+            const int done = m_run.Units(port);
+            const QList<int> &failures = m_run.FailedUnits(port);
+            units += done;
+            for (int unit : failures)
+                failed << TransferText::FailedUnit(Name(port), unit);
+            const TransferCause ended = m_run.Outcome(port).cause == TransferCause::PortUnavailable
+                ? TransferCause::PortUnavailable
+                : m_run.EndedWaiting(port);
+            QString last;
+            if (ended == TransferCause::PortUnavailable || ended == TransferCause::PortGone) {
+                lost << TransferText::LostPort(Name(port), ended);
+                last = ended == TransferCause::PortGone ? TransferText::GoneWaiting()
+                                                        : TransferText::Cause({ended, 0, 0});
+            } else if (done > 0) {
+                last = QStringLiteral("unit %1: %2").arg(QString::number(done), TransferText::Cause(m_run.Outcome(port)));
+            }
+            rows << QStringList {Name(port), m_run.Device(port), QString::number(done),
+                                 QString::number(m_run.UnitsOk(port)), QString::number(failures.size()), last};
+        }
+        if (!m_options.quiet)
+            Say(QString());
+        for (const QString &line : FormatTable(rows))
+            Say(line);
+        Say(TransferText::RepeatResult(units, failed, lost));
+    }
+
     void BreakDisplay() override
     {
         // What follows goes below the block; the next drawing starts afresh
@@ -135,6 +200,30 @@ private:
     };
 
     PortLine &At(int port) { return m_ports.at(static_cast<std::size_t>(port)); }
+
+    // Unit after unit: the port's tally and last result, then the unit it
+    // works on or waits for.
+    // Unit after unit: the port's tally and last result, then the unit it
+    // works on or waits for, or why it takes no more; and the detail.
+    std::pair<QString, QString> RepeatLine(int port, const PortLine &line) const
+    {
+        const int units = m_run.Units(port);
+        const int done = units - (m_run.UnitUnderWay(port) ? 1 : 0);
+        QString tally = QStringLiteral("%1 done").arg(done);
+        if (done > 0)
+            tally += QStringLiteral(", %1 failed, last %2")
+                         .arg(QString::number(m_run.FailedUnits(port).size()),
+                              TransferText::ResultWord(m_run.Outcome(port).Ok()));
+        tally += QStringLiteral("  |  ");
+        if (line.finished && line.outcome.cause == TransferCause::PortUnavailable)
+            return {tally + StateWord(line), line.failure};
+        if (m_run.IsFinished(port) && !line.finished)
+            return {tally + (m_run.EndedWaiting(port) == TransferCause::PortGone ? QStringLiteral("port gone")
+                                                                                  : QStringLiteral("stopped")),
+                    QString()};
+        const int unit = line.finished || m_run.UnitUnderWay(port) ? units : units + 1;
+        return {tally + QStringLiteral("unit %1 %2").arg(QString::number(unit), StateWord(line)), Detail(port, line)};
+    }
 
     QString StateWord(const PortLine &line) const
     {
@@ -191,7 +280,9 @@ private:
             text += "\x1b[" + QByteArray::number(m_nDrawn) + 'A';
         for (int port = 0; port < m_run.Count(); ++port) {
             const PortLine &line = m_ports.at(static_cast<std::size_t>(port));
-            const QString shown = FormatPortLine(Name(port), m_nNameWidth, StateWord(line), Detail(port, line));
+            const auto [state, detail] =
+                m_run.Repeat() ? RepeatLine(port, line) : std::pair {StateWord(line), Detail(port, line)};
+            const QString shown = FormatPortLine(Name(port), m_nNameWidth, state, detail);
             text += '\r' + CCliPrinter::Shown(shown, width) + "\x1b[K\n";
         }
         std::fputs(text.constData(), m_out);

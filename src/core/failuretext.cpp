@@ -119,6 +119,49 @@ QString PortGone(const QString &label)
     return QStringLiteral("The port has gone: %1").arg(label);
 }
 
+QString UnitResult(const QString &port, int unit, const TransferOutcome &outcome)
+{
+    return PortResult(QStringLiteral("%1: unit %2").arg(port, QString::number(unit)), outcome);
+}
+
+QString PortGoneWaiting(const QString &label)
+{
+    return QStringLiteral("The port has gone while waiting for a unit, and takes no more: %1").arg(label);
+}
+
+QString GoneWaiting()
+{
+    return QStringLiteral("the port has gone while waiting for a unit");
+}
+
+QString RepeatResult(int units, const QStringList &failedUnits, const QStringList &lostPorts)
+{
+    QString line;
+    if (units == 0)
+        line = QStringLiteral("No unit was upgraded");
+    else if (failedUnits.isEmpty())
+        line = units == 1 ? QStringLiteral("%1 on 1 unit").arg(Result(true))
+                          : QStringLiteral("%1 on all %2 units").arg(Result(true), QString::number(units));
+    else
+        line = QStringLiteral("%1 on %2 of %3 units: %4")
+                   .arg(Result(false), QString::number(failedUnits.size()), QString::number(units),
+                        failedUnits.join(QStringLiteral(", ")));
+    if (!lostPorts.isEmpty())
+        line += QStringLiteral("; ") + lostPorts.join(QStringLiteral(", "));
+    return line;
+}
+
+QString FailedUnit(const QString &port, int unit)
+{
+    return QStringLiteral("%1 unit %2").arg(port, QString::number(unit));
+}
+
+QString LostPort(const QString &port, TransferCause cause)
+{
+    return cause == TransferCause::PortUnavailable ? QStringLiteral("%1: port unavailable").arg(port)
+                                                   : QStringLiteral("%1: port gone").arg(port);
+}
+
 QString Warning(const QString &text)
 {
     return QStringLiteral("Warning: %1").arg(text);

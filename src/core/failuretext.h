@@ -30,6 +30,18 @@ QString PortResult(const QString &port, const TransferOutcome &outcome);
 // port for people.
 QString PortGone(const QString &label);
 
+// Unit after unit on each port: one unit's result, "COM2: unit 3: Quorvel
+// upgrade OK", or for a failure with its cause; the port gone while it
+// waited for a unit; the run's last line, from how many units there were,
+// the failed ones ("COM2 unit 3") and the ports that ended without a unit
+// under way for want of a port ("COM4: port gone").
+QString UnitResult(const QString &port, int unit, const TransferOutcome &outcome);
+QString PortGoneWaiting(const QString &label);
+QString GoneWaiting();
+QString RepeatResult(int units, const QStringList &failedUnits, const QStringList &lostPorts);
+QString FailedUnit(const QString &port, int unit);
+QString LostPort(const QString &port, TransferCause cause);
+
 // Something the user should know that does not stop the upgrade: "Warning: "
 // and the text.
 QString Warning(const QString &text);

@@ -34,6 +34,11 @@ struct RunPorts {
 // one session per device, each with its own port and its own tick timer,
 // all sending from the one shared image. One device's failure ends its own
 // transfer only.
+//
+// With SessionOptions::repeat each port upgrades unit after unit (see
+// CUpgradeSession) and keeps its own count: the units of one port never
+// mix with another's. The run then goes on until it is stopped, or until
+// no port is left (each would not open or has gone).
 class CMultiUpgrade final : public QObject
 {
     Q_OBJECT
@@ -63,12 +68,27 @@ public:
     // The port for people: the path given, or the COM with where it leads.
     const QString &Label(int port) const { return At(port).target.label; }
     // How the port's transfer ended, and how long it ran from opening the
-    // port; a default outcome and 0 while it runs.
+    // port; a default outcome and 0 while it runs. Unit after unit: the
+    // last unit's result and time (from the wait for that unit).
     const TransferOutcome &Outcome(int port) const { return At(port).outcome; }
     qint64 ElapsedMs(int port) const { return At(port).elapsedMs; }
+    // The port's session has ended: it takes no more units.
     bool IsFinished(int port) const { return At(port).finished; }
     int Succeeded() const;
     int Opened() const;
+
+    // Unit after unit (Repeat()): the units that have sent their start byte
+    // on port so far (the one under way included), how many of them were
+    // upgraded, and the numbers of those that failed.
+    bool Repeat() const { return m_bRepeat; }
+    int Units(int port) const { return At(port).units; }
+    int UnitsOk(int port) const { return At(port).unitsOk; }
+    const QList<int> &FailedUnits(int port) const { return At(port).failedUnits; }
+    // A unit of port is under way: it has sent its start byte.
+    bool UnitUnderWay(int port) const { return At(port).underWay; }
+    // How port ended when no unit was under way (stopped, or its port gone,
+    // while it waited): the cause, else Ok.
+    TransferCause EndedWaiting(int port) const { return At(port).endedWaiting; }
     // What the results so far come to.
     UpgradeRunResult Result() const;
 
@@ -84,6 +104,11 @@ private:
         qint64 elapsedMs = 0;
         bool opened = false;
         bool finished = false;
+        int units = 0;
+        int unitsOk = 0;
+        QList<int> failedUnits;
+        bool underWay = false;
+        TransferCause endedWaiting = TransferCause::Ok;
     };
 
     const Slot &At(int port) const { return m_ports.at(static_cast<std::size_t>(port)); }
@@ -93,7 +118,8 @@ private:
     // the programs that hold their devices too.
     void RunOpened();
     void Warn(const QString &text);
-    void OnFinished(int port, const TransferOutcome &outcome);
+    void OnUnitFinished(int port, const TransferOutcome &outcome);
+    void OnEnded(int port);
 
     std::vector<Slot> m_ports;
     std::vector<IUpgradeView *> m_views;
@@ -101,5 +127,6 @@ private:
     int m_nRunning = 0;
     QStringList m_lookupWarnings;
     bool m_bInterrupted = false;
+    bool m_bRepeat = false;
     QSet<QString> m_warned; // each warning once a run, however many sessions give it
 };

@@ -65,6 +65,8 @@ QJsonObject ToJson(const Entry &entry)
         {QStringLiteral("blocks"), entry.outcome.block},
         {QStringLiteral("seconds"), qRound64(entry.seconds * 100) / 100.0},
     };
+    if (entry.count > 0)
+        object.insert(QStringLiteral("count"), entry.count);
     // A file longer than any image has no sum of its own worked out.
     if (!entry.fileSha256.isEmpty())
         object.insert(QStringLiteral("file_sha256"), entry.fileSha256);

@@ -28,7 +28,8 @@ struct Entry {
     QString fileSha256;      // of the upgrade file as a whole, as sha256sum prints it; empty: not known
     std::uint8_t handshake = 0;
     TransferOutcome outcome;
-    double seconds = 0;      // from opening the port to the end
+    double seconds = 0;      // from opening the port to the end (unit after unit: from the wait for this unit)
+    int count = 0;           // unit after unit: the unit's number on its port in this run, from 1; 0: not such a run
 };
 
 // The history file: $XDG_STATE_HOME/pelagor/history.jsonl, or

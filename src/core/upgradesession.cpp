@@ -113,6 +113,7 @@ CUpgradeSession::CUpgradeSession(const UpgradeJob &job, const SessionOptions &op
     if (m_options.program.isEmpty())
         m_options.program = QCoreApplication::applicationName();
     m_runner->SetTickInterval(m_options.tickMs);
+    m_runner->SetEndlessStartWait(m_options.repeat);
     Connect();
 }
 
@@ -121,7 +122,7 @@ CUpgradeSession::~CUpgradeSession() = default;
 void CUpgradeSession::Connect()
 {
     CTransferRunner *runner = m_runner.get();
-    connect(runner, &CTransferRunner::stateChanged, this, &CUpgradeSession::stateChanged);
+    connect(runner, &CTransferRunner::stateChanged, this, &CUpgradeSession::OnState);
     connect(runner, &CTransferRunner::statusChanged, this, &CUpgradeSession::statusChanged);
     connect(runner, &CTransferRunner::progressChanged, this, &CUpgradeSession::progressChanged);
     connect(runner, &CTransferRunner::portUnavailable, this,
@@ -162,12 +163,12 @@ const QString &CUpgradeSession::Device() const
 
 bool CUpgradeSession::IsRunning() const
 {
-    return m_runner->IsRunning();
+    return m_bBetweenUnits || m_runner->IsRunning();
 }
 
 bool CUpgradeSession::IsFinished() const
 {
-    return m_bRefused || m_runner->IsFinished();
+    return m_bEnded;
 }
 
 bool CUpgradeSession::WasOpened() const
@@ -249,7 +250,15 @@ void CUpgradeSession::Run(const QList<PortHolder> *holders)
 
 bool CUpgradeSession::Stop()
 {
-    if (!IsRunning())
+    if (m_bBetweenUnits) {
+        // The last unit is recorded; the next one has not come.
+        m_bBetweenUnits = false;
+        const TransferOutcome stopped {TransferCause::Interrupted, 0, 0};
+        emit portEnded(stopped);
+        End(stopped);
+        return true;
+    }
+    if (!m_runner->IsRunning())
         return false;
     m_runner->Stop();
     return true;
@@ -261,14 +270,72 @@ void CUpgradeSession::OnPortUnavailable(const PortStatus &status, const QString 
                          TransferText::PortFailure(status, m_target.label, TransferText::DeviceGroup(device)), status);
 }
 
+void CUpgradeSession::OnState(TransferState state)
+{
+    // A unit is one from its start byte on: before it, the port only waits.
+    if (m_options.repeat && state == TransferState::WaitStartAck && !m_bUnitUnderWay) {
+        m_bUnitUnderWay = true;
+        ++m_nUnits;
+        emit unitStarted(m_nUnits);
+    }
+    emit stateChanged(state);
+}
+
 void CUpgradeSession::OnFinished(const TransferOutcome &outcome)
 {
+    const bool unit = !m_options.repeat || m_bUnitUnderWay;
+    m_bUnitUnderWay = false;
+    if (unit || outcome.cause == TransferCause::PortUnavailable) {
+        Record(outcome);
+        emit unitFinished(outcome);
+    }
+    if (!m_options.repeat)
+        return End(outcome);
+    if (!unit) {
+        // A port that would not open has told so as its result.
+        if (outcome.cause != TransferCause::PortUnavailable)
+            emit portEnded(outcome);
+        return End(outcome);
+    }
+    switch (outcome.cause) {
+    case TransferCause::Interrupted:
+    case TransferCause::PortGone:
+    case TransferCause::PortUnavailable:
+        return End(outcome);
+    case TransferCause::Ok:
+    case TransferCause::NoStartByte:
+    case TransferCause::NoHandshakeAck:
+    case TransferCause::NoBlockAck:
+        break;
+    }
+    // On the next turn of the event loop: this is still the tick that ended
+    // the unit, and a receiver of its result may not be done with it.
+    m_bBetweenUnits = true;
+    QMetaObject::invokeMethod(this, &CUpgradeSession::StartNextUnit, Qt::QueuedConnection);
+}
+
+void CUpgradeSession::StartNextUnit()
+{
+    // Stopped meanwhile: it has ended already.
+    if (!m_bBetweenUnits)
+        return;
+    m_bBetweenUnits = false;
+    if (!m_runner->NextUnit(kQuietTicks)) {
+        const TransferOutcome gone {TransferCause::PortGone, 0, 0};
+        emit portEnded(gone);
+        return End(gone);
+    }
+    emit nextUnit();
+}
+
+void CUpgradeSession::End(const TransferOutcome &outcome)
+{
+    m_bEnded = true;
     m_awake.reset();
-    Record();
     emit finished(outcome);
 }
 
-void CUpgradeSession::Record()
+void CUpgradeSession::Record(const TransferOutcome &outcome)
 {
     // Only attempts that reached a device are history.
     if (m_options.history.isEmpty() || !WasOpened())
@@ -285,7 +352,8 @@ void CUpgradeSession::Record()
     entry.sha256 = m_job.sha256.isEmpty() ? UpgradeFile::SentSha256(m_runner->Transfer().Image()) : m_job.sha256;
     entry.fileSha256 = m_job.fileSha256;
     entry.handshake = m_job.reg;
-    entry.outcome = Outcome();
+    entry.outcome = outcome;
+    entry.count = m_options.repeat ? m_nUnits : 0;
     entry.seconds = static_cast<double>(ElapsedMs()) / 1000.0;
     QString error;
     if (!UpgradeHistory::Append(m_options.history, entry, &error))

@@ -22,6 +22,8 @@ struct SessionOptions {
     QString history;  // the history file that an attempt which opens its port goes into; empty: none
     int tickMs = 10;  // 0: ticks back to back (tests, tools)
     bool trace = false; // report traffic and what opening the port did (tracing every block costs)
+    // Unit after unit on the one port, until stopped: see CUpgradeSession.
+    bool repeat = false;
 };
 
 // Where a session's port leads, looked up once: the device every text about
@@ -50,6 +52,16 @@ struct PortTarget {
 // Stop(); finished() comes once, after the tick timer has stopped and the
 // history entry has been written, so a receiver may run a nested event loop
 // (a message box) without another tick running.
+//
+// With SessionOptions::repeat it upgrades unit after unit on the port it
+// keeps open: a unit is one from its start byte on, and each unit's result
+// (unitFinished()) is recorded with its number on the port. The next unit's
+// wait starts once the line has been quiet for kQuietTicks (whatever comes
+// before is dropped, so the last unit's bytes, or a unit being switched
+// off, never start the next one), and the wait for its start byte never
+// runs out. It goes on until it is stopped or its port goes; a unit under
+// way then ends as Interrupted (or PortGone) and is recorded, and a port
+// that was only waiting ends with portEnded() and no record.
 class CUpgradeSession : public QObject
 {
     Q_OBJECT
@@ -84,14 +96,22 @@ public:
     // finished() reports Interrupted. False when it was not running.
     bool Stop();
 
+    // Ticks of quiet on the line before the next unit's prompt: longer than
+    // any pause inside what a device sends, far shorter than swapping one.
+    static constexpr int kQuietTicks = 100;
+
     const UpgradeJob &Job() const { return m_job; }
     // The device opened; empty when none was.
     const QString &Device() const;
     // The warning about others on the port, one line a line; empty when
     // there were none. For a failure box.
     const QStringList &SharedWarning() const { return m_sharedWarning; }
+    // Running: also between two units.
     bool IsRunning() const;
     bool IsFinished() const;
+    // Units that have sent their start byte on this port so far (the one
+    // under way included); 0 without repeat.
+    int Units() const { return m_nUnits; }
     bool WasOpened() const;
     const TransferOutcome &Outcome() const;
     // From opening the port to the end of the transfer (so far, while it
@@ -121,6 +141,17 @@ signals:
     // Traffic, only when tracing, with the tick it happened on.
     void frameSent(quint64 tick, const QByteArray &bytes);
     void bytesReceived(quint64 tick, const QByteArray &bytes);
+    // One attempt's result, recorded: a unit's with repeat (see Units()), or
+    // the port's one result (a port that would not open included). Comes
+    // before finished() when that attempt ends the session.
+    void unitFinished(const TransferOutcome &outcome);
+    // Repeat: unit Units() has sent its start byte.
+    void unitStarted(int unit);
+    // Repeat: the port waits for its next unit.
+    void nextUnit();
+    // Repeat: the session ends with no unit under way (stopped, or its port
+    // gone, while it waited for a unit); comes just before finished().
+    void portEnded(const TransferOutcome &outcome);
     void finished(const TransferOutcome &outcome);
 
 private:
@@ -131,8 +162,11 @@ private:
     void Connect();
     void Refuse(const PortStatus &status, const QString &device);
     void OnPortUnavailable(const PortStatus &status, const QString &device);
+    void OnState(TransferState state);
     void OnFinished(const TransferOutcome &outcome);
-    void Record();
+    void StartNextUnit();
+    void End(const TransferOutcome &outcome);
+    void Record(const TransferOutcome &outcome);
 
     UpgradeJob m_job;
     SessionOptions m_options;
@@ -142,5 +176,9 @@ private:
     QStringList m_sharedWarning;
     bool m_bRefused = false; // the port was refused before the runner saw it
     TransferOutcome m_refusedOutcome;
+    int m_nUnits = 0;
+    bool m_bUnitUnderWay = false; // repeat: the unit has sent its start byte
+    bool m_bBetweenUnits = false; // repeat: a result is in, the next unit's wait not yet begun
+    bool m_bEnded = false;        // finished() has come
     std::optional<CSleepInhibitor> m_awake; // from the port's opening to the transfer's end
 };
