@@ -31,6 +31,8 @@ private slots:
     void parse();
     void parseRun_data();
     void parseRun();
+    void parseBench_data();
+    void parseBench();
     void samePortTwice_data();
     void samePortTwice();
     void duration_data();
@@ -168,6 +170,50 @@ void TestCli::parseRun()
     QCOMPARE(options.json, json);
     QCOMPARE(options.noHistory, noHistory);
     QCOMPARE(options.historyCount, historyCount);
+}
+
+// A bench's options: the pinned sum, unit after unit, the bell.
+void TestCli::parseBench_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("sha256"); // as kept
+    QTest::addColumn<bool>("repeat");
+    QTest::addColumn<bool>("bell");
+
+    const QString sum = QStringLiteral("9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08");
+    QTest::newRow("none") << QStringList {"a.img"} << true << "" << false << false;
+    QTest::newRow("a sum in capitals") << QStringList {"--sha256", sum.toUpper(), "a.img"} << true << sum << false
+                                       << false;
+    QTest::newRow("a sum cut short") << QStringList {"--sha256", sum.left(63), "a.img"} << false << "" << false
+                                     << false;
+    QTest::newRow("not hex") << QStringList {"--sha256", QString(sum).replace(0, 1, "g"), "a.img"} << false << ""
+                             << false << false;
+    QTest::newRow("two sums") << QStringList {"--sha256", sum, "--sha256", sum, "a.img"} << false << "" << false
+                              << false;
+    QTest::newRow("repeat and bell") << QStringList {"--repeat", "--bell", "-p", "COM2", "a.img"} << true << ""
+                                     << true << true;
+}
+
+void TestCli::parseBench()
+{
+    QFETCH(QStringList, args);
+    QFETCH(bool, ok);
+    QFETCH(QString, sha256);
+    QFETCH(bool, repeat);
+    QFETCH(bool, bell);
+
+    CliOptions options;
+    QString error;
+    const CliParse got = ParseCliArgs(QStringList {QStringLiteral("pelagor-cli")} + args, options, error);
+    QCOMPARE(got, ok ? CliParse::Run : CliParse::Error);
+    if (!ok) {
+        QVERIFY2(error.startsWith(QStringLiteral("--sha256 wants")), qPrintable(error));
+        return;
+    }
+    QCOMPARE(options.sha256, sha256);
+    QCOMPARE(options.repeat, repeat);
+    QCOMPARE(options.bell, bell);
 }
 
 void TestCli::samePortTwice_data()

@@ -3,17 +3,20 @@
 // programs.
 
 #include "programs.h"
+#include "pseudoterminal.h"
 #include "testimage.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <sys/resource.h>
 
 namespace {
@@ -63,6 +66,7 @@ private slots:
     void inspect();
     void pinnedImage_data();
     void pinnedImage();
+    void unitAfterUnit();
 
 private:
     QString Path(const QString &name) const { return m_dir.filePath(name); }
@@ -361,6 +365,75 @@ void TestE2eBench::pinnedImage()
     for (int k = 0; k < 2; ++k)
         QCOMPARE(devices.BytesReceived(k), qint64(0));
     QVERIFY2(!devices.Err().contains("host opened the port"), devices.Err());
+}
+
+// Unit after unit: three simulated units in a row on each of two ports, the
+// host keeping both ports open. Each unit is a result with its number on
+// its own port, and an entry in the history; each device gets exactly its
+// image three times. The bell rings on the terminal at each result and
+// never reaches the JSON. Ctrl+C while both ports wait for a fourth unit
+// ends the run by SIGINT, with the summary of all units per port.
+void TestE2eBench::unitAfterUnit()
+{
+    const QString save = Path(QStringLiteral("units"));
+    CSimProcess devices;
+    // Each unit after the first comes half a second after the last one's
+    // linger: far longer than the quiet the host waits for first.
+    QVERIFY(devices.Start({QStringLiteral("--count"), QStringLiteral("2"), QStringLiteral("--units"),
+                           QStringLiteral("3"), QStringLiteral("--power-on-delay"), QStringLiteral("0.5"),
+                           QStringLiteral("--expect-reg"), QStringLiteral("3A"), QStringLiteral("--save"), save},
+                          2));
+    CPty terminal; // the program's standard error, where the bell rings
+    QVERIFY(terminal.ok());
+    QProcess cli;
+    cli.setProcessEnvironment(m_env);
+    cli.setStandardErrorFile(terminal.Path());
+    cli.start(CliPath(), QStringList {QStringLiteral("--repeat"), QStringLiteral("--bell"), QStringLiteral("--json"),
+                                      QStringLiteral("--tick-ms"), QStringLiteral("1")}
+                             + PortArgs(devices.Devices()) + QStringList {m_strImage});
+    QVERIFY(cli.waitForStarted());
+    QByteArray out;
+    QVERIFY2(ReadUntil(cli, out, [](const QByteArray &o) { return o.count("\"event\":\"result\"") >= 6; }, 80000),
+             out.right(2000) + devices.Err().right(2000));
+    // The devices have no fourth unit: both ports wait for one.
+    QVERIFY(SignalAndWait(cli, SIGINT) >= 0);
+    out += cli.readAllStandardOutput();
+    QCOMPARE(cli.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(cli.exitCode(), SIGINT);
+    QVERIFY(devices.Finish(10000));
+    QCOMPARE(devices.ExitCode(), 0);
+    for (int k = 0; k < 2; ++k) {
+        QCOMPARE(devices.Out().count(QByteArray("device ") + QByteArray::number(k) + ": exchange OK"), qsizetype(3));
+        QVERIFY(ReadFile(save + QString::number(k)) == m_sent);
+    }
+
+    QMap<QString, QList<int>> counts;
+    QJsonObject summary;
+    for (const QJsonObject &event : JsonLines(out)) {
+        const QString kind = event.value(QStringLiteral("event")).toString();
+        if (kind == QLatin1String("result")) {
+            QVERIFY2(event.value(QStringLiteral("ok")).toBool(), qPrintable(QJsonDocument(event).toJson()));
+            counts[event.value(QStringLiteral("port")).toString()] << event.value(QStringLiteral("count")).toInt();
+        } else if (kind == QLatin1String("summary")) {
+            summary = event;
+        }
+    }
+    for (const QString &device : devices.Devices())
+        QCOMPARE(counts.value(device), (QList<int> {1, 2, 3}));
+    QCOMPARE(summary.value(QStringLiteral("ok")).toInt(), 6);
+    QCOMPARE(summary.value(QStringLiteral("failed")).toInt(), 0);
+    QCOMPARE(summary.value(QStringLiteral("ports")).toArray().size(), 2);
+    QVERIFY(!out.contains('\a'));
+    const QByteArray err = terminal.Drain();
+    QCOMPARE(err.count('\a'), qsizetype(6));
+    QVERIFY2(err.contains("Interrupted"), err);
+
+    const CliResult history = RunCli({QStringLiteral("--history"), QStringLiteral("10"), QStringLiteral("--json")},
+                                     20000, m_env);
+    QMap<QString, QList<int>> recorded;
+    for (const QJsonObject &entry : JsonLines(history.out))
+        recorded[entry.value(QStringLiteral("port")).toString()] << entry.value(QStringLiteral("count")).toInt();
+    QCOMPARE(recorded, counts);
 }
 
 QTEST_GUILESS_MAIN(TestE2eBench)
