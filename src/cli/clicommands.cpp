@@ -1,12 +1,12 @@
 #include "cli/clicommands.h"
 
-#include "cli/cliformat.h"
+#include "cli/clitable.h"
 
-#include "core/failuretext.h"
 #include "core/protocol.h"
 #include "core/terminaltext.h"
 #include "core/upgradehistory.h"
 #include "core/upgradeload.h"
+#include "core/usertext.h"
 
 #include <QJsonDocument>
 #include <QLocale>
@@ -31,7 +31,7 @@ int PrintHistory(const CliOptions &options, std::FILE *outStream, std::FILE *err
     const QString path = UpgradeHistory::DefaultPath();
     QString error;
     const auto unreadable = [&] {
-        err.Line(QStringLiteral("pelagor-cli: the upgrade history cannot be read (%1: %2)").arg(path, error));
+        err.Line(UserText::FromProgram(QStringLiteral("pelagor-cli"), UserText::HistoryUnreadable(path, error)));
         return kExitFailed;
     };
     // One entry at a time, however many are asked for.
@@ -45,15 +45,15 @@ int PrintHistory(const CliOptions &options, std::FILE *outStream, std::FILE *err
         if (!history.ForEach(print, &error))
             return unreadable();
     } else if (history.Count() == 0) {
-        out.Line(QStringLiteral("No upgrades in the history yet (%1)").arg(path));
+        out.Line(UserText::NoHistoryYet(path));
     } else {
         // The columns' widths first, then the lines.
         QList<qsizetype> widths;
-        WidenColumns(widths, HistoryHeading());
+        WidenColumns(widths, UserText::HistoryHeading());
         if (!history.ForEach([&widths](const QJsonObject &entry) { WidenColumns(widths, SafeCells(HistoryRow(entry))); },
                              &error))
             return unreadable();
-        out.Line(FormatTableRow(HistoryHeading(), widths));
+        out.Line(FormatTableRow(UserText::HistoryHeading(), widths));
         const auto print = [&out, &widths](const QJsonObject &entry) {
             out.Line(FormatTableRow(SafeCells(HistoryRow(entry)), widths));
         };
@@ -77,30 +77,20 @@ int Inspect(const CliOptions &options, std::FILE *outStream, std::FILE *errStrea
     const QLocale numbers(QLocale::English);
     const QByteArray digits = UpgradeFile::HandshakeDigits(load.result, load.image.get());
     const QString byte = UpgradeFile::HexByte(load.reg);
-    QList<QStringList> rows {
-        {QStringLiteral("file"), options.file},
-        {QStringLiteral("size"),
-         QStringLiteral("%1 bytes").arg(numbers.toString(static_cast<qulonglong>(load.result.fileSize)))},
-        {QStringLiteral("handshake"),
-         digits.isEmpty() ? QStringLiteral("none in the file, byte %1").arg(byte)
-                          : QStringLiteral("%1, byte %2").arg(UpgradeFile::DigitsText(digits), byte)},
-        {QStringLiteral("file sha256"),
-         load.fileSha256.isEmpty()
-             ? QStringLiteral("none: the file is longer than an image (%1 bytes) and is not read to its end")
-                   .arg(numbers.toString(static_cast<qulonglong>(UpgradeFile::kImageCapacity)))
-             : QStringLiteral("%1 (the whole file, as sha256sum prints it)").arg(load.fileSha256)},
-        {QStringLiteral("sha256"), QStringLiteral("%1 (the %2 bytes sent)")
-                                       .arg(load.sha256,
-                                            numbers.toString(Protocol::IMAGE_BYTES_SENT))},
-    };
     // Only a file whose pins hold gets this far.
-    for (const QString &pin : {options.sha256.isEmpty() ? QString() : QStringLiteral("--sha256"), load.pinnedBy}) {
-        if (!pin.isEmpty())
-            rows << QStringList {QStringLiteral("pinned"), QStringLiteral("by %1: the file's SHA-256 matches").arg(pin)};
-    }
+    QStringList pins;
+    if (!options.sha256.isEmpty())
+        pins << QStringLiteral("--sha256");
+    if (!load.pinnedBy.isEmpty())
+        pins << load.pinnedBy;
+    const QList<QStringList> rows = UserText::InspectRows(
+        options.file, numbers.toString(static_cast<qulonglong>(load.result.fileSize)),
+        digits.isEmpty() ? QString() : UpgradeFile::DigitsText(digits), byte, load.fileSha256,
+        numbers.toString(static_cast<qulonglong>(UpgradeFile::kImageCapacity)), load.sha256,
+        numbers.toString(Protocol::IMAGE_BYTES_SENT), pins);
     out.Lines(FormatTable(rows));
     for (const QString &warning : load.warnings)
-        out.Line(TransferText::Warning(warning));
+        out.Line(UserText::Warning(warning));
     out.Flush();
     return kExitOk;
 }

@@ -1,10 +1,10 @@
 #include "cli/cliviews.h"
 
-#include "core/failuretext.h"
 #include "core/multiupgrade.h"
 #include "core/nativeio.h"
 #include "core/terminaltext.h"
 #include "core/upgradefile.h"
+#include "core/usertext.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -59,7 +59,7 @@ public:
     {
         if (outcome.cause != TransferCause::PortGone)
             return;
-        const QString text = TransferText::PortGoneWaiting(m_run.Label(port));
+        const QString text = UserText::PortGoneWaiting(m_run.Label(port));
         Err(text);
         QJsonObject event = Event("warning", port);
         event.insert(QStringLiteral("text"), NativeIo::ValidText(text));
@@ -93,10 +93,10 @@ public:
             Progress(port, outcome.block, 100);
         QJsonObject result = Event("result", port);
         result.insert(QStringLiteral("ok"), outcome.Ok());
-        result.insert(QStringLiteral("cause"), TransferText::CauseKey(outcome.cause));
+        result.insert(QStringLiteral("cause"), UserText::CauseKey(outcome.cause));
         result.insert(QStringLiteral("block"), outcome.block);
         result.insert(QStringLiteral("seconds"), static_cast<double>(m_run.ElapsedMs(port)) / 1000.0);
-        result.insert(QStringLiteral("text"), TransferText::Cause(outcome));
+        result.insert(QStringLiteral("text"), UserText::Cause(outcome));
         // Unit after unit: which of the port's units this was.
         if (m_run.Repeat() && outcome.cause != TransferCause::PortUnavailable)
             result.insert(QStringLiteral("count"), m_run.Units(port));

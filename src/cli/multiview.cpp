@@ -1,9 +1,10 @@
 #include "cli/cliviews.h"
 
-#include "cli/cliformat.h"
+#include "cli/clitable.h"
+#include "cli/progressline.h"
 
-#include "core/failuretext.h"
 #include "core/multiupgrade.h"
+#include "core/usertext.h"
 
 #include <utility>
 
@@ -37,12 +38,7 @@ public:
         m_clock.start();
         if (m_options.quiet)
             return;
-        if (m_run.Repeat())
-            Say(QStringLiteral("%1; %2 unit after unit until Ctrl+C")
-                    .arg(FileLine(), m_run.Count() == 1 ? QStringLiteral("1 port,")
-                                                        : QStringLiteral("%1 ports, each").arg(m_run.Count())));
-        else
-            Say(QStringLiteral("%1; %2 ports").arg(FileLine()).arg(m_run.Count()));
+        Say(FileLine());
     }
 
     void Starting(int port) override
@@ -102,15 +98,15 @@ public:
         if (m_bTerminal || m_options.quiet)
             return;
         if (m_run.Repeat() && outcome.cause != TransferCause::PortUnavailable)
-            Say(TransferText::UnitResult(Name(port), m_run.Units(port), outcome));
+            Say(UserText::UnitResult(Name(port), m_run.Units(port), outcome));
         else
-            Say(TransferText::PortResult(Name(port), outcome));
+            Say(UserText::PortResult(Name(port), outcome));
     }
 
     void PortEnded(int port, const TransferOutcome &outcome) override
     {
         if (outcome.cause == TransferCause::PortGone)
-            Err(TransferText::PortGoneWaiting(m_run.Label(port)));
+            Err(UserText::PortGoneWaiting(m_run.Label(port)));
     }
 
     void Traffic(int port, quint64 tick, char direction, const QByteArray &bytes) override
@@ -126,22 +122,21 @@ public:
         m_nDrawn = 0;
         if (m_run.Repeat())
             return EndUnits();
-        QList<QStringList> rows {{QStringLiteral("port"), QStringLiteral("device"), QStringLiteral("result"),
-                                  QStringLiteral("cause"), QStringLiteral("time")}};
+        QList<QStringList> rows {UserText::RunHeading()};
         QStringList failed;
         for (int port = 0; port < m_run.Count(); ++port) {
             const TransferOutcome &outcome = m_run.Outcome(port);
             if (!outcome.Ok())
                 failed << Name(port);
             rows << QStringList {Name(port), m_run.Device(port),
-                                 TransferText::ResultWord(outcome.Ok()),
-                                 TransferText::Cause(outcome), FormatDuration(m_run.ElapsedMs(port))};
+                                 UserText::ResultWord(outcome.Ok()),
+                                 UserText::Cause(outcome), FormatDuration(m_run.ElapsedMs(port))};
         }
         if (!m_options.quiet)
             Say(QString());
         for (const QString &line : FormatTable(rows))
             Say(line);
-        Say(FormatRunResult(m_run.Count(), failed));
+        Say(UserText::RunResult(m_run.Count(), failed));
     }
 
 protected:
@@ -150,8 +145,7 @@ protected:
     // run's last line.
     void EndUnits()
     {
-        QList<QStringList> rows {{QStringLiteral("port"), QStringLiteral("device"), QStringLiteral("units"),
-                                  QStringLiteral("OK"), QStringLiteral("failed"), QStringLiteral("last")}};
+        QList<QStringList> rows {UserText::RepeatHeading()};
         int units = 0;
         QStringList failed;
         QStringList lost;
@@ -160,17 +154,16 @@ protected:
             const QList<int> &failures = m_run.FailedUnits(port);
             units += done;
             for (int unit : failures)
-                failed << TransferText::FailedUnit(Name(port), unit);
+                failed << UserText::FailedUnit(Name(port), unit);
             const TransferCause ended = m_run.Outcome(port).cause == TransferCause::PortUnavailable
                 ? TransferCause::PortUnavailable
                 : m_run.EndedWaiting(port);
             QString last;
             if (ended == TransferCause::PortUnavailable || ended == TransferCause::PortGone) {
-                lost << TransferText::LostPort(Name(port), ended);
-                last = ended == TransferCause::PortGone ? TransferText::GoneWaiting()
-                                                        : TransferText::Cause({ended, 0, 0});
+                lost << UserText::LostPort(Name(port), ended);
+                last = ended == TransferCause::PortGone ? UserText::GoneWaiting() : UserText::Cause({ended, 0, 0});
             } else if (done > 0) {
-                last = QStringLiteral("unit %1: %2").arg(QString::number(done), TransferText::Cause(m_run.Outcome(port)));
+                last = UserText::LastUnit(done, UserText::Cause(m_run.Outcome(port)));
             }
             rows << QStringList {Name(port), m_run.Device(port), QString::number(done),
                                  QString::number(m_run.UnitsOk(port)), QString::number(failures.size()), last};
@@ -179,7 +172,7 @@ protected:
             Say(QString());
         for (const QString &line : FormatTable(rows))
             Say(line);
-        Say(TransferText::RepeatResult(units, failed, lost));
+        Say(UserText::RepeatResult(units, failed, lost));
     }
 
     void BreakDisplay() override
@@ -202,52 +195,25 @@ private:
     PortLine &At(int port) { return m_ports.at(static_cast<std::size_t>(port)); }
 
     // Unit after unit: the port's tally and last result, then the unit it
-    // works on or waits for.
-    // Unit after unit: the port's tally and last result, then the unit it
     // works on or waits for, or why it takes no more; and the detail.
     std::pair<QString, QString> RepeatLine(int port, const PortLine &line) const
     {
         const int units = m_run.Units(port);
         const int done = units - (m_run.UnitUnderWay(port) ? 1 : 0);
-        QString tally = QStringLiteral("%1 done").arg(done);
-        if (done > 0)
-            tally += QStringLiteral(", %1 failed, last %2")
-                         .arg(QString::number(m_run.FailedUnits(port).size()),
-                              TransferText::ResultWord(m_run.Outcome(port).Ok()));
-        tally += QStringLiteral("  |  ");
+        const QString tally =
+            UserText::PortTally(done, static_cast<int>(m_run.FailedUnits(port).size()), m_run.Outcome(port).Ok())
+            + QStringLiteral("  |  ");
         if (line.finished && line.outcome.cause == TransferCause::PortUnavailable)
             return {tally + StateWord(line), line.failure};
         if (m_run.IsFinished(port) && !line.finished)
-            return {tally + (m_run.EndedWaiting(port) == TransferCause::PortGone ? QStringLiteral("port gone")
-                                                                                  : QStringLiteral("stopped")),
-                    QString()};
+            return {tally + UserText::PortEndWord(m_run.EndedWaiting(port)), QString()};
         const int unit = line.finished || m_run.UnitUnderWay(port) ? units : units + 1;
-        return {tally + QStringLiteral("unit %1 %2").arg(QString::number(unit), StateWord(line)), Detail(port, line)};
+        return {tally + UserText::UnitAtWork(unit, StateWord(line)), Detail(port, line)};
     }
 
     QString StateWord(const PortLine &line) const
     {
-        if (line.finished) {
-            switch (line.outcome.cause) {
-            case TransferCause::PortUnavailable:
-                return QStringLiteral("unavailable");
-            case TransferCause::Interrupted:
-                return QStringLiteral("stopped");
-            default:
-                return TransferText::ResultWord(line.outcome.Ok());
-            }
-        }
-        switch (line.state) {
-        case TransferState::PowerPrompt:
-        case TransferState::WaitStart:
-            return QStringLiteral("power on");
-        case TransferState::WaitStartAck:
-            return QStringLiteral("handshake");
-        case TransferState::SendBlock:
-        case TransferState::WaitBlockAck:
-            break;
-        }
-        return QStringLiteral("programming");
+        return line.finished ? UserText::EndWord(line.outcome) : UserText::StageWord(line.state);
     }
 
     QString Detail(int port, const PortLine &line) const
@@ -257,7 +223,7 @@ private:
         if (line.finished && !line.outcome.Ok()) {
             if (line.outcome.cause == TransferCause::PortUnavailable)
                 return line.failure;
-            return QStringLiteral("%1  %2").arg(TransferText::Cause(line.outcome), FormatDuration(elapsed));
+            return QStringLiteral("%1  %2").arg(UserText::Cause(line.outcome), FormatDuration(elapsed));
         }
         return FormatProgressLine(line.progress.View(elapsed, line.finished ? -1 : m_clock.elapsed()), 20);
     }

@@ -1,8 +1,8 @@
 #include "core/imagepin.h"
 
-#include "core/failuretext.h"
 #include "core/nativeio.h"
 #include "core/upgradefile.h"
+#include "core/usertext.h"
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -148,7 +148,7 @@ SumFile ParseSumFile(const QByteArray &content, const QByteArray &fileName, cons
         QByteArray sum;
         QByteArray name;
         if (!ParseLine(line, sum, name))
-            return Unreadable(TransferText::SumFileBadLine(path, number));
+            return Unreadable(UserText::SumFileBadLine(path, number));
         ++entries;
         if (name.isEmpty() || name == "-") {
             unnamed = sum;
@@ -157,7 +157,7 @@ SumFile ParseSumFile(const QByteArray &content, const QByteArray &fileName, cons
         if (BaseName(name) != fileName)
             continue;
         if (!found.isEmpty() && found != sum)
-            return Unreadable(TransferText::SumFileConflict(path, NativeIo::DecodeName(fileName), foundLine, number));
+            return Unreadable(UserText::SumFileConflict(path, NativeIo::DecodeName(fileName), foundLine, number));
         if (found.isEmpty()) {
             found = sum;
             foundLine = number;
@@ -167,7 +167,7 @@ SumFile ParseSumFile(const QByteArray &content, const QByteArray &fileName, cons
     if (found.isEmpty() && entries == 1 && !unnamed.isEmpty())
         found = unnamed;
     if (found.isEmpty())
-        return Unreadable(TransferText::SumFileNoEntry(path, NativeIo::DecodeName(fileName)));
+        return Unreadable(UserText::SumFileNoEntry(path, NativeIo::DecodeName(fileName)));
     SumFile result;
     result.kind = SumFile::Kind::Found;
     result.sum = QString::fromLatin1(found);
@@ -185,16 +185,16 @@ SumFile ReadSumFile(const QString &file)
     QString reason;
     const int fd = NativeIo::OpenRegularFile(path, &reason);
     if (fd < 0)
-        return Unreadable(TransferText::SumFileUnreadable(path, reason));
+        return Unreadable(UserText::SumFileUnreadable(path, reason));
     QByteArray content(kLongestSumFile + 1, Qt::Uninitialized);
     qint64 read = 0;
     const bool ok = NativeIo::ReadUpTo(fd, content.data(), content.size(), read);
     const int error = errno;
     ::close(fd);
     if (!ok)
-        return Unreadable(TransferText::SumFileUnreadable(path, NativeIo::ErrorText(error)));
+        return Unreadable(UserText::SumFileUnreadable(path, NativeIo::ErrorText(error)));
     if (read > kLongestSumFile)
-        return Unreadable(TransferText::SumFileTooLong(path));
+        return Unreadable(UserText::SumFileTooLong(path));
     content.truncate(read);
     const QString name = file.section(QLatin1Char('/'), -1);
     return ParseSumFile(content, NativeIo::EncodeName(name), path);
@@ -205,23 +205,23 @@ Verdict Check(const QString &file, const QString &fileSha256, std::uint64_t file
     Verdict verdict;
     const SumFile sumFile = ReadSumFile(file);
     if (sumFile.kind == SumFile::Kind::Unreadable) {
-        verdict.refusal = QStringList {TransferText::PinUnreadable(), sumFile.problem};
+        verdict.refusal = QStringList {UserText::PinUnreadable(), sumFile.problem};
         return verdict;
     }
     if (pinned.isEmpty() && sumFile.kind == SumFile::Kind::Absent)
         return verdict;
     if (fileSha256.isEmpty()) {
-        verdict.refusal = QStringList {TransferText::PinMismatch(),
-                                       TransferText::TooLongToPin(file, fileSize, UpgradeFile::kImageCapacity)};
+        verdict.refusal = QStringList {UserText::PinMismatch(),
+                                       UserText::TooLongToPin(file, fileSize, UpgradeFile::kImageCapacity)};
         return verdict;
     }
     QStringList lines;
     if (!pinned.isEmpty() && pinned != fileSha256)
-        lines << TransferText::GivenSumMismatch(file, fileSha256, pinned);
+        lines << UserText::GivenSumMismatch(file, fileSha256, pinned);
     if (sumFile.kind == SumFile::Kind::Found && sumFile.sum != fileSha256)
-        lines << TransferText::SumFileMismatch(file, fileSha256, SumFilePath(file), sumFile.sum);
+        lines << UserText::SumFileMismatch(file, fileSha256, SumFilePath(file), sumFile.sum);
     if (!lines.isEmpty()) {
-        lines.prepend(TransferText::PinMismatch());
+        lines.prepend(UserText::PinMismatch());
         verdict.refusal = lines;
     } else if (sumFile.kind == SumFile::Kind::Found) {
         verdict.sumFile = SumFilePath(file);

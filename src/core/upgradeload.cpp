@@ -1,8 +1,8 @@
 #include "core/upgradeload.h"
 
-#include "core/failuretext.h"
 #include "core/imagepin.h"
 #include "core/nativeio.h"
+#include "core/usertext.h"
 
 
 UpgradeLoad LoadUpgrade(const QString &file, const QString &pinned)
@@ -49,12 +49,12 @@ UpgradeJob UpgradeLoad::Job(int port, const QString &device) const
 
 QString UpgradeLoad::FailureHeadline() const
 {
-    return refusal.isEmpty() ? TransferText::NoFile() : refusal.first();
+    return refusal.isEmpty() ? UserText::NoFile() : refusal.first();
 }
 
 QString UpgradeLoad::FailureDetail() const
 {
     if (!refusal.isEmpty())
         return refusal.mid(1).join(QLatin1Char('\n'));
-    return TransferText::FileFailure(file, reason);
+    return UserText::FileFailure(file, reason);
 }

@@ -29,8 +29,8 @@ struct UpgradeLoad {
 
     // The job for one device: the port index, or a device path given instead.
     UpgradeJob Job(int port, const QString &device = {}) const;
-    // Why it will not be sent: the headline (TransferText::NoFile() for a
-    // file that could not be read), then the lines under it.
+    // Why it will not be sent: the headline (UserText::NoFile() for a file
+    // that could not be read), then the lines under it.
     QString FailureHeadline() const;
     QString FailureDetail() const;
 };

@@ -2,7 +2,7 @@
 
 #include "wizard/dialogunits.h"
 #include "wizard/resource.h"
-#include "core/failuretext.h"
+#include "core/usertext.h"
 #include "core/serial/comports.h"
 #include "core/serial/portwatcher.h"
 #include "core/serial/usbbridges.h"
@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -30,6 +32,8 @@ constexpr int kTextX = 53;     // the same, right of the radio buttons
 constexpr int kMargin = 7;     // between the text and the box's edge, and the box and the dialog's
 constexpr int kMaxText = 250;  // a longer text is cut in the middle; its tooltip has it all
 constexpr int kComs = static_cast<int>(ComPorts::kCount);
+constexpr int kFrameAllowance = 24; // a title bar and borders, until the window manager says
+constexpr int kMinPortless = 24; // the adapters without a port: at least three lines, however small the screen
 
 } // namespace
 
@@ -75,11 +79,19 @@ CSetupCom::CSetupCom(QWidget *parent)
     m_note->setTextFormat(Qt::PlainText);
     m_note->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    m_portless = new QLabel(this);
+    m_portlessArea = new QScrollArea(this);
+    m_portlessArea->setObjectName(QStringLiteral("IDC_PORTLESS_AREA"));
+    m_portlessArea->setFrameShape(QFrame::NoFrame);
+    m_portlessArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_portlessArea->setWidgetResizable(true);
+    m_portlessArea->viewport()->setAutoFillBackground(false);
+    m_portless = new QLabel(m_portlessArea);
     m_portless->setObjectName(QStringLiteral("IDC_PORTLESS"));
     m_portless->setTextFormat(Qt::PlainText);
     m_portless->setWordWrap(true);
     m_portless->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_portless->setAutoFillBackground(false);
+    m_portlessArea->setWidget(m_portless);
 
     m_ok = new QPushButton(QStringLiteral("OK"), this);
     m_ok->setObjectName(QStringLiteral("IDOK"));
@@ -123,7 +135,7 @@ void CSetupCom::ShowTargets()
     QStringList notes;
     for (const PortListing &port : map.ports) {
         if (port.console)
-            notes << TransferText::ConsoleNotNumbered(port.device);
+            notes << UserText::ConsoleNotNumbered(port.device);
     }
     const int noteHeight = static_cast<int>(notes.size()) * 10;
     // The width the longest text needs, in whole dialog units.
@@ -148,7 +160,7 @@ void CSetupCom::ShowTargets()
     // buttons, as high as their wrapped lines need.
     QStringList warnings;
     for (const QString &warning : map.warnings)
-        warnings << TransferText::Warning(warning);
+        warnings << UserText::Warning(warning);
     m_warnings->setText(warnings.join(QLatin1Char('\n')));
     m_warnings->setVisible(!warnings.isEmpty());
     int warningHeight = 0;
@@ -158,27 +170,31 @@ void CSetupCom::ShowTargets()
     }
     // An adapter that is plugged in but gave no port would otherwise be
     // missing here without a word: it is named, with the likely reason,
-    // between the box and the buttons.
+    // between the box and the buttons. However many there are, the dialog
+    // stays within the screen, OK and Cancel on it: past the room that the
+    // rest of the dialog leaves, the text scrolls.
     QStringList portless;
     for (const PortlessBridge &bridge : UsbBridges::ScanPortless())
-        portless << QStringLiteral("%1 has no serial port: %2").arg(bridge.Description(), bridge.Reason());
+        portless << UserText::PortlessBridgeLine(bridge.Description(), bridge.Reason());
+    const int fixedHeight = kHeight + noteHeight + (warnings.isEmpty() ? 0 : warningHeight + kMargin);
     int extra = 0;
     if (!portless.isEmpty()) {
         const QString text = portless.join(QLatin1Char('\n'));
         const int textPx = du.X(width - 2 * kMargin);
         const QRect needed = metrics.boundingRect(QRect(0, 0, textPx, 100000), Qt::TextWordWrap, text);
-        extra = du.UnitsY(needed.height()) + 4;
+        const int room = std::max(kMinPortless, du.UnitsYWithin(ScreenRoom()) - fixedHeight - 4);
+        extra = std::min(du.UnitsY(needed.height()), room) + 4;
         m_portless->setText(text);
         m_portless->setAccessibleName(text);
     }
-    m_portless->setVisible(!portless.isEmpty());
-    du.SetUpDialog(this, width, kHeight + noteHeight + extra + (warnings.isEmpty() ? 0 : warningHeight + kMargin));
+    m_portlessArea->setVisible(!portless.isEmpty());
+    du.SetUpDialog(this, width, fixedHeight + extra);
     if (!warnings.isEmpty())
         du.Place(m_warnings, kMargin, kHeight + noteHeight + extra, width - 2 * kMargin, warningHeight);
     du.Place(m_box, boxX, 5, boxWidth, 80);
     du.Place(m_note, kMargin, 88, width - 2 * kMargin, noteHeight);
     if (extra > 0)
-        du.Place(m_portless, kMargin, 90 + noteHeight, width - 2 * kMargin, extra - 4);
+        du.Place(m_portlessArea, kMargin, 90 + noteHeight, width - 2 * kMargin, extra - 4);
     du.Place(m_ok, 25 + shift, 95 + noteHeight + extra, 50, 14);
     du.Place(m_cancel, 90 + shift, 95 + noteHeight + extra, 50, 14);
     const QString note = notes.join(QLatin1Char('\n'));
@@ -211,6 +227,19 @@ void CSetupCom::ShowTargets()
         label->setAccessibleName(text);
         m_radio[i]->setAccessibleDescription(text);
     }
+}
+
+int CSetupCom::ScreenRoom() const
+{
+    const QScreen *shown = screen();
+    if (!shown)
+        return QWIDGETSIZE_MAX;
+    // The window manager's frame, once the dialog has one; before that, room
+    // for a title bar and borders.
+    int frame = frameGeometry().height() - height();
+    if (frame <= 0)
+        frame = DialogUnits().Y(kFrameAllowance);
+    return shown->availableGeometry().height() - frame;
 }
 
 int CSetupCom::exec()

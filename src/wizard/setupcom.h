@@ -10,6 +10,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 
 // "Setup COM Port": one of COM1 to COM4 as a radio group. m_nComPort is the
 // index of the checked button (0 = COM1); OK takes it from the buttons,
@@ -39,8 +40,10 @@ public:
     QLabel *Note() const { return m_note; }
 
     // USB serial adapters plugged in with no serial port, and why; hidden
-    // when there are none.
+    // when there are none. The text stands in an area of its own that
+    // scrolls where the screen has no room for all of it.
     QLabel *Portless() const { return m_portless; }
+    QScrollArea *PortlessArea() const { return m_portlessArea; }
 
     int m_nComPort = 0;
 
@@ -51,6 +54,9 @@ protected:
 private:
     // Looks where each COM leads now, shows it and sizes the dialog to it.
     void ShowTargets();
+    // The height in pixels that the dialog may take on its screen, its
+    // frame left out.
+    int ScreenRoom() const;
 
     QButtonGroup *m_group = nullptr;
     QGroupBox *m_box = nullptr;
@@ -59,6 +65,7 @@ private:
     QLabel *m_warnings = nullptr;
     QLabel *m_note = nullptr;
     QLabel *m_portless = nullptr;
+    QScrollArea *m_portlessArea = nullptr;
     QPushButton *m_ok = nullptr;
     QPushButton *m_cancel = nullptr;
     CPortWatcher *m_watcher = nullptr;

@@ -22,7 +22,7 @@
 #include "wizard/resource.h"
 #include "wizard/setupcom.h"
 #include "core/upgradehistory.h"
-#include "core/usersettings.h"
+#include "core/appsettings.h"
 #include "core/serial/comports.h"
 #include "core/serial/comstore.h"
 #include "core/serial/usbbridges.h"
@@ -38,6 +38,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -103,6 +106,18 @@ public:
         const QByteArray path = QFile::encodeName(Description(name));
         if (!umockdev_testbed_add_from_file(m_bed, path.constData(), &error)) {
             qWarning("%s: %s", path.constData(), error ? error->message : "?");
+            g_clear_error(&error);
+            return false;
+        }
+        return true;
+    }
+
+    // Adds the devices of a description given as text, as Load() does.
+    bool Add(const QByteArray &description)
+    {
+        GError *error = nullptr;
+        if (!umockdev_testbed_add_from_string(m_bed, description.constData(), &error)) {
+            qWarning("%s", error ? error->message : "?");
             g_clear_error(&error);
             return false;
         }
@@ -244,7 +259,10 @@ private slots:
     void listingsAtOnce();
     void portlessAdapter_data();
     void portlessAdapter();
+    void rulesNamingIds_data();
+    void rulesNamingIds();
     void portlessAdapterShown();
+    void portlessListFitsScreen();
 
 private:
     // A testbed of its own for each test (clearing one takes its ioctl
@@ -638,7 +656,7 @@ void TestAdapters::upgradeThroughSimulatedAdapter()
     bool sawProgress = false;
     ModalDriver upgrade;
     upgrade.Then<QFileDialog>([&](QFileDialog *dialog) {
-        dialog->selectFile(image);
+        QVERIFY(TypeFileName(dialog, image));
         static_cast<QDialog *>(dialog)->accept();
     });
     upgrade.Then<CProgress>([&](CProgress *dialog) {
@@ -807,54 +825,107 @@ void TestAdapters::RecordTargets(const QString &name, const QStringList &targets
 void TestAdapters::portlessAdapter_data()
 {
     // A description; rules files by folder (file name, then its text); what
-    // the scan finds: the driver, the rules file (its folder's index and
-    // name) and words of the reason.
+    // the scan finds: how many, the first one's description and driver, the
+    // rules file said to hand it over (its folder's index and name) and the
+    // reason, where %1 stands for the folders' parent.
     QTest::addColumn<QString>("description");
     QTest::addColumn<QList<QStringList>>("folders");
     QTest::addColumn<int>("found");
+    QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("driver");
-    QTest::addColumn<QString>("rulesFile");
+    QTest::addColumn<QString>("taker");
     QTest::addColumn<QString>("reason");
 
+    // The shape of brltty's rules: a rule for each display's ids jumps to
+    // what starts brltty for it.
     const QString brltty = QStringLiteral(
-        "# braille displays\nENV{PRODUCT}==\"1a86/7523/*\", ENV{BRLTTY_BRAILLE_DRIVER}=\"bm\", "
-        "GOTO=\"brltty_usb_run\"\n");
+        "# braille displays\n"
+        "SUBSYSTEM==\"usb\", KERNEL!=\"*:*\", GOTO=\"brltty_usb_begin\"\n"
+        "GOTO=\"brltty_end\"\n"
+        "LABEL=\"brltty_usb_begin\"\n"
+        "ENV{PRODUCT}==\"1a86/7523/*\", ENV{BRLTTY_BRAILLE_DRIVER}=\"bm\", GOTO=\"brltty_usb_run\"\n"
+        "ENV{PRODUCT}==\"403/6001/*\", ENV{BRLTTY_BRAILLE_DRIVER}=\"at\", GOTO=\"brltty_usb_run\"\n"
+        "GOTO=\"brltty_end\"\n"
+        "LABEL=\"brltty_usb_run\"\n"
+        "TEST==\"/run/systemd/system\", GOTO=\"brltty_systemd\"\n"
+        "RUN+=\"/libexec/brltty/udev-wrapper\"\n"
+        "GOTO=\"brltty_end\"\n"
+        "LABEL=\"brltty_systemd\"\n"
+        "TAG+=\"systemd\", ENV{SYSTEMD_WANTS}+=\"brltty-device@.service\"\n"
+        "LABEL=\"brltty_end\"\n");
+    // The owner's own file, which only lets everyone use the adapter.
+    const QString mode = QStringLiteral(
+        "SUBSYSTEM==\"usb\", ATTRS{idVendor}==\"1a86\", ATTRS{idProduct}==\"7523\", MODE=\"0666\"\n");
+    const QString ch340 = QStringLiteral("CH340 (1a86:7523, USB Serial) at USB 1-1");
     const QString noDriver = QStringLiteral("no driver is bound to it: this system may have no driver for it, or "
                                             "the driver's module is not loaded");
-    QTest::newRow("with its port") << "ch340" << QList<QStringList> {{"85-brltty.rules", brltty}} << 0 << ""
+    const QString claimed = QStringLiteral("a program has taken it over (through usbfs)");
+    const auto handedBy = [](const QString &folder) {
+        return QStringLiteral("; the udev rules file %1/%2/85-brltty.rules names its ids and may hand it to another "
+                              "program (/libexec/brltty/udev-wrapper, brltty-device@.service): if you do not need "
+                              "that program, remove the package that owns that file, then plug the adapter in again")
+            .arg(QStringLiteral("%1"), folder);
+    };
+    QTest::newRow("with its port") << "ch340" << QList<QStringList> {{"85-brltty.rules", brltty}} << 0 << "" << ""
                                    << "" << "";
-    QTest::newRow("no driver") << "ch340-no-tty" << QList<QStringList> {} << 1 << "" << "" << noDriver;
+    QTest::newRow("no driver") << "ch340-no-tty" << QList<QStringList> {} << 1 << ch340 << "" << "" << noDriver;
     QTest::newRow("claimed, rules name its ids")
-        << "ch340-claimed" << QList<QStringList> {{}, {"85-brltty.rules", brltty}} << 1 << "usbfs"
-        << "1/85-brltty.rules"
-        << "a program has taken it over (through usbfs); the udev rules file %1 names its ids and may hand it to "
-           "another program (brltty's rules do so with some adapters): if you do not need that program, remove "
-           "the package that owns that file, then plug the adapter in again";
-    QTest::newRow("no driver, rules name its ids") << "ch340-no-tty" << QList<QStringList> {{"85-brltty.rules", brltty}}
-                                                   << 1 << "" << "0/85-brltty.rules" << "no driver is bound to it; %1";
+        << "ch340-claimed" << QList<QStringList> {{}, {"85-brltty.rules", brltty}} << 1 << ch340 << "usbfs"
+        << "1/85-brltty.rules" << claimed + handedBy("1");
+    QTest::newRow("no driver, rules name its ids")
+        << "ch340-no-tty" << QList<QStringList> {{"85-brltty.rules", brltty}} << 1 << ch340 << ""
+        << "0/85-brltty.rules" << "no driver is bound to it" + handedBy("0");
+    // The file that hands it over is named, not the one read first that only
+    // sets who may use it; that one alone says nothing of why.
+    QTest::newRow("claimed, the owner's file sets its mode")
+        << "ch340-claimed" << QList<QStringList> {{"99-ch340.rules", mode}, {"85-brltty.rules", brltty}} << 1
+        << ch340 << "usbfs" << "1/85-brltty.rules" << claimed + handedBy("1");
+    QTest::newRow("claimed, only a file that sets its mode")
+        << "ch340-claimed" << QList<QStringList> {{"99-ch340.rules", mode}} << 1 << ch340 << "usbfs" << ""
+        << claimed;
+    // Where no file is known to hand it over but one does something else
+    // with it, each is said with what it does, in udev's order.
+    QTest::newRow("rules whose use cannot be told")
+        << "ch340-no-tty"
+        << QList<QStringList> {{"99-ch340.rules", mode},
+                               {"60-braille.rules", "ENV{PRODUCT}==\"1a86/7523/*\", ENV{BRAILLE_DRIVER}=\"bm\"\n"}}
+        << 1 << ch340 << "" << ""
+        << noDriver + "; udev rules files name its ids, none known to hand it to another program: "
+                      "%1/1/60-braille.rules sets ENV{BRAILLE_DRIVER}; %1/0/99-ch340.rules only sets who may use "
+                      "it (MODE)";
+    // udev's PRODUCT form writes FTDI's 0403 as 403.
+    QTest::newRow("ids in udev's PRODUCT form")
+        << "ft232r-no-tty" << QList<QStringList> {{"85-brltty.rules", brltty}} << 1
+        << "FT232R (0403:6001, FT232R USB UART, FTDI) at USB 1-1" << "" << "0/85-brltty.rules"
+        << "no driver is bound to it" + handedBy("0");
     // Only a line with both ids counts, and a comment is no rule.
     QTest::newRow("rules of another chip of the maker")
         << "ch340-no-tty"
         << QList<QStringList> {{"60-other.rules", "# 1a86:7523 is not ours\nATTRS{idVendor}==\"1a86\", "
                                                   "ATTRS{idProduct}==\"55d4\", MODE=\"0666\"\n"}}
-        << 1 << "" << "" << noDriver;
+        << 1 << ch340 << "" << "" << noDriver;
     // A file of the same name in an earlier folder hides it, as in udev.
     QTest::newRow("rules hidden by a local file of the same name")
         << "ch340-no-tty"
         << QList<QStringList> {{"85-brltty.rules", "# emptied by the administrator\n"}, {"85-brltty.rules", brltty}}
-        << 1 << "" << "" << noDriver;
+        << 1 << ch340 << "" << "" << noDriver;
+    // A phone's RNDIS has an interface of CDC ACM's class, and is a network
+    // card.
+    QTest::newRow("phone sharing its mobile data") << "phone-rndis" << QList<QStringList> {} << 0 << "" << ""
+                                                   << "" << "";
 }
 
-// A CH340 whose serial port never appeared is found with the likely reason,
-// naming the rules file of another package that names its ids; one with its
-// port is not.
+// An adapter whose serial port never appeared is found with the likely
+// reason, naming the rules file of another package that hands it to another
+// program; one with its port, and a device that is no serial adapter, are not.
 void TestAdapters::portlessAdapter()
 {
     QFETCH(QString, description);
     QFETCH(QList<QStringList>, folders);
     QFETCH(int, found);
+    QFETCH(QString, shown);
     QFETCH(QString, driver);
-    QFETCH(QString, rulesFile);
+    QFETCH(QString, taker);
     QFETCH(QString, reason);
 
     QTemporaryDir rules;
@@ -864,8 +935,8 @@ void TestAdapters::portlessAdapter()
         const QString folder = rules.filePath(QString::number(i));
         QVERIFY(QDir().mkpath(folder));
         paths << folder;
-        if (!folders.at(i).isEmpty())
-            QVERIFY(WriteFile(folder + QLatin1Char('/') + folders.at(i).at(0), folders.at(i).at(1).toUtf8()));
+        for (int f = 0; f + 1 < folders.at(i).size(); f += 2)
+            QVERIFY(WriteFile(folder + QLatin1Char('/') + folders.at(i).at(f), folders.at(i).at(f + 1).toUtf8()));
     }
     QVERIFY(m_bed->Load(description));
 
@@ -875,17 +946,73 @@ void TestAdapters::portlessAdapter()
         return;
     const PortlessBridge &bridge = bridges.first();
     QCOMPARE(bridge.usb, QStringLiteral("1-1:1.0"));
-    QCOMPARE(bridge.Description(), QStringLiteral("CH340 (1a86:7523, USB Serial) at USB 1-1"));
+    QCOMPARE(bridge.Description(), shown);
     QCOMPARE(bridge.driver, driver);
-    const QString file = rulesFile.isEmpty() ? QString() : rules.filePath(rulesFile);
-    QCOMPARE(bridge.rulesFile, file);
-    if (reason.endsWith(QLatin1String("; %1"))) {
-        QVERIFY2(bridge.Reason().startsWith(reason.arg(QString())), qPrintable(bridge.Reason()));
-        QVERIFY2(bridge.Reason().contains(QStringLiteral("the udev rules file %1 names its ids").arg(file)),
-                 qPrintable(bridge.Reason()));
-    } else {
-        QCOMPARE(bridge.Reason(), reason.contains(QLatin1String("%1")) ? reason.arg(file) : reason);
-    }
+    QCOMPARE(bridge.Taker() ? bridge.Taker()->file : QString(), taker.isEmpty() ? QString() : rules.filePath(taker));
+    QCOMPARE(bridge.Reason(), reason.contains(QLatin1String("%1")) ? reason.arg(rules.path()) : reason);
+}
+
+void TestAdapters::rulesNamingIds_data()
+{
+    // A rules file's text; the ids looked for; what it does to such a device
+    // (-1: no rule names them) and what it sets or starts.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("vendor");
+    QTest::addColumn<int>("product");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("what");
+
+    const int none = -1;
+    const int starts = int(RulesUse::Kind::Starts);
+    const int access = int(RulesUse::Kind::Access);
+    const int other = int(RulesUse::Kind::Other);
+    QTest::newRow("four hex digits, access only")
+        << "SUBSYSTEM==\"tty\", ATTRS{idVendor}==\"0403\", ATTRS{idProduct}==\"6001\", MODE=\"0660\", "
+           "GROUP=\"plugdev\", TAG+=\"uaccess\", ENV{ID_MM_DEVICE_IGNORE}=\"1\"\n"
+        << 0x0403 << 0x6001 << access << QStringList {"MODE", "GROUP", "TAG", "ENV{ID_MM_DEVICE_IGNORE}"};
+    QTest::newRow("PRODUCT form")
+        << "ENV{PRODUCT}==\"67b/2303/*\", RUN+=\"/usr/bin/take %p\"\n" << 0x067b << 0x2303 << starts
+        << QStringList {"/usr/bin/take %p"};
+    QTest::newRow("PRODUCT form of other ids")
+        << "ENV{PRODUCT}==\"1403/6001/*\", RUN+=\"/x\"\nENV{PRODUCT}==\"403/60011/*\", RUN+=\"/x\"\n" << 0x0403
+        << 0x6001 << none << QStringList {};
+    QTest::newRow("only in a comment") << "# 0403:6001, 403/6001\n" << 0x0403 << 0x6001 << none << QStringList {};
+    // What the file runs for other devices is not what it does to this one.
+    QTest::newRow("a program for another device")
+        << "ATTRS{idVendor}==\"1a86\", ATTRS{idProduct}==\"7523\", MODE=\"0666\"\n"
+           "SUBSYSTEM==\"block\", RUN+=\"/usr/bin/backup\"\n"
+        << 0x1a86 << 0x7523 << access << QStringList {"MODE"};
+    QTest::newRow("a service reached through jumps")
+        << "ENV{PRODUCT}==\"1a86/7523/*\", GOTO=\"run\"\nGOTO=\"end\"\nLABEL=\"run\"\nSYMLINK+=\"braille\"\n"
+           "TEST==\"/run/systemd/system\", GOTO=\"systemd\"\nGOTO=\"end\"\nLABEL=\"systemd\"\n"
+           "ENV{SYSTEMD_WANTS}+=\"braille@.service\"\nLABEL=\"end\"\n"
+        << 0x1a86 << 0x7523 << starts << QStringList {"braille@.service"};
+    QTest::newRow("a program past a jump that is always taken")
+        << "ENV{PRODUCT}==\"1a86/7523/*\", GOTO=\"run\"\nLABEL=\"run\"\nGROUP=\"dialout\"\nGOTO=\"end\"\n"
+           "RUN+=\"/never\"\nLABEL=\"end\"\n"
+        << 0x1a86 << 0x7523 << access << QStringList {"GROUP"};
+    QTest::newRow("a rule over two lines")
+        << "ATTRS{idVendor}==\"0403\", \\\n    ATTRS{idProduct}==\"6001\", ENV{FOO}=\"1\"\n" << 0x0403 << 0x6001
+        << other << QStringList {"ENV{FOO}"};
+}
+
+// What a rules file does to a device with the ids its rules name: a file
+// is said to hand it over only when a program or service is started on the
+// way its rules take for such a device.
+void TestAdapters::rulesNamingIds()
+{
+    QFETCH(QString, text);
+    QFETCH(int, vendor);
+    QFETCH(int, product);
+    QFETCH(int, kind);
+    QFETCH(QStringList, what);
+
+    const std::optional<RulesUse> use = UsbBridges::ReadRules(text.toUtf8(), vendor, product);
+    QCOMPARE(use.has_value(), kind >= 0);
+    if (!use)
+        return;
+    QCOMPARE(int(use->kind), kind);
+    QCOMPARE(use->what, what);
 }
 
 // --list-ports (text and JSON) and the Setup dialog show the adapter that
@@ -920,32 +1047,61 @@ void TestAdapters::portlessAdapterShown()
         QStringLiteral("no driver is bound to it")));
 
     CSetupCom dlg;
-    QVERIFY(!dlg.Portless()->isHidden());
+    QVERIFY(!dlg.PortlessArea()->isHidden());
     QVERIFY2(dlg.Portless()->text().startsWith(description + QStringLiteral(" has no serial port: no driver")),
              qPrintable(dlg.Portless()->text()));
     // It stands whole between the COMs and the buttons.
-    const QRect label = dlg.Portless()->geometry();
-    QVERIFY(label.bottom() < dlg.findChild<QPushButton *>(QStringLiteral("IDOK"))->geometry().top());
-    QVERIFY(dlg.Portless()->heightForWidth(label.width()) <= label.height());
-    QVERIFY(label.right() < dlg.width());
+    const QRect area = dlg.PortlessArea()->geometry();
+    QVERIFY(area.bottom() < dlg.findChild<QPushButton *>(QStringLiteral("IDOK"))->geometry().top());
+    QVERIFY(dlg.Portless()->heightForWidth(area.width()) <= area.height());
+    QVERIFY(area.right() < dlg.width());
 
     // With the adapter's port there, nothing is said.
     NewTestbed();
     {
         CSetupCom open;
-        QVERIFY(open.Portless()->isHidden());
+        QVERIFY(open.PortlessArea()->isHidden());
         // Plugged in while the dialog is open: it says so at once.
         QVERIFY(m_bed->Load(QStringLiteral("ch340-no-tty")));
         m_bed->Uevent(QStringLiteral("/sys/devices/pci0000:00/0000:00:14.0/usb1/1-1/1-1:1.0"), "add");
-        QTRY_VERIFY(!open.Portless()->isHidden());
+        QTRY_VERIFY(!open.PortlessArea()->isHidden());
         QVERIFY(open.Portless()->text().startsWith(description));
     }
     NewTestbed();
     QVERIFY(m_bed->Load(QStringLiteral("ch340")));
     CSetupCom plain;
-    QVERIFY(plain.Portless()->isHidden());
+    QVERIFY(plain.PortlessArea()->isHidden());
     const CliResult none = RunCli({QStringLiteral("--list-ports")}, 20000);
     QVERIFY(!none.out.contains("without a serial port"));
+}
+
+// However many adapters gave no port, the dialog stays on the screen with
+// OK and Cancel on it: the text of the adapters scrolls, and has them all.
+void TestAdapters::portlessListFitsScreen()
+{
+    QFile file(CTestbed::Description(QStringLiteral("ch340-no-tty")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray one = file.readAll();
+    // Ten made the dialog taller than a screen of 1080 px; this many, than
+    // any screen a test runs on.
+    const int count = 30;
+    for (int i = 1; i <= count; ++i) {
+        QByteArray socket = one;
+        socket.replace("1-1", "1-" + QByteArray::number(i)).replace("001/002", "001/" + QByteArray::number(100 + i));
+        QVERIFY(m_bed->Add(socket));
+    }
+
+    CSetupCom dlg;
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    const QRect screen = dlg.screen()->availableGeometry();
+    QVERIFY2(dlg.frameGeometry().height() <= screen.height(),
+             qPrintable(QStringLiteral("%1 px tall on a screen of %2 px").arg(dlg.frameGeometry().height()).arg(screen.height())));
+    const QRect ok = dlg.findChild<QPushButton *>(QStringLiteral("IDOK"))->geometry();
+    QVERIFY(ok.bottom() < dlg.height());
+    QVERIFY(dlg.PortlessArea()->geometry().bottom() < ok.top());
+    QCOMPARE(dlg.Portless()->text().count(QStringLiteral(" has no serial port: ")), count);
+    QVERIFY(dlg.PortlessArea()->verticalScrollBar()->maximum() > 0);
 }
 
 int main(int argc, char **argv)

@@ -2,14 +2,16 @@
 
 #include "cli/cliargs.h"
 #include "core/multiupgrade.h"
-#include "cli/cliformat.h"
+#include "cli/clitable.h"
+#include "cli/progressline.h"
+#include "cli/tracelines.h"
 #include "cli/listports.h"
 #include "core/serial/comports.h"
 #include "pseudoterminal.h"
 
 #include "cli/clicommands.h"
-#include "core/failuretext.h"
 #include "core/upgradehistory.h"
+#include "core/usertext.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -42,6 +44,8 @@ private slots:
     void trace();
     void portFailure_data();
     void portFailure();
+    void permissionAdvice_data();
+    void permissionAdvice();
     void table();
     void runResult();
     void historyTable();
@@ -338,14 +342,14 @@ void TestCli::trace()
 void TestCli::portFailure_data()
 {
     QTest::addColumn<int>("failure");
-    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("group");    // of the device node, mode 0660
     QTest::addColumn<QString>("holder");   // the program that holds it, pid 4242
     QTest::addColumn<QString>("lockFile"); // a lock file that holds it, no program named
     QTest::addColumn<QString>("expected");
     QTest::newRow("permission, dialout") << int(PortFailure::PermissionDenied) << "dialout" << "" << ""
                                          << "sudo adduser $USER dialout";
     QTest::newRow("permission, root-owned") << int(PortFailure::PermissionDenied) << "root" << "" << ""
-                                            << "you need read and write access";
+                                            << "only its owner, root, and the group root may read and write";
     QTest::newRow("missing") << int(PortFailure::Missing) << "" << "" << "" << "no such device (why)";
     QTest::newRow("busy") << int(PortFailure::Busy) << "" << "" << "" << "in use (why)";
     QTest::newRow("busy, holder named") << int(PortFailure::Busy) << "" << "pelagor-cli" << ""
@@ -376,11 +380,70 @@ void TestCli::portFailure()
         holders << PortHolder {4242, holder};
     PortStatus status {PortFailure(failure), QStringLiteral("why"), holders};
     status.lockFile = lockFile;
-    const QString text = TransferText::PortFailure(status, QStringLiteral("COM2 (/dev/ttyUSB0)"), group);
+    const UserText::NodeAccess access {true, QStringLiteral("root"), group, 0660};
+    const QString text = UserText::PortFailure(status, QStringLiteral("COM2 (/dev/ttyUSB0)"), access);
     QVERIFY2(text.startsWith(QStringLiteral("COM2 (/dev/ttyUSB0): ")), qPrintable(text));
     QVERIFY2(text.contains(expected), qPrintable(text));
     for (const QChar c : text)
         QVERIFY2(c == QLatin1Char('\n') || (c.unicode() >= 0x20 && c.unicode() != 0x7f), qPrintable(text));
+}
+
+void TestCli::permissionAdvice_data()
+{
+    // The node's owner, group and mode (no owner: it could not be looked
+    // at); where the user stands with its group; what is said after
+    // "permission denied; ".
+    QTest::addColumn<QString>("owner");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<uint>("mode");
+    QTest::addColumn<int>("standing");
+    QTest::addColumn<QString>("said");
+
+    const int notMember = int(UserText::GroupStanding::NotMember);
+    const int joined = int(UserText::GroupStanding::JoinedSinceLogin);
+    const int member = int(UserText::GroupStanding::Member);
+    const QString access = QStringLiteral("you need read and write access to the device");
+    QTest::newRow("group may, not in it")
+        << "root" << "dialout" << 0660u << notMember
+        << "the device belongs to the group dialout: join it (sudo adduser $USER dialout), then log in again";
+    QTest::newRow("group may, joined since this login")
+        << "root" << "dialout" << 0660u << joined
+        << "you joined the group dialout, which the device belongs to, after this login started: log out and in "
+           "again (or start a new login shell: su - $USER), then try again";
+    // In the group and still refused: an access list or a security module.
+    QTest::newRow("group may, in it") << "root" << "dialout" << 0660u << member << access;
+    // Joining a group that may not read and write the node would not help.
+    QTest::newRow("owner alone, 0600")
+        << "root" << "dialout" << 0600u << notMember << "only its owner, root, may read and write the device (mode 0600)";
+    QTest::newRow("a terminal, its group may only write")
+        << "alice" << "tty" << 0620u << notMember
+        << "only its owner, alice, may read and write the device (mode 0620)";
+    QTest::newRow("group may only read, joined since this login")
+        << "root" << "dialout" << 0640u << joined << "only its owner, root, may read and write the device (mode 0640)";
+    QTest::newRow("root's group") << "root" << "root" << 0660u << notMember
+                                  << "only its owner, root, and the group root may read and write the device "
+                                     "(mode 0660)";
+    QTest::newRow("no one's bits") << "root" << "dialout" << 0000u << notMember
+                                   << "only root may read and write the device (mode 0000)";
+    QTest::newRow("everyone may, refused all the same") << "root" << "dialout" << 0666u << notMember << access;
+    QTest::newRow("node not looked at") << "" << "" << 0u << notMember << access;
+}
+
+// A permission failure gives the group's advice only where joining it, or
+// logging in again to have it, would let the user open the port; otherwise
+// it says who may use the device.
+void TestCli::permissionAdvice()
+{
+    QFETCH(QString, owner);
+    QFETCH(QString, group);
+    QFETCH(uint, mode);
+    QFETCH(int, standing);
+    QFETCH(QString, said);
+
+    const UserText::NodeAccess access {!owner.isEmpty(), owner, group, mode};
+    QCOMPARE(UserText::PermissionDenied(QStringLiteral("/dev/ttyUSB0"), access,
+                                            UserText::GroupStanding(standing)),
+             QStringLiteral("/dev/ttyUSB0: permission denied; ") + said);
 }
 
 void TestCli::table()
@@ -395,8 +458,8 @@ void TestCli::table()
 
 void TestCli::runResult()
 {
-    QCOMPARE(FormatRunResult(4, {}), QStringLiteral("Quorvel upgrade OK on all 4 devices"));
-    QCOMPARE(FormatRunResult(4, {"/dev/ttyUSB1", "COM3"}),
+    QCOMPARE(UserText::RunResult(4, {}), QStringLiteral("Quorvel upgrade OK on all 4 devices"));
+    QCOMPARE(UserText::RunResult(4, {"/dev/ttyUSB1", "COM3"}),
              QStringLiteral("Quorvel upgrade failed on 2 of 4 devices: /dev/ttyUSB1, COM3"));
 }
 
