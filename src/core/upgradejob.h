@@ -3,8 +3,15 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 struct ComTarget;
+
+// Where a COM led when the owner chose it in a dialog that showed it.
+struct ComChoice {
+    QString identity;    // ComTarget::Identity(); empty: it led nowhere
+    QString description; // ComTarget::Description(), as the dialog showed it
+};
 
 // One device's upgrade as a front end asks for it: which port, what to send
 // and, for the history, where it came from. The image is shared and read
@@ -19,6 +26,9 @@ struct UpgradeJob {
     std::uint64_t fileSize = 0;
     QString sha256;         // of the bytes sent; empty: worked out from the image when needed
     QString fileSha256;     // of the upgrade file as a whole, as sha256sum prints it; empty: not known
+    // The COM was chosen where the owner saw what it led to: if it leads
+    // elsewhere now (another adapter, or none), nothing is sent.
+    std::optional<ComChoice> chosen;
 
     // The port as the user named it: "COM2", or the device given.
     QString PortName() const;

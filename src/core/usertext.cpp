@@ -796,6 +796,66 @@ QString ComLeadsNowhereAtAll(const QString &keptFor, const QString &variable, co
         .arg(keptFor, variable, setting);
 }
 
+QString KeptPort(const QString &label, const QString &reachedAs)
+{
+    if (reachedAs.isEmpty())
+        return QStringLiteral("%1, not plugged in").arg(label);
+    return QStringLiteral("%1, which %2 leads to now").arg(label, reachedAs);
+}
+
+QString KeptForReachedAs(const QString &label, const QString &identity, const QString &reachedAs)
+{
+    return QStringLiteral("kept for %1 (%2), which %3 leads to now").arg(label, identity, reachedAs);
+}
+
+QString ComReachedElsewhere(const QString &label, const QString &reachedAs)
+{
+    return QStringLiteral("leads to no port now: the port it is kept for, %1, is reached as %2 now")
+        .arg(label, reachedAs);
+}
+
+QString PortOfSeveral(const QString &label, int interface)
+{
+    return QStringLiteral("%1, interface %2").arg(label).arg(interface);
+}
+
+QString WaitingForNumber(const QStringList &ports)
+{
+    return QStringLiteral("Waiting for a COM number (unplug a port, then Forget Unplugged): %1")
+        .arg(ports.join(QStringLiteral("; ")));
+}
+
+QString NumberForgotten(const QString &com, const QString &label)
+{
+    return QStringLiteral("%1 is free again; it was kept for %2").arg(com, label);
+}
+
+QString NumberNotHeld(const QString &com)
+{
+    return QStringLiteral("%1 is kept for no port").arg(com);
+}
+
+QString NumberInUse(const QString &com, const QString &port)
+{
+    return QStringLiteral("%1 stays: its port (%2) is plugged in; unplug it to forget its number").arg(com, port);
+}
+
+QString NoneUnplugged()
+{
+    return QStringLiteral("no COM number is kept for a port that is not plugged in");
+}
+
+QString ComChanged(const QString &shown, bool leadsNowhere)
+{
+    if (leadsNowhere)
+        return QStringLiteral("leads to no port now, not to what Setup, ComPort showed for it when you chose it "
+                              "(%1); nothing was sent: choose the port again")
+            .arg(shown);
+    return QStringLiteral("is another port now than Setup, ComPort showed for it when you chose it (%1); nothing "
+                          "was sent: choose the port again")
+        .arg(shown);
+}
+
 QString NumbersNotKept(const QString &problem)
 {
     return QStringLiteral("the COM numbers cannot be kept (%1); they hold for this run only").arg(problem);
@@ -871,7 +931,8 @@ QString NumberLeadsElsewhere(const QString &com, const QString &origin)
 
 QString NoComFree()
 {
-    return QStringLiteral("none: COM1 to COM4 are taken");
+    return QStringLiteral("none: COM1 to COM4 are held; forget one whose port is not plugged in "
+                          "(pelagor-cli --forget COMn or --forget unplugged)");
 }
 
 QString ComNumbered(const QString &com, const QString &knownBy, bool forNow)

@@ -255,6 +255,33 @@ QString NotACom();
 QString ComCannotBeLookedUp(const QString &reason);
 QString ComLeadsNowhere(const QString &keptFor, const QStringList &others);
 QString ComLeadsNowhereAtAll(const QString &keptFor, const QString &variable, const QString &setting);
+// A number kept for a port that is not plugged in, beside the COM: "USB
+// Serial, not plugged in"; or for a port that a variable or a setting leads
+// to by another COM: "USB Serial, which COM1 leads to now". For a listing:
+// "kept for USB Serial (by-path:...), which COM1 leads to now".
+QString KeptPort(const QString &label, const QString &reachedAs);
+QString KeptForReachedAs(const QString &label, const QString &identity, const QString &reachedAs);
+// Why a transfer cannot use a COM whose number is kept for a port that
+// another COM leads to now.
+QString ComReachedElsewhere(const QString &label, const QString &reachedAs);
+// One port of an adapter with several: "Dual RS232-HS, FTDI, interface 1".
+QString PortOfSeveral(const QString &label, int interface);
+// Ports there that have no COM number, as all four are held, a line for
+// the Setup dialog, whose button frees the numbers of ports not plugged
+// in; ports: their descriptions.
+QString WaitingForNumber(const QStringList &ports);
+// What forgetting a COM number came to: freed (label: what it was kept
+// for), not held, or held by a port that is plugged in (port: its
+// description) and kept.
+QString NumberForgotten(const QString &com, const QString &label);
+QString NumberNotHeld(const QString &com);
+QString NumberInUse(const QString &com, const QString &port);
+QString NoneUnplugged();
+// The COM chosen in the Setup dialog leads elsewhere now than the dialog
+// showed (shown: what it showed), after the COM's label; nothing is sent.
+// leadsNowhere: it leads to no port at all now.
+QString ComChanged(const QString &shown, bool leadsNowhere);
+
 // The lookup's warnings: the numbers cannot be stored; adapters share a
 // serial number.
 QString NumbersNotKept(const QString &problem);
@@ -272,7 +299,7 @@ enum class PortField { ById, ByPath, UsbId, Manufacturer, Product, Serial, Com }
 QString FieldName(PortField field);
 // Why a port has no COM: it is the system console, udev has not finished
 // with it, the number it has leads elsewhere (com, set by origin), or all
-// four are taken.
+// four are held, with the way to free one.
 QString NoComConsole();
 QString NoComYet();
 QString NumberLeadsElsewhere(const QString &com, const QString &origin);

@@ -103,6 +103,12 @@ CSetupCom::CSetupCom(QWidget *parent)
     m_cancel->setProperty(Res::kIdProperty, Res::IDCANCEL);
     connect(m_cancel, &QPushButton::clicked, this, &CSetupCom::reject);
 
+    m_forget = new QPushButton(QStringLiteral("&Forget Unplugged"), this);
+    m_forget->setObjectName(QStringLiteral("IDC_FORGET"));
+    m_forget->setAccessibleDescription(QStringLiteral("Frees the COM numbers kept for ports that are not plugged in"));
+    m_forget->setAutoDefault(false);
+    connect(m_forget, &QPushButton::clicked, this, &CSetupCom::OnForget);
+
     m_warnings = new QLabel(this);
     m_warnings->setObjectName(QStringLiteral("IDC_COM_WARNINGS"));
     m_warnings->setTextFormat(Qt::PlainText);
@@ -128,7 +134,19 @@ QLabel *CSetupCom::Target(int index) const
 
 void CSetupCom::ShowTargets()
 {
-    const ComMap map = ComPorts::Resolve();
+    Show(ComPorts::Resolve());
+}
+
+void CSetupCom::OnForget()
+{
+    ComForgetting ask;
+    ask.unplugged = true;
+    Show(ComPorts::Forget(ask));
+}
+
+void CSetupCom::Show(const ComMap &map)
+{
+    m_map = map;
     const DialogUnits du;
     const QFontMetrics metrics(font());
     // Below the box, a line for each thing to know beyond the COMs.
@@ -137,7 +155,16 @@ void CSetupCom::ShowTargets()
         if (port.console)
             notes << UserText::ConsoleNotNumbered(port.device);
     }
+    if (const QStringList waiting = map.Waiting(); !waiting.isEmpty())
+        notes << UserText::WaitingForNumber(waiting);
     const int noteHeight = static_cast<int>(notes.size()) * 10;
+    // A number kept for a port that is not plugged in can be freed here.
+    const bool kept = std::any_of(map.coms.cbegin(), map.coms.cend(), [](const ComTarget &com) {
+        return com.source == ComTarget::Source::Nothing && !com.origin.isEmpty() && com.reachedAs.isEmpty();
+    });
+    const int forgetWidth = du.UnitsX(metrics.horizontalAdvance(m_forget->text().remove(QLatin1Char('&')))) + 12;
+    const int forgetHeight = kept ? 17 : 0;
+    m_forget->setVisible(kept);
     // The width the longest text needs, in whole dialog units.
     int textWidth = 0;
     for (int i = 0; i < kComs; ++i) {
@@ -176,7 +203,8 @@ void CSetupCom::ShowTargets()
     QStringList portless;
     for (const PortlessBridge &bridge : UsbBridges::ScanPortless())
         portless << UserText::PortlessBridgeLine(bridge.Description(), bridge.Reason());
-    const int fixedHeight = kHeight + noteHeight + (warnings.isEmpty() ? 0 : warningHeight + kMargin);
+    const int fixedHeight =
+        kHeight + noteHeight + forgetHeight + (warnings.isEmpty() ? 0 : warningHeight + kMargin);
     int extra = 0;
     if (!portless.isEmpty()) {
         const QString text = portless.join(QLatin1Char('\n'));
@@ -189,14 +217,17 @@ void CSetupCom::ShowTargets()
     }
     m_portlessArea->setVisible(!portless.isEmpty());
     du.SetUpDialog(this, width, fixedHeight + extra);
+    const int below = noteHeight + forgetHeight + extra; // what stands between the box and the buttons
     if (!warnings.isEmpty())
-        du.Place(m_warnings, kMargin, kHeight + noteHeight + extra, width - 2 * kMargin, warningHeight);
+        du.Place(m_warnings, kMargin, kHeight + below, width - 2 * kMargin, warningHeight);
     du.Place(m_box, boxX, 5, boxWidth, 80);
     du.Place(m_note, kMargin, 88, width - 2 * kMargin, noteHeight);
+    if (kept)
+        du.Place(m_forget, boxX, 90 + noteHeight, std::max(50, forgetWidth), 14);
     if (extra > 0)
-        du.Place(m_portlessArea, kMargin, 90 + noteHeight, width - 2 * kMargin, extra - 4);
-    du.Place(m_ok, 25 + shift, 95 + noteHeight + extra, 50, 14);
-    du.Place(m_cancel, 90 + shift, 95 + noteHeight + extra, 50, 14);
+        du.Place(m_portlessArea, kMargin, 90 + noteHeight + forgetHeight, width - 2 * kMargin, extra - 4);
+    du.Place(m_ok, 25 + shift, 95 + below, 50, 14);
+    du.Place(m_cancel, 90 + shift, 95 + below, 50, 14);
     const QString note = notes.join(QLatin1Char('\n'));
     const QStringList shownNotes = [&] {
         QStringList lines;
@@ -251,6 +282,13 @@ int CSetupCom::exec()
 void CSetupCom::accept()
 {
     DoDataExchange(true);
+    // What the owner saw for the COM chosen: an upgrade checks it still
+    // leads there.
+    m_chosen.reset();
+    if (m_nComPort >= 0 && m_nComPort < kComs) {
+        const ComTarget &com = m_map.coms.at(m_nComPort);
+        m_chosen = ComChoice {com.Identity(), com.Description()};
+    }
     QDialog::accept();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/serial/comports.h"
+#include "core/upgradejob.h"
 
 #include <QDialog>
+#include <optional>
 
 class CPortWatcher;
 class QButtonGroup;
@@ -45,15 +47,24 @@ public:
     QLabel *Portless() const { return m_portless; }
     QScrollArea *PortlessArea() const { return m_portlessArea; }
 
+    // Frees the COM numbers kept for ports that are not plugged in; hidden
+    // when there are none.
+    QPushButton *ForgetButton() const { return m_forget; }
+
     int m_nComPort = 0;
+    // After OK: where the COM chosen led as the dialog showed it.
+    std::optional<ComChoice> m_chosen;
 
 protected:
     // Pushes m_nComPort to the buttons (false) or takes it back (true).
     void DoDataExchange(bool bSaveAndValidate);
 
 private:
-    // Looks where each COM leads now, shows it and sizes the dialog to it.
+    // Looks where each COM leads now and shows it.
     void ShowTargets();
+    void OnForget();
+    // Shows where each COM leads by map and sizes the dialog to it.
+    void Show(const ComMap &map);
     // The height in pixels that the dialog may take on its screen, its
     // frame left out.
     int ScreenRoom() const;
@@ -68,5 +79,7 @@ private:
     QScrollArea *m_portlessArea = nullptr;
     QPushButton *m_ok = nullptr;
     QPushButton *m_cancel = nullptr;
+    QPushButton *m_forget = nullptr;
     CPortWatcher *m_watcher = nullptr;
+    ComMap m_map; // what the dialog shows
 };

@@ -16,15 +16,18 @@
 #include "wizard/mainfrm.h"
 #include "wizard/pelagordoc.h"
 #include "wizard/pelagor.h"
+#include "wizard/pelagorview.h"
 #include "wizard/progress.h"
 #include "core/transfer.h"
 #include "core/transferrunner.h"
 #include "wizard/resource.h"
 #include "wizard/setupcom.h"
 #include "core/upgradehistory.h"
+#include "core/usertext.h"
 #include "core/appsettings.h"
 #include "core/serial/comports.h"
 #include "core/serial/comstore.h"
+#include "core/serial/serialports.h"
 #include "core/serial/usbbridges.h"
 
 #include <QAction>
@@ -68,6 +71,17 @@ const QString kCh340 = QStringLiteral("USB Serial, ttyUSB1");
 const QString kCh340Moved = QStringLiteral("USB Serial, ttyUSB0");
 const QString kUart = QStringLiteral("built-in serial port, ttyS0");
 const QString kUtf8 = QStringLiteral("USB串口, Café, ttyUSB0");
+const QString kFt232rGone = QStringLiteral("FT232R USB UART, FTDI, not plugged in");
+const QString kCh340Gone = QStringLiteral("USB Serial, not plugged in");
+// ft2232h.umockdev and ft4232h.umockdev: a port of each, by interface.
+QString Dual(int interface, const QString &node)
+{
+    return QStringLiteral("Dual RS232-HS, FTDI, interface %1, %2").arg(interface).arg(node);
+}
+QString Quad(int interface)
+{
+    return QStringLiteral("Quad RS232-HS, FTDI, interface %1, ttyUSB%2").arg(interface).arg(4 + interface);
+}
 // escapes.umockdev: the product string as the adapter gives it, and the maker
 // (FTDI and two bytes that are not UTF-8) as a terminal is shown them.
 const QString kRawProduct = QStringLiteral("<b>FT232R</b> \x1b]0;owned\a\x1b[2J a long product name that the dialog "
@@ -257,6 +271,9 @@ private slots:
     void comWarnings_data();
     void comWarnings();
     void listingsAtOnce();
+    void waitingPortAndForget();
+    void chosenComLeadsElsewhere();
+    void portFinishedBetweenListAndLinks();
     void portlessAdapter_data();
     void portlessAdapter();
     void rulesNamingIds_data();
@@ -341,7 +358,7 @@ void TestAdapters::comNumbers_data()
     // for the one in socket 1.
     QTest::newRow("adapters moved to other sockets")
         << QList<QStringList> {{"ch340", "ft232r"}, {"ch340-moved", "ft232r-moved"}}
-        << QStringList {kNothing, kFt232rTtyUsb1, kCh340Moved, kNothing};
+        << QStringList {kCh340Gone, kFt232rTtyUsb1, kCh340Moved, kNothing};
     QTest::newRow("built-in UART, its placeholder left out")
         << QList<QStringList> {{"builtin-uart"}} << QStringList {kUart, kNothing, kNothing, kNothing};
     QTest::newRow("built-in UART first when seen together")
@@ -351,7 +368,18 @@ void TestAdapters::comNumbers_data()
         << QList<QStringList> {{"utf8-names"}} << QStringList {kUtf8, kNothing, kNothing, kNothing};
     QTest::newRow("numbers kept from one plugging to the next")
         << QList<QStringList> {{"ft232r"}, {"ch340"}, {"two-ft232r"}}
-        << QStringList {kFt232r, kNothing, kFt232rTtyUsb1, kNothing};
+        << QStringList {kFt232r, kCh340Gone, kFt232rTtyUsb1, kNothing};
+    // One serial number on every port of one adapter: each port is one of
+    // the adapter's, known by its interface.
+    QTest::newRow("an adapter with two ports")
+        << QList<QStringList> {{"ft2232h"}}
+        << QStringList {Dual(0, QStringLiteral("ttyUSB2")), Dual(1, QStringLiteral("ttyUSB3")), kNothing, kNothing};
+    QTest::newRow("an adapter with four ports, unplugged")
+        << QList<QStringList> {{"ft4232h"}, {}}
+        << QStringList {QStringLiteral("Quad RS232-HS, FTDI, interface 0, not plugged in"),
+                        QStringLiteral("Quad RS232-HS, FTDI, interface 1, not plugged in"),
+                        QStringLiteral("Quad RS232-HS, FTDI, interface 2, not plugged in"),
+                        QStringLiteral("Quad RS232-HS, FTDI, interface 3, not plugged in")};
     // Two FT232R clones with one serial number: udev's by-id link goes to
     // the one plugged in last, and the numbers do not go with it.
     QTest::newRow("clone plugged in beside the first")
@@ -362,7 +390,7 @@ void TestAdapters::comNumbers_data()
         << QStringList {kFt232rTtyUsb1, kFt232r, kNothing, kNothing};
     QTest::newRow("a clone pulled leaves the other its number")
         << QList<QStringList> {{"clone-a"}, {"clone-a-nolink", "clone-b"}, {"clone-b"}}
-        << QStringList {kNothing, kFt232rTtyUsb1, kNothing, kNothing};
+        << QStringList {kFt232rGone, kFt232rTtyUsb1, kNothing, kNothing};
     // Looked at between udev's work on one adapter and on the next: the
     // second is not taken for a built-in port, and nothing is kept for it.
     QTest::newRow("an adapter udev has not finished with")
@@ -370,8 +398,9 @@ void TestAdapters::comNumbers_data()
         << QStringList {kFt232r, kFt232rTtyUsb1, kNothing, kNothing};
 }
 
-// The dialog, the numbers kept in the settings and --list-ports say the
-// same, and a screen reader hears what the dialog shows.
+// The dialog, the numbers kept and --list-ports say the same, and a screen
+// reader hears what the dialog shows. Only clones that are there together
+// are warned of.
 void TestAdapters::comNumbers()
 {
     QFETCH(QList<QStringList>, steps);
@@ -384,8 +413,11 @@ void TestAdapters::comNumbers()
         ComPorts::Resolve();
     }
 
+    // Clones there together (and only then) are warned of.
+    const bool clones = QByteArray(QTest::currentDataTag()).startsWith("clone");
     CSetupCom dlg;
     QCOMPARE(Targets(dlg), targets);
+    QVERIFY2(dlg.Warnings()->isHidden() != clones, qPrintable(dlg.Warnings()->text()));
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(dlg.Button(i)->accessibleDescription(), targets.at(i));
         QCOMPARE(dlg.Target(i)->accessibleName(), targets.at(i));
@@ -398,7 +430,7 @@ void TestAdapters::comNumbers()
     QVERIFY2(json.finished && json.exitCode == 0, json.err.constData());
     QCOMPARE(ListedTargets(json.out), targets);
     const CliResult text = RunCli({QStringLiteral("--list-ports")}, 20000);
-    QVERIFY2(text.finished && text.exitCode == 0, text.err.constData());
+    QVERIFY2(text.finished && text.exitCode == 0 && text.err.isEmpty() != clones, text.err.constData());
     RecordTargets(QString::fromLatin1(QTest::currentDataTag()), targets);
     qInfo("%s", text.out.constData());
 }
@@ -421,13 +453,13 @@ void TestAdapters::dialogFollowsPlugging()
         const int narrow = open->width();
 
         m_bed->Pull(QStringLiteral("ft232r"));
-        QTRY_COMPARE(open->Target(0)->text(), kNothing);
-        QCOMPARE(open->Button(0)->accessibleDescription(), kNothing);
+        QTRY_COMPARE(open->Target(0)->text(), kFt232rGone);
+        QCOMPARE(open->Button(0)->accessibleDescription(), kFt232rGone);
         QCOMPARE(Checked(*open), 1);
 
         QVERIFY(m_bed->Plug(QStringLiteral("ch340")));
         QTRY_COMPARE(open->Target(1)->text(), kCh340);
-        QCOMPARE(open->Target(0)->text(), kNothing); // kept for the FT232R
+        QCOMPARE(open->Target(0)->text(), kFt232rGone); // kept for the FT232R
         QCOMPARE(Checked(*open), 1);
 
         // The user's choice now.
@@ -654,6 +686,7 @@ void TestAdapters::upgradeThroughSimulatedAdapter()
     QCOMPARE(app.Document()->m_nComPort, 0);
 
     bool sawProgress = false;
+    QString portLine;
     ModalDriver upgrade;
     upgrade.Then<QFileDialog>([&](QFileDialog *dialog) {
         QVERIFY(TypeFileName(dialog, image));
@@ -661,10 +694,16 @@ void TestAdapters::upgradeThroughSimulatedAdapter()
     });
     upgrade.Then<CProgress>([&](CProgress *dialog) {
         sawProgress = true;
+        const QLabel *port = dialog->findChild<QLabel *>(QStringLiteral("IDC_PORT"));
+        portLine = port->text();
+        QVERIFY(port->heightForWidth(port->width()) <= port->height());
+        QVERIFY(port->geometry().bottom() < dialog->height());
         QTRY_VERIFY_WITH_TIMEOUT(!dialog->isVisible(), 60000);
     });
     app.MainFrame()->Action(Res::ID_FILE_UPGRADE)->trigger();
     QVERIFY(sawProgress);
+    // The transfer dialog names the adapter it writes to, as the command line does.
+    QCOMPARE(portLine, QStringLiteral("Port COM1 (/dev/ttyUSB0: ") + kFt232r + QLatin1Char(')'));
     QVERIFY(sim.Finish(15000));
     QCOMPARE(boxes.Boxes().size(), 1);
     QVERIFY2(boxes.Boxes().first().text == QLatin1String("Quorvel upgrade OK"),
@@ -810,6 +849,129 @@ void TestAdapters::listingsAtOnce()
             held += value.toObject().value(QStringLiteral("kept_for")).isString() ? 1 : 0;
         QVERIFY2(held == 3, qPrintable(QStringLiteral("attempt %1: %2 kept").arg(attempt + 1).arg(held)));
     }
+}
+
+// An FT232R and a four-port adapter: COM1 to COM4 held, the fourth port
+// waits, in the dialog and in --list-ports, and keeps waiting when the
+// FT232R is pulled, until the owner forgets its number; then an FT232R
+// plugged in again waits in its turn, and a number whose port is plugged
+// in cannot be forgotten.
+void TestAdapters::waitingPortAndForget()
+{
+    QVERIFY(m_bed->Load(QStringLiteral("ft232r")));
+    QVERIFY(m_bed->Load(QStringLiteral("ft4232h")));
+    const QString waiting = UserText::WaitingForNumber({Quad(3)});
+    CSetupCom dlg;
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QCOMPARE(Targets(dlg), (QStringList {kFt232r, Quad(0), Quad(1), Quad(2)}));
+    QVERIFY(dlg.Note()->isVisible());
+    QCOMPARE(dlg.Note()->accessibleName(), waiting);
+    QVERIFY(dlg.ForgetButton()->isHidden());
+    QPushButton *ok = dlg.findChild<QPushButton *>(QStringLiteral("IDOK"));
+    QVERIFY(dlg.Note()->geometry().bottom() < ok->geometry().top());
+    qInfo("Setup COM Port says: %s", qPrintable(dlg.Note()->accessibleName()));
+
+    const CliResult listed = RunCli({QStringLiteral("--list-ports")}, 20000);
+    QVERIFY2(listed.finished && listed.exitCode == 0, listed.err.constData());
+    const QByteArray line = "    COM:          " + UserText::NoComFree().toUtf8() + '\n';
+    QVERIFY2(listed.out.contains("  /dev/ttyUSB7\n") && listed.out.count(line) == 1, listed.out.constData());
+    QVERIFY2(listed.out.indexOf(line) > listed.out.indexOf("/dev/ttyUSB7"), listed.out.constData());
+
+    // Pulled: its number is kept, and the fourth port still waits.
+    m_bed->Pull(QStringLiteral("ft232r"));
+    QTRY_COMPARE(dlg.Target(0)->text(), kFt232rGone);
+    QCOMPARE(dlg.Note()->accessibleName(), waiting);
+    QVERIFY(dlg.ForgetButton()->isVisible());
+    QVERIFY(dlg.ForgetButton()->geometry().bottom() < ok->geometry().top());
+    QVERIFY(dlg.ForgetButton()->geometry().top() > dlg.Note()->geometry().bottom());
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString image = dir.filePath(QStringLiteral("waiting.img"));
+    QVERIFY(WriteFile(image, MakeImage(kFullImageSize, "3A")));
+    const CliResult com1 = RunCli({QStringLiteral("-p"), QStringLiteral("COM1"), image}, 20000);
+    QCOMPARE(com1.exitCode, 4);
+    QVERIFY2(com1.err.contains("COM1 leads to no port now (it is kept for FT232R USB UART, FTDI, which is not plugged in)"),
+             com1.err.constData());
+
+    QTest::mouseClick(dlg.ForgetButton(), Qt::LeftButton);
+    QCOMPARE(Targets(dlg), (QStringList {Quad(3), Quad(0), Quad(1), Quad(2)}));
+    QVERIFY(dlg.Note()->isHidden());
+    QVERIFY(dlg.ForgetButton()->isHidden());
+
+    QVERIFY(m_bed->Plug(QStringLiteral("ft232r")));
+    QTRY_COMPARE(dlg.Note()->accessibleName(), UserText::WaitingForNumber({kFt232r}));
+    const CliResult held = RunCli({QStringLiteral("--forget"), QStringLiteral("COM1")}, 20000);
+    QCOMPARE(held.exitCode, 1);
+    QVERIFY2(held.out.startsWith(UserText::NumberInUse(QStringLiteral("COM1"), Quad(3)).toUtf8() + '\n'),
+             held.out.constData());
+    QVERIFY2(held.out.contains("  COM1 -> /dev/ttyUSB7 ("), held.out.constData());
+    const CliResult none = RunCli({QStringLiteral("--forget"), QStringLiteral("unplugged")}, 20000);
+    QCOMPARE(none.exitCode, 0);
+    QVERIFY2(none.out.startsWith(UserText::NoneUnplugged().toUtf8() + '\n'), none.out.constData());
+}
+
+// The wizard keeps where the COM chosen led: once it leads to another
+// adapter (its own pulled, its number forgotten, the number given to the
+// next adapter plugged in), File, Upgrade says so and opens nothing.
+void TestAdapters::chosenComLeadsElsewhere()
+{
+    QVERIFY(m_bed->Load(QStringLiteral("ft232r")));
+    CPelagorDoc doc;
+    CPelagorView view(&doc);
+    ModalDriver setup;
+    setup.Then<CSetupCom>([](CSetupCom *dlg) { dlg->accept(); });
+    view.OnSetupComport();
+    QCOMPARE(doc.m_nComPort, 0);
+
+    m_bed->Pull(QStringLiteral("ft232r"));
+    const CliResult forgot = RunCli({QStringLiteral("--forget"), QStringLiteral("COM1")}, 20000);
+    QVERIFY2(forgot.exitCode == 0, forgot.out.constData());
+    QVERIFY(m_bed->Load(QStringLiteral("ch340")));
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString image = dir.filePath(QStringLiteral("elsewhere.img"));
+    QVERIFY(WriteFile(image, MakeImage(kFullImageSize, "3A")));
+    BoxRecorder boxes;
+    ModalDriver upgrade;
+    upgrade.Then<QFileDialog>([&](QFileDialog *dialog) {
+        dialog->selectFile(image);
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    view.OnFileUpgrade();
+    QCOMPARE(upgrade.Pending(), 0);
+    QCOMPARE(boxes.Boxes().size(), 1);
+    QCOMPARE(boxes.Boxes().first().text, QStringLiteral("Selected COM port unavailable"));
+    QCOMPARE(boxes.Boxes().first().detail,
+             QStringLiteral("COM1 (/dev/ttyUSB1: ") + kCh340
+                 + QStringLiteral(") is another port now than Setup, ComPort showed for it when you chose it (")
+                 + kFt232r + QStringLiteral("); nothing was sent: choose the port again"));
+    // Chosen again, it is the CH340's.
+    setup.Then<CSetupCom>([](CSetupCom *dlg) { dlg->accept(); });
+    view.OnSetupComport();
+    QCOMPARE(doc.m_comChoice->description, kCh340);
+}
+
+// udev finishing two adapters (their USB ids, their links) between the
+// scan's look at the port list and its look at the links: neither is
+// numbered by what it is known as without its links (its node, its serial
+// number alone), so that the next look gives each one number, by its by-id
+// name, and no number is held for what they seemed.
+void TestAdapters::portFinishedBetweenListAndLinks()
+{
+    QVERIFY(m_bed->Load(QStringLiteral("ft232r-halfmade")));
+    const QList<PortListing> ports = SerialPorts::Scan([this] {
+        m_bed->Pull(QStringLiteral("ft232r-halfmade"));
+        QVERIFY(m_bed->Load(QStringLiteral("two-ft232r")));
+    });
+    ComPorts::Resolve(ports, CComStore::DefaultPath());
+    QStringList held;
+    for (const ComTarget &com : ComPorts::Resolve().coms)
+        held << com.origin;
+    QCOMPARE(held, (QStringList {QStringLiteral("by-id:usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0"),
+                                 QStringLiteral("by-id:usb-FTDI_FT232R_USB_UART_B20X4Q9R-if00-port0"), QString(),
+                                 QString()}));
 }
 
 void TestAdapters::RecordTargets(const QString &name, const QStringList &targets)

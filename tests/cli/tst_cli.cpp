@@ -35,6 +35,8 @@ private slots:
     void parseRun();
     void parseBench_data();
     void parseBench();
+    void parseForget_data();
+    void parseForget();
     void samePortTwice_data();
     void samePortTwice();
     void duration_data();
@@ -218,6 +220,41 @@ void TestCli::parseBench()
     QCOMPARE(options.sha256, sha256);
     QCOMPARE(options.repeat, repeat);
     QCOMPARE(options.bell, bell);
+}
+
+void TestCli::parseForget_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QList<unsigned>>("coms");
+    QTest::addColumn<bool>("unplugged");
+    QTest::newRow("one") << QStringList {"--forget", "COM2"} << true << QList<unsigned> {1} << false;
+    QTest::newRow("several, unplugged too")
+        << QStringList {"--forget", "com4", "--forget", "Unplugged", "--forget", "COM1", "--forget", "COM4"} << true
+        << QList<unsigned> {3, 0} << true;
+    QTest::newRow("past COM4") << QStringList {"--forget", "COM5"} << false << QList<unsigned> {} << false;
+    QTest::newRow("a path") << QStringList {"--forget", "/dev/ttyUSB0"} << false << QList<unsigned> {} << false;
+    QTest::newRow("with --list-ports") << QStringList {"--forget", "COM1", "--list-ports"} << false
+                                       << QList<unsigned> {} << false;
+}
+
+// --forget names COM numbers, or every one kept for a port that is not
+// plugged in, and goes alone.
+void TestCli::parseForget()
+{
+    QFETCH(QStringList, args);
+    QFETCH(bool, ok);
+    QFETCH(QList<unsigned>, coms);
+    QFETCH(bool, unplugged);
+    CliOptions options;
+    QString error;
+    const CliParse got = ParseCliArgs(QStringList {QStringLiteral("pelagor-cli")} + args, options, error);
+    QCOMPARE(got, ok ? CliParse::Forget : CliParse::Error);
+    QCOMPARE(error.isEmpty(), ok);
+    if (!ok)
+        return;
+    QCOMPARE(options.forget, coms);
+    QCOMPARE(options.forgetUnplugged, unplugged);
 }
 
 void TestCli::samePortTwice_data()
@@ -578,7 +615,7 @@ void TestCli::listPorts_data()
                         "(by-id:usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0)",
                         "  COM2 -> nothing plugged in", "  COM3 -> nothing plugged in", "  COM4 -> nothing plugged in"}
         << QByteArrayList {
-               R"({"com":"COM1","description":"nothing plugged in","device":null,"exists":false,)"
+               R"({"com":"COM1","description":"FT232R USB UART, FTDI, not plugged in","device":null,"exists":false,)"
                R"("kept":true,"kept_for":"FT232R USB UART, FTDI","kind":"com",)"
                R"("origin":"by-id:usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0","source":"none","target":null})",
                R"({"com":"COM2","description":"nothing plugged in","device":null,"exists":false,"kept":true,"kept_for":null,)"
