@@ -74,8 +74,13 @@ void CCliView::Say(const QString &line)
 
 void CCliView::Err(const QString &line)
 {
+    Err(QStringList {line});
+}
+
+void CCliView::Err(const QStringList &lines)
+{
     BreakDisplay();
-    m_errText.Line(line);
+    m_errText.Lines(lines);
     m_errText.Flush();
 }
 
@@ -100,7 +105,7 @@ public:
     void Finished(int, const TransferOutcome &) override { m_printer.Bell(); }
     void Status(int, const QString &) override {}
     void Progress(int, int, int) override {}
-    void PortUnavailable(int, const QString &, const QString &, const PortStatus &) override {}
+    void PortUnavailable(int, const QString &, const QStringList &, const PortStatus &) override {}
     void Warning(const QString &) override {}
 
 private:

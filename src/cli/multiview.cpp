@@ -28,7 +28,7 @@ public:
         , m_ports(static_cast<std::size_t>(run.Count()))
     {
         for (int port = 0; port < run.Count(); ++port)
-            m_nNameWidth = std::max(m_nNameWidth, static_cast<int>(Name(port).size()));
+            m_nNameWidth = std::max(m_nNameWidth, static_cast<int>(CCliPrinter::Visible(Name(port)).size()));
         m_redraw.setInterval(kRedrawMs);
         connect(&m_redraw, &QTimer::timeout, this, [this] { Draw(); });
     }
@@ -81,7 +81,8 @@ public:
         At(port).progress.percent = percent;
     }
 
-    void PortUnavailable(int port, const QString &message, const QString &detail, const PortStatus &status) override
+    void PortUnavailable(int port, const QString &message, const QStringList &detail,
+                         const PortStatus &status) override
     {
         At(port).failure = status.reason;
         Err(QStringLiteral("%1: %2").arg(Name(port), message));
@@ -128,7 +129,8 @@ public:
             const TransferOutcome &outcome = m_run.Outcome(port);
             if (!outcome.Ok())
                 failed << Name(port);
-            rows << QStringList {Name(port), m_run.Device(port),
+            // Measured as they will show.
+            rows << QStringList {CCliPrinter::Visible(Name(port)), CCliPrinter::Visible(m_run.Device(port)),
                                  UserText::ResultWord(outcome.Ok()),
                                  UserText::Cause(outcome), FormatDuration(m_run.ElapsedMs(port))};
         }
@@ -165,7 +167,8 @@ protected:
             } else if (done > 0) {
                 last = UserText::LastUnit(done, UserText::Cause(m_run.Outcome(port)));
             }
-            rows << QStringList {Name(port), m_run.Device(port), QString::number(done),
+            rows << QStringList {CCliPrinter::Visible(Name(port)), CCliPrinter::Visible(m_run.Device(port)),
+                                 QString::number(done),
                                  QString::number(m_run.UnitsOk(port)), QString::number(failures.size()), last};
         }
         if (!m_options.quiet)
@@ -248,7 +251,7 @@ private:
             const PortLine &line = m_ports.at(static_cast<std::size_t>(port));
             const auto [state, detail] =
                 m_run.Repeat() ? RepeatLine(port, line) : std::pair {StateWord(line), Detail(port, line)};
-            const QString shown = FormatPortLine(Name(port), m_nNameWidth, state, detail);
+            const QString shown = FormatPortLine(CCliPrinter::Visible(Name(port)), m_nNameWidth, state, detail);
             text += '\r' + CCliPrinter::Shown(shown, width) + "\x1b[K\n";
         }
         std::fputs(text.constData(), m_out);

@@ -61,7 +61,7 @@ public:
         Redraw(false);
     }
 
-    void PortUnavailable(int, const QString &message, const QString &detail, const PortStatus &) override
+    void PortUnavailable(int, const QString &message, const QStringList &detail, const PortStatus &) override
     {
         Err(message);
         Err(detail);

@@ -29,9 +29,9 @@ public:
     virtual void Status(int port, const QString &text) = 0;
     // block: blocks acknowledged so far.
     virtual void Progress(int port, int block, int percent) = 0;
-    // The port could not be had: the headline, the reason with its fix (in
-    // lines), and the status it comes from (the bare reason, the holders).
-    virtual void PortUnavailable(int port, const QString &message, const QString &detail,
+    // The port could not be had: the headline, the reason with its fix (a
+    // line each), and the status it comes from (the bare reason, the holders).
+    virtual void PortUnavailable(int port, const QString &message, const QStringList &detail,
                                  const PortStatus &status) = 0;
     // An attempt's result: the device's, or unit after unit a unit's (its
     // number is the run's Units(port)); a port that would not open has one

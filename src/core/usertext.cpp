@@ -5,7 +5,6 @@
 #include "core/serial/portholders.h"
 #include "core/serial/portnames.h"
 #include "core/serial/usbbridges.h"
-#include "core/terminaltext.h"
 
 #include <algorithm>
 #include <grp.h>
@@ -140,13 +139,13 @@ QString PortUnavailable()
     return QStringLiteral("Selected COM port unavailable");
 }
 
-QString PortFailure(const PortStatus &status, const QString &label, const NodeAccess &access)
+QStringList PortFailure(const PortStatus &status, const QString &label, const NodeAccess &access)
 {
     switch (status.failure) {
     case PortFailure::PermissionDenied:
-        return PermissionDenied(label, access, StandingIn(access.group));
+        return {PermissionDenied(label, access, StandingIn(access.group))};
     case PortFailure::Missing:
-        return QStringLiteral("%1: no such device (%2)").arg(label, status.reason);
+        return {QStringLiteral("%1: no such device (%2)").arg(label, status.reason)};
     case PortFailure::Busy: {
         QStringList lines;
         if (!status.holders.isEmpty())
@@ -155,21 +154,21 @@ QString PortFailure(const PortStatus &status, const QString &label, const NodeAc
         else if (!status.lockFile.isEmpty())
             lines << QStringLiteral("%1: in use: the lock file %2 holds it; remove that file if no program uses the "
                                     "port, then try again")
-                         .arg(label, TerminalText::Safe(status.lockFile));
+                         .arg(label, status.lockFile);
         else
             lines << QStringLiteral("%1: in use (%2)").arg(label, status.reason);
         lines << PortHolders::Advice(status.holders);
-        return lines.join(QLatin1Char('\n'));
+        return lines;
     }
     case PortFailure::NoPort:
-        return QStringLiteral("%1 %2").arg(label, status.reason);
+        return {QStringLiteral("%1 %2").arg(label, status.reason)};
     case PortFailure::BadSettings:
-        return QStringLiteral("%1: the line settings could not be applied (%2)").arg(label, status.reason);
+        return {QStringLiteral("%1: the line settings could not be applied (%2)").arg(label, status.reason)};
     case PortFailure::Other:
     case PortFailure::None:
         break;
     }
-    return QStringLiteral("%1: %2").arg(label, status.reason);
+    return {QStringLiteral("%1: %2").arg(label, status.reason)};
 }
 
 QString PermissionDenied(const QString &label, const NodeAccess &access, GroupStanding standing)
@@ -201,15 +200,18 @@ QString PermissionDenied(const QString &label, const NodeAccess &access, GroupSt
         // would not help: who may use the device is all there is to say.
         const bool ownerMay = (access.mode & 0600) == 0600;
         const QString mode = QString::number(access.mode & 07777, 8).rightJustified(4, QLatin1Char('0'));
-        QString who = QStringLiteral("root");
         if (ownerMay && groupMay)
-            who = QStringLiteral("its owner, %1, and the group %2").arg(access.owner, group);
-        else if (ownerMay)
-            who = QStringLiteral("its owner, %1,").arg(access.owner);
-        else if (groupMay)
-            who = QStringLiteral("the group %1").arg(group);
-        return QStringLiteral("%1: permission denied; only %2 may read and write the device (mode %3)")
-            .arg(label, who, mode);
+            return QStringLiteral("%1: permission denied; only its owner, %2, and the group %3 may read and write "
+                                  "the device (mode %4)")
+                .arg(label, access.owner, group, mode);
+        if (ownerMay)
+            return QStringLiteral("%1: permission denied; only its owner, %2, may read and write the device (mode %3)")
+                .arg(label, access.owner, mode);
+        if (groupMay)
+            return QStringLiteral("%1: permission denied; only the group %2 may read and write the device (mode %3)")
+                .arg(label, group, mode);
+        return QStringLiteral("%1: permission denied; only root may read and write the device (mode %2)")
+            .arg(label, mode);
     }
     return QStringLiteral("%1: permission denied; you need read and write access to the device").arg(label);
 }
@@ -389,7 +391,7 @@ QString HandshakeBytes(const QString &hex)
 
 QString FileLine(const QString &file, quint64 size, const QString &byte)
 {
-    // One pass over the placeholders: a file named "fw%2.img" stays as it is.
+    // In one call: a name with "%1" in it is a name, not a place for the size.
     return QStringLiteral("Upgrade file %1: %2 bytes, handshake byte %3").arg(file, QString::number(size), byte);
 }
 
@@ -691,7 +693,7 @@ QString KnownByText(KnownBy by)
 
 QString Holder(const QString &program, qint64 pid)
 {
-    return QStringLiteral("%1 (pid %2)").arg(program).arg(pid);
+    return QStringLiteral("%1 (pid %2)").arg(program, QString::number(pid));
 }
 
 QString UnknownProgram()
@@ -914,11 +916,6 @@ QString FieldName(PortField field)
     return QStringLiteral("COM");
 }
 
-QString NoComConsole()
-{
-    return QStringLiteral("none: it is the system console");
-}
-
 QString NoComYet()
 {
     return QStringLiteral("none yet: udev has not finished setting it up");
@@ -983,22 +980,25 @@ QString PortlessBridge(const QString &name, const QStringList &what, const QStri
 
 QString PortlessReason(const QString &driver, const QList<RulesUse> &rules)
 {
+    // The reason is one or two sentences, "; " between them: why there is no
+    // port, then what the rules files have to do with it.
+    const RulesUse *taker = UsbBridges::Taker(rules);
     QString why;
     if (driver == QLatin1String("usbfs"))
         why = QStringLiteral("a program has taken it over (through usbfs)");
+    else if (driver.isEmpty() && !taker)
+        why = QStringLiteral("no driver is bound to it: this system may have no driver for it, or the driver's "
+                             "module is not loaded");
     else if (driver.isEmpty())
         why = QStringLiteral("no driver is bound to it");
     else
         why = QStringLiteral("its driver, %1, made no serial port").arg(driver);
-    if (const RulesUse *taker = UsbBridges::Taker(rules)) {
-        return why
-               + QStringLiteral("; the udev rules file %1 names its ids and may hand it to another program (%2): "
-                                "if you do not need that program, remove the package that owns that file, then "
-                                "plug the adapter in again")
-                     .arg(taker->file, taker->what.join(QStringLiteral(", ")));
+    if (taker) {
+        return QStringLiteral("%1; the udev rules file %2 names its ids and may hand it to another program (%3): "
+                              "if you do not need that program, remove the package that owns that file, then "
+                              "plug the adapter in again")
+            .arg(why, taker->file, taker->what.join(QStringLiteral(", ")));
     }
-    if (driver.isEmpty())
-        why += QStringLiteral(": this system may have no driver for it, or the driver's module is not loaded");
     // No file is known to hand it over: what each that names its ids does
     // is all that can be said, and a file that only sets who may use the
     // device is no reason at all.
@@ -1015,15 +1015,10 @@ QString PortlessReason(const QString &driver, const QList<RulesUse> &rules)
             else
                 files << QStringLiteral("%1 only sets who may use it (%2)").arg(use.file, keys);
         }
-        why += QStringLiteral("; udev rules files name its ids, none known to hand it to another program: %1")
-                   .arg(files.join(QStringLiteral("; ")));
+        why = QStringLiteral("%1; udev rules files name its ids, none known to hand it to another program: %2")
+                  .arg(why, files.join(QStringLiteral("; ")));
     }
     return why;
-}
-
-QString PortlessBridgeLine(const QString &description, const QString &reason)
-{
-    return QStringLiteral("%1 has no serial port: %2").arg(description, reason);
 }
 
 QString NoPortGiven()
@@ -1138,6 +1133,11 @@ QString WizardTitle()
     return QStringLiteral("Quorvel Upgrade Wizard");
 }
 
+QString ForgetUnpluggedHelp()
+{
+    return QStringLiteral("Frees the COM numbers kept for ports that are not plugged in");
+}
+
 QString AboutName()
 {
     return QStringLiteral("Quorvel Upgrade Wizard V1.0");
@@ -1198,9 +1198,9 @@ QString OneFileOnly()
     return QStringLiteral("Only one file can be opened.");
 }
 
-QString TryHelp(const QString &error)
+QString TryHelp()
 {
-    return QStringLiteral("%1\nTry --help.").arg(error);
+    return QStringLiteral("Try --help.");
 }
 
 QStringList InstructionsPage(const QString &address)

@@ -15,7 +15,10 @@ struct RulesUse; // core/serial/usbbridges.h
 // lock), the ports there and where COM1..COM4 lead, and the wizard's page.
 // Each sentence is one function, whatever it names given as arguments; a
 // caller joins whole sentences or puts them in a table's cells, never builds
-// one from pieces. (The command lines' usage texts and their argument errors
+// one from pieces. What a sentence names from outside (a file or port name,
+// a device's strings, a process's name) goes in raw, and text of several
+// lines comes as a list: each front end makes every line safe where it
+// shows it (the command line's printer, the wizard's PlainText). (The command lines' usage texts and their argument errors
 // stay with their parsers, and the wizard's menus, buttons and frame titles
 // with its widgets.)
 namespace UserText {
@@ -65,7 +68,7 @@ struct NodeAccess {
 // it, when no holder can be named) and, on lines of their own, the fix for a
 // well-known taker of ports.
 QString PortUnavailable();
-QString PortFailure(const PortStatus &status, const QString &label, const NodeAccess &access);
+QStringList PortFailure(const PortStatus &status, const QString &label, const NodeAccess &access);
 // Where the user stands with the group that owns a device.
 enum class GroupStanding {
     NotMember,        // not in it: joining is the fix
@@ -297,10 +300,9 @@ QString NoPortsFound();
 QString ComPortsHeading();
 enum class PortField { ById, ByPath, UsbId, Manufacturer, Product, Serial, Com };
 QString FieldName(PortField field);
-// Why a port has no COM: it is the system console, udev has not finished
-// with it, the number it has leads elsewhere (com, set by origin), or all
-// four are held, with the way to free one.
-QString NoComConsole();
+// Why a port has no COM (beside ConsoleNotNumbered()): udev has not
+// finished with it, the number it has leads elsewhere (com, set by origin),
+// or all four are held, with the way to free one.
 QString NoComYet();
 QString NumberLeadsElsewhere(const QString &com, const QString &origin);
 QString NoComFree();
@@ -325,8 +327,6 @@ QString PortlessBridge(const QString &name, const QStringList &what, const QStri
 // only says who may use the device is never blamed; where no file is known
 // to hand it over, each file that names its ids is said with what it does.
 QString PortlessReason(const QString &driver, const QList<RulesUse> &rules);
-// The wizard's line for one: "CH340 (...) has no serial port: no driver ..."
-QString PortlessBridgeLine(const QString &description, const QString &reason);
 
 // ---- Line settings and the port itself
 QString NoPortGiven();
@@ -358,6 +358,7 @@ QString SleepHeldOff();
 
 // ---- The wizard
 QString WizardTitle();     // "Quorvel Upgrade Wizard"
+QString ForgetUnpluggedHelp(); // what the Setup dialog's Forget Unplugged does
 QString AboutName();       // "Quorvel Upgrade Wizard V1.0"
 QString Copyright();
 QString ResultCaption(bool ok); // "Status", "Error"
@@ -370,7 +371,7 @@ QString NoDefaultPrinter();
 QString NoPdfFolder(const QString &error);
 QString PdfNotMade(const QString &folder);
 QString OneFileOnly();
-QString TryHelp(const QString &error); // a usage error, then "Try --help."
+QString TryHelp(); // after a usage error
 // The instructions page, a line each; address is where the firmware is.
 QStringList InstructionsPage(const QString &address);
 

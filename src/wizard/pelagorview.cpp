@@ -3,6 +3,7 @@
 #include "wizard/dialogunits.h"
 #include "wizard/pageaccessible.h"
 #include "wizard/messagebox.h"
+#include "wizard/plaintext.h"
 #include "core/usertext.h"
 #include "core/nativeio.h"
 #include "core/upgradeload.h"
@@ -232,7 +233,7 @@ bool CPelagorView::PrintWithDialog(QPrinter &printer)
         return false;
     QString error;
     if (!PrintPage(printer, &error)) {
-        MessageBoxes::ShowBox({window(), error, UserText::WizardTitle(),
+        MessageBoxes::ShowBox({window(), PlainText::Line(error), UserText::WizardTitle(),
                                QMessageBox::Warning, {}});
         return false;
     }
@@ -312,13 +313,14 @@ void CPelagorView::OnFileUpgrade()
     const UpgradeLoad load = LoadUpgrade(chosen.first());
     if (!load.ok && !load.refusal.isEmpty()) {
         // The file and both sums are the point of the box: in its text.
-        MessageBoxes::ShowBox({this, load.FailureHeadline() + QStringLiteral("\n\n") + load.FailureDetail(),
-                               UserText::ErrorCaption(), QMessageBox::Critical, {}});
+        QStringList lines = load.refusal;
+        lines.insert(1, QString());
+        MessageBoxes::ShowBox({this, PlainText::Lines(lines), UserText::ErrorCaption(), QMessageBox::Critical, {}});
         return;
     }
     if (!load.ok) {
-        MessageBoxes::ShowBox({this, load.FailureHeadline(), UserText::ErrorCaption(), QMessageBox::Critical,
-                               load.FailureDetail()});
+        MessageBoxes::ShowBox({this, UserText::NoFile(), UserText::ErrorCaption(), QMessageBox::Critical,
+                               PlainText::Line(load.FailureDetail())});
         return;
     }
     // An odd file is sent as it is (the device decides), but only once the
@@ -328,7 +330,7 @@ void CPelagorView::OnFileUpgrade()
         for (const QString &warning : load.warnings)
             text << UserText::Warning(warning);
         text << QString() << UserText::UpgradeAnyway();
-        if (!MessageBoxes::AskToContinue({this, text.join(QLatin1Char('\n')), UserText::WizardTitle(),
+        if (!MessageBoxes::AskToContinue({this, PlainText::Lines(text), UserText::WizardTitle(),
                                           QMessageBox::Warning, {}}))
             return;
     }

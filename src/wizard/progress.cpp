@@ -2,10 +2,9 @@
 
 #include "wizard/dialogunits.h"
 #include "wizard/messagebox.h"
+#include "wizard/plaintext.h"
 #include "wizard/resource.h"
 
-#include "core/nativeio.h"
-#include "core/terminaltext.h"
 #include "core/transferrunner.h"
 #include "core/upgradehistory.h"
 #include "core/upgradeload.h"
@@ -17,21 +16,18 @@
 #include <QLabel>
 #include <QProgressBar>
 
-#include <cstdio>
-#include <cstring>
+#include <cstdint>
 
 namespace {
 
-// A line on stderr for whoever started the wizard from a terminal, each
-// line of text with the program's name in front.
-void SayOnStderr(const QString &text)
+// Lines on stderr for whoever started the wizard from a terminal, each
+// with the program's name in front.
+void SayOnStderr(const QStringList &lines)
 {
-    // Each line shown, never obeyed: the warnings carry names from outside.
-    QString said;
-    for (const QString &line : text.split(QLatin1Char('\n')))
-        said += UserText::FromProgram(QStringLiteral("pelagor"), TerminalText::SafeAsGiven(line)) + QLatin1Char('\n');
-    std::fputs(NativeIo::EncodeName(said).constData(), stderr);
-    std::fflush(stderr);
+    QStringList said;
+    for (const QString &line : lines)
+        said << UserText::FromProgram(QStringLiteral("pelagor"), line);
+    PlainText::ToStderr(said);
 }
 
 } // namespace
@@ -136,7 +132,7 @@ int CProgress::exec()
         return QDialog::Rejected;
     }
     // Which adapter gets the image, in the words the command line uses.
-    m_ctrlPort->setText(UserText::PortLine(session.Target().label));
+    m_ctrlPort->setText(PlainText::Line(UserText::PortLine(session.Target().label)));
     session.Run();
     m_bRunning = true;
     const int result = QDialog::exec();
@@ -211,7 +207,7 @@ void CProgress::OnFinished(const TransferOutcome &outcome)
     box.icon = ok ? QMessageBox::NoIcon : QMessageBox::Critical;
     // Replies another program took are a likely cause.
     if (!ok)
-        box.detail = m_session->SharedWarning().join(QLatin1Char('\n'));
+        box.detail = PlainText::Lines(m_session->SharedWarning());
     MessageBoxes::ShowBox(box);
     m_bRunning = false;
     if (ok)
@@ -223,21 +219,24 @@ void CProgress::OnFinished(const TransferOutcome &outcome)
 void CProgress::OnPortShared(const QStringList &lines)
 {
     // The upgrade goes on: the other program may never read.
-    SayOnStderr(UserText::Warning(lines.join(QLatin1Char('\n'))));
+    QStringList said = lines;
+    if (!said.isEmpty())
+        said.first() = UserText::Warning(said.first());
+    SayOnStderr(said);
 }
 
 void CProgress::OnWarning(const QString &text)
 {
-    SayOnStderr(UserText::Warning(text));
+    SayOnStderr({UserText::Warning(text)});
 }
 
-void CProgress::OnPortUnavailable(const QString &message, const QString &detail)
+void CProgress::OnPortUnavailable(const QString &message, const QStringList &detail)
 {
     BoxRequest box;
     box.parent = parentWidget();
-    box.text = message;
+    box.text = PlainText::Line(message);
     box.caption = UserText::ErrorCaption();
     box.icon = QMessageBox::NoIcon;
-    box.detail = detail;
+    box.detail = PlainText::Lines(detail);
     MessageBoxes::ShowBox(box);
 }

@@ -63,7 +63,7 @@ private:
     CUpgradeSession &Session();
     void OnProgress(int block, int percent);
     void OnFinished(const TransferOutcome &outcome);
-    void OnPortUnavailable(const QString &message, const QString &detail);
+    void OnPortUnavailable(const QString &message, const QStringList &detail);
     void OnPortShared(const QStringList &lines);
     void OnWarning(const QString &text);
     void UpdateData(bool bSaveAndValidate);

@@ -1,6 +1,7 @@
 #include "wizard/setupcom.h"
 
 #include "wizard/dialogunits.h"
+#include "wizard/plaintext.h"
 #include "wizard/resource.h"
 #include "core/usertext.h"
 #include "core/serial/comports.h"
@@ -105,7 +106,7 @@ CSetupCom::CSetupCom(QWidget *parent)
 
     m_forget = new QPushButton(QStringLiteral("&Forget Unplugged"), this);
     m_forget->setObjectName(QStringLiteral("IDC_FORGET"));
-    m_forget->setAccessibleDescription(QStringLiteral("Frees the COM numbers kept for ports that are not plugged in"));
+    m_forget->setAccessibleDescription(UserText::ForgetUnpluggedHelp());
     m_forget->setAutoDefault(false);
     connect(m_forget, &QPushButton::clicked, this, &CSetupCom::OnForget);
 
@@ -150,13 +151,18 @@ void CSetupCom::Show(const ComMap &map)
     const DialogUnits du;
     const QFontMetrics metrics(font());
     // Below the box, a line for each thing to know beyond the COMs.
+    // Every text here may name what others chose (a device's strings, a
+    // path set by hand): each is shown as PlainText makes it.
     QStringList notes;
     for (const PortListing &port : map.ports) {
         if (port.console)
-            notes << UserText::ConsoleNotNumbered(port.device);
+            notes << PlainText::Line(UserText::ConsoleNotNumbered(port.device));
     }
     if (const QStringList waiting = map.Waiting(); !waiting.isEmpty())
-        notes << UserText::WaitingForNumber(waiting);
+        notes << PlainText::Line(UserText::WaitingForNumber(waiting));
+    QStringList targets;
+    for (int i = 0; i < kComs; ++i)
+        targets << PlainText::Line(map.coms.at(i).Description());
     const int noteHeight = static_cast<int>(notes.size()) * 10;
     // A number kept for a port that is not plugged in can be freed here.
     const bool kept = std::any_of(map.coms.cbegin(), map.coms.cend(), [](const ComTarget &com) {
@@ -168,7 +174,7 @@ void CSetupCom::Show(const ComMap &map)
     // The width the longest text needs, in whole dialog units.
     int textWidth = 0;
     for (int i = 0; i < kComs; ++i) {
-        const int px = metrics.horizontalAdvance(map.coms.at(i).Description());
+        const int px = metrics.horizontalAdvance(targets.at(i));
         textWidth = std::max(textWidth, du.UnitsX(px) + 1);
     }
     textWidth = std::min(textWidth, kMaxText);
@@ -188,7 +194,7 @@ void CSetupCom::Show(const ComMap &map)
     QStringList warnings;
     for (const QString &warning : map.warnings)
         warnings << UserText::Warning(warning);
-    m_warnings->setText(warnings.join(QLatin1Char('\n')));
+    m_warnings->setText(PlainText::Lines(warnings));
     m_warnings->setVisible(!warnings.isEmpty());
     int warningHeight = 0;
     if (!warnings.isEmpty()) {
@@ -197,17 +203,21 @@ void CSetupCom::Show(const ComMap &map)
     }
     // An adapter that is plugged in but gave no port would otherwise be
     // missing here without a word: it is named, with the likely reason,
-    // between the box and the buttons. However many there are, the dialog
-    // stays within the screen, OK and Cancel on it: past the room that the
-    // rest of the dialog leaves, the text scrolls.
+    // between the box and the buttons, worded and laid out as --list-ports
+    // has them. However many there are, the dialog stays within the screen,
+    // OK and Cancel on it: past the room that the rest of the dialog leaves,
+    // the text scrolls.
     QStringList portless;
-    for (const PortlessBridge &bridge : UsbBridges::ScanPortless())
-        portless << UserText::PortlessBridgeLine(bridge.Description(), bridge.Reason());
+    const QList<PortlessBridge> bridges = UsbBridges::ScanPortless();
+    if (!bridges.isEmpty())
+        portless << UserText::PortlessHeading();
+    for (const PortlessBridge &bridge : bridges)
+        portless << QStringLiteral("  ") + bridge.Description() << QStringLiteral("    ") + bridge.Reason();
     const int fixedHeight =
         kHeight + noteHeight + forgetHeight + (warnings.isEmpty() ? 0 : warningHeight + kMargin);
     int extra = 0;
     if (!portless.isEmpty()) {
-        const QString text = portless.join(QLatin1Char('\n'));
+        const QString text = PlainText::Lines(portless);
         const int textPx = du.X(width - 2 * kMargin);
         const QRect needed = metrics.boundingRect(QRect(0, 0, textPx, 100000), Qt::TextWordWrap, text);
         const int room = std::max(kMinPortless, du.UnitsYWithin(ScreenRoom()) - fixedHeight - 4);
@@ -241,7 +251,7 @@ void CSetupCom::Show(const ComMap &map)
     m_note->setVisible(!notes.isEmpty());
 
     for (int i = 0; i < kComs; ++i) {
-        const QString text = map.coms.at(i).Description();
+        const QString &text = targets.at(i);
         QLabel *label = m_target[i];
         du.Place(m_radio[i], boxX + kRadioX, 20 + 15 * i, 36, 10);
         du.Place(label, boxX + kTextX, 20 + 15 * i, textWidth, 10);
