@@ -1,5 +1,8 @@
 #include "cli/clitable.h"
 
+#include "cli/progressline.h"
+
+#include "core/upgradehistory.h"
 #include "core/usertext.h"
 
 #include <QDateTime>
@@ -52,10 +55,50 @@ QStringList HistoryRow(const QJsonObject &e)
         // Enough of the digest to tell images apart at a glance.
         e.value(QStringLiteral("sha256")).toString().left(12),
         e.value(QStringLiteral("handshake")).toString(),
-        UserText::ResultWord(e.value(QStringLiteral("ok")).toBool()),
+        UserText::ResultWord(UpgradeHistory::ResultOf(e)),
         e.value(QStringLiteral("cause")).toString(),
         QString::number(e.value(QStringLiteral("blocks")).toInt()),
         QString::number(e.value(QStringLiteral("seconds")).toDouble(), 'f', 1),
+    };
+}
+
+QString JsonCell(const QJsonValue &value)
+{
+    if (value.isBool())
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    if (value.isDouble())
+        return QString::number(value.toDouble(), 'g', 15);
+    return value.toString();
+}
+
+namespace {
+
+// A time as the history writes it, to the minute, in UTC.
+QString ShortTime(const QString &time)
+{
+    const QDateTime parsed = QDateTime::fromString(time, Qt::ISODateWithMs);
+    return parsed.isValid() ? parsed.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm")) : time;
+}
+
+QString MeanDuration(const QJsonValue &seconds)
+{
+    return seconds.isDouble() ? FormatDuration(qRound64(seconds.toDouble() * 1000)) : QStringLiteral("-");
+}
+
+} // namespace
+
+QStringList SummaryRow(const QJsonObject &t)
+{
+    return {
+        QFileInfo(t.value(QStringLiteral("file")).toString()).fileName(),
+        t.value(QStringLiteral("sha256")).toString().left(12),
+        JsonCell(t.value(QStringLiteral("ok"))),
+        JsonCell(t.value(QStringLiteral("failed"))),
+        JsonCell(t.value(QStringLiteral("untouched"))),
+        MeanDuration(t.value(QStringLiteral("seconds_mean"))),
+        MeanDuration(t.value(QStringLiteral("wait_seconds_mean"))),
+        ShortTime(t.value(QStringLiteral("first")).toString()),
+        ShortTime(t.value(QStringLiteral("last")).toString()),
     };
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -19,3 +20,9 @@ QString FormatTableRow(const QStringList &row, const QList<qsizetype> &widths);
 // UserText::HistoryHeading()): one entry's row, and the whole table.
 QStringList HistoryRow(const QJsonObject &entry);
 QStringList FormatHistory(const QList<QJsonObject> &entries);
+// A value of a JSON entry as a CSV cell or a table's: text as it is, true
+// or false, a number as JSON writes it; nothing for a value not there.
+QString JsonCell(const QJsonValue &value);
+// One image's row of the history's summary (UpgradeHistory::ToJson(ImageTally);
+// its heading is UserText::SummaryHeading()).
+QStringList SummaryRow(const QJsonObject &tally);

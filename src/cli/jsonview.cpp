@@ -4,6 +4,7 @@
 #include "core/nativeio.h"
 #include "core/terminaltext.h"
 #include "core/upgradefile.h"
+#include "core/upgradehistory.h"
 #include "core/usertext.h"
 
 #include <QJsonArray>
@@ -108,6 +109,8 @@ public:
             result.insert(QStringLiteral("detail"), NativeIo::ValidText(At(port).detail));
         if (!At(port).holders.isEmpty())
             result.insert(QStringLiteral("holders"), HoldersJson(At(port).holders));
+        // The bench's record: who, where, which adapter, each phase, what it did to the device.
+        UpgradeHistory::PutRecord(result, m_run.Attempt(port));
         Emit(result);
     }
 
@@ -145,7 +148,8 @@ public:
         const int ok = m_run.Succeeded();
         Emit({{QStringLiteral("event"), QStringLiteral("summary")},
               {QStringLiteral("ok"), ok},
-              {QStringLiteral("failed"), m_run.Count() - ok}});
+              {QStringLiteral("failed"), m_run.Count() - ok},
+              {QStringLiteral("untouched"), m_run.Untouched()}});
     }
 
     // Unit after unit: the units of all ports, then each port's own.
@@ -153,22 +157,27 @@ public:
     {
         int ok = 0;
         int failed = 0;
+        int untouched = 0;
         QJsonArray ports;
         for (int port = 0; port < m_run.Count(); ++port) {
             const int portOk = m_run.UnitsOk(port);
             const int portFailed = static_cast<int>(m_run.FailedUnits(port).size());
+            const int portUntouched = static_cast<int>(m_run.UntouchedUnits(port).size());
             ok += portOk;
             failed += portFailed;
+            untouched += portUntouched;
             QJsonObject entry;
             NativeIo::PutName(entry, QStringLiteral("port"), Name(port));
             entry.insert(QStringLiteral("units"), m_run.Units(port));
             entry.insert(QStringLiteral("ok"), portOk);
             entry.insert(QStringLiteral("failed"), portFailed);
+            entry.insert(QStringLiteral("untouched"), portUntouched);
             ports.append(entry);
         }
         Emit({{QStringLiteral("event"), QStringLiteral("summary")},
               {QStringLiteral("ok"), ok},
               {QStringLiteral("failed"), failed},
+              {QStringLiteral("untouched"), untouched},
               {QStringLiteral("ports"), ports}});
     }
 

@@ -125,10 +125,13 @@ public:
             return EndUnits();
         QList<QStringList> rows {UserText::RunHeading()};
         QStringList failed;
+        QStringList untouched;
         for (int port = 0; port < m_run.Count(); ++port) {
             const TransferOutcome &outcome = m_run.Outcome(port);
             if (!outcome.Ok())
                 failed << Name(port);
+            if (ResultOf(outcome) == AttemptResult::Untouched)
+                untouched << Name(port);
             // Measured as they will show.
             rows << QStringList {CCliPrinter::Visible(Name(port)), CCliPrinter::Visible(m_run.Device(port)),
                                  UserText::ResultWord(outcome.Ok()),
@@ -138,7 +141,7 @@ public:
             Say(QString());
         for (const QString &line : FormatTable(rows))
             Say(line);
-        Say(UserText::RunResult(m_run.Count(), failed));
+        Say(UserText::RunResult(m_run.Count(), failed, untouched));
     }
 
 protected:
@@ -150,6 +153,7 @@ protected:
         QList<QStringList> rows {UserText::RepeatHeading()};
         int units = 0;
         QStringList failed;
+        QStringList untouched;
         QStringList lost;
         for (int port = 0; port < m_run.Count(); ++port) {
             const int done = m_run.Units(port);
@@ -157,6 +161,8 @@ protected:
             units += done;
             for (int unit : failures)
                 failed << UserText::FailedUnit(Name(port), unit);
+            for (int unit : m_run.UntouchedUnits(port))
+                untouched << UserText::FailedUnit(Name(port), unit);
             const TransferCause ended = m_run.Outcome(port).cause == TransferCause::PortUnavailable
                 ? TransferCause::PortUnavailable
                 : m_run.EndedWaiting(port);
@@ -169,13 +175,14 @@ protected:
             }
             rows << QStringList {CCliPrinter::Visible(Name(port)), CCliPrinter::Visible(m_run.Device(port)),
                                  QString::number(done),
-                                 QString::number(m_run.UnitsOk(port)), QString::number(failures.size()), last};
+                                 QString::number(m_run.UnitsOk(port)), QString::number(failures.size()),
+                                 QString::number(m_run.UntouchedUnits(port).size()), last};
         }
         if (!m_options.quiet)
             Say(QString());
         for (const QString &line : FormatTable(rows))
             Say(line);
-        Say(UserText::RepeatResult(units, failed, lost));
+        Say(UserText::RepeatResult(units, failed, untouched, lost));
     }
 
     void BreakDisplay() override

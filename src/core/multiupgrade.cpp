@@ -35,12 +35,16 @@ QString NodeIdentity(const QString &node)
 RunPorts RunPorts::LookUp(const QList<UpgradeJob> &jobs)
 {
     RunPorts ports;
-    // Only a COM needs the ports there and the numbers: one look for all.
+    // Only a COM needs the numbers: one look for all.
     const bool com = std::any_of(jobs.cbegin(), jobs.cend(), [](const UpgradeJob &job) {
         return job.device.isEmpty();
     });
+    // Paths alone need no numbers, only the ports there, for the adapter
+    // behind each.
     if (com)
         ports.map = ComPorts::Resolve();
+    else
+        ports.map.ports = SerialPorts::Scan();
     for (const UpgradeJob &job : jobs)
         ports.targets << PortTarget::Of(job, ports.map);
     return ports;
@@ -102,6 +106,15 @@ void CMultiUpgrade::Warn(const QString &text)
         view->Warning(text);
 }
 
+void CMultiUpgrade::Note(const QString &text)
+{
+    if (m_noted.contains(text))
+        return;
+    m_noted.insert(text);
+    for (IUpgradeView *view : m_views)
+        view->Note(text);
+}
+
 void CMultiUpgrade::Connect(int port)
 {
     CUpgradeSession *session = At(port).session.get();
@@ -132,6 +145,7 @@ void CMultiUpgrade::Connect(int port)
             view->OpenNote(port, text);
     });
     connect(session, &CUpgradeSession::warning, this, &CMultiUpgrade::Warn);
+    connect(session, &CUpgradeSession::runNote, this, &CMultiUpgrade::Note);
     connect(session, &CUpgradeSession::frameSent, this, [this, port](quint64 tick, const QByteArray &bytes) {
         for (IUpgradeView *view : m_views)
             view->Traffic(port, tick, '>', bytes);
@@ -218,12 +232,15 @@ void CMultiUpgrade::OnUnitFinished(int port, const TransferOutcome &outcome)
     Slot &slot = At(port);
     slot.outcome = outcome;
     slot.elapsedMs = slot.session->ElapsedMs();
+    slot.attempt = slot.session->Attempt();
     if (slot.underWay) {
         slot.underWay = false;
         if (outcome.Ok())
             ++slot.unitsOk;
         else
             slot.failedUnits << slot.units;
+        if (ResultOf(outcome) == AttemptResult::Untouched)
+            slot.untouchedUnits << slot.units;
     }
     for (IUpgradeView *view : m_views)
         view->Finished(port, outcome);
@@ -247,6 +264,14 @@ int CMultiUpgrade::Succeeded() const
     int n = 0;
     for (const Slot &slot : m_ports)
         n += slot.finished && slot.outcome.Ok() ? 1 : 0;
+    return n;
+}
+
+int CMultiUpgrade::Untouched() const
+{
+    int n = 0;
+    for (const Slot &slot : m_ports)
+        n += slot.finished && ResultOf(slot.outcome) == AttemptResult::Untouched ? 1 : 0;
     return n;
 }
 

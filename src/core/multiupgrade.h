@@ -75,16 +75,23 @@ public:
     qint64 ElapsedMs(int port) const { return At(port).elapsedMs; }
     // The port's session has ended: it takes no more units.
     bool IsFinished(int port) const { return At(port).finished; }
+    // The record of the port's attempt, once it has ended.
+    const UpgradeHistory::Entry &Attempt(int port) const { return At(port).attempt; }
     int Succeeded() const;
+    // Of those that failed, how many ended before the first block: nothing
+    // was written to those devices.
+    int Untouched() const;
     int Opened() const;
 
     // Unit after unit (Repeat()): the units that have sent their start byte
     // on port so far (the one under way included), how many of them were
-    // upgraded, and the numbers of those that failed.
+    // upgraded, the numbers of those that failed, and how many of those
+    // failed before the first block (nothing was written to them).
     bool Repeat() const { return m_bRepeat; }
     int Units(int port) const { return At(port).units; }
     int UnitsOk(int port) const { return At(port).unitsOk; }
     const QList<int> &FailedUnits(int port) const { return At(port).failedUnits; }
+    const QList<int> &UntouchedUnits(int port) const { return At(port).untouchedUnits; }
     // A unit of port is under way: it has sent its start byte.
     bool UnitUnderWay(int port) const { return At(port).underWay; }
     // How port ended when no unit was under way (stopped, or its port gone,
@@ -102,12 +109,14 @@ private:
         PortTarget target;
         std::unique_ptr<CUpgradeSession> session; // gone once its transfer has ended
         TransferOutcome outcome;
+        UpgradeHistory::Entry attempt;
         qint64 elapsedMs = 0;
         bool opened = false;
         bool finished = false;
         int units = 0;
         int unitsOk = 0;
         QList<int> failedUnits;
+        QList<int> untouchedUnits;
         bool underWay = false;
         TransferCause endedWaiting = TransferCause::Ok;
     };
@@ -119,6 +128,7 @@ private:
     // the programs that hold their devices too.
     void RunOpened();
     void Warn(const QString &text);
+    void Note(const QString &text);
     void OnUnitFinished(int port, const TransferOutcome &outcome);
     void OnEnded(int port);
 
@@ -130,4 +140,5 @@ private:
     bool m_bInterrupted = false;
     bool m_bRepeat = false;
     QSet<QString> m_warned; // each warning once a run, however many sessions give it
+    QSet<QString> m_noted;  // and each note
 };

@@ -42,6 +42,7 @@ bool CTransfer::Start()
     m_nRetry = RETRY_COUNT;
     m_nTick = 0;
     m_bPortGone = false;
+    m_bBlockSent = false;
     m_bFinished = false;
     m_nQuiet = 0;
     m_outcome = {};
@@ -53,7 +54,7 @@ bool CTransfer::Start()
         // The link has told the user; the transfer ends with no tick, and
         // with no further report.
         m_bFinished = true;
-        m_outcome = {TransferCause::PortUnavailable, 0, 0};
+        m_outcome = {TransferCause::PortUnavailable, 0, 0, false};
     }
     return m_bStarted;
 }
@@ -84,8 +85,10 @@ void CTransfer::Tick()
     // duplicate of the last acknowledgement for one, and must not count for
     // this block: discard it again at the moment the block leaves, and
     // after that for as long as the block is leaving (StepWaitBlockAck).
-    if (m_nState == TransferState::WaitBlockAck && m_nTxLen > 0)
+    if (m_nState == TransferState::WaitBlockAck && m_nTxLen > 0) {
         m_uart->ClearInput();
+        m_bBlockSent = true; // from here the device may hold part of the image
+    }
     FlushTx(0);
     if (m_nTimeout != 0)
         --m_nTimeout;
@@ -185,6 +188,7 @@ bool CTransfer::NextUnit(int quietTicks)
     m_nTimeout = 0;
     m_nRetry = RETRY_COUNT;
     m_nTick = 0;
+    m_bBlockSent = false;
     m_outcome = {};
     m_nQuietTicks = std::max(quietTicks, 1);
     m_nQuiet = m_nQuietTicks;
@@ -252,7 +256,7 @@ void CTransfer::Abort()
         return;
     m_bFinished = true;
     m_nQuiet = 0;
-    m_outcome = {TransferCause::Interrupted, m_nBlock, m_nTick};
+    m_outcome = {TransferCause::Interrupted, m_nBlock, m_nTick, m_bBlockSent};
     ClearTx();
 }
 
@@ -311,6 +315,6 @@ void CTransfer::Finish(TransferCause cause)
     if (m_bFinished)
         return;
     m_bFinished = true;
-    m_outcome = {cause, m_nBlock, m_nTick};
+    m_outcome = {cause, m_nBlock, m_nTick, m_bBlockSent};
     m_report->TransferFinished(m_outcome);
 }

@@ -135,6 +135,7 @@ private:
     bool m_bStarted = false;
     bool m_bFinished = false;
     bool m_bPortGone = false; // the port reported its device gone by the end of the last tick
+    bool m_bBlockSent = false; // a block has gone out to the device
     bool m_bEndlessStart = false;
     int m_nQuiet = 0;         // ticks of quiet still needed before the next unit's prompt
     int m_nQuietTicks = 0;    // as many as NextUnit() asked for

@@ -52,6 +52,11 @@ QString ResultWord(bool ok)
     return ok ? QStringLiteral("OK") : QStringLiteral("failed");
 }
 
+QString ResultWord(AttemptResult result)
+{
+    return result == AttemptResult::Untouched ? QStringLiteral("untouched") : ResultWord(result == AttemptResult::Ok);
+}
+
 QString Cause(const TransferOutcome &outcome)
 {
     switch (outcome.cause) {
@@ -98,6 +103,19 @@ QString CauseKey(TransferCause cause)
         return QStringLiteral("interrupted");
     case TransferCause::PortUnavailable:
         return QStringLiteral("port-unavailable");
+    }
+    return {};
+}
+
+QString ResultKey(AttemptResult result)
+{
+    switch (result) {
+    case AttemptResult::Ok:
+        return QStringLiteral("ok");
+    case AttemptResult::Failed:
+        return QStringLiteral("failed");
+    case AttemptResult::Untouched:
+        return QStringLiteral("untouched");
     }
     return {};
 }
@@ -304,6 +322,35 @@ QString HistoryUnwritable(const QString &path, const QString &error)
     return QStringLiteral("the upgrade history cannot be written (%1: %2)").arg(path, error);
 }
 
+QString AttemptMessage(const QString &port, const QString &unit, const QString &station,
+                       const TransferOutcome &outcome)
+{
+    QStringList where;
+    if (!unit.isEmpty())
+        where << QStringLiteral("unit %1").arg(unit);
+    if (!station.isEmpty())
+        where << QStringLiteral("station %1").arg(station);
+    const QString on = where.isEmpty() ? port : QStringLiteral("%1 (%2)").arg(port, where.join(QStringLiteral(", ")));
+    if (outcome.Ok())
+        return QStringLiteral("Quorvel upgrade OK on %1").arg(on);
+    if (outcome.written)
+        return QStringLiteral("Quorvel upgrade failed on %1: %2; blocks were written: the device may hold part of an "
+                              "image")
+            .arg(on, Cause(outcome));
+    return QStringLiteral("Quorvel upgrade failed on %1: %2; nothing was written to the device").arg(on, Cause(outcome));
+}
+
+QString JournalUnwritable(const QString &error)
+{
+    return QStringLiteral("the system journal did not take the record of the upgrade (%1)").arg(error);
+}
+
+QString NoJournal(const QString &socket)
+{
+    return QStringLiteral("no system journal here (%1 is not there): the upgrades are not recorded in it")
+        .arg(socket);
+}
+
 QString FromProgram(const QString &program, const QString &text)
 {
     return QStringLiteral("%1: %2").arg(program, text);
@@ -496,6 +543,18 @@ QString NoHistoryYet(const QString &path)
     return QStringLiteral("No upgrades in the history yet (%1)").arg(path);
 }
 
+QString NoHistoryMatches(const QString &path)
+{
+    return QStringLiteral("No upgrades in the history match (%1)").arg(path);
+}
+
+QStringList SummaryHeading()
+{
+    return {QStringLiteral("image"), QStringLiteral("sha256"), QStringLiteral("ok"), QStringLiteral("failed"),
+            QStringLiteral("untouched"), QStringLiteral("mean ok"), QStringLiteral("mean wait"),
+            QStringLiteral("first (UTC)"), QStringLiteral("last (UTC)")};
+}
+
 QStringList HistoryHeading()
 {
     return {QStringLiteral("time (UTC)"), QStringLiteral("program"), QStringLiteral("port"),
@@ -562,14 +621,33 @@ QStringList RunHeading()
             QStringLiteral("time")};
 }
 
-QString RunResult(int total, const QStringList &failedPorts)
+namespace {
+
+// A run's last line, and after it what was left untouched: "...; nothing
+// was written to COM1, COM3 or COM4".
+QString WithUntouched(const QString &line, const QStringList &untouched)
+{
+    if (untouched.isEmpty())
+        return line;
+    QString names = untouched.first();
+    for (qsizetype i = 1; i < untouched.size(); ++i)
+        names = QStringLiteral("%1%2%3")
+                    .arg(names, i + 1 == untouched.size() ? QStringLiteral(" or ") : QStringLiteral(", "),
+                         untouched.at(i));
+    return QStringLiteral("%1; nothing was written to %2").arg(line, names);
+}
+
+} // namespace
+
+QString RunResult(int total, const QStringList &failedPorts, const QStringList &untouchedPorts)
 {
     if (failedPorts.isEmpty())
         return QStringLiteral("Quorvel upgrade OK on all %1 devices").arg(total);
-    return QStringLiteral("Quorvel upgrade failed on %1 of %2 devices: %3")
-        .arg(failedPorts.size())
-        .arg(total)
-        .arg(failedPorts.join(QStringLiteral(", ")));
+    const QString failed = QStringLiteral("Quorvel upgrade failed on %1 of %2 devices: %3")
+                               .arg(failedPorts.size())
+                               .arg(total)
+                               .arg(failedPorts.join(QStringLiteral(", ")));
+    return WithUntouched(failed, untouchedPorts);
 }
 
 QString UnitResult(const QString &port, int unit, const TransferOutcome &outcome)
@@ -587,7 +665,8 @@ QString GoneWaiting()
     return QStringLiteral("the port has gone while waiting for a unit");
 }
 
-QString RepeatResult(int units, const QStringList &failedUnits, const QStringList &lostPorts)
+QString RepeatResult(int units, const QStringList &failedUnits, const QStringList &untouchedUnits,
+                     const QStringList &lostPorts)
 {
     QString line;
     if (units == 0)
@@ -596,9 +675,10 @@ QString RepeatResult(int units, const QStringList &failedUnits, const QStringLis
         line = units == 1 ? QStringLiteral("%1 on 1 unit").arg(Result(true))
                           : QStringLiteral("%1 on all %2 units").arg(Result(true), QString::number(units));
     else
-        line = QStringLiteral("%1 on %2 of %3 units: %4")
-                   .arg(Result(false), QString::number(failedUnits.size()), QString::number(units),
-                        failedUnits.join(QStringLiteral(", ")));
+        line = WithUntouched(QStringLiteral("%1 on %2 of %3 units: %4")
+                                 .arg(Result(false), QString::number(failedUnits.size()), QString::number(units),
+                                      failedUnits.join(QStringLiteral(", "))),
+                             untouchedUnits);
     if (!lostPorts.isEmpty())
         line += QStringLiteral("; ") + lostPorts.join(QStringLiteral(", "));
     return line;
@@ -624,8 +704,8 @@ QString FileLineForUnits(const QString &file, quint64 size, const QString &byte,
 
 QStringList RepeatHeading()
 {
-    return {QStringLiteral("port"), QStringLiteral("device"), QStringLiteral("units"), QStringLiteral("OK"),
-            QStringLiteral("failed"), QStringLiteral("last")};
+    return {QStringLiteral("port"),   QStringLiteral("device"),    QStringLiteral("units"), QStringLiteral("OK"),
+            QStringLiteral("failed"), QStringLiteral("untouched"), QStringLiteral("last")};
 }
 
 QString LastUnit(int unit, const QString &cause)

@@ -30,10 +30,16 @@ QString Programming(int percent);  // the status while blocks go out
 QString Complete();                // the status after the last acknowledgement
 QString Result(bool ok);           // the result box and the command line's last line
 QString ResultWord(bool ok);       // the same in a table's cell: "OK", "failed"
+// What an attempt did to the device, in a table's cell: "OK", "failed",
+// "untouched" (it failed before the first block).
+QString ResultWord(AttemptResult result);
 // Why a transfer ended, in words: "no acknowledgement for block 6 of 128 within 100 s".
 QString Cause(const TransferOutcome &outcome);
 // A short stable key for machines: "ok", "no-block-ack", ...
 QString CauseKey(TransferCause cause);
+// The same for what an attempt did to the device: "ok", "failed" (blocks
+// were written), "untouched" (nothing was).
+QString ResultKey(AttemptResult result);
 // The line that gives the cause under a failed transfer: "Cause: " and Cause().
 QString CauseLine(const TransferOutcome &outcome);
 // One port's result among several: "COM2: Quorvel upgrade OK", or for a
@@ -104,6 +110,17 @@ QString ConsoleNotNumbered(const QString &device);
 // The history could not be written; the upgrade goes on.
 QString HistoryUnwritable(const QString &path, const QString &error);
 
+// An attempt's entry in the system journal, in English whatever the
+// language: "Quorvel upgrade failed on COM2 (unit SN1234, station bench-3):
+// no start byte ...; nothing was written to the device". port names the port
+// as given; unit and station may be empty.
+QString AttemptMessage(const QString &port, const QString &unit, const QString &station,
+                       const TransferOutcome &outcome);
+// The journal is there but did not take an entry; the upgrade goes on.
+QString JournalUnwritable(const QString &error);
+// No journal to write to (told with --trace): where the socket was looked for.
+QString NoJournal(const QString &socket);
+
 // A line of one program's own on standard error: "pelagor-cli: " and text.
 QString FromProgram(const QString &program, const QString &text);
 
@@ -163,8 +180,11 @@ QString UpgradeAnyway();
 QString HistoryPartlyWritten();
 QString HistoryUnreadable(const QString &path, const QString &error);
 QString NoHistoryYet(const QString &path);
-// The columns of its table.
+// None of its entries are in the time range and of the result asked for.
+QString NoHistoryMatches(const QString &path);
+// The columns of its table, and of its summary per image.
 QStringList HistoryHeading();
+QStringList SummaryHeading();
 
 // ---- A run, on the command line
 QString PortLine(const QString &label);                // "Port COM2 (...)"
@@ -180,8 +200,10 @@ QString StageWord(TransferState state);
 QString EndWord(const TransferOutcome &outcome);
 // The columns of the table at the end of a run over several ports.
 QStringList RunHeading();
-// The last line of a run over several ports: how many failed, and which.
-QString RunResult(int total, const QStringList &failedPorts);
+// The last line of a run over several ports: how many failed, and which;
+// then those of them to which nothing was written ("; nothing was written
+// to COM1, COM3 or /dev/ttyUSB2").
+QString RunResult(int total, const QStringList &failedPorts, const QStringList &untouchedPorts = {});
 
 // ---- Unit after unit on each port, on the command line
 // One unit's result, "COM2: unit 3: Quorvel upgrade OK", or for a failure
@@ -198,14 +220,16 @@ QString FileLineForUnits(const QString &file, quint64 size, const QString &byte,
 QString PortTally(int done, int failed, bool lastOk);
 QString UnitAtWork(int unit, const QString &stage);
 QString PortEndWord(TransferCause cause);
-// The table at the end: its columns, and the last unit's cause in its cell
+// The table at the end: its columns (units, OK, failed and of those
+// untouched), and the last unit's cause in its cell
 // ("unit 3: all 128 blocks acknowledged").
 QStringList RepeatHeading();
 QString LastUnit(int unit, const QString &cause);
 // The run's last line, from how many units there were, the failed ones
-// ("COM2 unit 3") and the ports that took no more for want of a port
-// ("COM4: port gone").
-QString RepeatResult(int units, const QStringList &failedUnits, const QStringList &lostPorts);
+// ("COM2 unit 3"), those of them that were left untouched, and the ports
+// that took no more for want of a port ("COM4: port gone").
+QString RepeatResult(int units, const QStringList &failedUnits, const QStringList &untouchedUnits,
+                     const QStringList &lostPorts);
 QString FailedUnit(const QString &port, int unit);
 QString LostPort(const QString &port, TransferCause cause);
 

@@ -253,8 +253,8 @@ void TestMultiUpgrade::portsThatWillNotOpen_data()
     QTest::newRow("the only one missing") << 1 << QList<int> {0} << 4;
 }
 
-// A port that will not open fails alone, reaches no history, and only when
-// not a single port opened is the run a port failure.
+// A port that will not open fails alone, is recorded as untouched, and only
+// when not a single port opened is the run a port failure.
 void TestMultiUpgrade::portsThatWillNotOpen()
 {
     QFETCH(int, ports);
@@ -274,7 +274,12 @@ void TestMultiUpgrade::portsThatWillNotOpen()
     }
     QList<QJsonObject> entries;
     QVERIFY(UpgradeHistory::ReadLast(history, 10, entries, nullptr));
-    QCOMPARE(entries.size(), ports - missing.size());
+    QCOMPARE(entries.size(), ports);
+    for (const QJsonObject &entry : std::as_const(entries)) {
+        const bool gone = missing.contains(entry.value(QStringLiteral("port")).toString().section('/', -1).toInt());
+        QCOMPARE(entry.value(QStringLiteral("result")).toString(), gone ? QStringLiteral("untouched")
+                                                                        : QStringLiteral("ok"));
+    }
 }
 
 // Ctrl+C: every transfer stops where it stands, nothing more goes out on
@@ -434,9 +439,15 @@ void TestMultiUpgrade::textViews()
         QVERIFY(lines.contains(
             QStringLiteral("/fake/1: Quorvel upgrade failed: no acknowledgement for block 1 of 128 within 100 s")));
     }
-    const QStringList traced = err.Lines();
+    // Every trace line names its port; that no journal is there is said
+    // once for the run.
+    QStringList traced = err.Lines();
     QCOMPARE(traced.isEmpty(), !trace);
-    for (const QString &line : traced)
+    const qsizetype noJournal = traced.removeIf([](const QString &line) {
+        return line.startsWith(QStringLiteral("no system journal here ("));
+    });
+    QCOMPARE(noJournal, trace ? 1 : 0);
+    for (const QString &line : std::as_const(traced))
         QVERIFY2(line.startsWith(QStringLiteral("/fake/")), qPrintable(line));
 }
 
@@ -492,19 +503,21 @@ void TestMultiUpgrade::outsideNamesShownNotObeyed()
     QVERIFY2(said.contains(QStringLiteral("/fake/\\x1b]0;owned\\x070\\x1b[2J\\x9b")), qPrintable(said));
 }
 
-// Unit after unit on two ports, three units each, the second unit on the
-// second port failing: every unit is one result and one history entry with
-// its number on its own port, the ports' counts never mix, and Ctrl+C while
-// both ports wait for a fourth unit writes no record for it. The summary
-// counts units per port and names the failed one.
+// Unit after unit on two ports, three units each, the second unit on each
+// failing (on the first before any block, on the second after five): every
+// unit is one result and one history entry with its number on its own
+// port, the ports' counts never mix, and Ctrl+C while both ports wait for a
+// fourth unit writes no record for it. The summary counts units per port
+// and names the failed ones, and the one left untouched.
 void TestMultiUpgrade::unitAfterUnit()
 {
     const QString history = m_dir.filePath(QStringLiteral("units/history.jsonl"));
     QFile::remove(history);
     SessionOptions options = WithHistory(history);
     options.repeat = true;
-    // Frames count on over the units: 129 a unit, the handshake first.
-    const std::unique_ptr<CMultiUpgrade> run = MakeRun(2, {}, {{1, 129 + 5}}, options);
+    // Frames count on over the units: 129 a unit, the handshake first, and
+    // the map counts them from the first block.
+    const std::unique_ptr<CMultiUpgrade> run = MakeRun(2, {}, {{0, 128}, {1, 129 + 5}}, options);
     for (const auto &player : m_players)
         player->AnswerUnits(3);
     CliOptions json;
@@ -537,11 +550,12 @@ void TestMultiUpgrade::unitAfterUnit()
     QCOMPARE(status, 130);
 
     const QByteArray unit = QByteArray("\x02\x3A\x03", 3) + m_sent;
-    QCOMPARE(Received(0), unit + unit + unit);
+    QCOMPARE(Received(0), unit + unit.left(3) + unit);
     QCOMPARE(Received(1), unit + unit.left(3 + 6 * kBlock) + unit);
-    QCOMPARE(run->UnitsOk(0), 3);
-    QCOMPARE(run->UnitsOk(1), 2);
+    QCOMPARE(run->FailedUnits(0), QList<int> {2});
+    QCOMPARE(run->UntouchedUnits(0), QList<int> {2});
     QCOMPARE(run->FailedUnits(1), QList<int> {2});
+    QCOMPARE(run->UntouchedUnits(1), QList<int> {});
 
     // One result a unit, in order on each port.
     QMap<QString, QStringList> results;
@@ -552,15 +566,17 @@ void TestMultiUpgrade::unitAfterUnit()
         if (kind == QLatin1String("result"))
             results[event.value(QStringLiteral("port")).toString()]
                 << QStringLiteral("%1 %2").arg(event.value(QStringLiteral("count")).toInt())
-                       .arg(event.value(QStringLiteral("cause")).toString());
+                       .arg(event.value(QStringLiteral("result")).toString());
         if (kind == QLatin1String("summary"))
             summary = event;
     }
-    QCOMPARE(results.value(Fake(0)), (QStringList {"1 ok", "2 ok", "3 ok"}));
-    QCOMPARE(results.value(Fake(1)), (QStringList {"1 ok", "2 no-block-ack", "3 ok"}));
-    const QJsonArray ports {QJsonObject {{"port", Fake(0)}, {"units", 3}, {"ok", 3}, {"failed", 0}},
-                            QJsonObject {{"port", Fake(1)}, {"units", 3}, {"ok", 2}, {"failed", 1}}};
-    QCOMPARE(summary, (QJsonObject {{"event", "summary"}, {"ok", 5}, {"failed", 1}, {"ports", ports}}));
+    QCOMPARE(results.value(Fake(0)), (QStringList {"1 ok", "2 untouched", "3 ok"}));
+    QCOMPARE(results.value(Fake(1)), (QStringList {"1 ok", "2 failed", "3 ok"}));
+    const QJsonArray ports {
+        QJsonObject {{"port", Fake(0)}, {"units", 3}, {"ok", 2}, {"failed", 1}, {"untouched", 1}},
+        QJsonObject {{"port", Fake(1)}, {"units", 3}, {"ok", 2}, {"failed", 1}, {"untouched", 0}}};
+    QCOMPARE(summary,
+             (QJsonObject {{"event", "summary"}, {"ok", 4}, {"failed", 2}, {"untouched", 1}, {"ports", ports}}));
 
     QList<QJsonObject> entries;
     QVERIFY(UpgradeHistory::ReadLast(history, 20, entries, nullptr));
@@ -568,7 +584,7 @@ void TestMultiUpgrade::unitAfterUnit()
     for (const QJsonObject &entry : std::as_const(entries))
         recorded[entry.value(QStringLiteral("port")).toString()]
             << QStringLiteral("%1 %2").arg(entry.value(QStringLiteral("count")).toInt())
-                   .arg(entry.value(QStringLiteral("cause")).toString());
+                   .arg(entry.value(QStringLiteral("result")).toString());
     QCOMPARE(recorded, results);
 
     const QStringList lines = textOut.Lines();
@@ -576,11 +592,12 @@ void TestMultiUpgrade::unitAfterUnit()
                                            "block 6 of 128 within 100 s")),
              textOut.Text());
     QVERIFY2(lines.contains(QStringLiteral("/fake/0: unit 3: Quorvel upgrade OK")), textOut.Text());
-    QCOMPARE(lines.last(), QStringLiteral("Quorvel upgrade failed on 1 of 6 units: /fake/1 unit 2"));
+    QCOMPARE(lines.last(), QStringLiteral("Quorvel upgrade failed on 2 of 6 units: /fake/0 unit 2, /fake/1 unit 2; "
+                                          "nothing was written to /fake/0 unit 2"));
     const QStringList table = lines.mid(lines.size() - 4, 3);
-    QVERIFY2(table.at(0).startsWith(QStringLiteral("port     device   units  OK  failed  last")), qPrintable(table.at(0)));
-    QVERIFY2(table.at(2).startsWith(QStringLiteral("/fake/1  /fake/1  3      2   1       unit 3: all 128")),
-             qPrintable(table.at(2)));
+    QCOMPARE(table.at(0), QStringLiteral("port     device   units  OK  failed  untouched  last"));
+    QCOMPARE(table.at(1), QStringLiteral("/fake/0  /fake/0  3      2   1       1          unit 3: all 128 blocks "
+                                         "acknowledged"));
 }
 
 QTEST_GUILESS_MAIN(TestMultiUpgrade)

@@ -98,7 +98,8 @@ void TestE2eBench::init()
 // Four devices, the third withholding the acknowledgement of block 7: the
 // three others get exactly their image, the run fails with 1 and says which,
 // the JSON result of the third says no-block-ack at block 7, and the
-// history holds one line for each attempt with what was sent.
+// history holds one line for each attempt with what was sent, which
+// --history reads as JSON, a table, CSV and a summary.
 void TestE2eBench::oneRunSeveralDevices()
 {
     const QString save = Path(QStringLiteral("several"));
@@ -138,7 +139,7 @@ void TestE2eBench::oneRunSeveralDevices()
     QCOMPARE(results, 4);
     QCOMPARE(failed.value(QStringLiteral("cause")).toString(), QStringLiteral("no-block-ack"));
     QCOMPARE(failed.value(QStringLiteral("block")).toInt(), 7);
-    QCOMPARE(events.last(), (QJsonObject {{"event", "summary"}, {"ok", 3}, {"failed", 1}}));
+    QCOMPARE(events.last(), (QJsonObject {{"event", "summary"}, {"ok", 3}, {"failed", 1}, {"untouched", 0}}));
 
     const CliResult history = RunCli({QStringLiteral("--history"), QStringLiteral("10"), QStringLiteral("--json")},
                                      20000, m_env);
@@ -154,6 +155,25 @@ void TestE2eBench::oneRunSeveralDevices()
     const CliResult table = RunCli({QStringLiteral("--history"), QStringLiteral("3")}, 20000, m_env);
     QCOMPARE(table.OutLines().size(), 4);
     QVERIFY(table.OutLines().first().startsWith(QStringLiteral("time (UTC)")));
+    // Today's failures for a spreadsheet: a heading and the one record.
+    const CliResult csv = RunCli({QStringLiteral("--history"), QStringLiteral("--since"), QStringLiteral("today"),
+                                  QStringLiteral("--failed"), QStringLiteral("--csv")},
+                                 20000, m_env);
+    QCOMPARE(csv.exitCode, 0);
+    const QList<QByteArray> records = csv.out.split('\n');
+    QCOMPARE(records.size(), 3);
+    QVERIFY2(records.at(0).startsWith("time,program,version,station,"), records.at(0).constData());
+    QVERIFY2(records.at(1).contains(",failed,false,no-block-ack,7,"), records.at(1).constData());
+    // The image's summary.
+    const CliResult summary = RunCli({QStringLiteral("--history"), QStringLiteral("--summary"),
+                                      QStringLiteral("--json")},
+                                     20000, m_env);
+    const QList<QJsonObject> images = JsonLines(summary.out);
+    QCOMPARE(images.size(), 1);
+    QCOMPARE(images.first().value(QStringLiteral("sha256")).toString(), Sha256(m_sent));
+    QCOMPARE(images.first().value(QStringLiteral("ok")).toInt(), 3);
+    QCOMPARE(images.first().value(QStringLiteral("failed")).toInt(), 1);
+    QCOMPARE(images.first().value(QStringLiteral("untouched")).toInt(), 0);
 }
 
 void TestE2eBench::samePortTwice_data()
