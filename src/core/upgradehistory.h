@@ -90,8 +90,9 @@ bool Append(const QString &path, const Entry &entry, QString *error);
 // The entry for the system journal: MESSAGE_ID kAttemptMessageId, PRIORITY
 // 6 (info) for OK and 3 (error) for a failure, SYSLOG_IDENTIFIER the
 // program, the MESSAGE in English, and every field of the history's line as
-// PELAGOR_ and its key in capitals (sha256 as PELAGOR_IMAGE_SHA: names with
-// digits are not filled in by the catalog).
+// PELAGOR_ and its key in capitals (sha256 as PELAGOR_IMAGE_SHA and
+// file_sha256 as PELAGOR_FILE_SHA: names with digits are not filled in by the
+// catalog).
 QList<SystemJournal::Field> JournalEntry(const Entry &entry);
 // The name a field of the history's line has in the journal.
 QByteArray JournalName(const QString &key);
