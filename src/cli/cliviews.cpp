@@ -8,7 +8,7 @@
 
 #include <unistd.h>
 
-CCliView::CCliView(const CliOptions &options, const CMultiUpgrade &run, std::FILE *out, std::FILE *err)
+CCliView::CCliView(const CliOptions &options, const CMultiUpgrade &run, CCliOutput &out, CCliOutput &err)
     : m_options(options)
     , m_run(run)
     , m_out(out)
@@ -93,8 +93,10 @@ void CCliView::TraceTo(int port, quint64 tick, char direction, const QByteArray 
 {
     BreakDisplay();
     const QString prefix = Several() ? Name(port) + QStringLiteral(": ") : QString();
-    for (const QString &line : TraceLines(tick, direction, bytes))
-        m_errText.Line(prefix + line);
+    QStringList lines = TraceLines(tick, direction, bytes);
+    for (QString &line : lines)
+        line.prepend(prefix);
+    m_errText.Trace(lines);
 }
 
 namespace {
@@ -102,8 +104,8 @@ namespace {
 class CBell final : public IUpgradeView
 {
 public:
-    explicit CBell(std::FILE *stream)
-        : m_printer(stream)
+    explicit CBell(CCliOutput &output)
+        : m_printer(output)
     {
     }
 
@@ -119,19 +121,19 @@ private:
 
 } // namespace
 
-std::unique_ptr<IUpgradeView> MakeBell(const CliOptions &options, std::FILE *out, std::FILE *err)
+std::unique_ptr<IUpgradeView> MakeBell(const CliOptions &options, CCliOutput &out, CCliOutput &err)
 {
     if (!options.bell)
         return nullptr;
-    if (::isatty(::fileno(err)))
+    if (::isatty(err.Fd()))
         return std::make_unique<CBell>(err);
-    if (!options.json && ::isatty(::fileno(out)))
+    if (!options.json && ::isatty(out.Fd()))
         return std::make_unique<CBell>(out);
     return nullptr;
 }
 
-std::unique_ptr<CCliView> MakeCliView(const CliOptions &options, const CMultiUpgrade &run, std::FILE *out,
-                                      std::FILE *err, bool terminal)
+std::unique_ptr<CCliView> MakeCliView(const CliOptions &options, const CMultiUpgrade &run, CCliOutput &out,
+                                      CCliOutput &err, bool terminal)
 {
     if (options.json)
         return MakeJsonView(options, run, out, err);

@@ -15,6 +15,8 @@
 #include <QDateTime>
 #include <QFile>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -258,10 +260,15 @@ bool CUpgradeSession::Open()
     // there.
     m_awake.emplace();
     if (m_options.trace) {
-        emit openNote(CSleepInhibitor::Note());
         const QString note = m_runner->OpenNote();
         if (!note.isEmpty())
             emit openNote(note);
+        // logind's answer comes while the transfer runs (or has come for
+        // an earlier session of this run).
+        CSleepInhibitor::WhenSettled(this, [this](const QString &awake) {
+            if (IsRunning())
+                emit openNote(awake);
+        });
     }
     return true;
 }
@@ -373,7 +380,27 @@ void CUpgradeSession::End(const TransferOutcome &outcome)
 {
     m_bEnded = true;
     m_awake.reset();
-    emit finished(outcome);
+    // Entries are written off this thread, which may tick other transfers
+    // or paint a window (another program may hold the history's turn for
+    // two seconds): finished() follows them.
+    m_endOutcome = outcome;
+    if (m_writes.empty())
+        emit finished(outcome);
+}
+
+void CUpgradeSession::EntryWritten(QFutureWatcher<QString> *write)
+{
+    const QString failure = write->result();
+    if (!failure.isEmpty())
+        emit warning(UserText::HistoryUnwritable(m_options.history, failure));
+    const auto done = std::find_if(m_writes.begin(), m_writes.end(), [write](const auto &w) { return w.get() == write; });
+    // Let go once its signal has returned.
+    if (done != m_writes.end()) {
+        done->release()->deleteLater();
+        m_writes.erase(done);
+    }
+    if (m_bEnded && m_writes.empty())
+        emit finished(m_endOutcome);
 }
 
 void CUpgradeSession::Record(const TransferOutcome &outcome)
@@ -401,11 +428,15 @@ void CUpgradeSession::Record(const TransferOutcome &outcome)
     entry.unit = m_job.unit;
     entry.adapter = m_target.adapter;
     entry.phases = m_runner->Phases();
-    QString error;
-    if (!m_options.history.isEmpty() && !UpgradeHistory::Append(m_options.history, entry, &error))
-        emit warning(UserText::HistoryUnwritable(m_options.history, error));
     // A datagram that is never waited for: this runs on the tick's thread.
+    QString error;
     if (m_options.journal
         && SystemJournal::Send(UpgradeHistory::JournalEntry(entry), &error) == SystemJournal::SendResult::Failed)
         emit warning(UserText::JournalUnwritable(error));
+    if (m_options.history.isEmpty())
+        return;
+    m_writes.push_back(std::make_unique<QFutureWatcher<QString>>());
+    QFutureWatcher<QString> *write = m_writes.back().get();
+    connect(write, &QFutureWatcher<QString>::finished, this, [this, write] { EntryWritten(write); });
+    write->setFuture(UpgradeHistory::AppendLater(m_options.history, entry));
 }

@@ -7,6 +7,7 @@
 #include "core/upgradejob.h"
 
 #include <QByteArray>
+#include <QFutureWatcher>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -20,7 +21,7 @@ struct ComMap;
 // How a session runs and records, beside what it upgrades.
 struct SessionOptions {
     QString program;  // as the history and the texts name it ("pelagor-cli")
-    QString history;  // the history file that an attempt which opens its port goes into; empty: none
+    QString history;  // the history file every attempt goes into; empty: none
     int tickMs = 10;  // 0: ticks back to back (tests, tools)
     bool trace = false; // report traffic and what opening the port did (tracing every block costs)
     bool journal = true; // every attempt also goes to the system journal
@@ -64,7 +65,9 @@ struct PortTarget {
 // Signals come from inside Resolve(), Open(), Run(), the event loop and
 // Stop(); finished() comes once, after the tick timer has stopped and the
 // attempt has been recorded, so a receiver may run a nested event loop
-// (a message box) without another tick running.
+// (a message box) without another tick running. The history entry is
+// written by a thread of its own: when there is a history, finished() comes
+// from the event loop, a moment after the transfer has ended.
 //
 // With SessionOptions::repeat it upgrades unit after unit on the port it
 // keeps open: a unit is one from its start byte on, and each unit's result
@@ -74,7 +77,8 @@ struct PortTarget {
 // off, never start the next one), and the wait for its start byte never
 // runs out. It goes on until it is stopped or its port goes; a unit under
 // way then ends as Interrupted (or PortGone) and is recorded, and a port
-// that was only waiting ends with portEnded() and no record.
+// that was only waiting ends with portEnded() and no record. Each unit's
+// entry is written as it ends, while the next unit's wait goes on.
 class CUpgradeSession : public QObject
 {
     Q_OBJECT
@@ -99,8 +103,9 @@ public:
     // ticking yet. A COM that leads nowhere or elsewhere than when it was
     // chosen (UpgradeJob::chosen), and a port that is the terminal the
     // program runs in, are refused untouched. False when the
-    // port was not opened: portUnavailable() and finished() have been
-    // emitted, once each, and nothing will tick.
+    // port was not opened: portUnavailable() has been emitted, finished()
+    // comes once (from inside Open() when there is no history to write, else
+    // from the event loop once the entry is written), and nothing will tick.
     bool Open();
     // Tells about the programs that hold the opened device too (nothing
     // when none do), then starts ticking. holders: what a look the caller
@@ -150,7 +155,8 @@ signals:
     // before anything is sent; the upgrade goes on.
     void portShared(const QStringList &lines, const QList<PortHolder> &holders);
     // What opening the port did beyond the line settings (the driver's low
-    // latency), only when tracing.
+    // latency), and what asking logind to hold off sleep came to, which may
+    // come while the transfer runs; only when tracing.
     void openNote(const QString &text);
     // Something the user should know that is no failure of the upgrade (the
     // history cannot be written, the port is the system console, the COM
@@ -186,10 +192,12 @@ private:
     void OnState(TransferState state);
     void OnFinished(const TransferOutcome &outcome);
     void StartNextUnit();
+    // No more units: finished() comes once every entry is in the history.
     void End(const TransferOutcome &outcome);
-    // Makes the record of the attempt (one unit's, unit after unit) and
-    // writes it to the history and the journal.
+    // Makes the record of the attempt (one unit's, unit after unit), sends
+    // it to the journal and starts writing it into the history.
     void Record(const TransferOutcome &outcome);
+    void EntryWritten(QFutureWatcher<QString> *write);
 
     UpgradeJob m_job;
     SessionOptions m_options;
@@ -205,4 +213,8 @@ private:
     bool m_bBetweenUnits = false; // repeat: a result is in, the next unit's wait not yet begun
     bool m_bEnded = false;        // finished() has come
     std::optional<CSleepInhibitor> m_awake; // from the port's opening to the transfer's end
+    // The entries on their way, oldest first (the history's thread writes
+    // them in turn).
+    std::vector<std::unique_ptr<QFutureWatcher<QString>>> m_writes;
+    TransferOutcome m_endOutcome; // what finished() tells, once the writes are done
 };

@@ -5,6 +5,7 @@
 #include "wizard/plaintext.h"
 #include "wizard/resource.h"
 
+#include "core/serial/portlookup.h"
 #include "core/transferrunner.h"
 #include "core/upgradehistory.h"
 #include "core/appsettings.h"
@@ -12,26 +13,13 @@
 #include "core/usertext.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 
 #include <cstdint>
-
-namespace {
-
-// Lines on stderr for whoever started the wizard from a terminal, each
-// with the program's name in front.
-void SayOnStderr(const QStringList &lines)
-{
-    QStringList said;
-    for (const QString &line : lines)
-        said << UserText::FromProgram(QStringLiteral("pelagor"), line);
-    PlainText::ToStderr(said);
-}
-
-} // namespace
 
 CProgress::CProgress(QWidget *parent, IPortBackend *backend)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -76,6 +64,17 @@ CProgress::CProgress(QWidget *parent, IPortBackend *backend)
     m_ctrlPort->setWordWrap(true);
     m_ctrlPort->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     du.Place(m_ctrlPort, 7, 58, 188, 18);
+
+    // What the user should know about this upgrade that does not stop it
+    // (the port is the system console, other programs have it open, the COM
+    // numbers cannot be kept), under the port's line, as plain text: the lines name
+    // programs and devices as they name themselves.
+    m_ctrlWarnings = new QLabel(this);
+    m_ctrlWarnings->setObjectName(QStringLiteral("IDC_WARNINGS"));
+    m_ctrlWarnings->setTextFormat(Qt::PlainText);
+    m_ctrlWarnings->setWordWrap(true);
+    m_ctrlWarnings->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_ctrlWarnings->hide();
 
     // The label's design-time text "Static" gives way to the empty status at once.
     UpdateData(false);
@@ -127,6 +126,23 @@ int CProgress::exec()
     m_ctrlProgress->setRange(0, 100);
     UpdateData(false);
     CUpgradeSession &session = Session();
+    // A COM is looked up off this thread, which goes on painting: the
+    // lookup may wait for another program's turn on the COM numbers.
+    if (session.Job().device.isEmpty()) {
+        ComMap map;
+        CPortLookup lookup(false);
+        QEventLoop wait;
+        connect(&lookup, &CPortLookup::found, &wait, [&](const PortsLook &look) {
+            map = look.map;
+            wait.quit();
+        });
+        lookup.Start();
+        wait.exec(QEventLoop::ExcludeUserInputEvents);
+        const PortTarget target = PortTarget::Of(session.Job(), map);
+        session.Resolve(&target);
+        for (const QString &warning : std::as_const(map.warnings))
+            OnWarning(warning);
+    }
     // Open() reports a port it cannot have through portUnavailable(); Run()
     // warns before the first tick about others that have it open.
     if (!session.Open()) {
@@ -224,12 +240,26 @@ void CProgress::OnPortShared(const QStringList &lines)
     QStringList said = lines;
     if (!said.isEmpty())
         said.first() = UserText::Warning(said.first());
-    SayOnStderr(said);
+    ShowWarnings(said);
 }
 
 void CProgress::OnWarning(const QString &text)
 {
-    SayOnStderr({UserText::Warning(text)});
+    ShowWarnings({UserText::Warning(text)});
+}
+
+void CProgress::ShowWarnings(const QStringList &lines)
+{
+    m_warnings << lines;
+    const QString all = PlainText::Lines(m_warnings);
+    m_ctrlWarnings->setText(all);
+    m_ctrlWarnings->setAccessibleName(all);
+    // The dialog grows under the port's line as far as the lines need.
+    const DialogUnits du;
+    const int height = du.UnitsY(m_ctrlWarnings->heightForWidth(du.X(188))) + 1;
+    du.SetUpDialog(this, 202, 78 + height + 4);
+    du.Place(m_ctrlWarnings, 7, 78, 188, height);
+    m_ctrlWarnings->show();
 }
 
 void CProgress::OnPortUnavailable(const QString &message, const QStringList &detail)
@@ -239,6 +269,8 @@ void CProgress::OnPortUnavailable(const QString &message, const QStringList &det
     box.text = PlainText::Line(message);
     box.caption = UserText::ErrorCaption();
     box.icon = QMessageBox::NoIcon;
-    box.detail = PlainText::Lines(detail);
+    // What the user was warned of may be why (the COM numbers could not be
+    // kept, say); the dialog that would show it never opens.
+    box.detail = PlainText::Lines(m_warnings.isEmpty() ? detail : detail + QStringList {QString()} + m_warnings);
     MessageBoxes::ShowBox(box);
 }

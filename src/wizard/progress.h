@@ -47,6 +47,9 @@ public:
     void SetUpgrade(const UpgradeLoad &load);
 
     bool IsRunning() const { return m_bRunning; }
+    // The warnings about this upgrade, one a line under the progress box;
+    // hidden when there are none.
+    QLabel *Warnings() const { return m_ctrlWarnings; }
 
     void SetStatus(const QString &text);
 
@@ -66,11 +69,15 @@ private:
     void OnPortUnavailable(const QString &message, const QStringList &detail);
     void OnPortShared(const QStringList &lines);
     void OnWarning(const QString &text);
+    // Adds lines to the warnings under the progress box.
+    void ShowWarnings(const QStringList &lines);
     void UpdateData(bool bSaveAndValidate);
 
     QProgressBar *m_ctrlProgress = nullptr; // control 1001
     QLabel *m_ctrlStatus = nullptr;         // control 1002
     QLabel *m_ctrlPort = nullptr;           // the port written to, on a line of its own
+    QLabel *m_ctrlWarnings = nullptr;       // what the user is warned of; hidden while nothing
+    QStringList m_warnings;
     std::shared_ptr<std::uint8_t[]> m_pImage; // the buffer m_image points into
     UpgradeLoad m_load;                       // what SetUpgrade() gave; !ok: none
     IPortBackend *m_backend = nullptr;

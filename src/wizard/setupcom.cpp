@@ -5,6 +5,7 @@
 #include "wizard/resource.h"
 #include "core/usertext.h"
 #include "core/serial/comports.h"
+#include "core/serial/portlookup.h"
 #include "core/serial/portwatcher.h"
 #include "core/serial/usbbridges.h"
 
@@ -118,9 +119,22 @@ CSetupCom::CSetupCom(QWidget *parent)
 
     m_ok->setFocus();
 
+    // The dialog says that it looks until the first lookup is in, then
+    // shows the last one found while the next is made.
+    m_lookup = new CPortLookup(true, this);
+    connect(m_lookup, &CPortLookup::found, this, [this](const PortsLook &look) {
+        Show(look.map, look.portless);
+        emit looked();
+    });
     m_watcher = new CPortWatcher(this);
-    connect(m_watcher, &CPortWatcher::portsChanged, this, &CSetupCom::ShowTargets);
-    ShowTargets();
+    connect(m_watcher, &CPortWatcher::portsChanged, m_lookup, [this] { m_lookup->Start(); });
+    Show(ComMap {}, {});
+    m_lookup->Start();
+}
+
+bool CSetupCom::IsLooking() const
+{
+    return m_lookup->IsLooking();
 }
 
 QRadioButton *CSetupCom::Button(int index) const
@@ -133,19 +147,14 @@ QLabel *CSetupCom::Target(int index) const
     return index >= 0 && index < kComs ? m_target[index] : nullptr;
 }
 
-void CSetupCom::ShowTargets()
-{
-    Show(ComPorts::Resolve());
-}
-
 void CSetupCom::OnForget()
 {
     ComForgetting ask;
     ask.unplugged = true;
-    Show(ComPorts::Forget(ask));
+    m_lookup->Start(ask);
 }
 
-void CSetupCom::Show(const ComMap &map)
+void CSetupCom::Show(const ComMap &map, const QList<PortlessBridge> &bridges)
 {
     m_map = map;
     const DialogUnits du;
@@ -160,9 +169,11 @@ void CSetupCom::Show(const ComMap &map)
     }
     if (const QStringList waiting = map.Waiting(); !waiting.isEmpty())
         notes << PlainText::Line(UserText::WaitingForNumber(waiting));
+    // What stands beside each COM: where it leads, or that the first
+    // lookup is still under way.
     QStringList targets;
     for (int i = 0; i < kComs; ++i)
-        targets << PlainText::Line(map.coms.at(i).Description());
+        targets << (i < map.coms.size() ? PlainText::Line(map.coms.at(i).Description()) : UserText::LookingForPorts());
     const int noteHeight = static_cast<int>(notes.size()) * 10;
     // A number kept for a port that is not plugged in can be freed here.
     const bool kept = std::any_of(map.coms.cbegin(), map.coms.cend(), [](const ComTarget &com) {
@@ -208,7 +219,6 @@ void CSetupCom::Show(const ComMap &map)
     // OK and Cancel on it: past the room that the rest of the dialog leaves,
     // the text scrolls.
     QStringList portless;
-    const QList<PortlessBridge> bridges = UsbBridges::ScanPortless();
     if (!bridges.isEmpty())
         portless << UserText::PortlessHeading();
     for (const PortlessBridge &bridge : bridges)
@@ -295,7 +305,7 @@ void CSetupCom::accept()
     // What the owner saw for the COM chosen: an upgrade checks it still
     // leads there.
     m_chosen.reset();
-    if (m_nComPort >= 0 && m_nComPort < kComs) {
+    if (m_nComPort >= 0 && m_nComPort < m_map.coms.size()) {
         const ComTarget &com = m_map.coms.at(m_nComPort);
         m_chosen = ComChoice {com.Identity(), com.Description()};
     }
