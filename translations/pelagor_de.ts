@@ -76,14 +76,6 @@
 </translation>
     </message>
     <message>
-        <source>  --inspect         print what FILE.img would send (size, handshake byte, SHA-256) and
-                    warn where it does not look like an upgrade file; sends nothing
-</source>
-        <translation>  --inspect         ausgeben, was DATEI.img senden würde (Größe, Handshake-Byte, SHA-256), und
-                    warnen, wo sie nicht wie eine Aktualisierungsdatei aussieht; sendet nichts
-</translation>
-    </message>
-    <message>
         <source>  --tick-ms N       tick period in milliseconds, 0..1000 (default 10); every wait scales with it;
                     0 runs the ticks back to back, for tests
 </source>
@@ -117,16 +109,6 @@ nicht, bis Sie sie vergessen; ein Adapter wird an seiner Seriennummer erkannt, o
 seiner Buchse. Solange alle vier vergeben sind, erhält eine neue Schnittstelle keine.
 PELAGOR_COMn, sonst die Einstellung Ports/COMn, nennt stattdessen eine Gerätedatei für COMn.
 Ein COM, das zu keiner Schnittstelle führt, schlägt sofort fehl (Exit-Status 4).
-</translation>
-    </message>
-    <message>
-        <source>exit status: 0 upgrade OK (on every port), 1 upgrade failed (on any port), 2 usage error,
-3 upgrade file cannot be opened, 4 port unavailable (not a single port could be opened),
-130 interrupted
-</source>
-        <translation>Exit-Status: 0 Aktualisierung erfolgreich (an jeder Schnittstelle), 1 Aktualisierung fehlgeschlagen
-(an irgendeiner), 2 Bedienfehler, 3 Aktualisierungsdatei nicht lesbar, 4 Schnittstelle nicht
-verfügbar (keine einzige ließ sich öffnen), 130 abgebrochen
 </translation>
     </message>
     <message>
@@ -277,6 +259,58 @@ verfügbar (keine einzige ließ sich öffnen), 130 abgebrochen
     <message>
         <source>--csv and --json go alone</source>
         <translation>--csv und --json gehen nur jeweils allein</translation>
+    </message>
+    <message>
+        <source>  --inspect         print what FILE.img would send (size, handshake byte, SHA-256s) and
+                    warn where it does not look like an upgrade file; sends nothing
+</source>
+        <translation>  --inspect         ausgeben, was DATEI.img senden würde (Größe, Handshake-Byte, SHA-256-Summen),
+                    und warnen, wo sie nicht wie eine Aktualisierungsdatei aussieht; sendet nichts
+</translation>
+    </message>
+    <message>
+        <source>  --sha256 HEX      refuse FILE.img unless its SHA-256, of the whole file as sha256sum
+                    prints it, is HEX; FILE.img.sha256 beside it, when there is one, is
+                    checked the same way; a refused file opens no port (exit status 3)
+</source>
+        <translation>  --sha256 HEX      DATEI.img ablehnen, außer ihre SHA-256 (der ganzen Datei, wie sha256sum sie
+                    ausgibt) ist HEX; eine DATEI.img.sha256 daneben wird ebenso geprüft;
+                    eine abgelehnte Datei öffnet keine Schnittstelle (Exit-Status 3)
+</translation>
+    </message>
+    <message>
+        <source>  --repeat          unit after unit: once a unit&apos;s upgrade has ended, each port waits for
+                    the next unit&apos;s start byte, for as long as it takes, until Ctrl+C
+</source>
+        <translation>  --repeat          Gerät für Gerät: nach dem Ende einer Aktualisierung wartet jede Schnittstelle
+                    auf das Startbyte des nächsten Geräts, so lange es dauert, bis Strg+C
+</translation>
+    </message>
+    <message>
+        <source>  --bell            ring the terminal&apos;s bell at each result
+</source>
+        <translation>  --bell            bei jedem Ergebnis die Glocke des Terminals läuten
+</translation>
+    </message>
+    <message>
+        <source>exit status: 0 upgrade OK (on every port), 1 upgrade failed (on any port), 2 usage error,
+3 upgrade file cannot be opened or is not the one pinned, 4 port unavailable (not a single
+port could be opened), 130 interrupted (with --repeat, how it ends: whatever the units&apos;
+results, which the summary counts)
+</source>
+        <translation>Exit-Status: 0 Aktualisierung erfolgreich (an jeder Schnittstelle), 1 Aktualisierung fehlgeschlagen
+(an irgendeiner), 2 Bedienfehler, 3 Aktualisierungsdatei nicht lesbar oder nicht die festgelegte,
+4 Schnittstelle nicht verfügbar (keine einzige ließ sich öffnen), 130 abgebrochen (mit --repeat
+das übliche Ende, welche Ergebnisse die Geräte auch hatten; die Übersicht zählt sie)
+</translation>
+    </message>
+    <message>
+        <source>--unit names one unit, and --repeat upgrades one after another on each port: leave --unit out</source>
+        <translation>--unit nennt ein Gerät, und --repeat aktualisiert an jeder Schnittstelle eines nach dem anderen: lassen Sie --unit weg</translation>
+    </message>
+    <message>
+        <source>--sha256 wants the upgrade file&apos;s SHA-256 once: 64 hex digits, as sha256sum prints them</source>
+        <translation>--sha256 erwartet die SHA-256 der Aktualisierungsdatei einmal: 64 Hexadezimalziffern, wie sha256sum sie ausgibt</translation>
     </message>
 </context>
 <context>
@@ -501,26 +535,8 @@ verfügbar (keine einzige ließ sich öffnen), 130 abgebrochen
         </translation>
     </message>
     <message>
-        <source>file</source>
-        <comment>inspect</comment>
-        <extracomment>The rows of pelagor-cli --inspect: a label, then its value.</extracomment>
-        <translation>Datei</translation>
-    </message>
-    <message>
-        <source>size</source>
-        <comment>inspect</comment>
-        <extracomment>%1 is a number of bytes.</extracomment>
-        <translation>Größe</translation>
-    </message>
-    <message>
         <source>%1 bytes</source>
         <translation>%1 Bytes</translation>
-    </message>
-    <message>
-        <source>handshake</source>
-        <comment>inspect</comment>
-        <extracomment>%1: the handshake characters (&quot;3A&quot;); the byte in hex.</extracomment>
-        <translation>Handshake</translation>
     </message>
     <message>
         <source>none in the file, byte %1</source>
@@ -532,7 +548,6 @@ verfügbar (keine einzige ließ sich öffnen), 130 abgebrochen
     </message>
     <message>
         <source>%1 (the %2 bytes sent)</source>
-        <extracomment>%1: the SHA-256 in hex; %2: how many bytes it is the sum of.</extracomment>
         <translation>%1 (der %2 gesendeten Bytes)</translation>
     </message>
     <message>
@@ -1342,7 +1357,7 @@ verfügbar (keine einzige ließ sich öffnen), 130 abgebrochen
     </message>
     <message>
         <source>%1; nothing was written to %2</source>
-        <extracomment>%1: the run&apos;s result; %2: the ports whose devices were not written to.</extracomment>
+        <extracomment>%1: the run&apos;s result; %2: the ports or units not written to.</extracomment>
         <translation>%1; auf %2 wurde nichts geschrieben</translation>
     </message>
     <message>
@@ -1372,6 +1387,171 @@ verfügbar (keine einzige ließ sich öffnen), 130 abgebrochen
     <message>
         <source>looking…</source>
         <translation>wird gesucht…</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <extracomment>The rows of pelagor-cli --inspect: a label, then its value; sha256 and sha256sum are names.</extracomment>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>file sha256</source>
+        <translation>Datei-sha256</translation>
+    </message>
+    <message>
+        <source>none: the file is longer than an image (%1 bytes) and is not read to its end</source>
+        <translation>keine: die Datei ist länger als ein Abbild (%1 Bytes) und wird nicht bis zum Ende gelesen</translation>
+    </message>
+    <message>
+        <source>%1 (the whole file, as sha256sum prints it)</source>
+        <translation>%1 (die ganze Datei, wie sha256sum sie ausgibt)</translation>
+    </message>
+    <message>
+        <source>pinned</source>
+        <translation>festgelegt</translation>
+    </message>
+    <message>
+        <source>by %1: the file&apos;s SHA-256 matches</source>
+        <translation>durch %1: die SHA-256 der Datei stimmt</translation>
+    </message>
+    <message>
+        <source>Upgrade file refused: it is not the image pinned</source>
+        <translation>Aktualisierungsdatei abgelehnt: sie ist nicht das festgelegte Abbild</translation>
+    </message>
+    <message>
+        <source>Upgrade file refused: the SHA-256 it is pinned to cannot be read</source>
+        <translation>Aktualisierungsdatei abgelehnt: die SHA-256, auf die sie festgelegt ist, lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>%1: the file&apos;s SHA-256 is %2; --sha256 expects %3</source>
+        <translation>%1: die SHA-256 der Datei ist %2; --sha256 erwartet %3</translation>
+    </message>
+    <message>
+        <source>%1: the file&apos;s SHA-256 is %2; %3 expects %4</source>
+        <translation>%1: die SHA-256 der Datei ist %2; %3 erwartet %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes, longer than any image (%3 bytes), so it is not the image pinned</source>
+        <translation>%1: %2 Bytes, länger als jedes Abbild (%3 Bytes), also nicht das festgelegte Abbild</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too long for a list of SHA-256s</source>
+        <translation>%1 ist zu lang für eine Liste von SHA-256-Summen</translation>
+    </message>
+    <message>
+        <source>%1, line %2: not a line of sha256sum (64 hex digits, two spaces and the file&apos;s name)</source>
+        <translation>%1, Zeile %2: keine Zeile von sha256sum (64 Hexadezimalziffern, zwei Leerzeichen und der Name der Datei)</translation>
+    </message>
+    <message>
+        <source>%1 gives no SHA-256 for %2</source>
+        <translation>%1 nennt keine SHA-256 für %2</translation>
+    </message>
+    <message>
+        <source>%1 gives %2 two different SHA-256s (lines %3 and %4)</source>
+        <translation>%1 nennt für %2 zwei verschiedene SHA-256-Summen (Zeilen %3 und %4)</translation>
+    </message>
+    <message>
+        <source>%1: unit %2</source>
+        <translation>%1: Gerät %2</translation>
+    </message>
+    <message>
+        <source>The port has gone while waiting for a unit, and takes no more: %1</source>
+        <translation>Die Schnittstelle ist beim Warten auf ein Gerät weggefallen und nimmt keine weiteren an: %1</translation>
+    </message>
+    <message>
+        <source>the port has gone while waiting for a unit</source>
+        <translation>die Schnittstelle ist beim Warten auf ein Gerät weggefallen</translation>
+    </message>
+    <message>
+        <source>No unit was upgraded</source>
+        <translation>Kein Gerät wurde aktualisiert</translation>
+    </message>
+    <message>
+        <source>%1 on 1 unit</source>
+        <translation>%1 an 1 Gerät</translation>
+    </message>
+    <message>
+        <source>%1 on all %2 units</source>
+        <translation>%1 an allen %2 Geräten</translation>
+    </message>
+    <message>
+        <source>%1 on %2 of %3 units: %4</source>
+        <translation>%1 an %2 von %3 Geräten: %4</translation>
+    </message>
+    <message>
+        <source>%1 unit %2</source>
+        <translation>%1 Gerät %2</translation>
+    </message>
+    <message>
+        <source>%1: port unavailable</source>
+        <translation>%1: Schnittstelle nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>%1: port gone</source>
+        <translation>%1: Schnittstelle weg</translation>
+    </message>
+    <message>
+        <source>Upgrade file %1: %2 bytes, handshake byte %3; %4, unit after unit until Ctrl+C</source>
+        <translation>Aktualisierungsdatei %1: %2 Bytes, Handshake-Byte %3; %4, Gerät für Gerät bis Strg+C</translation>
+    </message>
+    <message>
+        <source>1 port</source>
+        <translation>1 Schnittstelle</translation>
+    </message>
+    <message>
+        <source>%1 ports, each</source>
+        <translation>%1 Schnittstellen, jede</translation>
+    </message>
+    <message>
+        <source>port</source>
+        <translation>Schnittstelle</translation>
+    </message>
+    <message>
+        <source>device</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>units</source>
+        <translation>Geräte</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>zuletzt</translation>
+    </message>
+    <message>
+        <source>unit %1: %2</source>
+        <translation>Gerät %1: %2</translation>
+    </message>
+    <message>
+        <source>0 done</source>
+        <translation>0 erledigt</translation>
+    </message>
+    <message>
+        <source>%1 done, %2 failed, last %3</source>
+        <translation>%1 erledigt, %2 fehlgeschlagen, zuletzt %3</translation>
+    </message>
+    <message>
+        <source>unit %1 %2</source>
+        <translation>Gerät %1 %2</translation>
+    </message>
+    <message>
+        <source>port gone</source>
+        <translation>Schnittstelle weg</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>abgebrochen</translation>
     </message>
 </context>
 <context>

@@ -33,6 +33,9 @@ struct CliOptions {
     bool csv = false;         // --history as CSV
     bool summary = false;     // --history as a summary per image
     int tickMs = 10;
+    QString sha256;           // the upgrade file's own SHA-256 it must have (lower case); empty: any
+    bool repeat = false;      // unit after unit on each port, until stopped
+    bool bell = false;        // the terminal's bell at each result
     QString file;
     // --forget: the COM numbers to free (0 = COM1), and whether every one
     // kept for a port that is not plugged in goes too.

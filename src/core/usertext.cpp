@@ -508,20 +508,81 @@ QString FileLineForPorts(const QString &file, quint64 size, const QString &byte,
 }
 
 QList<QStringList> InspectRows(const QString &file, const QString &size, const QString &characters,
-                               const QString &byte, const QString &sha256, const QString &sent)
+                               const QString &byte, const QString &fileSha256, const QString &longest,
+                               const QString &sha256, const QString &sent, const QStringList &pins)
 {
-    //: The rows of pelagor-cli --inspect: a label, then its value.
-    return {
-        {translate("UserText", "file", "inspect"), file},
-        //: %1 is a number of bytes.
-        {translate("UserText", "size", "inspect"), translate("UserText", "%1 bytes").arg(size)},
-        //: %1: the handshake characters ("3A"); the byte in hex.
-        {translate("UserText", "handshake", "inspect"),
-         characters.isEmpty() ? translate("UserText", "none in the file, byte %1").arg(byte)
-                              : translate("UserText", "%1, byte %2").arg(characters, byte)},
-        //: %1: the SHA-256 in hex; %2: how many bytes it is the sum of.
+    //: The rows of pelagor-cli --inspect: a label, then its value; sha256
+    //: and sha256sum are names.
+    QList<QStringList> rows {
+        {translate("UserText", "file"), file},
+        {translate("UserText", "size"), translate("UserText", "%1 bytes").arg(size)},
+        {translate("UserText", "handshake"), characters.isEmpty()
+                                          ? translate("UserText", "none in the file, byte %1").arg(byte)
+                                          : translate("UserText", "%1, byte %2").arg(characters, byte)},
+        {translate("UserText", "file sha256"),
+         fileSha256.isEmpty()
+             ? translate("UserText", "none: the file is longer than an image (%1 bytes) and is not read to its end")
+                   .arg(longest)
+             : translate("UserText", "%1 (the whole file, as sha256sum prints it)").arg(fileSha256)},
         {QStringLiteral("sha256"), translate("UserText", "%1 (the %2 bytes sent)").arg(sha256, sent)},
     };
+    for (const QString &pin : pins)
+        rows << QStringList { translate("UserText", "pinned"),
+                              translate("UserText", "by %1: the file's SHA-256 matches").arg(pin) };
+    return rows;
+}
+
+QString PinMismatch()
+{
+    return translate("UserText", "Upgrade file refused: it is not the image pinned");
+}
+
+QString PinUnreadable()
+{
+    return translate("UserText", "Upgrade file refused: the SHA-256 it is pinned to cannot be read");
+}
+
+QString GivenSumMismatch(const QString &file, const QString &fileSum, const QString &given)
+{
+    return translate("UserText", "%1: the file's SHA-256 is %2; --sha256 expects %3").arg(file, fileSum, given);
+}
+
+QString SumFileMismatch(const QString &file, const QString &fileSum, const QString &sumFile, const QString &pinned)
+{
+    return translate("UserText", "%1: the file's SHA-256 is %2; %3 expects %4").arg(file, fileSum, sumFile, pinned);
+}
+
+QString TooLongToPin(const QString &file, quint64 size, quint64 longest)
+{
+    return translate("UserText", "%1: %2 bytes, longer than any image (%3 bytes), so it is not the image pinned")
+        .arg(file, QString::number(size), QString::number(longest));
+}
+
+QString SumFileUnreadable(const QString &sumFile, const QString &reason)
+{
+    return translate("UserText", "%1 cannot be read: %2").arg(sumFile, reason);
+}
+
+QString SumFileTooLong(const QString &sumFile)
+{
+    return translate("UserText", "%1 is too long for a list of SHA-256s").arg(sumFile);
+}
+
+QString SumFileBadLine(const QString &sumFile, int line)
+{
+    return translate("UserText", "%1, line %2: not a line of sha256sum (64 hex digits, two spaces and the file's name)")
+        .arg(sumFile, QString::number(line));
+}
+
+QString SumFileNoEntry(const QString &sumFile, const QString &fileName)
+{
+    return translate("UserText", "%1 gives no SHA-256 for %2").arg(sumFile, fileName);
+}
+
+QString SumFileConflict(const QString &sumFile, const QString &fileName, int firstLine, int secondLine)
+{
+    return translate("UserText", "%1 gives %2 two different SHA-256s (lines %3 and %4)")
+        .arg(sumFile, fileName, QString::number(firstLine), QString::number(secondLine));
 }
 
 QString UpgradeAnyway()
@@ -647,6 +708,26 @@ QStringList RunHeading()
             translate("UserText", "time", "column")};
 }
 
+namespace {
+
+// A run's last line, and after it what was left untouched: "...; nothing
+// was written to COM1, COM3 or COM4".
+QString WithUntouched(const QString &line, const QStringList &untouched)
+{
+    if (untouched.isEmpty())
+        return line;
+    QString names = untouched.first();
+    for (qsizetype i = 1; i < untouched.size(); ++i)
+        //: Between the last two ports of a list ("COM1, COM2 or COM3").
+        names = QStringLiteral("%1%2%3")
+                    .arg(names, i + 1 == untouched.size() ? translate("UserText", " or ") : QStringLiteral(", "),
+                         untouched.at(i));
+    //: %1: the run's result; %2: the ports or units not written to.
+    return translate("UserText", "%1; nothing was written to %2").arg(line, names);
+}
+
+} // namespace
+
 QString RunResult(int total, const QStringList &failedPorts, const QStringList &untouchedPorts)
 {
     if (failedPorts.isEmpty())
@@ -655,16 +736,89 @@ QString RunResult(int total, const QStringList &failedPorts, const QStringList &
     const QString failed = translate("UserText", "Quorvel upgrade failed on %1 of %n devices: %2", nullptr, total)
                                .arg(failedPorts.size())
                                .arg(failedPorts.join(QStringLiteral(", ")));
-    if (untouchedPorts.isEmpty())
-        return failed;
-    QString names = untouchedPorts.first();
-    for (qsizetype i = 1; i < untouchedPorts.size(); ++i)
-        //: Between the last two ports of a list ("COM1, COM2 or COM3").
-        names = QStringLiteral("%1%2%3")
-                    .arg(names, i + 1 == untouchedPorts.size() ? translate("UserText", " or ") : QStringLiteral(", "),
-                         untouchedPorts.at(i));
-    //: %1: the run's result; %2: the ports whose devices were not written to.
-    return translate("UserText", "%1; nothing was written to %2").arg(failed, names);
+    return WithUntouched(failed, untouchedPorts);
+}
+
+QString UnitResult(const QString &port, int unit, const TransferOutcome &outcome)
+{
+    return PortResult(translate("UserText", "%1: unit %2").arg(port, QString::number(unit)), outcome);
+}
+
+QString PortGoneWaiting(const QString &label)
+{
+    return translate("UserText", "The port has gone while waiting for a unit, and takes no more: %1").arg(label);
+}
+
+QString GoneWaiting()
+{
+    return translate("UserText", "the port has gone while waiting for a unit");
+}
+
+QString RepeatResult(int units, const QStringList &failedUnits, const QStringList &untouchedUnits,
+                     const QStringList &lostPorts)
+{
+    QString line;
+    if (units == 0)
+        line = translate("UserText", "No unit was upgraded");
+    else if (failedUnits.isEmpty())
+        line = units == 1 ? translate("UserText", "%1 on 1 unit").arg(Result(true))
+                          : translate("UserText", "%1 on all %2 units").arg(Result(true), QString::number(units));
+    else
+        line = WithUntouched(translate("UserText", "%1 on %2 of %3 units: %4")
+                                 .arg(Result(false), QString::number(failedUnits.size()), QString::number(units),
+                                      failedUnits.join(QStringLiteral(", "))),
+                             untouchedUnits);
+    if (!lostPorts.isEmpty())
+        line += QStringLiteral("; ") + lostPorts.join(QStringLiteral(", "));
+    return line;
+}
+
+QString FailedUnit(const QString &port, int unit)
+{
+    return translate("UserText", "%1 unit %2").arg(port, QString::number(unit));
+}
+
+QString LostPort(const QString &port, TransferCause cause)
+{
+    return cause == TransferCause::PortUnavailable ? translate("UserText", "%1: port unavailable").arg(port)
+                                                   : translate("UserText", "%1: port gone").arg(port);
+}
+
+QString FileLineForUnits(const QString &file, quint64 size, const QString &byte, int ports)
+{
+    return translate("UserText", "Upgrade file %1: %2 bytes, handshake byte %3; %4, unit after unit until Ctrl+C")
+        .arg(file, QString::number(size), byte,
+             ports == 1 ? translate("UserText", "1 port") : translate("UserText", "%1 ports, each").arg(ports));
+}
+
+QStringList RepeatHeading()
+{
+    return { translate("UserText", "port"), translate("UserText", "device"), translate("UserText", "units"),
+             translate("UserText", "OK"),   translate("UserText", "failed"), translate("UserText", "untouched"),
+             translate("UserText", "last") };
+}
+
+QString LastUnit(int unit, const QString &cause)
+{
+    return translate("UserText", "unit %1: %2").arg(QString::number(unit), cause);
+}
+
+QString PortTally(int done, int failed, bool lastOk)
+{
+    if (done == 0)
+        return translate("UserText", "0 done");
+    return translate("UserText", "%1 done, %2 failed, last %3")
+        .arg(QString::number(done), QString::number(failed), ResultWord(lastOk));
+}
+
+QString UnitAtWork(int unit, const QString &stage)
+{
+    return translate("UserText", "unit %1 %2").arg(QString::number(unit), stage);
+}
+
+QString PortEndWord(TransferCause cause)
+{
+    return cause == TransferCause::PortGone ? translate("UserText", "port gone") : translate("UserText", "stopped");
 }
 
 QString BuiltInPort(const QString &name)
