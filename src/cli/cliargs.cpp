@@ -1,6 +1,7 @@
 #include "cli/cliargs.h"
 
 #include "core/nativeio.h"
+#include "core/protocol.h"
 #include "core/upgradeview.h"
 #include "core/serial/portnames.h"
 
@@ -51,6 +52,46 @@ int ExitStatus(UpgradeRunResult result)
         return kExitInterrupted;
     }
     return kExitFailed;
+}
+
+namespace {
+
+QString ShellWord(const QString &word)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_@%+=:,./-]+$"));
+    if (plain.match(word).hasMatch())
+        return word;
+    QString quoted = word;
+    quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
+
+} // namespace
+
+QString RepeatCommand(const CliOptions &options, const QStringList &ports)
+{
+    QStringList words {QStringLiteral("pelagor-cli")};
+    if (options.trace)
+        words << QStringLiteral("--trace");
+    if (options.quiet)
+        words << QStringLiteral("-q");
+    if (options.json)
+        words << QStringLiteral("--json");
+    if (options.noHistory)
+        words << QStringLiteral("--no-history");
+    if (options.tickMs != Protocol::TICK_MS)
+        words << QStringLiteral("--tick-ms") << QString::number(options.tickMs);
+    for (const QString &port : ports) {
+        // A name that starts like an option is given joined to it.
+        if (port.startsWith(QLatin1Char('-')))
+            words << ShellWord(QStringLiteral("--port=") + port);
+        else
+            words << QStringLiteral("-p") << ShellWord(port);
+    }
+    if (options.file.startsWith(QLatin1Char('-')))
+        words << QStringLiteral("--");
+    words << ShellWord(options.file);
+    return words.join(QLatin1Char(' '));
 }
 
 QString CliUsage()

@@ -41,6 +41,11 @@ enum class UpgradeRunResult; // upgradeview.h
 // The exit status a run over the ports comes to.
 int ExitStatus(UpgradeRunResult result);
 
+// The command line that runs options again on the given ports only (as
+// the user named them), each word quoted for a POSIX shell where it needs
+// it.
+QString RepeatCommand(const CliOptions &options, const QStringList &ports);
+
 // arguments include the program name first, as QCoreApplication gives them.
 CliParse ParseCliArgs(const QStringList &arguments, CliOptions &options, QString &error);
 QString CliUsage();

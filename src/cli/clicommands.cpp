@@ -53,6 +53,7 @@ int PrintHistory(const CliOptions &options, std::FILE *outStream, std::FILE *err
         if (!history.ForEach([&widths](const QJsonObject &entry) { WidenColumns(widths, SafeCells(HistoryRow(entry))); },
                              &error))
             return unreadable();
+        FitColumns(widths, kHistoryWidth, HistoryNarrowable());
         out.Line(FormatTableRow(HistoryHeading(), widths));
         const auto print = [&out, &widths](const QJsonObject &entry) {
             out.Line(FormatTableRow(SafeCells(HistoryRow(entry)), widths));

@@ -13,10 +13,19 @@ QStringList FormatTable(const QList<QStringList> &rows);
 // The same a row at a time, for a table too long to hold: the widths are
 // widened to fit every row first, then each row is laid out with them.
 void WidenColumns(QList<qsizetype> &widths, const QStringList &row);
+// A cell wider than its column loses its start ("…B2C-if00-port0").
 QString FormatTableRow(const QStringList &row, const QList<qsizetype> &widths);
+// Narrows the columns given (the widest first, none below a few
+// characters) until the table is at most maxWidth characters wide.
+void FitColumns(QList<qsizetype> &widths, qsizetype maxWidth, const QList<int> &narrowable);
 
 // The upgrade history's entries as a table, oldest first: its heading, one
-// entry's row, and the whole table.
+// entry's row, and the whole table, which fits kHistoryWidth columns: the
+// port, device and file lose their start where they are too long (the
+// JSON has them whole).
+inline constexpr qsizetype kHistoryWidth = 120;
 QStringList HistoryHeading();
+// The columns that give way, in the heading's order.
+QList<int> HistoryNarrowable();
 QStringList HistoryRow(const QJsonObject &entry);
 QStringList FormatHistory(const QList<QJsonObject> &entries);

@@ -50,6 +50,8 @@ public:
     {
         PortLine &line = At(port);
         line.state = state;
+        if (state != TransferState::WaitBlockAck)
+            line.progress.waiting.clear();
         if (state == TransferState::SendBlock && line.progress.programmingStartMs < 0)
             line.progress.programmingStartMs = m_clock.elapsed();
     }
@@ -69,11 +71,18 @@ public:
         At(port).progress.percent = percent;
     }
 
+    void Waiting(int port, const TransferWait &wait) override
+    {
+        if (wait.state == TransferState::WaitBlockAck)
+            At(port).progress.waiting = UserText::Waiting(wait);
+    }
+
     void PortUnavailable(int port, const QString &message, const QString &detail, const PortStatus &status) override
     {
         At(port).failure = status.reason;
-        Err(QStringLiteral("%1: %2").arg(Name(port), message));
-        Err(detail);
+        // Once for the port: the headline and the reason, which names the
+        // port as tried; the table sums it up at the end.
+        Err(QStringLiteral("%1: %2").arg(message, detail));
     }
 
     void Finished(int port, const TransferOutcome &outcome) override
@@ -83,7 +92,8 @@ public:
         line.outcome = outcome;
         if (outcome.Ok())
             line.progress.block = outcome.block;
-        if (m_bTerminal || m_options.quiet)
+        // A port that would not open has said so on stderr.
+        if (m_bTerminal || m_options.quiet || outcome.cause == TransferCause::PortUnavailable)
             return;
         Say(UserText::PortResult(Name(port), outcome));
     }
@@ -100,20 +110,29 @@ public:
             Draw();
         m_nDrawn = 0;
         QList<QStringList> rows {{QStringLiteral("port"), QStringLiteral("device"), QStringLiteral("result"),
-                                  QStringLiteral("cause"), QStringLiteral("time")}};
+                                  QStringLiteral("firmware"), QStringLiteral("cause"), QStringLiteral("time")}};
         QStringList failed;
+        QStringList incomplete;
         for (int port = 0; port < m_run.Count(); ++port) {
             const TransferOutcome &outcome = m_run.Outcome(port);
             if (!outcome.Ok())
                 failed << Name(port);
+            if (!outcome.Ok() && outcome.Touched())
+                incomplete << Name(port);
             rows << QStringList {Name(port), m_run.Device(port),
-                                 UserText::ResultWord(outcome.Ok()),
+                                 UserText::ResultWord(outcome.Ok()), UserText::FirmwareWord(outcome),
                                  UserText::Cause(outcome), FormatDuration(m_run.ElapsedMs(port))};
         }
         if (!m_options.quiet)
             Say(QString());
         for (const QString &line : FormatTable(rows))
             Say(line);
+        // What the owner of the failed units does next, before the line
+        // that sums the run up, which stays the last.
+        if (!incomplete.isEmpty())
+            Say(UserText::PartlyWritten(incomplete));
+        if (!failed.isEmpty())
+            Say(UserText::RepeatFailed(RepeatCommand(m_options, failed)));
         Say(FormatRunResult(m_run.Count(), failed));
     }
 
@@ -169,6 +188,9 @@ private:
         if (line.finished && !line.outcome.Ok()) {
             if (line.outcome.cause == TransferCause::PortUnavailable)
                 return line.failure;
+            if (line.outcome.Touched())
+                return QStringLiteral("%1 (firmware %2)  %3")
+                    .arg(UserText::Cause(line.outcome), UserText::FirmwareWord(line.outcome), FormatDuration(elapsed));
             return QStringLiteral("%1  %2").arg(UserText::Cause(line.outcome), FormatDuration(elapsed));
         }
         return FormatProgressLine(line.progress.View(elapsed, line.finished ? -1 : m_clock.elapsed()), 20);

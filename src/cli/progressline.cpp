@@ -33,6 +33,7 @@ ProgressView ProgressTrack::View(qint64 elapsedMs, qint64 nowMs) const
     view.percent = block >= Protocol::BLOCK_COUNT ? 100 : percent;
     view.programming = programmingStartMs >= 0;
     view.elapsedMs = elapsedMs;
+    view.waiting = waiting;
     if (view.programming && nowMs >= 0)
         view.remainingMs = EstimateRemainingMs(nowMs - programmingStartMs, block, Protocol::BLOCK_COUNT);
     return view;
@@ -56,6 +57,10 @@ QString FormatProgressLine(const ProgressView &view, int barWidth)
                        .arg(FormatDuration(view.elapsedMs));
     if (view.block >= Protocol::BLOCK_COUNT)
         line += QStringLiteral("  ") + view.status; // "Upgrade Complete"
+    else if (!view.waiting.isEmpty())
+        // A stalled device would make the estimate grow for as long as it
+        // stalls: say what it waits for instead.
+        line += QStringLiteral("  ") + view.waiting;
     else if (view.remainingMs >= 0)
         line += QStringLiteral("  about %1 left").arg(FormatDuration(view.remainingMs));
     return line;

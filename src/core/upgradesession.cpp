@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -87,6 +88,10 @@ PortTarget PortTarget::Of(const UpgradeJob &job, const ComMap &map)
         // name the user gives is).
         target.path = job.device;
         target.label = job.device;
+        // What was tried, where that is not what was given.
+        const QString system = PortNames::SystemPath(job.device);
+        if (system != job.device)
+            target.label += QStringLiteral(" (%1)").arg(system);
     } else {
         const auto index = static_cast<unsigned>(job.port);
         ComTarget com;
@@ -124,6 +129,7 @@ void CUpgradeSession::Connect()
     connect(runner, &CTransferRunner::stateChanged, this, &CUpgradeSession::stateChanged);
     connect(runner, &CTransferRunner::statusChanged, this, &CUpgradeSession::statusChanged);
     connect(runner, &CTransferRunner::progressChanged, this, &CUpgradeSession::progressChanged);
+    connect(runner, &CTransferRunner::waiting, this, &CUpgradeSession::waiting);
     connect(runner, &CTransferRunner::portUnavailable, this,
             [this](const QString &, const PortStatus &status, const QString &device) {
                 OnPortUnavailable(status, device);
@@ -180,6 +186,11 @@ const TransferOutcome &CUpgradeSession::Outcome() const
     return m_bRefused ? m_refusedOutcome : m_runner->Outcome();
 }
 
+TransferOutcome CUpgradeSession::SoFar() const
+{
+    return IsRunning() ? m_runner->Transfer().SoFar() : Outcome();
+}
+
 qint64 CUpgradeSession::ElapsedMs() const
 {
     return m_runner->ElapsedMs();
@@ -215,6 +226,9 @@ bool CUpgradeSession::Open()
     // long as the transfer (keeping the machine awake) starts here and ends
     // there.
     m_awake.emplace();
+    // Kept now: a link to the node (a by-id name) goes with an adapter that
+    // is pulled, and the history names the node that got the image.
+    m_strNode = PortNames::Canonical(Device());
     if (m_options.trace) {
         emit openNote(CSleepInhibitor::Note());
         const QString note = m_runner->OpenNote();
@@ -257,8 +271,15 @@ bool CUpgradeSession::Stop()
 
 void CUpgradeSession::OnPortUnavailable(const PortStatus &status, const QString &device)
 {
-    emit portUnavailable(UserText::PortUnavailable(),
-                         UserText::PortFailure(status, m_target.label, UserText::DeviceGroup(device)), status);
+    QString detail = UserText::PortFailure(status, m_target.label, UserText::DeviceGroup(device),
+                                           m_options.audience, PortNames::SystemPath(device));
+    // A name without a folder is looked for under /dev; the file of that
+    // name here is likely what was meant.
+    const QString given = m_job.device;
+    if (status.failure == PortFailure::Missing && !given.isEmpty() && !given.contains(QLatin1Char('/'))
+        && QFileInfo::exists(QStringLiteral("./") + given))
+        detail += QStringLiteral("; ") + UserText::LocalFileHint(given);
+    emit portUnavailable(UserText::PortUnavailable(), detail, status);
 }
 
 void CUpgradeSession::OnFinished(const TransferOutcome &outcome)
@@ -279,7 +300,7 @@ void CUpgradeSession::Record()
     entry.version = QString::fromLatin1(PelagorVersion());
     entry.port = m_target.name;
     // The node itself, not a symlink to it: which adapter got the image.
-    entry.device = PortNames::Canonical(Device());
+    entry.device = m_strNode;
     entry.file = m_job.file;
     entry.fileSize = m_job.fileSize;
     entry.sha256 = m_job.sha256.isEmpty() ? UpgradeFile::SentSha256(m_runner->Transfer().Image()) : m_job.sha256;

@@ -71,6 +71,15 @@ CProgress::CProgress(QWidget *parent, IPortBackend *backend)
     m_ctrlStatus->setTextFormat(Qt::PlainText);
     du.Place(m_ctrlStatus, 10, 36, 180, 12);
 
+    // Under the box, only while a wait is long: the status line keeps its
+    // own texts.
+    m_ctrlWaitNote = new QLabel(this);
+    m_ctrlWaitNote->setObjectName(QStringLiteral("IDC_WAIT_NOTE"));
+    m_ctrlWaitNote->setTextFormat(Qt::PlainText);
+    m_ctrlWaitNote->setWordWrap(true);
+    m_ctrlWaitNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_ctrlWaitNote->hide();
+
     // The label's design-time text "Static" gives way to the empty status at once.
     UpdateData(false);
 }
@@ -103,10 +112,13 @@ CUpgradeSession &CProgress::Session()
     SessionOptions options;
     options.program = QStringLiteral("pelagor");
     options.history = UpgradeHistory::DefaultPath();
+    options.audience = UserText::Audience::Desktop;
     m_session = std::make_unique<CUpgradeSession>(job, options, m_backend);
     CUpgradeSession *session = m_session.get();
     connect(session, &CUpgradeSession::statusChanged, this, &CProgress::SetStatus);
     connect(session, &CUpgradeSession::progressChanged, this, &CProgress::OnProgress);
+    connect(session, &CUpgradeSession::stateChanged, this, &CProgress::OnState);
+    connect(session, &CUpgradeSession::waiting, this, &CProgress::OnWaiting);
     connect(session, &CUpgradeSession::finished, this, &CProgress::OnFinished);
     connect(session, &CUpgradeSession::portUnavailable, this, &CProgress::OnPortUnavailable);
     connect(session, &CUpgradeSession::portShared, this, &CProgress::OnPortShared);
@@ -143,7 +155,36 @@ void CProgress::accept()
 
 void CProgress::reject()
 {
-    // Stopping reports Interrupted, which shows no box.
+    if (m_bAsking)
+        return;
+    if (m_session && m_session->IsRunning() && m_session->SoFar().handshakeSent) {
+        // The device has been spoken to: a stop may leave it half written,
+        // so it is the owner's decision, and going on is the default.
+        BoxRequest question;
+        question.parent = this;
+        question.caption = QStringLiteral("Quorvel Upgrade Wizard");
+        question.icon = QMessageBox::Warning;
+        question.text = UserText::StopQuestion(m_session->SoFar());
+        question.yes = UserText::StopNow();
+        question.no = UserText::GoOn();
+        m_bAsking = true;
+        const bool stop = MessageBoxes::AskToStop(question);
+        m_bAsking = false;
+        if (m_bEndedWhileAsking) {
+            // It ended by itself while the owner read the question.
+            m_bEndedWhileAsking = false;
+            OnFinished(m_endedWhileAsking);
+            return;
+        }
+        if (!stop || !m_session->IsRunning())
+            return;
+        m_bStopAsked = true;
+        // Reports Interrupted, which shows what the stop left.
+        m_session->Stop();
+        return;
+    }
+    // Nothing sent yet: stopping changes nothing on the device, and shows
+    // no box.
     if (m_session)
         m_session->Stop();
     QDialog::reject();
@@ -178,14 +219,65 @@ void CProgress::OnProgress(int block, int percent)
 {
     Q_UNUSED(block)
     m_ctrlProgress->setValue(percent);
+    ShowWaitNote(QString());
+}
+
+void CProgress::OnState(TransferState state)
+{
+    // The wait for the start byte goes on through the prompts that repeat.
+    if (state != TransferState::PowerPrompt && state != TransferState::WaitStart)
+        ShowWaitNote(QString());
+}
+
+void CProgress::OnWaiting(const TransferWait &wait)
+{
+    ShowWaitNote(UserText::WaitNote(wait, m_session->Target().name));
+}
+
+void CProgress::ShowWaitNote(const QString &text)
+{
+    if (text == m_ctrlWaitNote->text() && m_ctrlWaitNote->isVisible() == !text.isEmpty())
+        return;
+    const DialogUnits du;
+    m_ctrlWaitNote->setText(text);
+    if (text.isEmpty()) {
+        m_ctrlWaitNote->hide();
+        du.SetUpDialog(this, 202, 61);
+        return;
+    }
+    // As tall as its wrapped lines, the dialog growing under the box.
+    const int height = du.UnitsY(m_ctrlWaitNote->heightForWidth(du.X(180))) + 1;
+    du.Place(m_ctrlWaitNote, 10, 58, 180, height);
+    du.SetUpDialog(this, 202, 61 + height + 2);
+    m_ctrlWaitNote->show();
 }
 
 void CProgress::OnFinished(const TransferOutcome &outcome)
 {
-    // A port that would not open has had its own box; a transfer the user
-    // stopped ends with none.
-    if (outcome.cause == TransferCause::PortUnavailable || outcome.cause == TransferCause::Interrupted)
+    if (m_bAsking) {
+        // The question goes (as if answered "go on"), and the result is
+        // shown once it has gone.
+        m_bEndedWhileAsking = true;
+        m_endedWhileAsking = outcome;
+        MessageBoxes::EndQuestion(this);
         return;
+    }
+    ShowWaitNote(QString());
+    // A port that would not open has had its own box; a transfer stopped
+    // before anything was sent ends with none.
+    if (outcome.cause == TransferCause::PortUnavailable
+        || (outcome.cause == TransferCause::Interrupted && !m_bStopAsked))
+        return;
+    ShowResult(outcome);
+    m_bRunning = false;
+    if (outcome.Ok())
+        accept();
+    else
+        QDialog::reject();
+}
+
+void CProgress::ShowResult(const TransferOutcome &outcome)
+{
     // The runner has stopped the timer: no tick runs under the box's loop.
     const bool ok = outcome.Ok();
     // An upgrade takes minutes, long enough to turn to another window: the
@@ -197,15 +289,13 @@ void CProgress::OnFinished(const TransferOutcome &outcome)
     box.text = UserText::Result(ok);
     box.caption = ok ? QStringLiteral("Status") : QStringLiteral("Error");
     box.icon = ok ? QMessageBox::NoIcon : QMessageBox::Critical;
+    const QStringList lines = UserText::ResultLines(outcome, m_session->Target().name);
+    // The cause is said by the headline of a success.
+    box.info = (ok ? lines.mid(1) : lines).join(QStringLiteral("\n\n"));
     // Replies another program took are a likely cause.
     if (!ok)
         box.detail = m_session->SharedWarning().join(QLatin1Char('\n'));
     MessageBoxes::ShowBox(box);
-    m_bRunning = false;
-    if (ok)
-        accept();
-    else
-        QDialog::reject();
 }
 
 void CProgress::OnPortShared(const QStringList &lines)
@@ -226,6 +316,8 @@ void CProgress::OnPortUnavailable(const QString &message, const QString &detail)
     box.text = message;
     box.caption = QStringLiteral("Error");
     box.icon = QMessageBox::NoIcon;
-    box.detail = detail;
+    // The reason and what to do, in the box itself, then what it means for
+    // the device.
+    box.info = detail + QStringLiteral("\n\n") + UserText::DeviceState({TransferCause::PortUnavailable});
     MessageBoxes::ShowBox(box);
 }

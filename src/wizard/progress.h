@@ -35,8 +35,11 @@ public:
     // Ends the dialog with the OK result, but only once the transfer has
     // ended: a running transfer is never ended as if it had succeeded.
     void accept() override;
-    // Esc and closing the window: the transfer stops where it stands, with
-    // no result box.
+    // Esc and a close request (the window has no close box, but a window
+    // manager may draw one): before anything has been sent the transfer
+    // stops at once, with no result box; after that the owner is asked
+    // first, going on being the default, and a stop ends with the failure
+    // box that says what it left of the device.
     void reject() override;
 
     // The loaded upgrade file, which the job is made from (its shared image,
@@ -47,6 +50,10 @@ public:
     bool IsRunning() const { return m_bRunning; }
 
     void SetStatus(const QString &text);
+
+    // The line under the progress that explains a long wait for the device;
+    // hidden while there is none.
+    QLabel *WaitNote() const { return m_ctrlWaitNote; }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -61,6 +68,12 @@ private:
     CUpgradeSession &Session();
     void OnProgress(int block, int percent);
     void OnFinished(const TransferOutcome &outcome);
+    void OnState(TransferState state);
+    void OnWaiting(const TransferWait &wait);
+    void ShowWaitNote(const QString &text);
+    // The result box of an end: the headline, then what happened, the
+    // device's state and what to do.
+    void ShowResult(const TransferOutcome &outcome);
     void OnPortUnavailable(const QString &message, const QString &detail);
     void OnPortShared(const QStringList &lines);
     void OnWarning(const QString &text);
@@ -68,11 +81,16 @@ private:
 
     QProgressBar *m_ctrlProgress = nullptr; // control 1001
     QLabel *m_ctrlStatus = nullptr;         // control 1002
+    QLabel *m_ctrlWaitNote = nullptr;
     std::shared_ptr<std::uint8_t[]> m_pImage; // the buffer m_image points into
     UpgradeLoad m_load;                       // what SetUpgrade() gave; !ok: none
     IPortBackend *m_backend = nullptr;
     std::unique_ptr<CUpgradeSession> m_session;
     bool m_bRunning = false;
+    bool m_bAsking = false;        // the question whether to stop is open
+    bool m_bStopAsked = false;     // the owner answered it with Stop
+    bool m_bEndedWhileAsking = false;
+    TransferOutcome m_endedWhileAsking;
 
 public:
     // What the Upgrade command gives before exec(); the dialog's own, which

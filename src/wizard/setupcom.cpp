@@ -4,6 +4,8 @@
 #include "wizard/resource.h"
 #include "core/usertext.h"
 #include "core/serial/comports.h"
+#include "core/serial/portnames.h"
+#include "core/serial/serialports.h"
 #include "core/serial/portwatcher.h"
 #include "core/serial/usbbridges.h"
 
@@ -81,6 +83,12 @@ CSetupCom::CSetupCom(QWidget *parent)
     m_portless->setWordWrap(true);
     m_portless->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
+    m_advice = new QLabel(this);
+    m_advice->setObjectName(QStringLiteral("IDC_ADVICE"));
+    m_advice->setTextFormat(Qt::PlainText);
+    m_advice->setWordWrap(true);
+    m_advice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
     m_ok = new QPushButton(QStringLiteral("OK"), this);
     m_ok->setObjectName(QStringLiteral("IDOK"));
     m_ok->setProperty(Res::kIdProperty, Res::IDOK);
@@ -126,10 +134,27 @@ void CSetupCom::ShowTargets()
             notes << UserText::ConsoleNotNumbered(port.device);
     }
     const int noteHeight = static_cast<int>(notes.size()) * 10;
+    // What stands between the owner and an upgrade: a port this user may
+    // not open, said before the upgrade would find it; no port at all.
+    QStringList advice;
+    QStringList descriptions;
+    bool anyPort = false;
+    for (const ComTarget &com : map.coms) {
+        QString description = com.Description();
+        anyPort = anyPort || com.source != ComTarget::Source::Nothing || !com.unknown.isEmpty();
+        if (com.LeadsSomewhere() && com.exists && !SerialPorts::MayOpen(com.Path())) {
+            const QString node = PortNames::Canonical(com.Path());
+            const QString group = UserText::DeviceGroup(node);
+            description += QStringLiteral(", ") + UserText::NoAccessMark();
+            advice << UserText::PermissionDenied(QStringLiteral("%1 (%2)").arg(com.Com(), node), group,
+                                                 UserText::StandingIn(group), UserText::Audience::Desktop, node);
+        }
+        descriptions << description;
+    }
     // The width the longest text needs, in whole dialog units.
     int textWidth = 0;
     for (int i = 0; i < kComs; ++i) {
-        const int px = metrics.horizontalAdvance(map.coms.at(i).Description());
+        const int px = metrics.horizontalAdvance(descriptions.at(i));
         textWidth = std::max(textWidth, du.UnitsX(px) + 1);
     }
     textWidth = std::min(textWidth, kMaxText);
@@ -162,23 +187,38 @@ void CSetupCom::ShowTargets()
     QStringList portless;
     for (const PortlessBridge &bridge : UsbBridges::ScanPortless())
         portless << QStringLiteral("%1 has no serial port: %2").arg(bridge.Description(), bridge.Reason());
-    int extra = 0;
-    if (!portless.isEmpty()) {
-        const QString text = portless.join(QLatin1Char('\n'));
-        const int textPx = du.X(width - 2 * kMargin);
-        const QRect needed = metrics.boundingRect(QRect(0, 0, textPx, 100000), Qt::TextWordWrap, text);
-        extra = du.UnitsY(needed.height()) + 4;
-        m_portless->setText(text);
-        m_portless->setAccessibleName(text);
-    }
+    // A port that is there but has no number (the console, one udev is
+    // still setting up) is said of elsewhere.
+    const bool unnumbered = std::any_of(map.ports.cbegin(), map.ports.cend(),
+                                        [](const PortListing &port) { return !port.console; });
+    if (!anyPort && !unnumbered && portless.isEmpty())
+        advice << UserText::NoAdapter();
+    const int textPx = du.X(width - 2 * kMargin);
+    const auto wrappedHeight = [&](const QStringList &lines) {
+        if (lines.isEmpty())
+            return 0;
+        const QRect needed =
+            metrics.boundingRect(QRect(0, 0, textPx, 100000), Qt::TextWordWrap, lines.join(QLatin1Char('\n')));
+        return du.UnitsY(needed.height()) + 4;
+    };
+    const int portlessHeight = wrappedHeight(portless);
+    const int adviceHeight = wrappedHeight(advice);
+    const int extra = portlessHeight + adviceHeight;
+    m_portless->setText(portless.join(QLatin1Char('\n')));
+    m_portless->setAccessibleName(m_portless->text());
     m_portless->setVisible(!portless.isEmpty());
+    m_advice->setText(advice.join(QLatin1Char('\n')));
+    m_advice->setAccessibleName(m_advice->text());
+    m_advice->setVisible(!advice.isEmpty());
     du.SetUpDialog(this, width, kHeight + noteHeight + extra + (warnings.isEmpty() ? 0 : warningHeight + kMargin));
     if (!warnings.isEmpty())
         du.Place(m_warnings, kMargin, kHeight + noteHeight + extra, width - 2 * kMargin, warningHeight);
     du.Place(m_box, boxX, 5, boxWidth, 80);
     du.Place(m_note, kMargin, 88, width - 2 * kMargin, noteHeight);
-    if (extra > 0)
-        du.Place(m_portless, kMargin, 90 + noteHeight, width - 2 * kMargin, extra - 4);
+    if (portlessHeight > 0)
+        du.Place(m_portless, kMargin, 90 + noteHeight, width - 2 * kMargin, portlessHeight - 4);
+    if (adviceHeight > 0)
+        du.Place(m_advice, kMargin, 90 + noteHeight + portlessHeight, width - 2 * kMargin, adviceHeight - 4);
     du.Place(m_ok, 25 + shift, 95 + noteHeight + extra, 50, 14);
     du.Place(m_cancel, 90 + shift, 95 + noteHeight + extra, 50, 14);
     const QString note = notes.join(QLatin1Char('\n'));
@@ -194,7 +234,7 @@ void CSetupCom::ShowTargets()
     m_note->setVisible(!notes.isEmpty());
 
     for (int i = 0; i < kComs; ++i) {
-        const QString text = map.coms.at(i).Description();
+        const QString text = descriptions.at(i);
         QLabel *label = m_target[i];
         du.Place(m_radio[i], boxX + kRadioX, 20 + 15 * i, 36, 10);
         du.Place(label, boxX + kTextX, 20 + 15 * i, textWidth, 10);

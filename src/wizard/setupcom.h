@@ -42,6 +42,12 @@ public:
     // when there are none.
     QLabel *Portless() const { return m_portless; }
 
+    // What the owner has to do before a COM can be used: for a COM whose
+    // port this user may not open, why and what it takes; with no port at
+    // all, what to plug in. A line each, under the adapters without a port;
+    // hidden when there is nothing to do.
+    QLabel *Advice() const { return m_advice; }
+
     int m_nComPort = 0;
 
 protected:
@@ -59,6 +65,7 @@ private:
     QLabel *m_warnings = nullptr;
     QLabel *m_note = nullptr;
     QLabel *m_portless = nullptr;
+    QLabel *m_advice = nullptr;
     QPushButton *m_ok = nullptr;
     QPushButton *m_cancel = nullptr;
     CPortWatcher *m_watcher = nullptr;

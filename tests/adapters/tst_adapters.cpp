@@ -593,8 +593,10 @@ void TestAdapters::comLeadingNowhere()
     QCOMPARE(CSessionProbe::DialogSession(progress).Outcome().cause, TransferCause::PortUnavailable);
     QCOMPARE(boxes.Boxes().size(), 1);
     QCOMPARE(boxes.Boxes().first().text, QStringLiteral("Selected COM port unavailable"));
-    // The box says it in the command line's words.
-    QCOMPARE(boxes.Boxes().first().detail, reason);
+    // The box says it in the command line's words, in the box itself, and
+    // what it means for the device.
+    QCOMPARE(boxes.Boxes().first().info,
+             reason + QStringLiteral("\n\nNothing was sent: the Quorvel's firmware is unchanged."));
 }
 
 // The wizard as its menu entry starts it (no arguments, no PELAGOR_COMn, no

@@ -366,8 +366,22 @@ void TestCli::historyTable()
     QCOMPARE(lines.size(), 2);
     QVERIFY(lines.first().startsWith(QStringLiteral("time (UTC)")));
     const QStringList cells = lines.last().split(QRegularExpression(QStringLiteral("\\s{2,}")));
-    QCOMPARE(cells, (QStringList {"2024-03-01 12:00:05", "pelagor", "COM2", "/dev/ttyUSB0", "v2.img", "bbbbbbbbbbbb",
-                                  "3A", "failed", "no-block-ack", "7", "104.6"}));
+    QCOMPARE(cells, (QStringList {"2024-03-01 12:00:05", "pelagor", "COM2",
+                                  "ttyUSB0", "v2.img", "bbbbbbbb", "3A", "no-block-ack", "7", "104.6"}));
+
+    // A bench's long names still fit a terminal of 120 columns, their ends
+    // kept, the rest of the row whole.
+    QJsonObject bench = entry;
+    bench.insert("program", "pelagor-cli");
+    bench.insert("port", "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0");
+    bench.insert("device", "/dev/ttyUSB12");
+    bench.insert("file", "/srv/images/quorvel-firmware-2024-03-01-release-candidate-7.img");
+    bench.insert("cause", "no-handshake-ack");
+    const QStringList fitted = FormatHistory({entry, bench});
+    for (const QString &line : fitted)
+        QVERIFY2(line.size() <= 120, qPrintable(line));
+    QVERIFY2(fitted.last().contains(QStringLiteral("  \u2026-if00-port0  ttyUSB12  \u2026")), qPrintable(fitted.last()));
+    QVERIFY2(fitted.last().endsWith(QStringLiteral("no-handshake-ack  7       104.6")), qPrintable(fitted.last()));
 }
 
 void TestCli::historyShownSafe_data()
@@ -393,8 +407,9 @@ void TestCli::historyShownSafe()
     entry.time = QDateTime::currentDateTimeUtc();
     entry.program = QStringLiteral("pelagor-cli");
     entry.port = QStringLiteral("/tmp/port\x1b[2J");
-    entry.device = entry.port;
-    entry.file = QStringLiteral("/srv/\x1b]0;owned\a\u009b2J.img");
+    entry.device = QStringLiteral("/dev/tty\x1b[2J");
+    entry.file = QStringLiteral("/srv/\x1b]0;x\a\u009b2J.img");
+    entry.outcome.cause = TransferCause::Ok;
     QString error;
     QVERIFY2(UpgradeHistory::Append(UpgradeHistory::DefaultPath(), entry, &error), qPrintable(error));
 
@@ -418,7 +433,7 @@ void TestCli::historyShownSafe()
         QCOMPARE(shown.value(QStringLiteral("file")).toString(), entry.file);
         QCOMPARE(shown.value(QStringLiteral("port")).toString(), entry.port);
     } else {
-        QVERIFY2(text.contains("\\x1b]0;owned\\x07\\x9b2J.img"), text.constData());
+        QVERIFY2(text.contains("]0;x\\x07\\x9b2J.img"), text.constData());
         QVERIFY2(text.contains("/tmp/port\\x1b[2J"), text.constData());
     }
 }
