@@ -77,13 +77,6 @@ QStringList FormatTable(const QList<QStringList> &rows)
     return lines;
 }
 
-QStringList HistoryHeading()
-{
-    return {QStringLiteral("time (UTC)"), QStringLiteral("program"), QStringLiteral("port"),
-            QStringLiteral("device"), QStringLiteral("file"), QStringLiteral("sha256"),
-            QStringLiteral("hs"), QStringLiteral("result"), QStringLiteral("blocks"), QStringLiteral("seconds")};
-}
-
 QList<int> HistoryNarrowable()
 {
     return {2, 3, 4};
@@ -115,11 +108,11 @@ QStringList HistoryRow(const QJsonObject &e)
 QStringList FormatHistory(const QList<QJsonObject> &entries)
 {
     QList<qsizetype> widths;
-    WidenColumns(widths, HistoryHeading());
+    WidenColumns(widths, UserText::HistoryHeading());
     for (const QJsonObject &e : entries)
         WidenColumns(widths, HistoryRow(e));
     FitColumns(widths, kHistoryWidth, HistoryNarrowable());
-    QStringList lines {FormatTableRow(HistoryHeading(), widths)};
+    QStringList lines {FormatTableRow(UserText::HistoryHeading(), widths)};
     for (const QJsonObject &e : entries)
         lines << FormatTableRow(HistoryRow(e), widths);
     return lines;

@@ -19,12 +19,11 @@ QString FormatTableRow(const QStringList &row, const QList<qsizetype> &widths);
 // characters) until the table is at most maxWidth characters wide.
 void FitColumns(QList<qsizetype> &widths, qsizetype maxWidth, const QList<int> &narrowable);
 
-// The upgrade history's entries as a table, oldest first: its heading, one
-// entry's row, and the whole table, which fits kHistoryWidth columns: the
-// port, device and file lose their start where they are too long (the
-// JSON has them whole).
+// The upgrade history's entries as a table, oldest first (its heading is
+// UserText::HistoryHeading()): one entry's row, and the whole table, which
+// fits kHistoryWidth columns: the port, device and file lose their start
+// where they are too long (the JSON has them whole).
 inline constexpr qsizetype kHistoryWidth = 120;
-QStringList HistoryHeading();
 // The columns that give way, in the heading's order.
 QList<int> HistoryNarrowable();
 QStringList HistoryRow(const QJsonObject &entry);

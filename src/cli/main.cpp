@@ -8,6 +8,7 @@
 
 #include "core/nativeio.h"
 #include "core/stopsignals.h"
+#include "core/usertext.h"
 #include "core/version.h"
 
 #include <QCoreApplication>
@@ -32,7 +33,7 @@ int main(int argc, char **argv)
 
     const auto usageError = [](const QString &error) {
         // The error may quote what was given (an option, a port's name).
-        CCliPrinter(stderr).Line(QStringLiteral("pelagor-cli: ") + error);
+        CCliPrinter(stderr).Line(UserText::FromProgram(QStringLiteral("pelagor-cli"), error));
         std::fputs(CliUsage().toLocal8Bit().constData(), stderr);
         return kExitUsage;
     };
@@ -57,6 +58,8 @@ int main(int argc, char **argv)
         return PrintHistory(options, stdout, stderr);
     case CliParse::Inspect:
         return Inspect(options.file, stdout, stderr);
+    case CliParse::Forget:
+        return ForgetNumbers(options, stdout, stderr);
     case CliParse::Run:
         break;
     }

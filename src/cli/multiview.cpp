@@ -36,7 +36,7 @@ public:
         m_clock.start();
         if (m_options.quiet)
             return;
-        Say(QStringLiteral("%1; %2 ports").arg(FileLine()).arg(m_run.Count()));
+        Say(FileLine());
     }
 
     void Starting(int port) override
@@ -109,8 +109,7 @@ public:
         if (m_bTerminal)
             Draw();
         m_nDrawn = 0;
-        QList<QStringList> rows {{QStringLiteral("port"), QStringLiteral("device"), QStringLiteral("result"),
-                                  QStringLiteral("firmware"), QStringLiteral("cause"), QStringLiteral("time")}};
+        QList<QStringList> rows {UserText::RunHeading()};
         QStringList failed;
         QStringList incomplete;
         for (int port = 0; port < m_run.Count(); ++port) {
@@ -133,7 +132,7 @@ public:
             Say(UserText::PartlyWritten(incomplete));
         if (!failed.isEmpty())
             Say(UserText::RepeatFailed(RepeatCommand(m_options, failed)));
-        Say(FormatRunResult(m_run.Count(), failed));
+        Say(UserText::RunResult(m_run.Count(), failed));
     }
 
 protected:
@@ -158,27 +157,7 @@ private:
 
     QString StateWord(const PortLine &line) const
     {
-        if (line.finished) {
-            switch (line.outcome.cause) {
-            case TransferCause::PortUnavailable:
-                return QStringLiteral("unavailable");
-            case TransferCause::Interrupted:
-                return QStringLiteral("stopped");
-            default:
-                return UserText::ResultWord(line.outcome.Ok());
-            }
-        }
-        switch (line.state) {
-        case TransferState::PowerPrompt:
-        case TransferState::WaitStart:
-            return QStringLiteral("power on");
-        case TransferState::WaitStartAck:
-            return QStringLiteral("handshake");
-        case TransferState::SendBlock:
-        case TransferState::WaitBlockAck:
-            break;
-        }
-        return QStringLiteral("programming");
+        return line.finished ? UserText::EndWord(line.outcome) : UserText::StageWord(line.state);
     }
 
     QString Detail(int port, const PortLine &line) const
@@ -189,8 +168,9 @@ private:
             if (line.outcome.cause == TransferCause::PortUnavailable)
                 return line.failure;
             if (line.outcome.Touched())
-                return QStringLiteral("%1 (firmware %2)  %3")
-                    .arg(UserText::Cause(line.outcome), UserText::FirmwareWord(line.outcome), FormatDuration(elapsed));
+                return QStringLiteral("%1  %2")
+                    .arg(UserText::CauseWithFirmware(UserText::Cause(line.outcome), UserText::FirmwareWord(line.outcome)),
+                         FormatDuration(elapsed));
             return QStringLiteral("%1  %2").arg(UserText::Cause(line.outcome), FormatDuration(elapsed));
         }
         return FormatProgressLine(line.progress.View(elapsed, line.finished ? -1 : m_clock.elapsed()), 20);

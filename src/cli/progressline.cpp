@@ -49,12 +49,10 @@ QString FormatProgressLine(const ProgressView &view, int barWidth)
     const QString bar = QString(filled, QLatin1Char('#')) + QString(barWidth - filled, QLatin1Char('.'));
     // The block on the wire: one more than those acknowledged, until all are.
     const int block = std::min(view.block + 1, Protocol::BLOCK_COUNT);
-    QString line = QStringLiteral("[%1] %2%  block %3 of %4  %5")
+    QString line = QStringLiteral("[%1] %2%  %3  %4")
                        .arg(bar)
                        .arg(percent, 3)
-                       .arg(block, 3)
-                       .arg(Protocol::BLOCK_COUNT)
-                       .arg(FormatDuration(view.elapsedMs));
+                       .arg(UserText::BlockOf(block, Protocol::BLOCK_COUNT), FormatDuration(view.elapsedMs));
     if (view.block >= Protocol::BLOCK_COUNT)
         line += QStringLiteral("  ") + view.status; // "Upgrade Complete"
     else if (!view.waiting.isEmpty())
@@ -62,7 +60,7 @@ QString FormatProgressLine(const ProgressView &view, int barWidth)
         // stalls: say what it waits for instead.
         line += QStringLiteral("  ") + view.waiting;
     else if (view.remainingMs >= 0)
-        line += QStringLiteral("  about %1 left").arg(FormatDuration(view.remainingMs));
+        line += QStringLiteral("  ") + UserText::TimeLeft(FormatDuration(view.remainingMs));
     return line;
 }
 
@@ -70,15 +68,4 @@ QString FormatPortLine(const QString &port, int portWidth, const QString &state,
 {
     // The longest state, "programming", sets the column.
     return QStringLiteral("%1  %2  %3").arg(port, -portWidth).arg(state, -11).arg(detail);
-}
-
-QString FormatRunResult(int total, const QStringList &failedPorts)
-{
-    if (failedPorts.isEmpty())
-        return QStringLiteral("%1 on all %2 devices").arg(UserText::Result(true)).arg(total);
-    return QStringLiteral("%1 on %2 of %3 devices: %4")
-        .arg(UserText::Result(false))
-        .arg(failedPorts.size())
-        .arg(total)
-        .arg(failedPorts.join(QStringLiteral(", ")));
 }

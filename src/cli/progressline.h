@@ -4,8 +4,7 @@
 #include <QStringList>
 
 // The lines that show how a run goes: one transfer's updating progress
-// line, a device's line among several, and the last line of a run over
-// several ports.
+// line, and a device's line among several.
 
 // What the updating progress line shows.
 struct ProgressView {
@@ -49,6 +48,3 @@ qint64 EstimateRemainingMs(qint64 programmingMs, int blocksDone, int blocksTotal
 // One device's line of the several-port display: port, state, and the
 // progress line or why it ended.
 QString FormatPortLine(const QString &port, int portWidth, const QString &state, const QString &detail);
-
-// The last line of a run over several ports: how many failed, and which.
-QString FormatRunResult(int total, const QStringList &failedPorts);

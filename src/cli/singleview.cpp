@@ -25,7 +25,7 @@ public:
         if (m_options.quiet)
             return;
         Say(FileLine());
-        Say(QStringLiteral("Port %1").arg(PortLabel()));
+        Say(UserText::PortLine(PortLabel()));
     }
 
     void Starting(int) override
@@ -111,7 +111,7 @@ public:
             return;
         BreakDisplay();
         if (outcome.cause != TransferCause::Interrupted && !m_options.quiet)
-            Say(QStringLiteral("Elapsed %1 s, %2 ticks").arg(m_clock.elapsed() / 1000.0, 0, 'f', 2).arg(outcome.ticks));
+            Say(UserText::Elapsed(m_clock.elapsed() / 1000.0, outcome.ticks));
         Say(UserText::Result(outcome.Ok()));
     }
 

@@ -4,6 +4,7 @@
 #include "core/serial/portholders.h"
 #include "core/terminaltext.h"
 #include "core/upgradesession.h"
+#include "core/usertext.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -56,9 +57,9 @@ QString RunPorts::SameDevice() const
         if (earlier >= 0) {
             const QString first = targets.at(earlier).name;
             if (first == target.name)
-                return QStringLiteral("%1 is named twice; give each port once").arg(TerminalText::Safe(first));
-            return QStringLiteral("%1 and %2 are the same device (%3); give each port once")
-                .arg(TerminalText::Safe(first), TerminalText::Safe(target.name), TerminalText::Safe(target.node));
+                return UserText::NamedTwice(TerminalText::Safe(first));
+            return UserText::SameDevice(TerminalText::Safe(first), TerminalText::Safe(target.name),
+                                        TerminalText::Safe(target.node));
         }
         seen << identity;
     }
@@ -72,12 +73,13 @@ CMultiUpgrade::CMultiUpgrade(const QList<UpgradeJob> &jobs, const SessionOptions
     const RunPorts &lookup = ports ? *ports : own;
     m_lookupWarnings = lookup.map.warnings;
     m_ports.reserve(static_cast<std::size_t>(jobs.size()));
-    for (const UpgradeJob &job : jobs) {
+    for (qsizetype i = 0; i < jobs.size(); ++i) {
         Slot slot;
-        slot.job = job;
-        slot.session = std::make_unique<CUpgradeSession>(job, options, backend);
-        // The run's one lookup: no session looks again.
-        slot.target = slot.session->Resolve(&lookup.map);
+        slot.job = jobs.at(i);
+        slot.session = std::make_unique<CUpgradeSession>(slot.job, options, backend);
+        // The targets of the run's one lookup, which the same-device check
+        // saw: no session looks again.
+        slot.target = slot.session->Resolve(&lookup.targets.at(i));
         m_ports.push_back(std::move(slot));
     }
     for (int port = 0; port < Count(); ++port)

@@ -100,6 +100,7 @@ PortTarget PortTarget::Of(const UpgradeJob &job, const ComMap &map)
             com = map.coms.at(static_cast<qsizetype>(index));
         target.path = com.target;
         target.label = UpgradeJob::ComLabel(com);
+        target.identity = com.Identity();
         if (!com.LeadsSomewhere())
             target.nowhere = ComPorts::NowhereReason(com, map.coms);
     }
@@ -145,13 +146,13 @@ void CUpgradeSession::Connect()
     });
 }
 
-const PortTarget &CUpgradeSession::Resolve(const ComMap *map)
+const PortTarget &CUpgradeSession::Resolve(const PortTarget *target)
 {
     if (m_bResolved)
         return m_target;
     m_bResolved = true;
-    if (map || !NamesCom(m_job)) {
-        m_target = PortTarget::Of(m_job, map ? *map : ComMap {});
+    if (target || !NamesCom(m_job)) {
+        m_target = target ? *target : PortTarget::Of(m_job, ComMap {});
         return m_target;
     }
     const ComMap own = ComPorts::Resolve();
@@ -201,6 +202,15 @@ bool CUpgradeSession::Open()
     if (m_bRefused || m_runner->WasOpened() || m_runner->IsFinished())
         return false;
     Resolve();
+    // Chosen where the owner saw what the COM led to: if that has changed
+    // (an adapter pulled, another numbered, a number forgotten), the owner
+    // chooses again.
+    if (m_job.chosen && m_job.chosen->identity != m_target.identity) {
+        Refuse({PortFailure::NoPort,
+                UserText::ComChanged(m_job.chosen->description, !m_target.LeadsSomewhere())},
+               m_target.name);
+        return false;
+    }
     // Refused here, untouched, with the reason this lookup found: nothing
     // below looks again, so the device opened is always the one named.
     if (!m_target.LeadsSomewhere()) {
@@ -271,14 +281,14 @@ bool CUpgradeSession::Stop()
 
 void CUpgradeSession::OnPortUnavailable(const PortStatus &status, const QString &device)
 {
-    QString detail = UserText::PortFailure(status, m_target.label, UserText::DeviceGroup(device),
+    QString detail = UserText::PortFailure(status, m_target.label, UserText::DeviceAccess(device),
                                            m_options.audience, PortNames::SystemPath(device));
     // A name without a folder is looked for under /dev; the file of that
     // name here is likely what was meant.
     const QString given = m_job.device;
     if (status.failure == PortFailure::Missing && !given.isEmpty() && !given.contains(QLatin1Char('/'))
         && QFileInfo::exists(QStringLiteral("./") + given))
-        detail += QStringLiteral("; ") + UserText::LocalFileHint(given);
+        detail = UserText::WithLocalFileHint(detail, given);
     emit portUnavailable(UserText::PortUnavailable(), detail, status);
 }
 

@@ -3,14 +3,24 @@
 #include "core/portstatus.h"
 #include "core/transferoutcome.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
-// The texts the user sees of a transfer, written once for every front end:
-// what it shows while it runs, how it ended and why, and what goes wrong
-// around it (the upgrade file that cannot be read, the port that cannot be
-// had or that others hold too, the history that cannot be written).
+struct RulesUse; // core/serial/usbbridges.h
+
+// Every sentence the programs show a user, each written once, for every
+// front end: what a transfer shows while it runs, how it ended and why, what
+// goes wrong around it (the upgrade file, the port, the history, the sleep
+// lock), the ports there and where COM1..COM4 lead, and the wizard's page.
+// Each sentence is one function, whatever it names given as arguments; a
+// caller joins whole sentences or puts them in a table's cells, never builds
+// one from pieces. (The command lines' usage texts and their argument errors
+// stay with their parsers, and the wizard's menus, buttons and frame titles
+// with its widgets.)
 namespace UserText {
+
+// ---- A transfer
 
 QString PowerOn();                 // the power-on prompt
 QString Programming(int percent);  // the status while blocks go out
@@ -85,16 +95,25 @@ enum class Audience {
     Desktop,
 };
 
+// Who may use a device node: its owner, its group and its permission bits.
+struct NodeAccess {
+    bool known = false; // false: the node could not be looked at
+    QString owner;      // by name; its number when it has none
+    QString group;
+    uint mode = 0;      // the permission bits, 0660
+};
+
 // The port could not be had: the headline, then the reason with its fix. label
 // names the port for people ("COM2 (/dev/ttyUSB0: FT232R USB UART, FTDI,
 // ttyUSB0)", or the path the user gave);
-// group is the device's owning group, for the permission hint (see
-// DeviceGroup()). A busy port names its holders (or the lock file that holds
+// access is who may use the device node, for the permission hint (see
+// DeviceAccess()). A busy port names its holders (or the lock file that holds
 // it, when no holder can be named) and, on lines of their own, the fix for a
 // well-known taker of ports.
-// node: the device node tried, for a command that names it.
+// audience: who reads it (see PermissionDenied()); node: the device node
+// tried, for a command that names it.
 QString PortUnavailable();
-QString PortFailure(const PortStatus &status, const QString &label, const QString &group,
+QString PortFailure(const PortStatus &status, const QString &label, const NodeAccess &access,
                     Audience audience = Audience::Terminal, const QString &node = QString());
 // Where the user stands with the group that owns a device.
 enum class GroupStanding {
@@ -102,15 +121,19 @@ enum class GroupStanding {
     JoinedSinceLogin, // in it by the group database, but this process started without it
     Member,           // this process has it: the group is not what is missing
 };
-// A permission failure on a device that belongs to group, worded for how
-// the user stands with it: join the group, or log in again to have it.
-QString PermissionDenied(const QString &label, const QString &group, GroupStanding standing,
+// A permission failure on a device, worded for what would help: where the
+// device's group may read and write it, join the group, or log in again to
+// have it, as the user stands with it; where it may not (modes 0600, 0620,
+// 0640), joining would change nothing, and who may use the device is said.
+// For the desktop, what needs an administrator is said so, with the one
+// command (node names the device in it), and a new login shell is not
+// offered.
+QString PermissionDenied(const QString &label, const NodeAccess &access, GroupStanding standing,
                          Audience audience = Audience::Terminal, const QString &node = QString());
 // How this process's user stands with group (a name, or a number).
 GroupStanding StandingIn(const QString &group);
-// The group that owns the device node, by name (its number when it has
-// none); empty when the node cannot be looked at.
-QString DeviceGroup(const QString &device);
+// Who may use the device node; not known when it cannot be looked at.
+NodeAccess DeviceAccess(const QString &device);
 
 // The port opened, but other programs have its device open too: one line
 // that names them, then one for each well-known taker's fix.
@@ -118,11 +141,17 @@ QStringList SharedPort(const QString &label, const QList<PortHolder> &holders);
 
 // A name without a folder is a node under /dev; name is such a name that
 // was not found there, and a file of that name is in the working folder:
-// how to mean that one.
-QString LocalFileHint(const QString &name);
+// failure (the port's failure text) and how to mean that one.
+QString WithLocalFileHint(const QString &failure, const QString &name);
 
-// Beside a COM in the port dialog whose port this user may not open.
-QString NoAccessMark();
+// A COM's description in the port dialog, when this user may not open its
+// port: "FT232R USB UART, FTDI, ttyUSB0, you may not open it".
+QString NoAccessMarked(const QString &description);
+// A failed transfer's cause in a port's line, with what it left of the
+// firmware: "no acknowledgement ... (firmware incomplete)".
+QString CauseWithFirmware(const QString &cause, const QString &firmware);
+// Why a port is busy when it is a lock file whose program has ended.
+QString StaleLockReason();
 // The port dialog when no COM leads to a port: what to plug in.
 QString NoAdapter();
 
@@ -140,5 +169,235 @@ QString ConsoleNotNumbered(const QString &device);
 
 // The history could not be written; the upgrade goes on.
 QString HistoryUnwritable(const QString &path, const QString &error);
+
+// A line of one program's own on standard error: "pelagor-cli: " and text.
+QString FromProgram(const QString &program, const QString &text);
+
+// ---- Files and folders: the reason after a name ("name: reason")
+QString IsDirectory();          // "is a directory"
+QString NotRegularFile();       // "not a regular file"
+QString NoSuchFile();           // "No such file or directory", where the system gives no text
+QString CannotCreateFolder(const QString &folder);
+QString FileCutShort();         // a file that got shorter while it was read
+
+// ---- The upgrade file
+// It changed while it was read: written to meanwhile, or of another size
+// than the bytes read.
+QString FileChanged();
+QString FileChangedSize(quint64 size, quint64 read);
+// More bytes than an image can hold, from a file of no size (a pipe).
+QString FileTooLong(quint64 capacity);
+// Its size is not the full size; short: too short to hold the handshake
+// characters, so that the handshake byte is 00.
+QString FileWrongSize(quint64 size, quint64 fullSize, bool shortOfHandshake);
+// The handshake characters at those offsets are not both hex digits.
+QString HandshakeNotHex(quint64 hiOffset, quint64 loOffset, const QString &hi, const QString &lo,
+                        const QString &byte);
+// The two handshake characters: "\"3A\"" when both can be printed, else
+// "bytes 00 1F".
+QString HandshakeCharacters(const QString &characters);
+QString HandshakeBytes(const QString &hex);
+// What a run shows of its file first: "Upgrade file f.img: 524288 bytes,
+// handshake byte 3A"; with the number of ports for a run over several.
+QString FileLine(const QString &file, quint64 size, const QString &byte);
+QString FileLineForPorts(const QString &file, quint64 size, const QString &byte, int ports);
+// --inspect's table: label and value for each row. size and sent are
+// numbers written out already; characters empty: the file has none.
+QList<QStringList> InspectRows(const QString &file, const QString &size, const QString &characters,
+                               const QString &byte, const QString &sha256, const QString &sent);
+// The wizard asks before it sends a file that warned.
+QString UpgradeAnyway();
+
+// ---- The upgrade history
+QString HistoryPartlyWritten();
+QString HistoryUnreadable(const QString &path, const QString &error);
+QString NoHistoryYet(const QString &path);
+// The columns of its table.
+QStringList HistoryHeading();
+
+// ---- A run, on the command line
+QString PortLine(const QString &label);                // "Port COM2 (...)"
+QString Elapsed(double seconds, quint64 ticks);        // "Elapsed 65.20 s, 6520 ticks"
+QString Interrupted();
+// One transfer's progress line: "block  7 of 128" and "about 1:05.3 left".
+QString BlockOf(int block, int count);
+QString TimeLeft(const QString &duration);
+// A port's state in the display of several: "power on", "handshake",
+// "programming" while it runs; "unavailable", "stopped", or the result word
+// once it has ended.
+QString StageWord(TransferState state);
+QString EndWord(const TransferOutcome &outcome);
+// The columns of the table at the end of a run over several ports.
+QStringList RunHeading();
+// The last line of a run over several ports: how many failed, and which.
+QString RunResult(int total, const QStringList &failedPorts);
+
+// ---- The serial ports there, and where COM1..COM4 lead
+// A port for people: a built-in port by its node's name ("built-in serial
+// port, ttyS0"), an adapter by what it says of itself ("FT232R USB UART,
+// FTDI", or its ids where it names no product), and with its node and
+// whether it is the system console.
+QString BuiltInPort(const QString &name);
+QString AdapterIds(const QString &vendorId, const QString &productId);
+QString AdapterMaker(const QString &product, const QString &manufacturer);
+QString PortWithNode(const QString &label, const QString &name);
+QString PortIsConsole(const QString &description);
+// How a port is known from one plugging to the next.
+enum class KnownBy {
+    SharedSerialSocket, // the socket, as another adapter has its serial number
+    Serial,             // its serial number
+    Socket,             // the socket it is plugged into
+    Node,               // its node
+};
+QString KnownByText(KnownBy by); // "by its serial number", ...
+// Holders of a port: "cat (pid 42)", and one of unknown name.
+QString Holder(const QString &program, qint64 pid);
+QString UnknownProgram();
+
+// Where a COM leads, beside it: a port set by the variable or the setting,
+// there or not; nowhere, for a reason or with nothing plugged in.
+QString ComSetByVariable(const QString &port, const QString &variable, bool there);
+QString ComSetInSettings(const QString &port, bool there);
+QString ComNotKnown(const QString &reason);
+QString NothingPluggedIn();
+// Where the COM's target comes from, for a listing.
+QString SourceVariable(const QString &variable);               // "set by PELAGOR_COM1"
+QString SourceSetting(const QString &setting);                 // "set in the settings, Ports/COM1"
+QString SourceAdapter(const QString &label, const QString &knownBy, const QString &identity);
+QString SourceBuiltIn(const QString &name);
+QString KeptFor(const QString &identity);                      // nothing plugged in, kept for it
+QString KeptForLabel(const QString &label, const QString &identity);
+// A COM in a port's label: "COM2 (/dev/ttyUSB0: FT232R USB UART, FTDI,
+// ttyUSB0)", set by hand "COM1 (/tmp/q, set by PELAGOR_COM1)"; in a list,
+// "COM1 (FT232R USB UART, FTDI, ttyUSB0)".
+QString ComLabelNumbered(const QString &com, const QString &path, const QString &description);
+QString ComLabelSet(const QString &com, const QString &path, const QString &source);
+QString ComWithDescription(const QString &com, const QString &description);
+// Why a transfer cannot use a COM, after its name: it is not one of the
+// four, its settings cannot be read, or it leads nowhere now (kept for a
+// port that is not plugged in, when keptFor says so), with the COMs that do
+// lead somewhere, or with how to make one lead somewhere when none does.
+QString NotACom();
+QString ComCannotBeLookedUp(const QString &reason);
+QString ComLeadsNowhere(const QString &keptFor, const QStringList &others);
+QString ComLeadsNowhereAtAll(const QString &keptFor, const QString &variable, const QString &setting);
+// A number kept for a port that is not plugged in, beside the COM: "USB
+// Serial, not plugged in"; or for a port that a variable or a setting leads
+// to by another COM: "USB Serial, which COM1 leads to now". For a listing:
+// "kept for USB Serial (by-path:...), which COM1 leads to now".
+QString KeptPort(const QString &label, const QString &reachedAs);
+QString KeptForReachedAs(const QString &label, const QString &identity, const QString &reachedAs);
+// Why a transfer cannot use a COM whose number is kept for a port that
+// another COM leads to now.
+QString ComReachedElsewhere(const QString &label, const QString &reachedAs);
+// One port of an adapter with several: "Dual RS232-HS, FTDI, interface 1".
+QString PortOfSeveral(const QString &label, int interface);
+// Ports there that have no COM number, as all four are held, a line for
+// the Setup dialog, whose button frees the numbers of ports not plugged
+// in; ports: their descriptions.
+QString WaitingForNumber(const QStringList &ports);
+// What forgetting a COM number came to: freed (label: what it was kept
+// for), not held, or held by a port that is plugged in (port: its
+// description) and kept.
+QString NumberForgotten(const QString &com, const QString &label);
+QString NumberNotHeld(const QString &com);
+QString NumberInUse(const QString &com, const QString &port);
+QString NoneUnplugged();
+// The COM chosen in the Setup dialog leads elsewhere now than the dialog
+// showed (shown: what it showed), after the COM's label; nothing is sent.
+// leadsNowhere: it leads to no port at all now.
+QString ComChanged(const QString &shown, bool leadsNowhere);
+
+// The lookup's warnings: the numbers cannot be stored; adapters share a
+// serial number.
+QString NumbersNotKept(const QString &problem);
+QString SharedSerial(const QString &serial, const QString &label);
+// The store's turn was not had.
+QString StoreHeld();
+// The settings cannot be read: the file and why.
+QString SettingsUnreadable(const QString &path, const QString &reason);
+
+// --list-ports: the headings, the fields of a port, its COM, and each COM's line.
+QString SerialPortsHeading();
+QString NoPortsFound();
+QString ComPortsHeading();
+enum class PortField { ById, ByPath, UsbId, Manufacturer, Product, Serial, Com };
+QString FieldName(PortField field);
+// Why a port has no COM: it is the system console, udev has not finished
+// with it, the number it has leads elsewhere (com, set by origin), or all
+// four are held, with the way to free one.
+QString NoComConsole();
+QString NoComYet();
+QString NumberLeadsElsewhere(const QString &com, const QString &origin);
+QString NoComFree();
+// The COM that reaches a port: numbered (knownBy) or set (source), held
+// for this run only when the numbers cannot be kept.
+QString ComNumbered(const QString &com, const QString &knownBy, bool forNow);
+QString ComSetAs(const QString &com, const QString &source, bool forNow);
+// Where a COM leads: "COM1 -> nothing plugged in"; "COM2 -> /dev/ttyUSB0
+// (given to ...)", held for this run only, missing, or another node in
+// truth (node; empty when it is that node).
+QString ComLeadsTo(const QString &com, const QString &source);
+QString ComLeadsToPath(const QString &com, const QString &path, const QString &source, bool forNow, bool missing,
+                       const QString &node);
+
+// ---- USB serial adapters with no serial port
+QString PortlessHeading(); // "USB serial adapters without a serial port:"
+QString UnnamedAdapter();  // "USB serial adapter", where the chip is not known
+// "CH340 (1a86:7523, USB Serial) at USB 1-1"
+QString PortlessBridge(const QString &name, const QStringList &what, const QString &device);
+// Why it has no port: usbfs, no driver, or a driver that made none; and the
+// udev rules that may have handed it to another program. A rules file that
+// only says who may use the device is never blamed; where no file is known
+// to hand it over, each file that names its ids is said with what it does.
+QString PortlessReason(const QString &driver, const QList<RulesUse> &rules);
+// The wizard's line for one: "CH340 (...) has no serial port: no driver ..."
+QString PortlessBridgeLine(const QString &description, const QString &reason);
+
+// ---- Line settings and the port itself
+QString NoPortGiven();
+QString AlreadyOpenHere();
+QString UnsupportedSettings(const QString &settings);
+QString NoSuchDevice();
+QString PermissionDeniedReason(); // "Permission denied"
+QString DeviceBusy();
+QString NoOneAndAHalfStopBits();
+// What became of the driver's low-latency flag, for --trace.
+QString LowLatencyNotOffered(const QString &error);
+QString LowLatencyAlreadyOn();
+QString LowLatencyRefused(const QString &error);
+QString LowLatencyOn();
+// The same port named twice, or two names for one device.
+QString NamedTwice(const QString &name);
+QString SameDevice(const QString &first, const QString &second, const QString &node);
+// Advice for a well-known taker of ports.
+QString ModemManagerAdvice();
+QString BrlttyAdvice();
+
+// ---- Keeping the machine awake
+QString SleepLockWhy(); // what logind lists as the reason for the lock
+QString NoSystemBus(const QString &error);
+QString BusPassesNoDescriptors();
+QString NoSleepHoldOff(const QString &error);
+QString NoSleepLock();
+QString SleepHeldOff();
+
+// ---- The wizard
+QString WizardTitle();     // "Quorvel Upgrade Wizard"
+QString AboutName();       // "Quorvel Upgrade Wizard V1.0"
+QString Copyright();
+QString ResultCaption(bool ok); // "Status", "Error"
+QString ErrorCaption();         // "Error"
+QString CannotOpenDocument(const QString &file, const QString &why);
+QString PrintingFailed(const QString &why);
+QString PrinterNotStarted();
+QString PageNotPrinted();
+QString NoDefaultPrinter();
+QString NoPdfFolder(const QString &error);
+QString PdfNotMade(const QString &folder);
+QString OneFileOnly();
+QString TryHelp(const QString &error); // a usage error, then "Try --help."
+// The instructions page, a line each; address is where the firmware is.
+QStringList InstructionsPage(const QString &address);
 
 } // namespace UserText

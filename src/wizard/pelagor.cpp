@@ -63,8 +63,9 @@ WizardOptionSet DeclareWizardOptions(QCommandLineParser &parser)
         "Upgrades the firmware of a Quorvel device over a serial port.\n"
         "Setup, ComPort offers COM1 to COM4. Every serial port that is there gets a COM\n"
         "number of its own when it is first seen, the lowest free one (built-in ports\n"
-        "first, then USB adapters by socket), and keeps it while it is unplugged; an\n"
-        "adapter is known by its serial number, or without one by its socket.\n"
+        "first, then USB adapters by socket), and keeps it, plugged in or not, until\n"
+        "you forget it (Forget Unplugged, or pelagor-cli --forget); an adapter is known\n"
+        "by its serial number, or without one by its socket.\n"
         "PELAGOR_COM1..PELAGOR_COM4, or the setting Ports/COM1..COM4, name a device\n"
         "node for a COM instead. pelagor-cli --list-ports shows where each one leads."));
     parser.addOption(set.help);
@@ -82,7 +83,7 @@ WizardParse CheckWizardOptions(QCommandLineParser &parser, const WizardOptionSet
                                WizardRequest &request)
 {
     if (!parser.parse(arguments)) {
-        request.text = parser.errorText() + QStringLiteral("\nTry --help.");
+        request.text = UserText::TryHelp(parser.errorText());
         return WizardParse::Error;
     }
     if (parser.isSet(set.help)) {
@@ -96,7 +97,7 @@ WizardParse CheckWizardOptions(QCommandLineParser &parser, const WizardOptionSet
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
-        request.text = QStringLiteral("Only one file can be opened.\nTry --help.");
+        request.text = UserText::TryHelp(UserText::OneFileOnly());
         return WizardParse::Error;
     }
     request.file = files.value(0);
@@ -120,12 +121,12 @@ CAboutDlg::CAboutDlg(QWidget *parent)
     du.SetUpDialog(this, 137, 81);
 
     // Plain text: an ampersand is shown, never taken as a mnemonic.
-    auto *name = new QLabel(QStringLiteral("Quorvel Upgrade Wizard V1.0"), this);
+    auto *name = new QLabel(UserText::AboutName(), this);
     name->setTextFormat(Qt::PlainText);
     name->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     du.Place(name, 14, 14, 116, 8);
 
-    auto *copyright = new QLabel(QStringLiteral("Copyright (C) 2026"), this);
+    auto *copyright = new QLabel(UserText::Copyright(), this);
     copyright->setTextFormat(Qt::PlainText);
     copyright->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     du.Place(copyright, 29, 24, 85, 8);
@@ -219,9 +220,9 @@ bool CPelagorApp::OpenDocument(const QString &file, bool quietly)
     }
     QString why;
     if (!m_pDocument->OnOpenDocument(file, &why)) {
-        const QString message = QStringLiteral("Cannot open the file \"%1\": %2.").arg(file, why);
+        const QString message = UserText::CannotOpenDocument(file, why);
         if (!quietly)
-            MessageBoxes::ShowBox({nullptr, message, AppSettings::kApplication, QMessageBox::Warning, {}});
+            MessageBoxes::ShowBox({nullptr, message, UserText::WizardTitle(), QMessageBox::Warning, {}});
         return Fail(message);
     }
     AddToRecentFileList(m_pDocument->GetPathName());
@@ -237,7 +238,7 @@ bool CPelagorApp::PrintAndEnd(const WizardRequest &request)
     if (printed && request.print)
         printed = View()->OnFilePrintDirect(&why);
     if (!printed)
-        return Fail(QStringLiteral("Printing failed: %1").arg(why));
+        return Fail(UserText::PrintingFailed(why));
     return true;
 }
 

@@ -22,16 +22,19 @@
 
 namespace {
 
+// The dialog in dialog units, with the port's line under the box.
+constexpr int kDialogWidth = 202;
+constexpr int kDialogHeight = 78;
+
 // A line on stderr for whoever started the wizard from a terminal, each
 // line of text with the program's name in front.
 void SayOnStderr(const QString &text)
 {
     // Each line shown, never obeyed: the warnings carry names from outside.
-    QStringList lines = text.split(QLatin1Char('\n'));
-    for (QString &line : lines)
-        line = TerminalText::SafeAsGiven(line);
-    std::fprintf(stderr, "pelagor: %s\n",
-                 NativeIo::EncodeName(lines.join(QStringLiteral("\npelagor: "))).constData());
+    QString said;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        said += UserText::FromProgram(QStringLiteral("pelagor"), TerminalText::SafeAsGiven(line)) + QLatin1Char('\n');
+    std::fputs(NativeIo::EncodeName(said).constData(), stderr);
     std::fflush(stderr);
 }
 
@@ -49,7 +52,8 @@ CProgress::CProgress(QWidget *parent, IPortBackend *backend)
     setModal(true);
 
     const DialogUnits du;
-    du.SetUpDialog(this, 202, 61);
+    // The progress box as it always was, and under it the port's own line.
+    du.SetUpDialog(this, kDialogWidth, kDialogHeight);
 
     auto *group = new QGroupBox(QStringLiteral("Progress"), this);
     du.Place(group, 5, 5, 190, 50);
@@ -71,7 +75,16 @@ CProgress::CProgress(QWidget *parent, IPortBackend *backend)
     m_ctrlStatus->setTextFormat(Qt::PlainText);
     du.Place(m_ctrlStatus, 10, 36, 180, 12);
 
-    // Under the box, only while a wait is long: the status line keeps its
+    // What the port's name comes from (a USB descriptor, a setting) is
+    // shown as it is, never read as markup; a long one takes two lines.
+    m_ctrlPort = new QLabel(this);
+    m_ctrlPort->setObjectName(QStringLiteral("IDC_PORT"));
+    m_ctrlPort->setTextFormat(Qt::PlainText);
+    m_ctrlPort->setWordWrap(true);
+    m_ctrlPort->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    du.Place(m_ctrlPort, 7, 58, 188, 18);
+
+    // Under the port's line, only while a wait is long: the status line keeps its
     // own texts.
     m_ctrlWaitNote = new QLabel(this);
     m_ctrlWaitNote->setObjectName(QStringLiteral("IDC_WAIT_NOTE"));
@@ -109,6 +122,7 @@ CUpgradeSession &CProgress::Session()
         job.image = m_pImage;
     }
     job.reg = m_nReg;
+    job.chosen = m_chosen;
     SessionOptions options;
     options.program = QStringLiteral("pelagor");
     options.history = UpgradeHistory::DefaultPath();
@@ -137,6 +151,8 @@ int CProgress::exec()
         setResult(QDialog::Rejected);
         return QDialog::Rejected;
     }
+    // Which adapter gets the image, in the words the command line uses.
+    m_ctrlPort->setText(UserText::PortLine(session.Target().label));
     session.Run();
     m_bRunning = true;
     const int result = QDialog::exec();
@@ -162,7 +178,7 @@ void CProgress::reject()
         // so it is the owner's decision, and going on is the default.
         BoxRequest question;
         question.parent = this;
-        question.caption = QStringLiteral("Quorvel Upgrade Wizard");
+        question.caption = UserText::WizardTitle();
         question.icon = QMessageBox::Warning;
         question.text = UserText::StopQuestion(m_session->SoFar());
         question.yes = UserText::StopNow();
@@ -242,13 +258,13 @@ void CProgress::ShowWaitNote(const QString &text)
     m_ctrlWaitNote->setText(text);
     if (text.isEmpty()) {
         m_ctrlWaitNote->hide();
-        du.SetUpDialog(this, 202, 61);
+        du.SetUpDialog(this, kDialogWidth, kDialogHeight);
         return;
     }
-    // As tall as its wrapped lines, the dialog growing under the box.
-    const int height = du.UnitsY(m_ctrlWaitNote->heightForWidth(du.X(180))) + 1;
-    du.Place(m_ctrlWaitNote, 10, 58, 180, height);
-    du.SetUpDialog(this, 202, 61 + height + 2);
+    // As tall as its wrapped lines, the dialog growing under the port's line.
+    const int height = du.UnitsY(m_ctrlWaitNote->heightForWidth(du.X(188))) + 1;
+    du.Place(m_ctrlWaitNote, 7, kDialogHeight, 188, height);
+    du.SetUpDialog(this, kDialogWidth, kDialogHeight + height + 3);
     m_ctrlWaitNote->show();
 }
 
@@ -287,7 +303,7 @@ void CProgress::ShowResult(const TransferOutcome &outcome)
     BoxRequest box;
     box.parent = this;
     box.text = UserText::Result(ok);
-    box.caption = ok ? QStringLiteral("Status") : QStringLiteral("Error");
+    box.caption = UserText::ResultCaption(ok);
     box.icon = ok ? QMessageBox::NoIcon : QMessageBox::Critical;
     const QStringList lines = UserText::ResultLines(outcome, m_session->Target().name);
     // The cause is said by the headline of a success.
@@ -314,7 +330,7 @@ void CProgress::OnPortUnavailable(const QString &message, const QString &detail)
     BoxRequest box;
     box.parent = parentWidget();
     box.text = message;
-    box.caption = QStringLiteral("Error");
+    box.caption = UserText::ErrorCaption();
     box.icon = QMessageBox::NoIcon;
     // The reason and what to do, in the box itself, then what it means for
     // the device.

@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -32,6 +34,8 @@ constexpr int kTextX = 53;     // the same, right of the radio buttons
 constexpr int kMargin = 7;     // between the text and the box's edge, and the box and the dialog's
 constexpr int kMaxText = 250;  // a longer text is cut in the middle; its tooltip has it all
 constexpr int kComs = static_cast<int>(ComPorts::kCount);
+constexpr int kFrameAllowance = 24; // a title bar and borders, until the window manager says
+constexpr int kMinPortless = 24; // the adapters without a port: at least three lines, however small the screen
 
 } // namespace
 
@@ -77,11 +81,19 @@ CSetupCom::CSetupCom(QWidget *parent)
     m_note->setTextFormat(Qt::PlainText);
     m_note->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    m_portless = new QLabel(this);
+    m_portlessArea = new QScrollArea(this);
+    m_portlessArea->setObjectName(QStringLiteral("IDC_PORTLESS_AREA"));
+    m_portlessArea->setFrameShape(QFrame::NoFrame);
+    m_portlessArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_portlessArea->setWidgetResizable(true);
+    m_portlessArea->viewport()->setAutoFillBackground(false);
+    m_portless = new QLabel(m_portlessArea);
     m_portless->setObjectName(QStringLiteral("IDC_PORTLESS"));
     m_portless->setTextFormat(Qt::PlainText);
     m_portless->setWordWrap(true);
     m_portless->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_portless->setAutoFillBackground(false);
+    m_portlessArea->setWidget(m_portless);
 
     m_advice = new QLabel(this);
     m_advice->setObjectName(QStringLiteral("IDC_ADVICE"));
@@ -98,6 +110,12 @@ CSetupCom::CSetupCom(QWidget *parent)
     m_cancel->setObjectName(QStringLiteral("IDCANCEL"));
     m_cancel->setProperty(Res::kIdProperty, Res::IDCANCEL);
     connect(m_cancel, &QPushButton::clicked, this, &CSetupCom::reject);
+
+    m_forget = new QPushButton(QStringLiteral("&Forget Unplugged"), this);
+    m_forget->setObjectName(QStringLiteral("IDC_FORGET"));
+    m_forget->setAccessibleDescription(QStringLiteral("Frees the COM numbers kept for ports that are not plugged in"));
+    m_forget->setAutoDefault(false);
+    connect(m_forget, &QPushButton::clicked, this, &CSetupCom::OnForget);
 
     m_warnings = new QLabel(this);
     m_warnings->setObjectName(QStringLiteral("IDC_COM_WARNINGS"));
@@ -124,7 +142,19 @@ QLabel *CSetupCom::Target(int index) const
 
 void CSetupCom::ShowTargets()
 {
-    const ComMap map = ComPorts::Resolve();
+    Show(ComPorts::Resolve());
+}
+
+void CSetupCom::OnForget()
+{
+    ComForgetting ask;
+    ask.unplugged = true;
+    Show(ComPorts::Forget(ask));
+}
+
+void CSetupCom::Show(const ComMap &map)
+{
+    m_map = map;
     const DialogUnits du;
     const QFontMetrics metrics(font());
     // Below the box, a line for each thing to know beyond the COMs.
@@ -133,21 +163,29 @@ void CSetupCom::ShowTargets()
         if (port.console)
             notes << UserText::ConsoleNotNumbered(port.device);
     }
+    if (const QStringList waiting = map.Waiting(); !waiting.isEmpty())
+        notes << UserText::WaitingForNumber(waiting);
     const int noteHeight = static_cast<int>(notes.size()) * 10;
-    // What stands between the owner and an upgrade: a port this user may
-    // not open, said before the upgrade would find it; no port at all.
+    // A number kept for a port that is not plugged in can be freed here.
+    const bool kept = std::any_of(map.coms.cbegin(), map.coms.cend(), [](const ComTarget &com) {
+        return com.source == ComTarget::Source::Nothing && !com.origin.isEmpty() && com.reachedAs.isEmpty();
+    });
+    const int forgetWidth = du.UnitsX(metrics.horizontalAdvance(m_forget->text().remove(QLatin1Char('&')))) + 12;
+    const int forgetHeight = kept ? 17 : 0;
+    m_forget->setVisible(kept);
+    // What stands between the owner and an upgrade, said before an upgrade
+    // would find it: a port this user may not open (marked beside its COM).
     QStringList advice;
     QStringList descriptions;
-    bool anyPort = false;
     for (const ComTarget &com : map.coms) {
         QString description = com.Description();
-        anyPort = anyPort || com.source != ComTarget::Source::Nothing || !com.unknown.isEmpty();
         if (com.LeadsSomewhere() && com.exists && !SerialPorts::MayOpen(com.Path())) {
             const QString node = PortNames::Canonical(com.Path());
-            const QString group = UserText::DeviceGroup(node);
-            description += QStringLiteral(", ") + UserText::NoAccessMark();
-            advice << UserText::PermissionDenied(QStringLiteral("%1 (%2)").arg(com.Com(), node), group,
-                                                 UserText::StandingIn(group), UserText::Audience::Desktop, node);
+            const UserText::NodeAccess access = UserText::DeviceAccess(node);
+            description = UserText::NoAccessMarked(description);
+            advice << UserText::PermissionDenied(UserText::ComWithDescription(com.Com(), node), access,
+                                                 UserText::StandingIn(access.group), UserText::Audience::Desktop,
+                                                 node);
         }
         descriptions << description;
     }
@@ -183,44 +221,58 @@ void CSetupCom::ShowTargets()
     }
     // An adapter that is plugged in but gave no port would otherwise be
     // missing here without a word: it is named, with the likely reason,
-    // between the box and the buttons.
+    // between the box and the buttons. However many there are, the dialog
+    // stays within the screen, OK and Cancel on it: past the room that the
+    // rest of the dialog leaves, the text scrolls.
     QStringList portless;
     for (const PortlessBridge &bridge : UsbBridges::ScanPortless())
-        portless << QStringLiteral("%1 has no serial port: %2").arg(bridge.Description(), bridge.Reason());
-    // A port that is there but has no number (the console, one udev is
-    // still setting up) is said of elsewhere.
+        portless << UserText::PortlessBridgeLine(bridge.Description(), bridge.Reason());
+    // No port at all, none waiting and no adapter without one: what to plug
+    // in (a port that is there without a number is said of above).
+    const bool none = std::all_of(map.coms.cbegin(), map.coms.cend(), [](const ComTarget &com) {
+        return com.source == ComTarget::Source::Nothing && com.unknown.isEmpty();
+    });
     const bool unnumbered = std::any_of(map.ports.cbegin(), map.ports.cend(),
                                         [](const PortListing &port) { return !port.console; });
-    if (!anyPort && !unnumbered && portless.isEmpty())
+    if (none && !unnumbered && portless.isEmpty())
         advice << UserText::NoAdapter();
-    const int textPx = du.X(width - 2 * kMargin);
-    const auto wrappedHeight = [&](const QStringList &lines) {
-        if (lines.isEmpty())
-            return 0;
-        const QRect needed =
-            metrics.boundingRect(QRect(0, 0, textPx, 100000), Qt::TextWordWrap, lines.join(QLatin1Char('\n')));
-        return du.UnitsY(needed.height()) + 4;
-    };
-    const int portlessHeight = wrappedHeight(portless);
-    const int adviceHeight = wrappedHeight(advice);
-    const int extra = portlessHeight + adviceHeight;
-    m_portless->setText(portless.join(QLatin1Char('\n')));
-    m_portless->setAccessibleName(m_portless->text());
-    m_portless->setVisible(!portless.isEmpty());
+    int adviceHeight = 0;
+    if (!advice.isEmpty()) {
+        const QRect needed = metrics.boundingRect(QRect(0, 0, du.X(width - 2 * kMargin), 100000), Qt::TextWordWrap,
+                                                  advice.join(QLatin1Char('\n')));
+        adviceHeight = du.UnitsY(needed.height()) + 4;
+    }
     m_advice->setText(advice.join(QLatin1Char('\n')));
     m_advice->setAccessibleName(m_advice->text());
     m_advice->setVisible(!advice.isEmpty());
-    du.SetUpDialog(this, width, kHeight + noteHeight + extra + (warnings.isEmpty() ? 0 : warningHeight + kMargin));
+    const int fixedHeight = kHeight + noteHeight + forgetHeight + adviceHeight
+        + (warnings.isEmpty() ? 0 : warningHeight + kMargin);
+    int extra = 0;
+    if (!portless.isEmpty()) {
+        const QString text = portless.join(QLatin1Char('\n'));
+        const int textPx = du.X(width - 2 * kMargin);
+        const QRect needed = metrics.boundingRect(QRect(0, 0, textPx, 100000), Qt::TextWordWrap, text);
+        const int room = std::max(kMinPortless, du.UnitsYWithin(ScreenRoom()) - fixedHeight - 4);
+        extra = std::min(du.UnitsY(needed.height()), room) + 4;
+        m_portless->setText(text);
+        m_portless->setAccessibleName(text);
+    }
+    m_portlessArea->setVisible(!portless.isEmpty());
+    du.SetUpDialog(this, width, fixedHeight + extra);
+    // what stands between the box and the buttons
+    const int below = noteHeight + forgetHeight + extra + adviceHeight;
     if (!warnings.isEmpty())
-        du.Place(m_warnings, kMargin, kHeight + noteHeight + extra, width - 2 * kMargin, warningHeight);
+        du.Place(m_warnings, kMargin, kHeight + below, width - 2 * kMargin, warningHeight);
     du.Place(m_box, boxX, 5, boxWidth, 80);
     du.Place(m_note, kMargin, 88, width - 2 * kMargin, noteHeight);
-    if (portlessHeight > 0)
-        du.Place(m_portless, kMargin, 90 + noteHeight, width - 2 * kMargin, portlessHeight - 4);
+    if (kept)
+        du.Place(m_forget, boxX, 90 + noteHeight, std::max(50, forgetWidth), 14);
+    if (extra > 0)
+        du.Place(m_portlessArea, kMargin, 90 + noteHeight + forgetHeight, width - 2 * kMargin, extra - 4);
     if (adviceHeight > 0)
-        du.Place(m_advice, kMargin, 90 + noteHeight + portlessHeight, width - 2 * kMargin, adviceHeight - 4);
-    du.Place(m_ok, 25 + shift, 95 + noteHeight + extra, 50, 14);
-    du.Place(m_cancel, 90 + shift, 95 + noteHeight + extra, 50, 14);
+        du.Place(m_advice, kMargin, 90 + noteHeight + forgetHeight + extra, width - 2 * kMargin, adviceHeight - 4);
+    du.Place(m_ok, 25 + shift, 95 + below, 50, 14);
+    du.Place(m_cancel, 90 + shift, 95 + below, 50, 14);
     const QString note = notes.join(QLatin1Char('\n'));
     const QStringList shownNotes = [&] {
         QStringList lines;
@@ -253,6 +305,19 @@ void CSetupCom::ShowTargets()
     }
 }
 
+int CSetupCom::ScreenRoom() const
+{
+    const QScreen *shown = screen();
+    if (!shown)
+        return QWIDGETSIZE_MAX;
+    // The window manager's frame, once the dialog has one; before that, room
+    // for a title bar and borders.
+    int frame = frameGeometry().height() - height();
+    if (frame <= 0)
+        frame = DialogUnits().Y(kFrameAllowance);
+    return shown->availableGeometry().height() - frame;
+}
+
 int CSetupCom::exec()
 {
     DoDataExchange(false);
@@ -262,6 +327,13 @@ int CSetupCom::exec()
 void CSetupCom::accept()
 {
     DoDataExchange(true);
+    // What the owner saw for the COM chosen: an upgrade checks it still
+    // leads there.
+    m_chosen.reset();
+    if (m_nComPort >= 0 && m_nComPort < kComs) {
+        const ComTarget &com = m_map.coms.at(m_nComPort);
+        m_chosen = ComChoice {com.Identity(), com.Description()};
+    }
     QDialog::accept();
 }
 

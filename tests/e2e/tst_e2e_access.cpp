@@ -1,13 +1,18 @@
 // A port the user may not open, as pelagor-cli words it: a user who is not
 // in the device's group is told to join it; one whose group database lists
 // them in it, but whose login started before that, is told to log in again,
-// not to join once more.
+// not to join once more; where the group may not read and write the port,
+// neither, but who may use it.
 //
 // The user is nobody, run through setpriv with no supplementary groups (as
 // a login that started before the group was joined). The group that owns the
 // port is written into a private copy of /etc/group, bound over the real one
 // in a mount namespace of the test's own: the machine's files stay as they
 // are. Needs root, unshare and setpriv.
+//
+// nobody runs a copy of the program from the test's temporary folder: the
+// build tree may lie where only its owner can enter (a clone in root's home
+// or in a folder made by mktemp -d).
 
 #include "programs.h"
 #include "pseudoterminal.h"
@@ -15,6 +20,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -24,6 +30,25 @@
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+// The first folder on the way to path that users other than its owner
+// cannot pass; empty when there is none.
+QString ClosedOnTheWay(const QString &path)
+{
+    for (QString at = QFileInfo(path).absoluteFilePath(); !at.isEmpty();) {
+        struct stat st {};
+        if (::stat(QFile::encodeName(at).constData(), &st) != 0 || (st.st_mode & S_IXOTH) == 0)
+            return at;
+        if (at == QLatin1String("/"))
+            break;
+        at = QFileInfo(at).path();
+    }
+    return {};
+}
+
+} // namespace
 
 class TestE2eAccess : public QObject
 {
@@ -37,6 +62,12 @@ private slots:
 private:
     QTemporaryDir m_dir;
     QString m_strImage;
+    // The copy of pelagor-cli as nobody runs it (arguments follow), with a
+    // home of its own in the test's folder.
+    QStringList AsNobody() const;
+
+    QString m_strCli;      // the copy nobody runs
+    QString m_leakOptions; // the leak checker's, naming copies; empty: none
     gid_t m_gid = 0;
     QString m_strGroup = QStringLiteral("pelagortest");
 };
@@ -72,38 +103,110 @@ void TestE2eAccess::initTestCase()
     QVERIFY(QFile::setPermissions(m_dir.filePath(QStringLiteral("home")),
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
                                       | QFile::WriteOther | QFile::ExeOther));
+    const QString closed = ClosedOnTheWay(m_dir.path());
+    if (!closed.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("nobody cannot reach the temporary folder %1: %2 is closed to other users "
+                                        "(set TMPDIR to a folder they can reach)")
+                             .arg(m_dir.path(), closed)));
+
+    // The program, and the leak checker's suppressions that a sanitizer
+    // build names, copied where nobody reaches them.
+    m_strCli = m_dir.filePath(QStringLiteral("pelagor-cli"));
+    QVERIFY(QFile::copy(CliPath(), m_strCli));
+    QVERIFY(QFile::setPermissions(m_strCli, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                | QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup
+                                                | QFile::ExeGroup));
+    QStringList leakOptions;
+    for (const QString &option : qEnvironmentVariable("LSAN_OPTIONS").split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        if (!option.startsWith(QLatin1String("suppressions="))) {
+            leakOptions << option;
+            continue;
+        }
+        const QString copy = m_dir.filePath(QStringLiteral("lsan.supp"));
+        QVERIFY(QFile::copy(option.mid(13), copy));
+        QVERIFY(QFile::setPermissions(copy, QFile::ReadOwner | QFile::ReadOther | QFile::ReadGroup));
+        leakOptions << QStringLiteral("suppressions=") + copy;
+    }
+    if (!leakOptions.isEmpty())
+        m_leakOptions = QStringLiteral("LSAN_OPTIONS=") + leakOptions.join(QLatin1Char(':'));
+    // A library it loads may still lie where nobody cannot reach it (env
+    // says 126 or 127 when the program cannot be started at all).
+    QProcess version;
+    const QStringList nobody = AsNobody();
+    version.start(nobody.first(), nobody.mid(1) << QStringLiteral("--version"));
+    QVERIFY(version.waitForFinished(20000));
+    const QString err = QString::fromLocal8Bit(version.readAllStandardError()).trimmed();
+    if (version.exitStatus() == QProcess::NormalExit
+        && (version.exitCode() == 126 || version.exitCode() == 127
+            || err.contains(QLatin1String("error while loading shared libraries"))))
+        QSKIP(qPrintable(QStringLiteral("nobody cannot start pelagor-cli from %1: %2").arg(m_dir.path(), err)));
+    QVERIFY2(version.exitStatus() == QProcess::NormalExit && version.exitCode() == 0, qPrintable(err));
+}
+
+QStringList TestE2eAccess::AsNobody() const
+{
+    const QString home = m_dir.filePath(QStringLiteral("home"));
+    QStringList args {QStringLiteral("setpriv"), QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                      QStringLiteral("--clear-groups"), QStringLiteral("env"), QStringLiteral("-u"),
+                      QStringLiteral("XDG_RUNTIME_DIR"), QStringLiteral("HOME=") + home,
+                      QStringLiteral("XDG_CONFIG_HOME=") + home, QStringLiteral("XDG_STATE_HOME=") + home};
+    if (!m_leakOptions.isEmpty())
+        args << m_leakOptions;
+    return args << m_strCli;
 }
 
 void TestE2eAccess::permissionDenied_data()
 {
     QTest::addColumn<QString>("members"); // of the test group, in /etc/group
+    QTest::addColumn<QString>("group");   // that owns the port; empty: the test group
+    QTest::addColumn<uint>("mode");
     QTest::addColumn<QString>("said");
     QTest::addColumn<QString>("notSaid");
 
     QTest::newRow("not in the group")
-        << QString() << QStringLiteral("join it (sudo adduser $USER pelagortest), then log in again")
+        << QString() << QString() << 0660u << QStringLiteral("join it (sudo adduser $USER pelagortest), then log in again")
         << QStringLiteral("log out");
     QTest::newRow("joined since this login")
-        << QStringLiteral("nobody")
+        << QStringLiteral("nobody") << QString() << 0660u
         << QStringLiteral("permission denied; you joined the group pelagortest, which the device belongs to, after "
                           "this login started: log out and in again (or start a new login shell: su - $USER), "
                           "then try again")
         << QStringLiteral("adduser");
     QTest::newRow("joined along with others")
-        << QStringLiteral("daemon,nobody,bin") << QStringLiteral("log out and in again") << QStringLiteral("adduser");
+        << QStringLiteral("daemon,nobody,bin") << QString() << 0660u << QStringLiteral("log out and in again")
+        << QStringLiteral("adduser");
+    // The group may not read and write the port: joining it, or logging in
+    // again, would not help.
+    QTest::newRow("joined, but the group may only read")
+        << QStringLiteral("nobody") << QString() << 0640u
+        << QStringLiteral("permission denied; only its owner, root, may read and write the device (mode 0640)")
+        << QStringLiteral("log out");
+    QTest::newRow("a terminal whose group may only write")
+        << QString() << QStringLiteral("tty") << 0620u
+        << QStringLiteral("permission denied; only its owner, root, may read and write the device (mode 0620)")
+        << QStringLiteral("adduser");
 }
 
 void TestE2eAccess::permissionDenied()
 {
     QFETCH(QString, members);
+    QFETCH(QString, group);
+    QFETCH(uint, mode);
     QFETCH(QString, said);
     QFETCH(QString, notSaid);
 
+    gid_t gid = m_gid;
+    if (!group.isEmpty()) {
+        const ::group *entry = ::getgrnam(group.toLatin1().constData());
+        if (!entry)
+            QSKIP(qPrintable(QStringLiteral("there is no group %1").arg(group)));
+        gid = entry->gr_gid;
+    }
     CPty pty;
     QVERIFY(pty.ok());
     const QByteArray node = QFile::encodeName(pty.Path());
-    QVERIFY(::chown(node.constData(), 0, m_gid) == 0);
-    QVERIFY(::chmod(node.constData(), 0660) == 0);
+    QVERIFY(::chown(node.constData(), 0, gid) == 0);
+    QVERIFY(::chmod(node.constData(), mode) == 0);
 
     QFile real(QStringLiteral("/etc/group"));
     QVERIFY(real.open(QIODevice::ReadOnly));
@@ -114,15 +217,12 @@ void TestE2eAccess::permissionDenied()
     const QString groupFile = m_dir.filePath(QStringLiteral("group"));
     QVERIFY(WriteFile(groupFile, groups));
 
-    const QString home = m_dir.filePath(QStringLiteral("home"));
     QProcess cli;
     cli.start(QStringLiteral("unshare"),
-              {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
-               QStringLiteral("mount --bind \"$1\" /etc/group && shift && exec \"$@\""), QStringLiteral("sh"),
-               groupFile, QStringLiteral("setpriv"), QStringLiteral("--reuid=nobody"),
-               QStringLiteral("--regid=nogroup"), QStringLiteral("--clear-groups"), QStringLiteral("env"),
-               QStringLiteral("HOME=") + home, QStringLiteral("XDG_CONFIG_HOME=") + home,
-               QStringLiteral("XDG_STATE_HOME=") + home, CliPath(), QStringLiteral("-p"), pty.Path(), m_strImage});
+              QStringList {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
+                           QStringLiteral("mount --bind \"$1\" /etc/group && shift && exec \"$@\""),
+                           QStringLiteral("sh"), groupFile}
+                  + AsNobody() + QStringList {QStringLiteral("-p"), pty.Path(), m_strImage});
     QVERIFY(cli.waitForFinished(20000));
     const QString err = QString::fromLocal8Bit(cli.readAllStandardError());
     QVERIFY2(cli.exitCode() == 4, qPrintable(err));

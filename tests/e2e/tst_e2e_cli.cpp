@@ -54,6 +54,26 @@ QStringList LockFiles(const QString &node)
     return found;
 }
 
+// Of those, the ones a program that has ended left behind, with what they
+// say (a lock's first line is its program's pid). Once the simulator has let
+// its pseudo-terminal go, the same number can be another suite's, whose
+// program has it open and locked (or is writing its lock, still empty):
+// such a lock names a program that runs, or none yet.
+QStringList LocksLeft(const QString &node)
+{
+    QStringList left;
+    for (const QString &path : LockFiles(node)) {
+        QFile lock(path);
+        if (!lock.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = lock.readAll();
+        const pid_t pid = static_cast<pid_t>(text.split('\n').value(0).trimmed().toLongLong());
+        if (pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH)
+            left << path + QStringLiteral(": ") + QString::fromUtf8(text).simplified();
+    }
+    return left;
+}
+
 // The one child process of pid (a shell running a program); 0 if it has
 // none.
 pid_t ChildOf(pid_t pid)
@@ -399,7 +419,7 @@ void TestE2eCli::interrupted()
     QVERIFY(sim.Finish(5000));
     for (int k = 0; k < ports; ++k) {
         const int device = ports == 1 ? -1 : k;
-        QCOMPARE(LockFiles(sim.Devices().at(k)), QStringList());
+        QCOMPARE(LocksLeft(sim.Devices().at(k)), QStringList());
         const QString exchange = device < 0 ? sim.Field(QStringLiteral("exchange"))
                                             : sim.Field(QStringLiteral("exchange"), device);
         QVERIFY2(exchange.contains(QLatin1String("the host closed the port")), sim.Out());
@@ -604,8 +624,7 @@ void TestE2eCli::upgradeSurvives()
     QVERIFY(cli.waitForFinished(60000));
     out += cli.readAllStandardOutput();
 
-    // While the simulator lives its pty's number is not free for another.
-    QCOMPARE(LockFiles(sim.Device()), QStringList());
+    QCOMPARE(LocksLeft(sim.Device()), QStringList());
     QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
     QVERIFY2(cli.exitCode() == 0, qPrintable(QString::number(cli.exitCode()) + cli.readAllStandardError()));
     if (hangup)

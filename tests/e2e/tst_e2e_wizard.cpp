@@ -72,7 +72,7 @@ void TestE2eWizard::upgradeThroughMenu()
     ModalDriver driver;
     driver.Then<QFileDialog>([&](QFileDialog *dialog) {
         sawFileDialog = true;
-        dialog->selectFile(image);
+        QVERIFY(TypeFileName(dialog, image));
         static_cast<QDialog *>(dialog)->accept(); // the Open button
     });
     driver.Then<CProgress>([&](CProgress *dialog) {

@@ -311,7 +311,7 @@ void TestCommands::upgradeMissingFile()
     BoxRecorder boxes;
     ModalDriver driver;
     driver.Then<QFileDialog>([&](QFileDialog *dlg) {
-        dlg->selectFile(path);
+        QVERIFY(TypeFileName(dlg, path));
         // The Open button; a folder's name would open the folder in the
         // dialog, so it is handed over as the dialog's answer directly.
         if (QFileInfo(path).isDir())
@@ -370,7 +370,7 @@ void TestCommands::upgradeOddFileAsks()
     bool transfer = false;
     ModalDriver driver;
     driver.Then<QFileDialog>([&](QFileDialog *dlg) {
-        dlg->selectFile(path);
+        QVERIFY(TypeFileName(dlg, path));
         static_cast<QDialog *>(dlg)->accept();
     });
     if (goOn) {
@@ -418,7 +418,7 @@ void TestCommands::oddFileQuestionDefaultsToCancel()
     QString defaultButton;
     ModalDriver driver;
     driver.Then<QFileDialog>([&](QFileDialog *dlg) {
-        dlg->selectFile(path);
+        QVERIFY(TypeFileName(dlg, path));
         static_cast<QDialog *>(dlg)->accept();
     });
     driver.Then<QMessageBox>([&](QMessageBox *box) {
@@ -459,7 +459,7 @@ void TestCommands::upgradeRunsTransferOnChosenPort()
     QByteArray block;
     ModalDriver driver;
     driver.Then<QFileDialog>([&](QFileDialog *dlg) {
-        dlg->selectFile(path);
+        QVERIFY(TypeFileName(dlg, path));
         static_cast<QDialog *>(dlg)->accept(); // the Open button
     });
     driver.Then<CProgress>([&](CProgress *dlg) {

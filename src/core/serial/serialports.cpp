@@ -4,6 +4,7 @@
 
 #include "core/nativeio.h"
 #include "core/terminaltext.h"
+#include "core/usertext.h"
 
 #include <QDir>
 #include <QFile>
@@ -147,11 +148,20 @@ QString PortListing::Socket() const
     return byPath.isEmpty() ? QString() : FileName(byPath.first());
 }
 
+QString PortListing::DeviceKey() const
+{
+    return usbDevice.isEmpty() ? device : usbDevice;
+}
+
 QString PortListing::Identity() const
 {
     if (IsAdapter() && !serialNumber.isEmpty() && !(sharedSerial && !byPath.isEmpty())) {
+        // udev's by-id name ends in the interface ("-if01-port0"), as the
+        // ports of an adapter with several share its serial number.
         if (!byId.isEmpty())
             return QStringLiteral("by-id:") + FileName(byId.first());
+        if (interfaceNumber >= 0)
+            return SerialKey() + QStringLiteral(":if%1").arg(interfaceNumber, 2, 10, QLatin1Char('0'));
         return SerialKey();
     }
     // Without a serial number, udev's by-id name is the same for every
@@ -164,12 +174,12 @@ QString PortListing::Identity() const
 QString PortListing::IdentityText() const
 {
     if (IsAdapter() && sharedSerial && !byPath.isEmpty())
-        return QStringLiteral("by the socket it is plugged into, as another adapter has its serial number");
+        return UserText::KnownByText(UserText::KnownBy::SharedSerialSocket);
     if (IsAdapter() && !serialNumber.isEmpty())
-        return QStringLiteral("by its serial number");
+        return UserText::KnownByText(UserText::KnownBy::Serial);
     if (IsAdapter() && !byPath.isEmpty())
-        return QStringLiteral("by the socket it is plugged into");
-    return QStringLiteral("by its node");
+        return UserText::KnownByText(UserText::KnownBy::Socket);
+    return UserText::KnownByText(UserText::KnownBy::Node);
 }
 
 // What the adapter says of itself is its own choice: made safe here, where
@@ -177,21 +187,25 @@ QString PortListing::IdentityText() const
 QString PortListing::Label() const
 {
     if (!IsAdapter())
-        return QStringLiteral("built-in serial port, ") + TerminalText::Safe(Name());
+        return UserText::BuiltInPort(TerminalText::Safe(Name()));
     QString label = product;
     if (label.isEmpty())
-        label = QStringLiteral("USB serial adapter %1:%2").arg(UsbHex(vendorId), UsbHex(productId));
+        label = UserText::AdapterIds(UsbHex(vendorId), UsbHex(productId));
     // Where the descriptor names no maker, udev puts the vendor id in its
     // place, which says nothing that the node does not.
     if (!manufacturer.isEmpty() && manufacturer.compare(UsbHex(vendorId), Qt::CaseInsensitive) != 0)
-        label += QStringLiteral(", ") + manufacturer;
+        label = UserText::AdapterMaker(label, manufacturer);
+    // The ports of one adapter have one product and maker: the interface
+    // tells them apart also while they are unplugged.
+    if (severalPorts && interfaceNumber >= 0)
+        label = UserText::PortOfSeveral(label, interfaceNumber);
     return TerminalText::Safe(label);
 }
 
 QString PortListing::Description() const
 {
-    const QString text = IsAdapter() ? Label() + QStringLiteral(", ") + TerminalText::Safe(Name()) : Label();
-    return console ? text + QStringLiteral(", the system console") : text;
+    const QString text = IsAdapter() ? UserText::PortWithNode(Label(), TerminalText::Safe(Name())) : Label();
+    return console ? UserText::PortIsConsole(text) : text;
 }
 
 namespace SerialPorts {
@@ -264,19 +278,14 @@ bool MayOpen(const QString &path)
     return errno != EACCES && errno != EPERM && errno != EROFS;
 }
 
-QList<PortListing> Scan()
+QList<PortListing> Scan(const std::function<void()> &listed)
 {
-    const QMap<QString, QStringList> byId = Links(QStringLiteral("/dev/serial/by-id"));
-    const QMap<QString, QStringList> byPath = Links(QStringLiteral("/dev/serial/by-path"));
     const QStringList consoles = Consoles();
     QList<PortListing> ports;
     udev *context = udev_new();
     for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts()) {
         PortListing port;
         port.device = info.systemLocation();
-        const QString node = PortNames::Canonical(port.device);
-        port.byId = byId.value(node);
-        port.byPath = byPath.value(node);
         if (info.hasVendorIdentifier() && info.hasProductIdentifier()) {
             port.vendorId = info.vendorIdentifier();
             port.productId = info.productIdentifier();
@@ -291,6 +300,15 @@ QList<PortListing> Scan()
                 port.manufacturer = maker;
             if (const QString product = UdevString(device, "ID_MODEL_ENC"); !product.isEmpty())
                 port.product = product;
+            bool ok = false;
+            // As sysfs writes bInterfaceNumber: two hex digits.
+            const int interface = UdevString(device, "ID_USB_INTERFACE_NUM").toInt(&ok, 16);
+            if (ok)
+                port.interfaceNumber = interface;
+            udev_device *usb = device ? udev_device_get_parent_with_subsystem_devtype(device, "usb", "usb_device")
+                                      : nullptr;
+            if (const char *name = usb ? udev_device_get_sysname(usb) : nullptr)
+                port.usbDevice = QString::fromLatin1(name);
             if (device)
                 udev_device_unref(device);
         }
@@ -301,6 +319,21 @@ QList<PortListing> Scan()
     }
     if (context)
         udev_unref(context);
+    if (listed)
+        listed();
+
+    const QMap<QString, QStringList> byId = Links(QStringLiteral("/dev/serial/by-id"));
+    const QMap<QString, QStringList> byPath = Links(QStringLiteral("/dev/serial/by-path"));
+    QMap<QString, int> perDevice;
+    for (PortListing &port : ports) {
+        const QString node = PortNames::Canonical(port.device);
+        port.byId = byId.value(node);
+        port.byPath = byPath.value(node);
+        if (!port.usbDevice.isEmpty())
+            ++perDevice[port.usbDevice];
+    }
+    for (PortListing &port : ports)
+        port.severalPorts = perDevice.value(port.usbDevice) > 1;
     Order(ports);
     return ports;
 }
