@@ -450,15 +450,24 @@ void TestAdapters::dialogFollowsPlugging()
         QVERIFY(QTest::qWaitForWindowExposed(open));
         QCOMPARE(Targets(*open), (QStringList {kFt232r, kNothing, kNothing, kNothing}));
         QCOMPARE(Checked(*open), 1);
+        QVERIFY(!open->Advice()->isVisible());
         const int narrow = open->width();
 
+        // With no adapter left, the dialog says what to plug in, and that
+        // it will show here; gone again once one is plugged in.
         m_bed->Pull(QStringLiteral("ft232r"));
         QTRY_COMPARE(open->Target(0)->text(), kFt232rGone);
         QCOMPARE(open->Button(0)->accessibleDescription(), kFt232rGone);
         QCOMPARE(Checked(*open), 1);
+        QVERIFY(open->Advice()->isVisible());
+        QCOMPARE(open->Advice()->text(),
+                 QStringLiteral("No serial port is there. Plug in the USB serial adapter (it appears here when plugged "
+                                "in), or connect the cable to the computer's serial port."));
+        QVERIFY(open->rect().contains(open->Advice()->geometry()));
 
         QVERIFY(m_bed->Plug(QStringLiteral("ch340")));
         QTRY_COMPARE(open->Target(1)->text(), kCh340);
+        QVERIFY(!open->Advice()->isVisible());
         QCOMPARE(open->Target(0)->text(), kFt232rGone); // kept for the FT232R
         QCOMPARE(Checked(*open), 1);
 

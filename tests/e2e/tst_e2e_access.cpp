@@ -19,6 +19,8 @@
 #include "testimage.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -58,6 +60,8 @@ private slots:
     void initTestCase();
     void permissionDenied_data();
     void permissionDenied();
+    void staleLock_data();
+    void staleLock();
 
 private:
     QTemporaryDir m_dir;
@@ -229,6 +233,60 @@ void TestE2eAccess::permissionDenied()
     QVERIFY2(err.contains(pty.Path() + QStringLiteral(": permission denied; ")), qPrintable(err));
     QVERIFY2(err.contains(said), qPrintable(err));
     QVERIFY2(!err.contains(notSaid), qPrintable(err));
+}
+
+void TestE2eAccess::staleLock_data()
+{
+    QTest::addColumn<bool>("othersLock"); // the lock file is root's, not the user's own
+    QTest::newRow("another user's lock") << true;
+    QTest::newRow("the user's own lock") << false;
+}
+
+// A lock file whose program has ended (root's minicom, killed) stands for
+// nothing. The user's own is taken away and the port opens; one this user
+// may not remove holds the port, and the text says so, with the command
+// and who may run it, never as a port in use by another program.
+void TestE2eAccess::staleLock()
+{
+    QFETCH(bool, othersLock);
+    CSimProcess sim;
+    QVERIFY(sim.Start({QStringLiteral("--expect-reg"), QStringLiteral("3A")}));
+    const QByteArray node = QFile::encodeName(sim.Device());
+    QVERIFY(::chmod(node.constData(), 0666) == 0);
+    // A pid that runs nothing.
+    qint64 pid = 4000000;
+    while (QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)))
+        ++pid;
+    const QString lock = QStringLiteral("/var/lock/LCK..") + sim.Device().mid(5).replace(QLatin1Char('/'), QLatin1Char('_'));
+    QVERIFY(!QFileInfo::exists(lock));
+    QVERIFY(WriteFile(lock, QStringLiteral("%1\n").arg(pid, 10).toLatin1()));
+    const auto remove = qScopeGuard([&lock] { QFile::remove(lock); });
+    const passwd *nobody = ::getpwnam("nobody");
+    if (!othersLock)
+        QVERIFY(::chown(QFile::encodeName(lock).constData(), nobody->pw_uid, nobody->pw_gid) == 0);
+
+    const QString home = m_dir.filePath(QStringLiteral("home"));
+    QProcess cli;
+    cli.start(QStringLiteral("setpriv"),
+              {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"), QStringLiteral("--clear-groups"),
+               QStringLiteral("env"), QStringLiteral("HOME=") + home, QStringLiteral("XDG_CONFIG_HOME=") + home,
+               QStringLiteral("XDG_STATE_HOME=") + home, CliPath(), QStringLiteral("--tick-ms"), QStringLiteral("1"),
+               QStringLiteral("-p"), sim.Device(), m_strImage});
+    QVERIFY(cli.waitForFinished(30000));
+    const QString err = QString::fromLocal8Bit(cli.readAllStandardError());
+    if (!othersLock) {
+        QVERIFY2(cli.exitCode() == 0, qPrintable(err));
+        QVERIFY(sim.Finish(10000));
+        QCOMPARE(sim.Field(QStringLiteral("exchange")), QStringLiteral("OK"));
+        return;
+    }
+    QVERIFY2(cli.exitCode() == 4, qPrintable(err));
+    QCOMPARE(err, QStringLiteral("Selected COM port unavailable\n%1: the lock file %2 was left by a program that is no "
+                                 "longer running (pid %3), and it is another user's: removing it needs an "
+                                 "administrator (sudo rm %2); then try again\n")
+                      .arg(sim.Device(), lock)
+                      .arg(pid));
+    QVERIFY(QFileInfo::exists(lock));
 }
 
 QTEST_GUILESS_MAIN(TestE2eAccess)
