@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
+#include <QTimer>
 #include <cstdio>
 
 // What the command line asks of a run.
@@ -25,6 +26,7 @@ struct WizardRequest {
     QString text;  // Done: what to print; Error: why
     QString file;  // to open as the document; empty: a new one
     QString pdf;   // with toPdf: the file to print the page into, then end
+    QString upgrade; // the upgrade file to choose in File, Upgrade once the window is up; empty: none
     bool toPdf = false;
     bool print = false; // print the page on the default printer, then end
 
@@ -54,6 +56,9 @@ struct WizardOptionSet {
     QCommandLineOption printToPdf {QStringLiteral("print-to-pdf"),
                                    QStringLiteral("Writes the instructions page to a PDF file and ends."),
                                    QStringLiteral("file")};
+    QCommandLineOption upgrade {QStringLiteral("upgrade"),
+                                QStringLiteral("Starts with File, Upgrade, the upgrade file chosen in its folder."),
+                                QStringLiteral("image")};
 };
 
 WizardOptionSet DeclareWizardOptions(QCommandLineParser &parser)
@@ -72,6 +77,7 @@ WizardOptionSet DeclareWizardOptions(QCommandLineParser &parser)
     parser.addOption(set.version);
     parser.addOption(set.print);
     parser.addOption(set.printToPdf);
+    parser.addOption(set.upgrade);
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A file to open as the document (read only)."),
                                  QStringLiteral("[file]"));
     return set;
@@ -104,6 +110,7 @@ WizardParse CheckWizardOptions(QCommandLineParser &parser, const WizardOptionSet
     request.print = parser.isSet(set.print);
     request.toPdf = parser.isSet(set.printToPdf);
     request.pdf = parser.value(set.printToPdf);
+    request.upgrade = parser.value(set.upgrade);
     return WizardParse::Run;
 }
 
@@ -208,6 +215,14 @@ bool CPelagorApp::InitInstance(const QStringList &arguments)
     }
     m_pMainFrame->show();
     m_pMainFrame->update();
+    // From the event loop, once the window is there: the file dialog is
+    // modal over it.
+    if (!request.upgrade.isEmpty()) {
+        QTimer::singleShot(0, m_pMainFrame.get(), [this, file = request.upgrade] {
+            if (CPelagorView *view = View())
+                view->OnFileUpgradeWith(file);
+        });
+    }
     return true;
 }
 

@@ -64,6 +64,7 @@ private slots:
     void exitAsksNothing();
     void boxTextShownAsItIs();
     void fileOnCommandLine();
+    void upgradeOnCommandLine();
     void missingFileOnCommandLineFails_data();
     void missingFileOnCommandLineFails();
     void settingsFifoRefused();
@@ -395,6 +396,31 @@ void TestShell::missingFileOnCommandLineFails()
     QCOMPARE(boxes.Boxes().size(), 1);
     QCOMPARE(boxes.Boxes().first().caption, QStringLiteral("Quorvel Upgrade Wizard"));
     QVERIFY(boxes.Boxes().first().text.contains(path));
+}
+
+// --upgrade (the demo's way in): once the window is up, File, Upgrade opens
+// in the image's folder with the image chosen; the owner presses Open.
+void TestShell::upgradeOnCommandLine()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString image = dir.filePath(QStringLiteral("demo.img"));
+    QFile file(image);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QString folder;
+    QStringList chosen;
+    ModalDriver driver;
+    driver.Then<QFileDialog>([&](QFileDialog *dialog) {
+        folder = dialog->directory().absolutePath();
+        chosen = dialog->selectedFiles();
+        dialog->reject();
+    });
+    const auto app = Start({QStringLiteral("--upgrade"), image});
+    QVERIFY(app);
+    QTRY_COMPARE(driver.Pending(), 0);
+    QCOMPARE(folder, dir.path());
+    QCOMPARE(chosen, QStringList {image});
 }
 
 // A FIFO in the settings file's place is refused at once: the wizard
