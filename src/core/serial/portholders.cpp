@@ -255,14 +255,27 @@ QString Describe(const QList<PortHolder> &holders)
     return names.join(QStringLiteral(", "));
 }
 
+namespace {
+
+// The lock file of node and what it says, when there is one, it is not this
+// process's own and it could be read.
+bool ReadOthersLock(const QString &node, QString &lock, LockContent &content)
+{
+    lock = LockFile(node);
+    if (lock.isEmpty())
+        return false;
+    Search search;
+    content = ReadLock(lock, &search);
+    return !search.starved && content.pid != ::getpid();
+}
+
+} // namespace
+
 StaleLock FindStaleLock(const QString &node)
 {
-    const QString lock = LockFile(node);
-    if (lock.isEmpty())
-        return {};
-    Search search;
-    const LockContent content = ReadLock(lock, &search);
-    if (search.starved || content.pid <= 0 || content.pid == ::getpid() || Runs(content.pid))
+    QString lock;
+    LockContent content;
+    if (!ReadOthersLock(node, lock, content) || content.pid <= 0 || Runs(content.pid))
         return {};
     if (!content.host.isEmpty() && content.host != QSysInfo::machineHostName().toUtf8())
         return {};
@@ -275,14 +288,9 @@ StaleLock FindStaleLock(const QString &node)
 
 QString HoldingLock(const QString &node)
 {
-    const QString lock = LockFile(node);
-    if (lock.isEmpty())
-        return {};
-    Search search;
-    const LockContent content = ReadLock(lock, &search);
-    if (search.starved || content.pid == ::getpid())
-        return {};
-    return lock;
+    QString lock;
+    LockContent content;
+    return ReadOthersLock(node, lock, content) ? lock : QString();
 }
 
 QStringList Advice(const QList<PortHolder> &holders)
