@@ -386,9 +386,9 @@ QString DesktopPermission(const QString &label, const NodeAccess &access, GroupS
             switch (standing) {
             case GroupStanding::NotMember:
                 return QStringLiteral("%1: you may not open this port. It belongs to the group %2, which you are "
-                                      "not in. This needs an administrator, once: sudo adduser %3 %2\nThen log out "
-                                      "and in again, and upgrade.")
-                    .arg(label, group, UserName());
+                                      "not in. This needs an administrator, once:\n%3\nThen log out and in again, "
+                                      "and upgrade.")
+                    .arg(label, group, QStringLiteral("sudo adduser %1 %2").arg(UserName(), group));
             case GroupStanding::JoinedSinceLogin:
                 // A window keeps the groups its login started with.
                 return QStringLiteral("%1: you may not open this port yet. You were added to the group %2, which it "
@@ -400,13 +400,13 @@ QString DesktopPermission(const QString &label, const NodeAccess &access, GroupS
         } else {
             const QString mode = QString::number(access.mode & 07777, 8).rightJustified(4, QLatin1Char('0'));
             return QStringLiteral("%1: you may not open this port: only %2 may read and write it (mode %3). This "
-                                  "needs an administrator: %4\n(That lasts until the adapter is unplugged or the "
+                                  "needs an administrator:\n%4\n(That lasts until the adapter is unplugged or the "
                                   "computer restarts.) Then upgrade.")
                 .arg(label, access.owner.isEmpty() ? QStringLiteral("root") : access.owner, mode, grant);
         }
     }
     return QStringLiteral("%1: you may not open this port (it needs read and write access). This needs an "
-                          "administrator: %2\n(That lasts until the adapter is unplugged or the computer restarts.) "
+                          "administrator:\n%2\n(That lasts until the adapter is unplugged or the computer restarts.) "
                           "Then upgrade.")
         .arg(label, grant);
 }
@@ -547,7 +547,7 @@ QString StaleLockReason()
 
 QString NoAdapter()
 {
-    return QStringLiteral("No serial port is there. Plug in the USB serial adapter (it appears here when plugged in), "
+    return QStringLiteral("No COM leads to a serial port. Plug in the USB serial adapter (it appears here when plugged in), "
                           "or connect the cable to the computer's serial port.");
 }
 

@@ -461,7 +461,7 @@ void TestAdapters::dialogFollowsPlugging()
         QCOMPARE(Checked(*open), 1);
         QVERIFY(open->Advice()->isVisible());
         QCOMPARE(open->Advice()->text(),
-                 QStringLiteral("No serial port is there. Plug in the USB serial adapter (it appears here when plugged "
+                 QStringLiteral("No COM leads to a serial port. Plug in the USB serial adapter (it appears here when plugged "
                                 "in), or connect the cable to the computer's serial port."));
         QVERIFY(open->rect().contains(open->Advice()->geometry()));
 

@@ -122,7 +122,7 @@ void TestE2eWizardAccess::saidForTheDesktop_data()
     QTest::newRow("not in the group")
         << QString() << 0660
         << QStringLiteral("you may not open this port. It belongs to the group pelagorwiz, which you are not in. "
-                          "This needs an administrator, once: sudo adduser nobody pelagorwiz\nThen log out and in "
+                          "This needs an administrator, once:\nsudo adduser nobody pelagorwiz\nThen log out and in "
                           "again, and upgrade.");
     QTest::newRow("joined since this login")
         << QStringLiteral("nobody") << 0660
@@ -130,8 +130,8 @@ void TestE2eWizardAccess::saidForTheDesktop_data()
                           "to, after you logged in: log out and in again, then upgrade.");
     QTest::newRow("its owner's alone") << QString() << 0600
                                        << QStringLiteral("you may not open this port: only root may read and write "
-                                                         "it (mode 0600). This needs an administrator: sudo setfacl "
-                                                         "-m u:nobody:rw ");
+                                                         "it (mode 0600). This needs an administrator:\nsudo "
+                                                         "setfacl -m u:nobody:rw ");
 }
 
 void TestE2eWizardAccess::saidForTheDesktop()

@@ -346,7 +346,7 @@ void TestProgress::portUnavailable_data()
     // command.
     QTest::newRow("denied") << true << int(PortFailure::PermissionDenied) << "Permission denied" << ""
                             << "you may not open this port (it needs read and write access). This needs an "
-                               "administrator: sudo setfacl -m u:";
+                               "administrator:\nsudo setfacl -m u:";
     QTest::newRow("busy, holder named") << true << int(PortFailure::Busy) << "Device or resource busy" << "minicom"
                                         << "in use by minicom (pid 4242); let it finish or end it, then try again";
     QTest::newRow("busy, ModemManager with its fix") << true << int(PortFailure::Busy) << "Device or resource busy"
