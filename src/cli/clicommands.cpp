@@ -1,9 +1,9 @@
 #include "cli/clicommands.h"
 
+#include "cli/cliprinter.h"
 #include "cli/clitable.h"
 
 #include "core/protocol.h"
-#include "core/terminaltext.h"
 #include "core/upgradehistory.h"
 #include "core/upgradeload.h"
 #include "core/usertext.h"
@@ -14,11 +14,11 @@
 namespace {
 
 // Recorded names (the upgrade file's, a port's path) are as anyone chose
-// them: safe before the columns are measured, so that they line up.
-QStringList SafeCells(QStringList cells)
+// them: the columns are measured as they will show, so that they line up.
+QStringList VisibleCells(QStringList cells)
 {
     for (QString &cell : cells)
-        cell = TerminalText::Safe(cell);
+        cell = CCliPrinter::Visible(cell);
     return cells;
 }
 
@@ -50,13 +50,13 @@ int PrintHistory(const CliOptions &options, std::FILE *outStream, std::FILE *err
         // The columns' widths first, then the lines.
         QList<qsizetype> widths;
         WidenColumns(widths, UserText::HistoryHeading());
-        if (!history.ForEach([&widths](const QJsonObject &entry) { WidenColumns(widths, SafeCells(HistoryRow(entry))); },
+        if (!history.ForEach([&widths](const QJsonObject &entry) { WidenColumns(widths, VisibleCells(HistoryRow(entry))); },
                              &error))
             return unreadable();
         FitColumns(widths, kHistoryWidth, HistoryNarrowable());
         out.Line(FormatTableRow(UserText::HistoryHeading(), widths));
         const auto print = [&out, &widths](const QJsonObject &entry) {
-            out.Line(FormatTableRow(SafeCells(HistoryRow(entry)), widths));
+            out.Line(FormatTableRow(VisibleCells(HistoryRow(entry)), widths));
         };
         if (!history.ForEach(print, &error))
             return unreadable();

@@ -3,16 +3,20 @@
 #include "core/nativeio.h"
 #include "core/terminaltext.h"
 
+QString CCliPrinter::Visible(const QString &line)
+{
+    return TerminalText::SafeAsGiven(line);
+}
+
 QByteArray CCliPrinter::Shown(const QString &line, qsizetype width)
 {
-    const QString safe = TerminalText::SafeAsGiven(line);
+    const QString safe = Visible(line);
     return NativeIo::EncodeName(width > 0 ? safe.left(width) : safe);
 }
 
 void CCliPrinter::Line(const QString &text) const
 {
-    for (const QString &line : text.split(QLatin1Char('\n')))
-        std::fprintf(m_stream, "%s\n", Shown(line).constData());
+    std::fprintf(m_stream, "%s\n", Shown(text).constData());
 }
 
 void CCliPrinter::Lines(const QStringList &lines) const

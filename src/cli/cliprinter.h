@@ -5,15 +5,17 @@
 #include <QStringList>
 #include <cstdio>
 
-// The one way pelagor-cli's text for people reaches stdout or stderr. Every
-// line may carry outside text (a file or port name as given, a device's own
-// strings, a process's name, an entry of the history file), which a
-// terminal must show and never obey: controls come out as visible escapes
-// (TerminalText::SafeAsGiven), a line break in the text starts a line of its
-// own, and a name's bytes come out as the user gave them. JSON goes out as
-// JSON: it escapes what it carries itself, and the controls it would write
-// as they are (DEL, C1) go as their \u00XX escapes (TerminalText::SafeJson),
-// the same text to any JSON reader.
+// The one way pelagor-cli's text for people reaches stdout or stderr, and
+// the one place where it is made safe: the engine's texts carry outside text
+// (a file or port name as given, a device's own strings, a process's name,
+// an entry of the history file) raw, and a terminal must show it, never obey
+// it. Controls, line breaks included, come out as visible escapes
+// (TerminalText::SafeAsGiven), so that a line is one line on the terminal
+// whatever it names (text of several lines comes as a list of them), and a
+// name's bytes come out as the user gave them. JSON goes out as JSON: it
+// escapes what it carries itself, and the controls it would write as they
+// are (DEL, C1) go as their \u00XX escapes (TerminalText::SafeJson), the
+// same text to any JSON reader.
 class CCliPrinter
 {
 public:
@@ -22,13 +24,16 @@ public:
     {
     }
 
-    // text, each of its lines on a line of its own.
+    // A line, and lines each on a line of their own.
     void Line(const QString &text) const;
     void Lines(const QStringList &lines) const;
     // One JSON document or record, on a line (or lines) of its own.
     void Json(const QByteArray &json) const;
     void Flush() const;
 
+    // One line as it will show, for a layout that measures it first (a
+    // table's columns).
+    static QString Visible(const QString &line);
     // One line as it goes out, with no line break, for a display redrawn in
     // place; width > 0: cut to so many characters once made safe, so that
     // it cannot wrap.

@@ -70,8 +70,13 @@ void CCliView::Say(const QString &line)
 
 void CCliView::Err(const QString &line)
 {
+    Err(QStringList {line});
+}
+
+void CCliView::Err(const QStringList &lines)
+{
     BreakDisplay();
-    m_errText.Line(line);
+    m_errText.Lines(lines);
     m_errText.Flush();
 }
 

@@ -37,6 +37,7 @@ protected:
     virtual void BreakDisplay() {}
     void Say(const QString &line);
     void Err(const QString &line);
+    void Err(const QStringList &lines);
     // Trace lines on stderr, with the port in front when there are several.
     void TraceTo(int port, quint64 tick, char direction, const QByteArray &bytes);
     QString Name(int port) const;

@@ -61,9 +61,11 @@ public:
         Emit(event);
     }
 
-    void PortUnavailable(int port, const QString &message, const QString &detail, const PortStatus &status) override
+    void PortUnavailable(int port, const QString &message, const QStringList &detail,
+                         const PortStatus &status) override
     {
-        At(port).detail = QStringLiteral("%1: %2").arg(message, detail);
+        // One text, its lines apart, as it has always been.
+        At(port).detail = QStringLiteral("%1: %2").arg(message, detail.join(QLatin1Char('\n')));
         At(port).holders = status.holders;
     }
 

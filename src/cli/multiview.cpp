@@ -26,7 +26,7 @@ public:
         , m_ports(static_cast<std::size_t>(run.Count()))
     {
         for (int port = 0; port < run.Count(); ++port)
-            m_nNameWidth = std::max(m_nNameWidth, static_cast<int>(Name(port).size()));
+            m_nNameWidth = std::max(m_nNameWidth, static_cast<int>(CCliPrinter::Visible(Name(port)).size()));
         m_redraw.setInterval(kRedrawMs);
         connect(&m_redraw, &QTimer::timeout, this, [this] { Draw(); });
     }
@@ -77,12 +77,18 @@ public:
             At(port).progress.waiting = UserText::Waiting(wait);
     }
 
-    void PortUnavailable(int port, const QString &message, const QString &detail, const PortStatus &status) override
+    void PortUnavailable(int port, const QString &message, const QStringList &detail,
+                         const PortStatus &status) override
     {
         At(port).failure = status.reason;
         // Once for the port: the headline and the reason, which names the
-        // port as tried; the table sums it up at the end.
-        Err(QStringLiteral("%1: %2").arg(message, detail));
+        // port as tried, on one line (a fix follows on its own); the table
+        // sums it up at the end.
+        QStringList lines = detail;
+        if (lines.isEmpty())
+            lines << QString();
+        lines.first() = QStringLiteral("%1: %2").arg(message, lines.first());
+        Err(lines);
     }
 
     void Finished(int port, const TransferOutcome &outcome) override
@@ -118,7 +124,8 @@ public:
                 failed << Name(port);
             if (!outcome.Ok() && outcome.Touched())
                 incomplete << Name(port);
-            rows << QStringList {Name(port), m_run.Device(port),
+            // Measured as they will show.
+            rows << QStringList {CCliPrinter::Visible(Name(port)), CCliPrinter::Visible(m_run.Device(port)),
                                  UserText::ResultWord(outcome.Ok()), UserText::FirmwareWord(outcome),
                                  UserText::Cause(outcome), FormatDuration(m_run.ElapsedMs(port))};
         }
@@ -194,7 +201,8 @@ private:
             text += "\x1b[" + QByteArray::number(m_nDrawn) + 'A';
         for (int port = 0; port < m_run.Count(); ++port) {
             const PortLine &line = m_ports.at(static_cast<std::size_t>(port));
-            const QString shown = FormatPortLine(Name(port), m_nNameWidth, StateWord(line), Detail(port, line));
+            const QString shown = FormatPortLine(CCliPrinter::Visible(Name(port)), m_nNameWidth, StateWord(line),
+                                                 Detail(port, line));
             text += '\r' + CCliPrinter::Shown(shown, width) + "\x1b[K\n";
         }
         std::fputs(text.constData(), m_out);

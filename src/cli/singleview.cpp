@@ -69,7 +69,7 @@ public:
             m_track.waiting = UserText::Waiting(wait);
     }
 
-    void PortUnavailable(int, const QString &message, const QString &detail, const PortStatus &) override
+    void PortUnavailable(int, const QString &message, const QStringList &detail, const PortStatus &) override
     {
         Err(message);
         Err(detail);

@@ -1,7 +1,6 @@
 #include "core/appsettings.h"
 
 #include "core/nativeio.h"
-#include "core/terminaltext.h"
 #include "core/usertext.h"
 
 #include <QDir>
@@ -27,9 +26,8 @@ QString Unreadable()
             // no file to read.
             if (::stat(NativeIo::EncodeName(path).constData(), &st) != 0 || S_ISREG(st.st_mode))
                 continue;
-            return UserText::SettingsUnreadable(TerminalText::Safe(path), S_ISDIR(st.st_mode)
-                                                                              ? UserText::IsDirectory()
-                                                                              : UserText::NotRegularFile());
+            return UserText::SettingsUnreadable(path, S_ISDIR(st.st_mode) ? UserText::IsDirectory()
+                                                                          : UserText::NotRegularFile());
         }
     }
     return {};

@@ -8,7 +8,7 @@ namespace AppSettings {
 inline const QString kOrganisation = QStringLiteral("Local AppWizard-Generated Applications");
 inline const QString kApplication = QStringLiteral("Quorvel Upgrade Wizard");
 
-// Why the settings cannot be read, worded and terminal-safe: "the settings
+// Why the settings cannot be read, worded (the path raw): "the settings
 // cannot be read (/home/ann/.config/.../Quorvel Upgrade Wizard.conf: not a
 // regular file)"; empty when they can (none at all counts as readable).
 // QSettings opens its files as they are, and a FIFO in a file's place would

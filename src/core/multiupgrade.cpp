@@ -2,7 +2,6 @@
 
 #include "core/nativeio.h"
 #include "core/serial/portholders.h"
-#include "core/terminaltext.h"
 #include "core/upgradesession.h"
 #include "core/usertext.h"
 
@@ -57,9 +56,8 @@ QString RunPorts::SameDevice() const
         if (earlier >= 0) {
             const QString first = targets.at(earlier).name;
             if (first == target.name)
-                return UserText::NamedTwice(TerminalText::Safe(first));
-            return UserText::SameDevice(TerminalText::Safe(first), TerminalText::Safe(target.name),
-                                        TerminalText::Safe(target.node));
+                return UserText::NamedTwice(first);
+            return UserText::SameDevice(first, target.name, target.node);
         }
         seen << identity;
     }
@@ -123,7 +121,7 @@ void CMultiUpgrade::Connect(int port)
             view->Waiting(port, wait);
     });
     connect(session, &CUpgradeSession::portUnavailable, this,
-            [this, port](const QString &message, const QString &detail, const PortStatus &status) {
+            [this, port](const QString &message, const QStringList &detail, const PortStatus &status) {
                 for (IUpgradeView *view : m_views)
                     view->PortUnavailable(port, message, detail, status);
             });

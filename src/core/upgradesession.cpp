@@ -281,14 +281,14 @@ bool CUpgradeSession::Stop()
 
 void CUpgradeSession::OnPortUnavailable(const PortStatus &status, const QString &device)
 {
-    QString detail = UserText::PortFailure(status, m_target.label, UserText::DeviceAccess(device),
-                                           m_options.audience, PortNames::SystemPath(device));
+    QStringList detail = UserText::PortFailure(status, m_target.label, UserText::DeviceAccess(device),
+                                               m_options.audience, PortNames::SystemPath(device));
     // A name without a folder is looked for under /dev; the file of that
     // name here is likely what was meant.
     const QString given = m_job.device;
     if (status.failure == PortFailure::Missing && !given.isEmpty() && !given.contains(QLatin1Char('/'))
         && QFileInfo::exists(QStringLiteral("./") + given))
-        detail = UserText::WithLocalFileHint(detail, given);
+        detail.first() = UserText::WithLocalFileHint(detail.first(), given);
     emit portUnavailable(UserText::PortUnavailable(), detail, status);
 }
 

@@ -33,10 +33,10 @@ struct PortTarget {
     QString name;    // as the user named it: "COM2" or the path given
     QString path;    // what is opened; empty: leads nowhere
     QString node;    // the device node it stands for, symlinks followed; empty: none
-    // For people, terminal-safe: the path given (with the node under /dev
-    // that a name without a folder stands for: "ttyUSB0 (/dev/ttyUSB0)"), or
-    // the COM with where it leads and why ("COM1 (/dev/ttyUSB0: FT232R USB
-    // UART, FTDI, ttyUSB0)").
+    // For people, with outside text raw: the path given (with the node under
+    // /dev that a name without a folder stands for: "ttyUSB0
+    // (/dev/ttyUSB0)"), or the COM with where it leads and why ("COM1
+    // (/dev/ttyUSB0: FT232R USB UART, FTDI, ttyUSB0)").
     QString label;
     QString nowhere; // why it leads nowhere, worded; empty when it leads somewhere
     QString identity; // a COM: what it leads to (ComTarget::Identity()); empty for a path given
@@ -117,9 +117,9 @@ signals:
     // words for it are UserText::WaitNote() and UserText::Waiting().
     void waiting(const TransferWait &wait);
     // The port could not be had: the headline ("Selected COM port
-    // unavailable"), then the reason and its fix in words (lines apart);
+    // unavailable"), then the reason and its fix in words, a line each;
     // status for a caller that tells reasons apart.
-    void portUnavailable(const QString &message, const QString &detail, const PortStatus &status);
+    void portUnavailable(const QString &message, const QStringList &detail, const PortStatus &status);
     // The port opened, but others have its device open too: the warning
     // that names them, then one line for each known taker's fix. Comes
     // before anything is sent; the upgrade goes on.

@@ -31,9 +31,9 @@ public:
     virtual void Progress(int port, int block, int percent) = 0;
     // The transfer on port has waited for its device another whole second.
     virtual void Waiting(int port, const TransferWait &wait) { Q_UNUSED(port) Q_UNUSED(wait) }
-    // The port could not be had: the headline, the reason with its fix (in
-    // lines), and the status it comes from (the bare reason, the holders).
-    virtual void PortUnavailable(int port, const QString &message, const QString &detail,
+    // The port could not be had: the headline, the reason with its fix (a
+    // line each), and the status it comes from (the bare reason, the holders).
+    virtual void PortUnavailable(int port, const QString &message, const QStringList &detail,
                                  const PortStatus &status) = 0;
     virtual void Finished(int port, const TransferOutcome &outcome) = 0;
     virtual void Traffic(int port, quint64 tick, char direction, const QByteArray &bytes)

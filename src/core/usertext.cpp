@@ -5,7 +5,6 @@
 #include "core/serial/portholders.h"
 #include "core/serial/portnames.h"
 #include "core/serial/usbbridges.h"
-#include "core/terminaltext.h"
 
 #include <algorithm>
 #include <grp.h>
@@ -280,16 +279,18 @@ QString Waiting(const TransferWait &wait)
     return {};
 }
 
-QString StopQuestion(const TransferOutcome &soFar)
+QStringList StopQuestion(const TransferOutcome &soFar)
 {
+    const QString ask = QStringLiteral("Stop the upgrade?");
     if (soFar.Touched())
-        return QStringLiteral("The Quorvel's firmware is being written (block %1 of %2). If you stop now, it is "
-                              "left incomplete, and the Quorvel will not work until it has been upgraded again.\n\n"
-                              "Stop the upgrade?")
-            .arg(soFar.block + 1)
-            .arg(BLOCK_COUNT);
-    return QStringLiteral("The Quorvel is waiting for its new firmware; none of it has been written yet. If you stop "
-                          "now, its firmware stays as it was.\n\nStop the upgrade?");
+        return {QStringLiteral("The Quorvel's firmware is being written (block %1 of %2). If you stop now, it is "
+                               "left incomplete, and the Quorvel will not work until it has been upgraded again.")
+                    .arg(soFar.block + 1)
+                    .arg(BLOCK_COUNT),
+                ask};
+    return {QStringLiteral("The Quorvel is waiting for its new firmware; none of it has been written yet. If you "
+                           "stop now, its firmware stays as it was."),
+            ask};
 }
 
 QString GoOn()
@@ -322,30 +323,29 @@ QString PortUnavailable()
     return QStringLiteral("Selected COM port unavailable");
 }
 
-QString PortFailure(const PortStatus &status, const QString &label, const NodeAccess &access, Audience audience,
-                    const QString &node)
+QStringList PortFailure(const PortStatus &status, const QString &label, const NodeAccess &access, Audience audience,
+                        const QString &node)
 {
     switch (status.failure) {
     case PortFailure::PermissionDenied:
-        return PermissionDenied(label, access, StandingIn(access.group), audience, node);
+        if (audience == Audience::Desktop)
+            return DesktopPermission(label, access, StandingIn(access.group), node);
+        return {PermissionDenied(label, access, StandingIn(access.group))};
     case PortFailure::Missing:
-        return QStringLiteral("%1: no such device (%2)").arg(label, status.reason);
+        return {QStringLiteral("%1: no such device (%2)").arg(label, status.reason)};
     case PortFailure::Busy: {
         QStringList lines;
         if (status.lockStale) {
             // Nothing runs that the lock could stand for, but this user may
             // not remove it: the one command, and who may run it.
-            const QString remove = QStringLiteral("rm ") + status.lockFile;
             lines << (status.lockForeign
                           ? QStringLiteral("%1: the lock file %2 was left by a program that is no longer running "
                                            "(pid %3), and it is another user's: removing it needs an "
-                                           "administrator (sudo %4); then try again")
+                                           "administrator (sudo rm %2); then try again")
                           : QStringLiteral("%1: the lock file %2 was left by a program that is no longer running "
-                                           "(pid %3): remove it (%4), then try again"))
-                         .arg(label, TerminalText::Safe(status.lockFile))
-                         .arg(status.lockPid)
-                         .arg(TerminalText::Safe(remove));
-            return lines.join(QLatin1Char('\n'));
+                                           "(pid %3): remove it (rm %2), then try again"))
+                         .arg(label, status.lockFile, QString::number(status.lockPid));
+            return lines;
         }
         if (!status.holders.isEmpty())
             lines << QStringLiteral("%1: in use by %2; let it finish or end it, then try again")
@@ -353,71 +353,65 @@ QString PortFailure(const PortStatus &status, const QString &label, const NodeAc
         else if (!status.lockFile.isEmpty())
             lines << QStringLiteral("%1: in use: the lock file %2 holds it; remove that file if no program uses the "
                                     "port, then try again")
-                         .arg(label, TerminalText::Safe(status.lockFile));
+                         .arg(label, status.lockFile);
         else
             lines << QStringLiteral("%1: in use (%2)").arg(label, status.reason);
         lines << PortHolders::Advice(status.holders);
-        return lines.join(QLatin1Char('\n'));
+        return lines;
     }
     case PortFailure::NoPort:
-        return QStringLiteral("%1 %2").arg(label, status.reason);
+        return {QStringLiteral("%1 %2").arg(label, status.reason)};
     case PortFailure::BadSettings:
-        return QStringLiteral("%1: the line settings could not be applied (%2)").arg(label, status.reason);
+        return {QStringLiteral("%1: the line settings could not be applied (%2)").arg(label, status.reason)};
     case PortFailure::Other:
     case PortFailure::None:
         break;
     }
-    return QStringLiteral("%1: %2").arg(label, status.reason);
+    return {QStringLiteral("%1: %2").arg(label, status.reason)};
 }
 
-namespace {
-
-// Access for the desktop: what the owner can do alone (log in again), or
-// what an administrator has to, with the one command.
-QString DesktopPermission(const QString &label, const NodeAccess &access, GroupStanding standing,
-                          const QString &node)
+QStringList DesktopPermission(const QString &label, const NodeAccess &access, GroupStanding standing,
+                              const QString &node)
 {
     const QString device = node.isEmpty() ? QStringLiteral("the port") : node;
     const QString grant = QStringLiteral("sudo setfacl -m u:%1:rw %2").arg(UserName(), device);
+    const QString lasts = QStringLiteral("(That lasts until the adapter is unplugged or the computer restarts.) Then "
+                                         "upgrade.");
     if (access.known && (access.mode & 006) != 006) {
         const QString &group = access.group;
         const bool groupMay = (access.mode & 060) == 060;
         if (groupMay && group != QLatin1String("root")) {
             switch (standing) {
             case GroupStanding::NotMember:
-                return QStringLiteral("%1: you may not open this port. It belongs to the group %2, which you are "
-                                      "not in. This needs an administrator, once:\n%3\nThen log out and in again, "
-                                      "and upgrade.")
-                    .arg(label, group, QStringLiteral("sudo adduser %1 %2").arg(UserName(), group));
+                return {QStringLiteral("%1: you may not open this port. It belongs to the group %2, which you are "
+                                       "not in. This needs an administrator, once:")
+                            .arg(label, group),
+                        QStringLiteral("sudo adduser %1 %2").arg(UserName(), group),
+                        QStringLiteral("Then log out and in again, and upgrade.")};
             case GroupStanding::JoinedSinceLogin:
                 // A window keeps the groups its login started with.
-                return QStringLiteral("%1: you may not open this port yet. You were added to the group %2, which it "
-                                      "belongs to, after you logged in: log out and in again, then upgrade.")
-                    .arg(label, group);
+                return {QStringLiteral("%1: you may not open this port yet. You were added to the group %2, which "
+                                       "it belongs to, after you logged in: log out and in again, then upgrade.")
+                            .arg(label, group)};
             case GroupStanding::Member:
                 break;
             }
         } else {
             const QString mode = QString::number(access.mode & 07777, 8).rightJustified(4, QLatin1Char('0'));
-            return QStringLiteral("%1: you may not open this port: only %2 may read and write it (mode %3). This "
-                                  "needs an administrator:\n%4\n(That lasts until the adapter is unplugged or the "
-                                  "computer restarts.) Then upgrade.")
-                .arg(label, access.owner.isEmpty() ? QStringLiteral("root") : access.owner, mode, grant);
+            return {QStringLiteral("%1: you may not open this port: only %2 may read and write it (mode %3). This "
+                                   "needs an administrator:")
+                        .arg(label, access.owner.isEmpty() ? QStringLiteral("root") : access.owner, mode),
+                    grant, lasts};
         }
     }
-    return QStringLiteral("%1: you may not open this port (it needs read and write access). This needs an "
-                          "administrator:\n%2\n(That lasts until the adapter is unplugged or the computer restarts.) "
-                          "Then upgrade.")
-        .arg(label, grant);
+    return {QStringLiteral("%1: you may not open this port (it needs read and write access). This needs an "
+                           "administrator:")
+                .arg(label),
+            grant, lasts};
 }
 
-} // namespace
-
-QString PermissionDenied(const QString &label, const NodeAccess &access, GroupStanding standing, Audience audience,
-                         const QString &node)
+QString PermissionDenied(const QString &label, const NodeAccess &access, GroupStanding standing)
 {
-    if (audience == Audience::Desktop)
-        return DesktopPermission(label, access, standing, node);
     if (access.known && (access.mode & 006) != 006) {
         const QString &group = access.group;
         const bool groupMay = (access.mode & 060) == 060;
@@ -445,15 +439,18 @@ QString PermissionDenied(const QString &label, const NodeAccess &access, GroupSt
         // would not help: who may use the device is all there is to say.
         const bool ownerMay = (access.mode & 0600) == 0600;
         const QString mode = QString::number(access.mode & 07777, 8).rightJustified(4, QLatin1Char('0'));
-        QString who = QStringLiteral("root");
         if (ownerMay && groupMay)
-            who = QStringLiteral("its owner, %1, and the group %2").arg(access.owner, group);
-        else if (ownerMay)
-            who = QStringLiteral("its owner, %1,").arg(access.owner);
-        else if (groupMay)
-            who = QStringLiteral("the group %1").arg(group);
-        return QStringLiteral("%1: permission denied; only %2 may read and write the device (mode %3)")
-            .arg(label, who, mode);
+            return QStringLiteral("%1: permission denied; only its owner, %2, and the group %3 may read and write "
+                                  "the device (mode %4)")
+                .arg(label, access.owner, group, mode);
+        if (ownerMay)
+            return QStringLiteral("%1: permission denied; only its owner, %2, may read and write the device (mode %3)")
+                .arg(label, access.owner, mode);
+        if (groupMay)
+            return QStringLiteral("%1: permission denied; only the group %2 may read and write the device (mode %3)")
+                .arg(label, group, mode);
+        return QStringLiteral("%1: permission denied; only root may read and write the device (mode %2)")
+            .arg(label, mode);
     }
     return QStringLiteral("%1: permission denied; you need read and write access to the device").arg(label);
 }
@@ -659,16 +656,14 @@ QString HandshakeBytes(const QString &hex)
 
 QString FileLine(const QString &file, quint64 size, const QString &byte)
 {
-    return QStringLiteral("Upgrade file %1: %2 bytes, handshake byte %3").arg(file).arg(size).arg(byte);
+    // In one call: a name with "%1" in it is a name, not a place for the size.
+    return QStringLiteral("Upgrade file %1: %2 bytes, handshake byte %3").arg(file, QString::number(size), byte);
 }
 
 QString FileLineForPorts(const QString &file, quint64 size, const QString &byte, int ports)
 {
     return QStringLiteral("Upgrade file %1: %2 bytes, handshake byte %3; %4 ports")
-        .arg(file)
-        .arg(size)
-        .arg(byte)
-        .arg(ports);
+        .arg(file, QString::number(size), byte, QString::number(ports));
 }
 
 QList<QStringList> InspectRows(const QString &file, const QString &size, const QString &characters,
@@ -821,7 +816,7 @@ QString KnownByText(KnownBy by)
 
 QString Holder(const QString &program, qint64 pid)
 {
-    return QStringLiteral("%1 (pid %2)").arg(program).arg(pid);
+    return QStringLiteral("%1 (pid %2)").arg(program, QString::number(pid));
 }
 
 QString UnknownProgram()
@@ -1044,11 +1039,6 @@ QString FieldName(PortField field)
     return QStringLiteral("COM");
 }
 
-QString NoComConsole()
-{
-    return QStringLiteral("none: it is the system console");
-}
-
 QString NoComYet()
 {
     return QStringLiteral("none yet: udev has not finished setting it up");
@@ -1113,22 +1103,25 @@ QString PortlessBridge(const QString &name, const QStringList &what, const QStri
 
 QString PortlessReason(const QString &driver, const QList<RulesUse> &rules)
 {
+    // The reason is one or two sentences, "; " between them: why there is no
+    // port, then what the rules files have to do with it.
+    const RulesUse *taker = UsbBridges::Taker(rules);
     QString why;
     if (driver == QLatin1String("usbfs"))
         why = QStringLiteral("a program has taken it over (through usbfs)");
+    else if (driver.isEmpty() && !taker)
+        why = QStringLiteral("no driver is bound to it: this system may have no driver for it, or the driver's "
+                             "module is not loaded");
     else if (driver.isEmpty())
         why = QStringLiteral("no driver is bound to it");
     else
         why = QStringLiteral("its driver, %1, made no serial port").arg(driver);
-    if (const RulesUse *taker = UsbBridges::Taker(rules)) {
-        return why
-               + QStringLiteral("; the udev rules file %1 names its ids and may hand it to another program (%2): "
-                                "if you do not need that program, remove the package that owns that file, then "
-                                "plug the adapter in again")
-                     .arg(taker->file, taker->what.join(QStringLiteral(", ")));
+    if (taker) {
+        return QStringLiteral("%1; the udev rules file %2 names its ids and may hand it to another program (%3): "
+                              "if you do not need that program, remove the package that owns that file, then "
+                              "plug the adapter in again")
+            .arg(why, taker->file, taker->what.join(QStringLiteral(", ")));
     }
-    if (driver.isEmpty())
-        why += QStringLiteral(": this system may have no driver for it, or the driver's module is not loaded");
     // No file is known to hand it over: what each that names its ids does
     // is all that can be said, and a file that only sets who may use the
     // device is no reason at all.
@@ -1145,15 +1138,10 @@ QString PortlessReason(const QString &driver, const QList<RulesUse> &rules)
             else
                 files << QStringLiteral("%1 only sets who may use it (%2)").arg(use.file, keys);
         }
-        why += QStringLiteral("; udev rules files name its ids, none known to hand it to another program: %1")
-                   .arg(files.join(QStringLiteral("; ")));
+        why = QStringLiteral("%1; udev rules files name its ids, none known to hand it to another program: %2")
+                  .arg(why, files.join(QStringLiteral("; ")));
     }
     return why;
-}
-
-QString PortlessBridgeLine(const QString &description, const QString &reason)
-{
-    return QStringLiteral("%1 has no serial port: %2").arg(description, reason);
 }
 
 QString NoPortGiven()
@@ -1268,6 +1256,11 @@ QString WizardTitle()
     return QStringLiteral("Quorvel Upgrade Wizard");
 }
 
+QString ForgetUnpluggedHelp()
+{
+    return QStringLiteral("Frees the COM numbers kept for ports that are not plugged in");
+}
+
 QString AboutName()
 {
     return QStringLiteral("Quorvel Upgrade Wizard V1.0");
@@ -1328,9 +1321,9 @@ QString OneFileOnly()
     return QStringLiteral("Only one file can be opened.");
 }
 
-QString TryHelp(const QString &error)
+QString TryHelp()
 {
-    return QStringLiteral("%1\nTry --help.").arg(error);
+    return QStringLiteral("Try --help.");
 }
 
 QStringList InstructionsPage(const QString &address)

@@ -15,7 +15,10 @@ struct RulesUse; // core/serial/usbbridges.h
 // lock), the ports there and where COM1..COM4 lead, and the wizard's page.
 // Each sentence is one function, whatever it names given as arguments; a
 // caller joins whole sentences or puts them in a table's cells, never builds
-// one from pieces. (The command lines' usage texts and their argument errors
+// one from pieces. What a sentence names from outside (a file or port name,
+// a device's strings, a process's name) goes in raw, and text of several
+// lines comes as a list: each front end makes every line safe where it
+// shows it (the command line's printer, the wizard's PlainText). (The command lines' usage texts and their argument errors
 // stay with their parsers, and the wizard's menus, buttons and frame titles
 // with its widgets.)
 namespace UserText {
@@ -73,8 +76,8 @@ QString Waiting(const TransferWait &wait);
 
 // The owner asks to stop a transfer that has sent something: what stopping
 // now does to the device (soFar: the outcome if it stopped now), then the
-// question; its answers, going on first (the default).
-QString StopQuestion(const TransferOutcome &soFar);
+// question, a paragraph each; its answers, going on first (the default).
+QStringList StopQuestion(const TransferOutcome &soFar);
 QString GoOn();
 QString StopNow();
 
@@ -113,8 +116,8 @@ struct NodeAccess {
 // audience: who reads it (see PermissionDenied()); node: the device node
 // tried, for a command that names it.
 QString PortUnavailable();
-QString PortFailure(const PortStatus &status, const QString &label, const NodeAccess &access,
-                    Audience audience = Audience::Terminal, const QString &node = QString());
+QStringList PortFailure(const PortStatus &status, const QString &label, const NodeAccess &access,
+                        Audience audience = Audience::Terminal, const QString &node = QString());
 // Where the user stands with the group that owns a device.
 enum class GroupStanding {
     NotMember,        // not in it: joining is the fix
@@ -125,11 +128,13 @@ enum class GroupStanding {
 // device's group may read and write it, join the group, or log in again to
 // have it, as the user stands with it; where it may not (modes 0600, 0620,
 // 0640), joining would change nothing, and who may use the device is said.
-// For the desktop, what needs an administrator is said so, with the one
-// command (node names the device in it), and a new login shell is not
+QString PermissionDenied(const QString &label, const NodeAccess &access, GroupStanding standing);
+// The same for the desktop, a line each: what needs an administrator is
+// said so, with the one command on a line of its own (node names the device
+// in it), and a new login shell, which a running window cannot use, is not
 // offered.
-QString PermissionDenied(const QString &label, const NodeAccess &access, GroupStanding standing,
-                         Audience audience = Audience::Terminal, const QString &node = QString());
+QStringList DesktopPermission(const QString &label, const NodeAccess &access, GroupStanding standing,
+                              const QString &node);
 // How this process's user stands with group (a name, or a number).
 GroupStanding StandingIn(const QString &group);
 // Who may use the device node; not known when it cannot be looked at.
@@ -323,10 +328,9 @@ QString NoPortsFound();
 QString ComPortsHeading();
 enum class PortField { ById, ByPath, UsbId, Manufacturer, Product, Serial, Com };
 QString FieldName(PortField field);
-// Why a port has no COM: it is the system console, udev has not finished
-// with it, the number it has leads elsewhere (com, set by origin), or all
-// four are held, with the way to free one.
-QString NoComConsole();
+// Why a port has no COM (beside ConsoleNotNumbered()): udev has not
+// finished with it, the number it has leads elsewhere (com, set by origin),
+// or all four are held, with the way to free one.
 QString NoComYet();
 QString NumberLeadsElsewhere(const QString &com, const QString &origin);
 QString NoComFree();
@@ -351,8 +355,6 @@ QString PortlessBridge(const QString &name, const QStringList &what, const QStri
 // only says who may use the device is never blamed; where no file is known
 // to hand it over, each file that names its ids is said with what it does.
 QString PortlessReason(const QString &driver, const QList<RulesUse> &rules);
-// The wizard's line for one: "CH340 (...) has no serial port: no driver ..."
-QString PortlessBridgeLine(const QString &description, const QString &reason);
 
 // ---- Line settings and the port itself
 QString NoPortGiven();
@@ -384,6 +386,7 @@ QString SleepHeldOff();
 
 // ---- The wizard
 QString WizardTitle();     // "Quorvel Upgrade Wizard"
+QString ForgetUnpluggedHelp(); // what the Setup dialog's Forget Unplugged does
 QString AboutName();       // "Quorvel Upgrade Wizard V1.0"
 QString Copyright();
 QString ResultCaption(bool ok); // "Status", "Error"
@@ -396,7 +399,7 @@ QString NoDefaultPrinter();
 QString NoPdfFolder(const QString &error);
 QString PdfNotMade(const QString &folder);
 QString OneFileOnly();
-QString TryHelp(const QString &error); // a usage error, then "Try --help."
+QString TryHelp(); // after a usage error
 // The instructions page, a line each; address is where the firmware is.
 QStringList InstructionsPage(const QString &address);
 

@@ -2,6 +2,7 @@
 
 #include "wizard/dialogunits.h"
 #include "wizard/messagebox.h"
+#include "wizard/plaintext.h"
 #include "wizard/resource.h"
 #include "core/usertext.h"
 #include "core/appsettings.h"
@@ -23,7 +24,8 @@
 
 // What the command line asks of a run.
 struct WizardRequest {
-    QString text;  // Done: what to print; Error: why
+    QString text;       // Done: what to print
+    QStringList error;  // Error: why, a line each
     QString file;  // to open as the document; empty: a new one
     QString pdf;   // with toPdf: the file to print the page into, then end
     QString upgrade; // the upgrade file to choose in File, Upgrade once the window is up; empty: none
@@ -89,7 +91,7 @@ WizardParse CheckWizardOptions(QCommandLineParser &parser, const WizardOptionSet
                                WizardRequest &request)
 {
     if (!parser.parse(arguments)) {
-        request.text = UserText::TryHelp(parser.errorText());
+        request.error = QStringList {parser.errorText(), UserText::TryHelp()};
         return WizardParse::Error;
     }
     if (parser.isSet(set.help)) {
@@ -103,7 +105,7 @@ WizardParse CheckWizardOptions(QCommandLineParser &parser, const WizardOptionSet
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
-        request.text = UserText::TryHelp(UserText::OneFileOnly());
+        request.error = QStringList {UserText::OneFileOnly(), UserText::TryHelp()};
         return WizardParse::Error;
     }
     request.file = files.value(0);
@@ -178,10 +180,10 @@ CPelagorView *CPelagorApp::View() const
     return m_pMainFrame ? m_pMainFrame->View() : nullptr;
 }
 
-bool CPelagorApp::Fail(const QString &message)
+bool CPelagorApp::Fail(const QStringList &lines)
 {
     m_nExitCode = 1;
-    PrintOut(stderr, message + QLatin1Char('\n'));
+    PlainText::ToStderr(lines);
     return false;
 }
 
@@ -193,7 +195,7 @@ bool CPelagorApp::InitInstance(const QStringList &arguments)
     WizardRequest request;
     switch (CheckWizardOptions(parser, set, arguments, request)) {
     case WizardParse::Error:
-        return Fail(request.text);
+        return Fail(request.error);
     case WizardParse::Done:
         PrintOut(stdout, request.text);
         return false;
@@ -237,8 +239,8 @@ bool CPelagorApp::OpenDocument(const QString &file, bool quietly)
     if (!m_pDocument->OnOpenDocument(file, &why)) {
         const QString message = UserText::CannotOpenDocument(file, why);
         if (!quietly)
-            MessageBoxes::ShowBox({nullptr, message, UserText::WizardTitle(), QMessageBox::Warning, {}});
-        return Fail(message);
+            MessageBoxes::ShowBox({nullptr, PlainText::Line(message), UserText::WizardTitle(), QMessageBox::Warning, {}});
+        return Fail({message});
     }
     AddToRecentFileList(m_pDocument->GetPathName());
     return true;
@@ -253,7 +255,7 @@ bool CPelagorApp::PrintAndEnd(const WizardRequest &request)
     if (printed && request.print)
         printed = View()->OnFilePrintDirect(&why);
     if (!printed)
-        return Fail(UserText::PrintingFailed(why));
+        return Fail({UserText::PrintingFailed(why)});
     return true;
 }
 
@@ -277,7 +279,7 @@ void CPelagorApp::LoadStdProfileSettings()
     // Not read, and not written at the end either, when they cannot be read:
     // a FIFO in the settings file's place would keep the start waiting.
     if (const QString why = AppSettings::Unreadable(); !why.isEmpty()) {
-        PrintOut(stderr, UserText::Warning(why) + QLatin1Char('\n'));
+        PlainText::ToStderr({UserText::Warning(why)});
         return;
     }
     QSettings settings(AppSettings::kOrganisation, AppSettings::kApplication);

@@ -56,7 +56,7 @@ private:
     void AddToRecentFileList(const QString &path);
     void LoadStdProfileSettings();
     void SaveStdProfileSettings() const;
-    bool Fail(const QString &message);
+    bool Fail(const QStringList &lines);
     // The document: a new one, or file opened as it; the reason why not
     // in a box too unless quietly.
     bool OpenDocument(const QString &file, bool quietly);

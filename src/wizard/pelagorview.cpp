@@ -3,6 +3,7 @@
 #include "wizard/dialogunits.h"
 #include "wizard/pageaccessible.h"
 #include "wizard/messagebox.h"
+#include "wizard/plaintext.h"
 #include "core/usertext.h"
 #include "core/nativeio.h"
 #include "core/upgradeload.h"
@@ -232,7 +233,7 @@ bool CPelagorView::PrintWithDialog(QPrinter &printer)
         return false;
     QString error;
     if (!PrintPage(printer, &error)) {
-        MessageBoxes::ShowBox({window(), error, UserText::WizardTitle(),
+        MessageBoxes::ShowBox({window(), PlainText::Line(error), UserText::WizardTitle(),
                                QMessageBox::Warning, {}});
         return false;
     }
@@ -320,7 +321,7 @@ void CPelagorView::OnFileUpgradeWith(const QString &file)
     const UpgradeLoad load = LoadUpgrade(chosen.first());
     if (!load.ok) {
         MessageBoxes::ShowBox({this, UserText::NoFile(), UserText::ErrorCaption(), QMessageBox::Critical,
-                               load.FailureDetail()});
+                               PlainText::Line(load.FailureDetail())});
         return;
     }
     // An odd file is sent as it is (the device decides), but only once the
@@ -330,7 +331,7 @@ void CPelagorView::OnFileUpgradeWith(const QString &file)
         for (const QString &warning : load.warnings)
             text << UserText::Warning(warning);
         text << QString() << UserText::UpgradeAnyway();
-        if (!MessageBoxes::AskToContinue({this, text.join(QLatin1Char('\n')), UserText::WizardTitle(),
+        if (!MessageBoxes::AskToContinue({this, PlainText::Lines(text), UserText::WizardTitle(),
                                           QMessageBox::Warning, {}}))
             return;
     }

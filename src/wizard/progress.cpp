@@ -2,10 +2,9 @@
 
 #include "wizard/dialogunits.h"
 #include "wizard/messagebox.h"
+#include "wizard/plaintext.h"
 #include "wizard/resource.h"
 
-#include "core/nativeio.h"
-#include "core/terminaltext.h"
 #include "core/transferrunner.h"
 #include "core/upgradehistory.h"
 #include "core/upgradeload.h"
@@ -17,8 +16,7 @@
 #include <QLabel>
 #include <QProgressBar>
 
-#include <cstdio>
-#include <cstring>
+#include <cstdint>
 
 namespace {
 
@@ -26,16 +24,36 @@ namespace {
 constexpr int kDialogWidth = 202;
 constexpr int kDialogHeight = 78;
 
-// A line on stderr for whoever started the wizard from a terminal, each
-// line of text with the program's name in front.
-void SayOnStderr(const QString &text)
+// Paragraphs of lines, a blank line between two, as a plain-text widget
+// shows them (every line made safe on its own).
+QString Paragraphs(const QList<QStringList> &paragraphs)
 {
-    // Each line shown, never obeyed: the warnings carry names from outside.
-    QString said;
-    for (const QString &line : text.split(QLatin1Char('\n')))
-        said += UserText::FromProgram(QStringLiteral("pelagor"), TerminalText::SafeAsGiven(line)) + QLatin1Char('\n');
-    std::fputs(NativeIo::EncodeName(said).constData(), stderr);
-    std::fflush(stderr);
+    QStringList lines;
+    for (const QStringList &paragraph : paragraphs) {
+        if (!lines.isEmpty())
+            lines << QString();
+        lines << paragraph;
+    }
+    return PlainText::Lines(lines);
+}
+
+// Paragraphs of one line each.
+QString Paragraphs(const QStringList &paragraphs)
+{
+    QList<QStringList> each;
+    for (const QString &paragraph : paragraphs)
+        each << QStringList {paragraph};
+    return Paragraphs(each);
+}
+
+// Lines on stderr for whoever started the wizard from a terminal, each
+// with the program's name in front.
+void SayOnStderr(const QStringList &lines)
+{
+    QStringList said;
+    for (const QString &line : lines)
+        said << UserText::FromProgram(QStringLiteral("pelagor"), line);
+    PlainText::ToStderr(said);
 }
 
 } // namespace
@@ -152,7 +170,7 @@ int CProgress::exec()
         return QDialog::Rejected;
     }
     // Which adapter gets the image, in the words the command line uses.
-    m_ctrlPort->setText(UserText::PortLine(session.Target().label));
+    m_ctrlPort->setText(PlainText::Line(UserText::PortLine(session.Target().label)));
     session.Run();
     m_bRunning = true;
     const int result = QDialog::exec();
@@ -180,7 +198,7 @@ void CProgress::reject()
         question.parent = this;
         question.caption = UserText::WizardTitle();
         question.icon = QMessageBox::Warning;
-        question.text = UserText::StopQuestion(m_session->SoFar());
+        question.text = Paragraphs(UserText::StopQuestion(m_session->SoFar()));
         question.yes = UserText::StopNow();
         question.no = UserText::GoOn();
         m_bAsking = true;
@@ -247,7 +265,7 @@ void CProgress::OnState(TransferState state)
 
 void CProgress::OnWaiting(const TransferWait &wait)
 {
-    ShowWaitNote(UserText::WaitNote(wait, m_session->Target().name));
+    ShowWaitNote(PlainText::Line(UserText::WaitNote(wait, m_session->Target().name)));
 }
 
 void CProgress::ShowWaitNote(const QString &text)
@@ -305,35 +323,40 @@ void CProgress::ShowResult(const TransferOutcome &outcome)
     box.text = UserText::Result(ok);
     box.caption = UserText::ResultCaption(ok);
     box.icon = ok ? QMessageBox::NoIcon : QMessageBox::Critical;
-    const QStringList lines = UserText::ResultLines(outcome, m_session->Target().name);
+    QStringList paragraphs = UserText::ResultLines(outcome, m_session->Target().name);
     // The cause is said by the headline of a success.
-    box.info = (ok ? lines.mid(1) : lines).join(QStringLiteral("\n\n"));
+    if (ok)
+        paragraphs.removeFirst();
+    box.info = Paragraphs(paragraphs);
     // Replies another program took are a likely cause.
     if (!ok)
-        box.detail = m_session->SharedWarning().join(QLatin1Char('\n'));
+        box.detail = PlainText::Lines(m_session->SharedWarning());
     MessageBoxes::ShowBox(box);
 }
 
 void CProgress::OnPortShared(const QStringList &lines)
 {
     // The upgrade goes on: the other program may never read.
-    SayOnStderr(UserText::Warning(lines.join(QLatin1Char('\n'))));
+    QStringList said = lines;
+    if (!said.isEmpty())
+        said.first() = UserText::Warning(said.first());
+    SayOnStderr(said);
 }
 
 void CProgress::OnWarning(const QString &text)
 {
-    SayOnStderr(UserText::Warning(text));
+    SayOnStderr({UserText::Warning(text)});
 }
 
-void CProgress::OnPortUnavailable(const QString &message, const QString &detail)
+void CProgress::OnPortUnavailable(const QString &message, const QStringList &detail)
 {
     BoxRequest box;
     box.parent = parentWidget();
-    box.text = message;
+    box.text = PlainText::Line(message);
     box.caption = UserText::ErrorCaption();
     box.icon = QMessageBox::NoIcon;
     // The reason and what to do, in the box itself, then what it means for
     // the device.
-    box.info = detail + QStringLiteral("\n\n") + UserText::DeviceState({TransferCause::PortUnavailable});
+    box.info = Paragraphs({detail, {UserText::DeviceState({TransferCause::PortUnavailable})}});
     MessageBoxes::ShowBox(box);
 }

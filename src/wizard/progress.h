@@ -76,7 +76,7 @@ private:
     // The result box of an end: the headline, then what happened, the
     // device's state and what to do.
     void ShowResult(const TransferOutcome &outcome);
-    void OnPortUnavailable(const QString &message, const QString &detail);
+    void OnPortUnavailable(const QString &message, const QStringList &detail);
     void OnPortShared(const QStringList &lines);
     void OnWarning(const QString &text);
     void UpdateData(bool bSaveAndValidate);

@@ -1,6 +1,7 @@
 #include "wizard/setupcom.h"
 
 #include "wizard/dialogunits.h"
+#include "wizard/plaintext.h"
 #include "wizard/resource.h"
 #include "core/usertext.h"
 #include "core/serial/comports.h"
@@ -113,7 +114,7 @@ CSetupCom::CSetupCom(QWidget *parent)
 
     m_forget = new QPushButton(QStringLiteral("&Forget Unplugged"), this);
     m_forget->setObjectName(QStringLiteral("IDC_FORGET"));
-    m_forget->setAccessibleDescription(QStringLiteral("Frees the COM numbers kept for ports that are not plugged in"));
+    m_forget->setAccessibleDescription(UserText::ForgetUnpluggedHelp());
     m_forget->setAutoDefault(false);
     connect(m_forget, &QPushButton::clicked, this, &CSetupCom::OnForget);
 
@@ -158,13 +159,30 @@ void CSetupCom::Show(const ComMap &map)
     const DialogUnits du;
     const QFontMetrics metrics(font());
     // Below the box, a line for each thing to know beyond the COMs.
+    // Every text here may name what others chose (a device's strings, a
+    // path set by hand): each is shown as PlainText makes it.
     QStringList notes;
     for (const PortListing &port : map.ports) {
         if (port.console)
-            notes << UserText::ConsoleNotNumbered(port.device);
+            notes << PlainText::Line(UserText::ConsoleNotNumbered(port.device));
     }
     if (const QStringList waiting = map.Waiting(); !waiting.isEmpty())
-        notes << UserText::WaitingForNumber(waiting);
+        notes << PlainText::Line(UserText::WaitingForNumber(waiting));
+    // What stands between the owner and an upgrade, said before an upgrade
+    // would find it: a port this user may not open (marked beside its COM).
+    QStringList targets;
+    QStringList advice;
+    for (const ComTarget &com : map.coms) {
+        QString description = com.Description();
+        if (com.LeadsSomewhere() && com.exists && !SerialPorts::MayOpen(com.Path())) {
+            const QString node = PortNames::Canonical(com.Path());
+            const UserText::NodeAccess access = UserText::DeviceAccess(node);
+            description = UserText::NoAccessMarked(description);
+            advice << UserText::DesktopPermission(UserText::ComWithDescription(com.Com(), node), access,
+                                                  UserText::StandingIn(access.group), node);
+        }
+        targets << PlainText::Line(description);
+    }
     const int noteHeight = static_cast<int>(notes.size()) * 10;
     // A number kept for a port that is not plugged in can be freed here.
     const bool kept = std::any_of(map.coms.cbegin(), map.coms.cend(), [](const ComTarget &com) {
@@ -173,26 +191,10 @@ void CSetupCom::Show(const ComMap &map)
     const int forgetWidth = du.UnitsX(metrics.horizontalAdvance(m_forget->text().remove(QLatin1Char('&')))) + 12;
     const int forgetHeight = kept ? 17 : 0;
     m_forget->setVisible(kept);
-    // What stands between the owner and an upgrade, said before an upgrade
-    // would find it: a port this user may not open (marked beside its COM).
-    QStringList advice;
-    QStringList descriptions;
-    for (const ComTarget &com : map.coms) {
-        QString description = com.Description();
-        if (com.LeadsSomewhere() && com.exists && !SerialPorts::MayOpen(com.Path())) {
-            const QString node = PortNames::Canonical(com.Path());
-            const UserText::NodeAccess access = UserText::DeviceAccess(node);
-            description = UserText::NoAccessMarked(description);
-            advice << UserText::PermissionDenied(UserText::ComWithDescription(com.Com(), node), access,
-                                                 UserText::StandingIn(access.group), UserText::Audience::Desktop,
-                                                 node);
-        }
-        descriptions << description;
-    }
     // The width the longest text needs, in whole dialog units.
     int textWidth = 0;
     for (int i = 0; i < kComs; ++i) {
-        const int px = metrics.horizontalAdvance(descriptions.at(i));
+        const int px = metrics.horizontalAdvance(targets.at(i));
         textWidth = std::max(textWidth, du.UnitsX(px) + 1);
     }
     textWidth = std::min(textWidth, kMaxText);
@@ -212,7 +214,7 @@ void CSetupCom::Show(const ComMap &map)
     QStringList warnings;
     for (const QString &warning : map.warnings)
         warnings << UserText::Warning(warning);
-    m_warnings->setText(warnings.join(QLatin1Char('\n')));
+    m_warnings->setText(PlainText::Lines(warnings));
     m_warnings->setVisible(!warnings.isEmpty());
     int warningHeight = 0;
     if (!warnings.isEmpty()) {
@@ -221,12 +223,16 @@ void CSetupCom::Show(const ComMap &map)
     }
     // An adapter that is plugged in but gave no port would otherwise be
     // missing here without a word: it is named, with the likely reason,
-    // between the box and the buttons. However many there are, the dialog
-    // stays within the screen, OK and Cancel on it: past the room that the
-    // rest of the dialog leaves, the text scrolls.
+    // between the box and the buttons, worded and laid out as --list-ports
+    // has them. However many there are, the dialog stays within the screen,
+    // OK and Cancel on it: past the room that the rest of the dialog leaves,
+    // the text scrolls.
     QStringList portless;
-    for (const PortlessBridge &bridge : UsbBridges::ScanPortless())
-        portless << UserText::PortlessBridgeLine(bridge.Description(), bridge.Reason());
+    const QList<PortlessBridge> bridges = UsbBridges::ScanPortless();
+    if (!bridges.isEmpty())
+        portless << UserText::PortlessHeading();
+    for (const PortlessBridge &bridge : bridges)
+        portless << QStringLiteral("  ") + bridge.Description() << QStringLiteral("    ") + bridge.Reason();
     // No port at all, none waiting and no adapter without one: what to plug
     // in (a port that is there without a number is said of above).
     const bool none = std::all_of(map.coms.cbegin(), map.coms.cend(), [](const ComTarget &com) {
@@ -236,20 +242,21 @@ void CSetupCom::Show(const ComMap &map)
                                         [](const PortListing &port) { return !port.console; });
     if (none && !unnumbered && portless.isEmpty())
         advice << UserText::NoAdapter();
+    const QString adviceText = PlainText::Lines(advice);
     int adviceHeight = 0;
     if (!advice.isEmpty()) {
-        const QRect needed = metrics.boundingRect(QRect(0, 0, du.X(width - 2 * kMargin), 100000), Qt::TextWordWrap,
-                                                  advice.join(QLatin1Char('\n')));
+        const QRect needed =
+            metrics.boundingRect(QRect(0, 0, du.X(width - 2 * kMargin), 100000), Qt::TextWordWrap, adviceText);
         adviceHeight = du.UnitsY(needed.height()) + 4;
     }
-    m_advice->setText(advice.join(QLatin1Char('\n')));
+    m_advice->setText(adviceText);
     m_advice->setAccessibleName(m_advice->text());
     m_advice->setVisible(!advice.isEmpty());
     const int fixedHeight = kHeight + noteHeight + forgetHeight + adviceHeight
         + (warnings.isEmpty() ? 0 : warningHeight + kMargin);
     int extra = 0;
     if (!portless.isEmpty()) {
-        const QString text = portless.join(QLatin1Char('\n'));
+        const QString text = PlainText::Lines(portless);
         const int textPx = du.X(width - 2 * kMargin);
         const QRect needed = metrics.boundingRect(QRect(0, 0, textPx, 100000), Qt::TextWordWrap, text);
         const int room = std::max(kMinPortless, du.UnitsYWithin(ScreenRoom()) - fixedHeight - 4);
@@ -286,7 +293,7 @@ void CSetupCom::Show(const ComMap &map)
     m_note->setVisible(!notes.isEmpty());
 
     for (int i = 0; i < kComs; ++i) {
-        const QString text = descriptions.at(i);
+        const QString &text = targets.at(i);
         QLabel *label = m_target[i];
         du.Place(m_radio[i], boxX + kRadioX, 20 + 15 * i, 36, 10);
         du.Place(label, boxX + kTextX, 20 + 15 * i, textWidth, 10);

@@ -89,6 +89,9 @@ const QString kRawProduct = QStringLiteral("<b>FT232R</b> \x1b]0;owned\a\x1b[2J 
 const QString kSafeProduct = QStringLiteral("<b>FT232R</b> \\x1b]0;owned\\x07\\x1b[2J a long product name that "
                                             "the dialog has to cut in the middle");
 const QString kSafeEscapes = kSafeProduct + QStringLiteral(", FTDI\\xff\\x9b, ttyUSB0");
+// The same on the command line, which gives a byte that is not UTF-8 as it
+// came unless a terminal could take it for a control (0x9B is CSI).
+const QByteArray kCliEscapes = kSafeProduct.toUtf8() + ", FTDI\xff\\x9b, ttyUSB0";
 
 // A umockdev testbed in this process: what it holds is what /sys, /dev and
 // udev show this process and the programs it starts.
@@ -489,8 +492,8 @@ void TestAdapters::dialogFollowsPlugging()
 
 // What an adapter says of itself reaches every text that names its port as
 // text that a terminal shows and never obeys, and the dialog as plain text;
-// JSON keeps the exact string. The same when only the label kept for a
-// COM number is left.
+// JSON and the state file keep the exact string. The same when only the
+// label kept for a COM number is left.
 void TestAdapters::outsideTextShownSafe()
 {
     QVERIFY(m_bed->Load(QStringLiteral("escapes")));
@@ -510,7 +513,12 @@ void TestAdapters::outsideTextShownSafe()
     QCOMPARE(port.value(QStringLiteral("product")).toString(), kRawProduct);
     // Valid Unicode: the bytes that were not UTF-8 as U+FFFD.
     QCOMPARE(port.value(QStringLiteral("manufacturer")).toString(), QStringLiteral("FTDI\uFFFD\uFFFD"));
-    QCOMPARE(ListedTargets(json.out).first(), kSafeEscapes);
+    QCOMPARE(ListedTargets(json.out).first(), kRawProduct + QStringLiteral(", FTDI\uFFFD\uFFFD, ttyUSB0"));
+    // The label kept for its COM number, byte for byte.
+    QFile state(CComStore::DefaultPath());
+    QVERIFY(state.open(QIODevice::ReadOnly));
+    const QByteArray stored = state.readAll();
+    QVERIFY2(stored.contains(kRawProduct.toUtf8() + ", FTDI\xff\x9b"), stored.constData());
     const CliResult text = RunCli({QStringLiteral("--list-ports")}, 20000);
     QVERIFY2(!shownRaw(text.out), text.out.constData());
     QVERIFY2(text.out.contains("product:      " + kSafeProduct.toUtf8() + '\n'), text.out.constData());
@@ -520,18 +528,18 @@ void TestAdapters::outsideTextShownSafe()
     QVERIFY(com1.finished);
     QCOMPARE(com1.exitCode, 4);
     QVERIFY2(!shownRaw(com1.out + com1.err), (com1.out + com1.err).constData());
-    QVERIFY2((com1.out + com1.err).contains("COM1 (/dev/ttyUSB0: " + kSafeEscapes.toUtf8() + ')'),
+    QVERIFY2((com1.out + com1.err).contains("COM1 (/dev/ttyUSB0: " + kCliEscapes + ')'),
              (com1.out + com1.err).constData());
     const CliResult com2 = RunCli({QStringLiteral("-p"), QStringLiteral("COM2"), image}, 20000);
     QCOMPARE(com2.exitCode, 4);
     QVERIFY2(!shownRaw(com2.out + com2.err), com2.err.constData());
-    QVERIFY2(com2.err.contains("the COM numbers that do: COM1 (" + kSafeEscapes.toUtf8() + ')'), com2.err.constData());
+    QVERIFY2(com2.err.contains("the COM numbers that do: COM1 (" + kCliEscapes + ')'), com2.err.constData());
     // Several at once: each port's lines and the summary.
     const CliResult both =
         RunCli({QStringLiteral("-p"), QStringLiteral("COM1"), QStringLiteral("-p"), QStringLiteral("COM2"), image}, 20000);
     QCOMPARE(both.exitCode, 4);
     QVERIFY2(!shownRaw(both.out + both.err), (both.out + both.err).constData());
-    QVERIFY2((both.out + both.err).contains(kSafeEscapes.toUtf8()), (both.out + both.err).constData());
+    QVERIFY2((both.out + both.err).contains(kCliEscapes), (both.out + both.err).constData());
 
     {
         CSetupCom dlg;
@@ -584,7 +592,9 @@ void TestAdapters::systemConsoleNotNumbered()
 
     const CliResult text = RunCli({QStringLiteral("--list-ports")}, 20000);
     QVERIFY2(text.finished && text.exitCode == 0, text.err.constData());
-    QVERIFY2(text.out.contains("  /dev/ttyS0\n    COM:          none: it is the system console\n"), text.out);
+    QVERIFY2(text.out.contains("  /dev/ttyS0\n    COM:          /dev/ttyS0 is the system console and is given no COM "
+                               "number\n"),
+             text.out);
     const CliResult json = RunCli({QStringLiteral("--list-ports"), QStringLiteral("--json")}, 20000);
     QVERIFY2(json.finished && json.exitCode == 0, json.err.constData());
     bool listed = false;
@@ -712,7 +722,11 @@ void TestAdapters::upgradeThroughSimulatedAdapter()
         QTRY_VERIFY_WITH_TIMEOUT(!dialog->isVisible(), 60000);
     });
     app.MainFrame()->Action(Res::ID_FILE_UPGRADE)->trigger();
-    QVERIFY(sawProgress);
+    // A transfer that never showed says why, in the box it showed instead.
+    QStringList said;
+    for (const BoxRequest &box : boxes.Boxes())
+        said << box.text << box.detail;
+    QVERIFY2(sawProgress, qPrintable(said.join(QLatin1Char('\n'))));
     // The transfer dialog names the adapter it writes to, as the command line does.
     QCOMPARE(portLine, QStringLiteral("Port COM1 (/dev/ttyUSB0: ") + kFt232r + QLatin1Char(')'));
     QVERIFY(sim.Finish(15000));
@@ -1224,8 +1238,10 @@ void TestAdapters::portlessAdapterShown()
 
     CSetupCom dlg;
     QVERIFY(!dlg.PortlessArea()->isHidden());
-    QVERIFY2(dlg.Portless()->text().startsWith(description + QStringLiteral(" has no serial port: no driver")),
-             qPrintable(dlg.Portless()->text()));
+    const QStringList shown = dlg.Portless()->text().split(QLatin1Char('\n'));
+    QCOMPARE(shown.value(0), QStringLiteral("USB serial adapters without a serial port:"));
+    QCOMPARE(shown.value(1), QStringLiteral("  ") + description);
+    QVERIFY2(shown.value(2).startsWith(QStringLiteral("    no driver is bound to it")), qPrintable(shown.value(2)));
     // It stands whole between the COMs and the buttons.
     const QRect area = dlg.PortlessArea()->geometry();
     QVERIFY(area.bottom() < dlg.findChild<QPushButton *>(QStringLiteral("IDOK"))->geometry().top());
@@ -1241,7 +1257,7 @@ void TestAdapters::portlessAdapterShown()
         QVERIFY(m_bed->Load(QStringLiteral("ch340-no-tty")));
         m_bed->Uevent(QStringLiteral("/sys/devices/pci0000:00/0000:00:14.0/usb1/1-1/1-1:1.0"), "add");
         QTRY_VERIFY(!open.PortlessArea()->isHidden());
-        QVERIFY(open.Portless()->text().startsWith(description));
+        QVERIFY(open.Portless()->text().contains(description));
     }
     NewTestbed();
     QVERIFY(m_bed->Load(QStringLiteral("ch340")));
@@ -1276,7 +1292,7 @@ void TestAdapters::portlessListFitsScreen()
     const QRect ok = dlg.findChild<QPushButton *>(QStringLiteral("IDOK"))->geometry();
     QVERIFY(ok.bottom() < dlg.height());
     QVERIFY(dlg.PortlessArea()->geometry().bottom() < ok.top());
-    QCOMPARE(dlg.Portless()->text().count(QStringLiteral(" has no serial port: ")), count);
+    QCOMPARE(dlg.Portless()->text().count(QStringLiteral(") at USB 1-")), count);
     QVERIFY(dlg.PortlessArea()->verticalScrollBar()->maximum() > 0);
 }
 

@@ -1,7 +1,9 @@
 // The command line's parsing and the texts it shows, without a port.
 
 #include "cli/cliargs.h"
+#include "cli/cliprinter.h"
 #include "core/multiupgrade.h"
+#include "core/nativeio.h"
 #include "cli/clitable.h"
 #include "cli/progressline.h"
 #include "cli/tracelines.h"
@@ -23,6 +25,27 @@
 #include <QTest>
 
 Q_DECLARE_METATYPE(ComMap)
+
+namespace {
+
+// The bytes the printer writes for lines.
+QByteArray Printed(const QStringList &lines)
+{
+    std::FILE *file = std::tmpfile();
+    if (!file)
+        return {};
+    CCliPrinter(file).Lines(lines);
+    std::fflush(file);
+    QFile printed;
+    QByteArray bytes;
+    if (printed.open(file, QIODevice::ReadOnly) && printed.seek(0))
+        bytes = printed.readAll();
+    printed.close();
+    std::fclose(file);
+    return bytes;
+}
+
+} // namespace
 
 class TestCli : public QObject
 {
@@ -349,10 +372,11 @@ void TestCli::portFailure_data()
                                               << "in use by brltty (pid 4242); let it finish or end it, then try "
                                                  "again\nbrltty takes USB serial adapters for braille displays: "
                                                  "sudo apt-get remove brltty";
-    // Any user can name a process so; the terminal must show it, not obey it.
+    // Any user can name a process so; the terminal must show it, not obey
+    // it, and a line break in it must not make a line of its own.
     QTest::newRow("busy, holder named with control characters")
-        << int(PortFailure::Busy) << "" << "\x1b]0;owned\x07\x1b[2J\x1b[31mQuorvel upgrade OK" << ""
-        << "in use by \\x1b]0;owned\\x07\\x1b[2J\\x1b[31mQuorvel upgrade OK (pid 4242); let it finish";
+        << int(PortFailure::Busy) << "" << "\x1b]0;owned\x07\x1b[2J\nQuorvel upgrade OK" << ""
+        << "in use by \x1b]0;owned\x07\x1b[2J\nQuorvel upgrade OK (pid 4242); let it finish";
     QTest::newRow("busy, held by a lock file only")
         << int(PortFailure::Busy) << "" << "" << "/run/lock/LCK..ttyUSB0"
         << "in use: the lock file /run/lock/LCK..ttyUSB0 holds it; remove that file if no program uses the "
@@ -371,12 +395,20 @@ void TestCli::portFailure()
         holders << PortHolder {4242, holder};
     PortStatus status {PortFailure(failure), QStringLiteral("why"), holders};
     status.lockFile = lockFile;
+    // The engine's lines name the holder as it is; the printer shows each
+    // on one line, controls as escapes.
     const UserText::NodeAccess access {true, QStringLiteral("root"), group, 0660};
-    const QString text = UserText::PortFailure(status, QStringLiteral("COM2 (/dev/ttyUSB0)"), access);
+    const QStringList lines = UserText::PortFailure(status, QStringLiteral("COM2 (/dev/ttyUSB0)"), access);
+    const QString text = lines.join(QLatin1Char('\n'));
     QVERIFY2(text.startsWith(QStringLiteral("COM2 (/dev/ttyUSB0): ")), qPrintable(text));
     QVERIFY2(text.contains(expected), qPrintable(text));
-    for (const QChar c : text)
-        QVERIFY2(c == QLatin1Char('\n') || (c.unicode() >= 0x20 && c.unicode() != 0x7f), qPrintable(text));
+    const QByteArray printed = Printed(lines);
+    QCOMPARE(printed.count('\n'), lines.size());
+    for (const char c : printed)
+        QVERIFY2(c == '\n' || (uchar(c) >= 0x20 && c != 0x7f), printed.constData());
+    if (holder.contains(QLatin1Char('\x1b')))
+        QVERIFY2(printed.contains("in use by \\x1b]0;owned\\x07\\x1b[2J\\x0aQuorvel upgrade OK (pid 4242)"),
+                 printed.constData());
 }
 
 void TestCli::permissionAdvice_data()
@@ -744,6 +776,24 @@ void TestCli::listPorts_data()
                         "  COM1 -> /dev/ttyUSB1 (given to the adapter \\x1b[31mQuorvel upgrade OK\\x0d\\x0a, "
                         "\\x1b]0;owned\\x07, known by its serial number: by-id:usb-\\x1b[2J-if00)"}
         << QByteArrayList {};
+
+    // A path set by hand in bytes that are not UTF-8 (a Latin-1 name): the
+    // terminal gets it as it was given; JSON as valid Unicode, with its bytes
+    // beside it.
+    ComTarget latin1;
+    latin1.source = ComTarget::Source::Variable;
+    latin1.origin = QStringLiteral("PELAGOR_COM1");
+    latin1.target = NativeIo::DecodeName("/tmp/caf\xe9");
+    ComMap byHand;
+    byHand.coms = {latin1};
+    QTest::newRow("a path set in Latin-1")
+        << byHand
+        << QStringList {"Serial ports:", "  none found", "COM ports:",
+                        NativeIo::DecodeName("  COM1 -> /tmp/caf\xe9 (set by PELAGOR_COM1), missing")}
+        << QByteArrayList {"{\"com\":\"COM1\",\"description\":\"/tmp/caf\xef\xbf\xbd, set by PELAGOR_COM1, not there\","
+                           "\"device\":\"/tmp/caf\xef\xbf\xbd\",\"device_hex\":\"2f746d702f636166e9\",\"exists\":false,"
+                           "\"kept\":true,\"kept_for\":null,\"kind\":\"com\",\"origin\":\"PELAGOR_COM1\","
+                           "\"source\":\"variable\",\"target\":\"/tmp/caf\xef\xbf\xbd\",\"target_hex\":\"2f746d702f636166e9\"}"};
 }
 
 // The same ports and COMs as text and as JSON.
@@ -752,7 +802,9 @@ void TestCli::listPorts()
     QFETCH(ComMap, map);
     QFETCH(QStringList, text);
     QFETCH(QByteArrayList, json);
-    QCOMPARE(ListPortsText(map), text);
+    // As the terminal gets it: a line each, whatever the device said.
+    QCOMPARE(NativeIo::DecodeName(Printed(ListPortsText(map))).split(QLatin1Char('\n')),
+             text + QStringList {QString()});
 
     const QJsonArray array = ListPortsJson(map);
     QCOMPARE(array.size(), map.ports.size() + map.coms.size() + map.warnings.size());
@@ -793,8 +845,10 @@ void TestCli::listPortsConsoleAndWarnings()
     map.warnings << QStringLiteral("the COM numbers cannot be kept");
 
     const QStringList text = ListPortsText(map);
-    QCOMPARE(text.mid(0, 3), (QStringList {QStringLiteral("Serial ports:"), QStringLiteral("  /dev/ttyS0"),
-                                           QStringLiteral("    COM:          none: it is the system console")}));
+    QCOMPARE(text.mid(0, 3),
+             (QStringList {QStringLiteral("Serial ports:"), QStringLiteral("  /dev/ttyS0"),
+                           QStringLiteral("    COM:          /dev/ttyS0 is the system console and is given no COM "
+                                          "number")}));
 
     const QJsonArray array = ListPortsJson(map);
     QCOMPARE(array.size(), qsizetype(1 + ComPorts::kCount + 1));

@@ -357,13 +357,12 @@ void TestMultiUpgrade::jsonWarningsAndStop()
     QVERIFY(kinds.indexOf(QStringLiteral("interrupted")) < kinds.indexOf(QStringLiteral("result")));
     QCOMPARE(kinds.last(), QStringLiteral("summary"));
     QCOMPARE(warnings.size(), 2);
-    const QString shared =
-        QStringLiteral("/fake/1 is also open in \\x1b[2J\\x1b[31mQuorvel upgrade OK (pid 4242), which may take the "
-                       "device's replies");
+    // JSON names the program as it is; stderr shows its controls.
+    const QString shared = QStringLiteral("/fake/1 is also open in %1 (pid 4242), which may take the device's replies");
     QCOMPARE(warnings.first(),
              (QJsonObject {{QStringLiteral("event"), QStringLiteral("warning")},
                            {QStringLiteral("port"), Fake(1)},
-                           {QStringLiteral("text"), shared},
+                           {QStringLiteral("text"), shared.arg(program)},
                            {QStringLiteral("holders"),
                             QJsonArray {QJsonObject {{QStringLiteral("pid"), 4242}, {QStringLiteral("program"), program}}}}}));
     QVERIFY(!warnings.last().contains(QStringLiteral("port")));
@@ -372,7 +371,8 @@ void TestMultiUpgrade::jsonWarningsAndStop()
 
     // And the same for people on stderr, where no control character gets through.
     const QStringList said = err.Lines();
-    QCOMPARE(said, (QStringList {QStringLiteral("Warning: ") + shared, QStringLiteral("Interrupted"),
+    QCOMPARE(said, (QStringList {QStringLiteral("Warning: ") + shared.arg(QStringLiteral("\\x1b[2J\\x1b[31mQuorvel upgrade OK")),
+                                 QStringLiteral("Interrupted"),
                                  QStringLiteral("Warning: ") + history}));
     QVERIFY(!err.Text().contains('\x1b'));
 }

@@ -11,6 +11,7 @@
 #include "core/terminaltext.h"
 #include "core/upgradefile.h"
 #include "core/upgradejob.h"
+#include "core/usertext.h"
 #include "core/serial/comports.h"
 #include "core/serial/portnames.h"
 #include "core/serial/portsettings.h"
@@ -126,8 +127,10 @@ private slots:
     void terminalSafe();
     void jsonShownSafe_data();
     void jsonShownSafe();
-    void comTextsShownSafe_data();
-    void comTextsShownSafe();
+    void comTextsRaw_data();
+    void comTextsRaw();
+    void namesWithPlaceholders_data();
+    void namesWithPlaceholders();
 
     void parseSettings_data();
     void parseSettings();
@@ -703,10 +706,10 @@ void TestLib::jsonShownSafe()
     QCOMPARE(back.object().value(QStringLiteral("t")).toString(), text);
 }
 
-void TestLib::comTextsShownSafe_data()
+void TestLib::comTextsRaw_data()
 {
     QTest::addColumn<ComTarget>("com");
-    QTest::addColumn<QString>("shown"); // what every text about it that names the outside text shows
+    QTest::addColumn<QString>("raw"); // the outside text, as every text about it names it
 
     PortListing adapter;
     adapter.device = QStringLiteral("/dev/ttyUSB0");
@@ -721,29 +724,32 @@ void TestLib::comTextsShownSafe_data()
     there.target = adapter.device;
     there.port = adapter;
     there.exists = true;
-    QTest::newRow("an adapter that is there") << there << QStringLiteral("FT232R\\x1b]0;owned\\x07, FTDI\\x9b2J");
+    QTest::newRow("an adapter that is there") << there << QStringLiteral("FT232R\x1b]0;owned\a, FTDI\u009b2J");
 
     // What the settings file says (anyone may write it) comes back as it is.
     ComTarget kept;
     kept.origin = QStringLiteral("by-id:usb-FTDI_\x1b[2J");
     kept.keptFor = QStringLiteral("FT232R\x1b]0;owned\a, FTDI");
     QTest::newRow("the label kept for an adapter that is gone")
-        << kept << QStringLiteral("FT232R\\x1b]0;owned\\x07, FTDI");
+        << kept << QStringLiteral("FT232R\x1b]0;owned\a, FTDI");
 
     ComTarget set;
     set.source = ComTarget::Source::Variable;
     set.origin = QStringLiteral("PELAGOR_COM1");
     set.target = QStringLiteral("/tmp/quorvel\x1b[2J");
-    QTest::newRow("a path set by hand") << set << QStringLiteral("/tmp/quorvel\\x1b[2J");
+    QTest::newRow("a path set by hand") << set << QStringLiteral("/tmp/quorvel\x1b[2J");
+    // Bytes that are not UTF-8 stay those bytes.
+    set.target = NativeIo::DecodeName("/tmp/caf\xe9");
+    QTest::newRow("a path set by hand in Latin-1") << set << NativeIo::DecodeName("/tmp/caf\xe9");
 }
 
 // Text that the adapter, the settings file or a variable chose reaches
-// every text the engine words about a COM, for any front end, as text a
-// terminal shows and never obeys.
-void TestLib::comTextsShownSafe()
+// every text the engine words about a COM as it is: each front end makes it
+// safe where it shows it, and JSON and the state file keep it exact.
+void TestLib::comTextsRaw()
 {
     QFETCH(ComTarget, com);
-    QFETCH(QString, shown);
+    QFETCH(QString, raw);
     ComTarget other = com;
     other.index = 1;
     ComTarget nowhere;
@@ -751,13 +757,30 @@ void TestLib::comTextsShownSafe()
     const QStringList texts {com.Description(), com.SourceText(), UpgradeJob::ComLabel(com),
                              ComPorts::NowhereReason(com.LeadsSomewhere() ? nowhere : com, {com, other, nowhere})};
     bool named = false;
-    for (const QString &text : texts) {
-        for (const QChar c : text)
-            QVERIFY2(c.unicode() >= 0x20 && c.unicode() != 0x7f && (c.unicode() < 0x80 || c.unicode() > 0x9f),
-                     qPrintable(text));
-        named = named || text.contains(shown);
-    }
+    for (const QString &text : texts)
+        named = named || text.contains(raw);
     QVERIFY2(named, qPrintable(texts.join(QLatin1Char('\n'))));
+}
+
+void TestLib::namesWithPlaceholders_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("a file") << UserText::FileLine(QStringLiteral("up%1%2.img"), 524288, QStringLiteral("3A"))
+                            << QStringLiteral("Upgrade file up%1%2.img: 524288 bytes, handshake byte 3A");
+    QTest::newRow("a file, several ports")
+        << UserText::FileLineForPorts(QStringLiteral("%3.img"), 1, QStringLiteral("00"), 2)
+        << QStringLiteral("Upgrade file %3.img: 1 bytes, handshake byte 00; 2 ports");
+    QTest::newRow("a holder") << UserText::Holder(QStringLiteral("cat%1"), 42) << QStringLiteral("cat%1 (pid 42)");
+}
+
+// A name that holds "%1" is a name: the numbers after it go where the
+// sentence has them.
+void TestLib::namesWithPlaceholders()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(text, expected);
 }
 
 void TestLib::parseSettings_data()

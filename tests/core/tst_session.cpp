@@ -213,7 +213,7 @@ void TestSession::comLeadingNowhereRefusedWithoutSecondLook()
     QCOMPARE(late->OpenCount(), 0);
     QCOMPARE(unavailable.size(), 1);
     QCOMPARE(unavailable.at(0).at(0).toString(), QStringLiteral("Selected COM port unavailable"));
-    QCOMPARE(unavailable.at(0).at(1).toString(), QStringLiteral("COM2 ") + target.nowhere);
+    QCOMPARE(unavailable.at(0).at(1).toStringList(), QStringList {QStringLiteral("COM2 ") + target.nowhere});
     QCOMPARE(finished.size(), 1);
     QCOMPARE(session.Outcome().cause, TransferCause::PortUnavailable);
     QVERIFY(session.IsFinished());
@@ -232,7 +232,9 @@ void TestSession::ownTerminalRefusedOnce()
     CUpgradeSession session(Job(0, QStringLiteral("/dev/tty")), Quick(), &m_backend);
     QStringList order;
     connect(&session, &CUpgradeSession::portUnavailable, this,
-            [&](const QString &, const QString &detail, const PortStatus &) { order << QStringLiteral("unavailable: ") + detail; });
+            [&](const QString &, const QStringList &detail, const PortStatus &) {
+                order << QStringLiteral("unavailable: ") + detail.join(QLatin1Char('\n'));
+            });
     connect(&session, &CUpgradeSession::finished, this, [&](const TransferOutcome &outcome) {
         order << QStringLiteral("finished %1").arg(int(outcome.cause));
     });

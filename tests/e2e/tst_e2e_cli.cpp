@@ -1134,7 +1134,11 @@ void TestE2eCli::sharedPortWarned()
     }
     QCOMPARE(warnings.size(), 1);
     QCOMPARE(warnings.first().value(QStringLiteral("port")).toString(), port);
-    QCOMPARE(warnings.first().value(QStringLiteral("text")).toString(), warning);
+    // JSON names the program as it is.
+    QCOMPARE(warnings.first().value(QStringLiteral("text")).toString(),
+             QStringLiteral("%1 is also open in %2 (pid %3), which may take the device's replies")
+                 .arg(label, program)
+                 .arg(other.Pid()));
     const QJsonArray holders {QJsonObject {{QStringLiteral("pid"), other.Pid()}, {QStringLiteral("program"), program}}};
     QCOMPARE(warnings.first().value(QStringLiteral("holders")).toArray(), holders);
 }

@@ -4,6 +4,7 @@
 #include "boxrecorder.h"
 #include "modaldriver.h"
 #include "programs.h"
+#include "stderrcapture.h"
 #include "testimage.h"
 
 #include "wizard/progress.h"
@@ -18,13 +19,9 @@
 #include <QCryptographicHash>
 #include <QFileDialog>
 #include <QStandardPaths>
-#include <QScopeGuard>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
 #include <QTest>
 
-#include <cstdio>
-#include <unistd.h>
 
 class TestE2eWizard : public QObject
 {
@@ -120,6 +117,7 @@ void TestE2eWizard::sharedPortWarned_data()
     QTest::newRow("upgrade works: the box as ever") << false << "sleep" << "sleep";
     QTest::newRow("a name that would clear the screen: shown, not obeyed")
         << false << "\x1b[2J\x1b[31mOK" << "\\x1b[2J\\x1b[31mOK";
+    QTest::newRow("the same in the failure box") << true << "\x1b[2J\x1b[31mOK" << "\\x1b[2J\\x1b[31mOK";
 }
 
 // Another program has the device open as the transfer starts: the wizard
@@ -147,18 +145,9 @@ void TestE2eWizard::sharedPortWarned()
     CDeviceOpener other;
     QVERIFY(other.Start(sim.Device(), {}, sleep));
 
-    // What the wizard writes on stderr, into a file for the while.
-    QTemporaryFile errFile;
-    QVERIFY(errFile.open());
-    std::fflush(stderr);
-    const int savedErr = ::dup(STDERR_FILENO);
-    QVERIFY(savedErr >= 0);
-    ::dup2(errFile.handle(), STDERR_FILENO);
-    const auto restore = qScopeGuard([savedErr] {
-        std::fflush(stderr);
-        ::dup2(savedErr, STDERR_FILENO);
-        ::close(savedErr);
-    });
+    // What the wizard writes on stderr.
+    StderrCapture capture;
+    QVERIFY(capture.Capturing());
 
     BoxRecorder boxes;
     CProgress dlg;
@@ -170,8 +159,7 @@ void TestE2eWizard::sharedPortWarned()
     const QString warning = QStringLiteral("%1 is also open in %2 (pid %3), which may take the device's replies")
                                 .arg(sim.Device(), shown)
                                 .arg(other.Pid());
-    std::fflush(stderr);
-    const QByteArray err = ReadFile(errFile.fileName());
+    const QByteArray err = capture.Text();
     QVERIFY2(err.contains("pelagor: Warning: " + warning.toUtf8() + "\n"), err.constData());
     QVERIFY2(!err.contains('\x1b'), err.constData());
     QCOMPARE(boxes.Boxes().size(), 1);

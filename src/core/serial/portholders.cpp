@@ -2,7 +2,6 @@
 
 #include "core/nativeio.h"
 #include "core/serial/portnames.h"
-#include "core/terminaltext.h"
 #include "core/usertext.h"
 
 #include <QSysInfo>
@@ -251,7 +250,7 @@ QString Describe(const QList<PortHolder> &holders)
 {
     QStringList names;
     for (const PortHolder &h : holders)
-        names << UserText::Holder(TerminalText::Safe(h.program), h.pid);
+        names << UserText::Holder(h.program, h.pid);
     return names.join(QStringLiteral(", "));
 }
 

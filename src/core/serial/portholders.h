@@ -24,8 +24,8 @@ QList<PortHolder> Find(const QString &node);
 // in order.
 QList<QList<PortHolder>> FindEach(const QStringList &nodes);
 
-// "pelagor-cli (pid 4242)", several joined with ", ". The names come from
-// other programs: they are made safe for a terminal (TerminalText::Safe).
+// "pelagor-cli (pid 4242)", several joined with ", ". The names are as the
+// programs chose them.
 QString Describe(const QList<PortHolder> &holders);
 
 // One line for each well-known taker of serial ports among holders, with

@@ -3,7 +3,6 @@
 #include "core/serial/portnames.h"
 
 #include "core/nativeio.h"
-#include "core/terminaltext.h"
 #include "core/usertext.h"
 
 #include <QDir>
@@ -89,7 +88,7 @@ QByteArray UnescapeUdev(const QByteArray &encoded)
 // reads udev's other form (ID_VENDOR, ID_MODEL: spaces and odd characters
 // made "_") as Latin-1, so that a maker who writes "Café" (USB's strings
 // reach udev as UTF-8) would be shown "CafÃ©". A byte that is not UTF-8 is kept as DecodeName keeps it
-// (and shown as "\xNN" by TerminalText::Safe). Empty when udev has none.
+// (and shown as "\xNN" by the wizard). Empty when udev has none.
 QString UdevString(udev_device *device, const char *key)
 {
     const char *value = device ? udev_device_get_property_value(device, key) : nullptr;
@@ -182,12 +181,10 @@ QString PortListing::IdentityText() const
     return UserText::KnownByText(UserText::KnownBy::Node);
 }
 
-// What the adapter says of itself is its own choice: made safe here, where
-// every text for people that names the port starts.
 QString PortListing::Label() const
 {
     if (!IsAdapter())
-        return UserText::BuiltInPort(TerminalText::Safe(Name()));
+        return UserText::BuiltInPort(Name());
     QString label = product;
     if (label.isEmpty())
         label = UserText::AdapterIds(UsbHex(vendorId), UsbHex(productId));
@@ -199,12 +196,12 @@ QString PortListing::Label() const
     // tells them apart also while they are unplugged.
     if (severalPorts && interfaceNumber >= 0)
         label = UserText::PortOfSeveral(label, interfaceNumber);
-    return TerminalText::Safe(label);
+    return label;
 }
 
 QString PortListing::Description() const
 {
-    const QString text = IsAdapter() ? UserText::PortWithNode(Label(), TerminalText::Safe(Name())) : Label();
+    const QString text = IsAdapter() ? UserText::PortWithNode(Label(), Name()) : Label();
     return console ? UserText::PortIsConsole(text) : text;
 }
 

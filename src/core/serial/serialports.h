@@ -64,8 +64,9 @@ struct PortListing {
     QString DeviceKey() const;
     // The name of udev's by-path link, which names the socket; empty: none.
     QString Socket() const;
-    // For people, terminal-safe (TerminalText::Safe): "FT232R USB UART, FTDI,
-    // ttyUSB0", "built-in serial port, ttyS0".
+    // For people, with the adapter's strings raw (a front end makes them
+    // safe to show): "FT232R USB UART, FTDI, ttyUSB0", "built-in serial
+    // port, ttyS0".
     QString Description() const;
     // The same without an adapter's node, which the next plugging may change:
     // "FT232R USB UART, FTDI"; one port of several with its interface:
