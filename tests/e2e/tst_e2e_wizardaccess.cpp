@@ -9,6 +9,7 @@
 // stay as they are. There, on the offscreen platform, it drives the dialogs.
 // Needs root, unshare and setpriv.
 
+#include "asnobody.h"
 #include "boxrecorder.h"
 #include "pseudoterminal.h"
 
@@ -88,30 +89,26 @@ private slots:
 
 private:
     QTemporaryDir m_dir;
+    QString m_strSelf;     // the copy of this suite that nobody runs
+    QString m_leakOptions; // the leak checker's, naming copies; empty: none
     gid_t m_gid = 0;
 };
 
 void TestE2eWizardAccess::initTestCase()
 {
-    if (::geteuid() != 0)
-        QSKIP("needs root: to run the wizard as another user with a group database of its own");
-    for (const char *tool : {"unshare", "setpriv"}) {
-        if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
-            QSKIP(qPrintable(QStringLiteral("%1 is missing (util-linux)").arg(QLatin1String(tool))));
-    }
-    if (!::getpwnam("nobody"))
-        QSKIP("there is no user nobody");
+    QVERIFY(m_dir.isValid());
+    if (const QString cannot = CannotRunAsNobody(m_dir.path()); !cannot.isEmpty())
+        QSKIP(qPrintable(cannot));
     if (::getgrnam(kGroup.toLatin1().constData()))
         QSKIP("a group named pelagorwiz exists already");
-    QProcess probe;
-    probe.start(QStringLiteral("unshare"), {QStringLiteral("-m"), QStringLiteral("true")});
-    if (!probe.waitForFinished(5000) || probe.exitCode() != 0)
-        QSKIP("no mount namespace can be made here");
     for (m_gid = 47200; ::getgrgid(m_gid); ++m_gid) {
     }
-    QVERIFY(m_dir.isValid());
     QVERIFY(QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
                                                     | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther));
+    // This suite itself runs as nobody, from a copy nobody reaches.
+    m_strSelf = CopyForNobody(QCoreApplication::applicationFilePath(), m_dir.path());
+    QVERIFY(!m_strSelf.isEmpty());
+    m_leakOptions = LeakOptionsForNobody(m_dir.path());
 }
 
 void TestE2eWizardAccess::saidForTheDesktop_data()
@@ -166,15 +163,17 @@ void TestE2eWizardAccess::saidForTheDesktop()
 
     QProcess wizard;
     wizard.setProcessChannelMode(QProcess::MergedChannels);
-    wizard.start(QStringLiteral("unshare"),
-                 {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
-                  QStringLiteral("mount --bind \"$1\" /etc/group && shift && exec \"$@\""), QStringLiteral("sh"),
-                  groupFile, QStringLiteral("setpriv"), QStringLiteral("--reuid=nobody"),
-                  QStringLiteral("--regid=nogroup"), QStringLiteral("--clear-groups"), QStringLiteral("env"),
-                  QStringLiteral("HOME=") + home, QStringLiteral("XDG_CONFIG_HOME=") + home,
-                  QStringLiteral("XDG_STATE_HOME=") + home, QStringLiteral("XDG_RUNTIME_DIR=") + home,
-                  QStringLiteral("QT_QPA_PLATFORM=offscreen"), QStringLiteral("PELAGOR_COM1=") + pty.Path(),
-                  QLatin1String(kCaseVariable) + QLatin1Char('=') + said, QCoreApplication::applicationFilePath()});
+    QStringList args {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
+                      QStringLiteral("mount --bind \"$1\" /etc/group && shift && exec \"$@\""), QStringLiteral("sh"),
+                      groupFile, QStringLiteral("setpriv"), QStringLiteral("--reuid=nobody"),
+                      QStringLiteral("--regid=nogroup"), QStringLiteral("--clear-groups"), QStringLiteral("env"),
+                      QStringLiteral("HOME=") + home, QStringLiteral("XDG_CONFIG_HOME=") + home,
+                      QStringLiteral("XDG_STATE_HOME=") + home, QStringLiteral("XDG_RUNTIME_DIR=") + home,
+                      QStringLiteral("QT_QPA_PLATFORM=offscreen"), QStringLiteral("PELAGOR_COM1=") + pty.Path(),
+                      QLatin1String(kCaseVariable) + QLatin1Char('=') + said};
+    if (!m_leakOptions.isEmpty())
+        args << m_leakOptions;
+    wizard.start(QStringLiteral("unshare"), args << m_strSelf);
     QVERIFY(wizard.waitForFinished(30000));
     const QByteArray output = wizard.readAll();
     QVERIFY2(wizard.exitStatus() == QProcess::NormalExit && wizard.exitCode() == 0, output.constData());
