@@ -20,7 +20,7 @@ bool ParsePort(const QString &value, CliPort &port, QString &error)
     }
     const QRegularExpressionMatch m = comName.match(value);
     if (!m.hasMatch()) {
-        port = {0, value};
+        port = {0, value, {}};
         return true;
     }
     const int n = m.captured(1).toInt();
@@ -28,7 +28,7 @@ bool ParsePort(const QString &value, CliPort &port, QString &error)
         error = QStringLiteral("%1: the ports are COM1 to COM4; give a device path for any other").arg(value);
         return false;
     }
-    port = {n - 1, QString()};
+    port = {n - 1, QString(), {}};
     return true;
 }
 
@@ -53,9 +53,45 @@ bool ParseForget(const QStringList &values, CliOptions &options, QString &error)
 
 } // namespace
 
+QDateTime ParseHistoryTime(const QString &text, const QDateTime &now)
+{
+    const QString word = text.trimmed().toLower();
+    const QDate today = now.date();
+    if (word == QLatin1String("now"))
+        return now;
+    if (word == QLatin1String("today"))
+        return today.startOfDay();
+    if (word == QLatin1String("yesterday"))
+        return today.addDays(-1).startOfDay();
+    if (word == QLatin1String("tomorrow"))
+        return today.addDays(1).startOfDay();
+    static const QRegularExpression dateOnly(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+    if (dateOnly.match(word).hasMatch()) {
+        const QDate date = QDate::fromString(word, Qt::ISODate);
+        return date.isValid() ? date.startOfDay() : QDateTime();
+    }
+    // A date and a time: a space between them as well as a T.
+    static const QRegularExpression dateTime(
+        QStringLiteral("^\\d{4}-\\d{2}-\\d{2}[t ]\\d{2}:\\d{2}(:\\d{2}(\\.\\d{1,3})?)?(z|[+-]\\d{2}(:?\\d{2})?)?$"));
+    if (!dateTime.match(word).hasMatch())
+        return {};
+    QString iso = word.toUpper();
+    iso[10] = QLatin1Char('T');
+    return QDateTime::fromString(iso, Qt::ISODateWithMs);
+}
+
 QString CliPort::Name() const
 {
     return device.isEmpty() ? PortNames::ComName(static_cast<unsigned>(index)) : device;
+}
+
+qint64 CliOptions::HistoryEntries() const
+{
+    if (historyCountGiven)
+        return historyCount;
+    if (summary || historyFilter.since.isValid() || historyFilter.until.isValid())
+        return UpgradeHistory::CHistoryReader::kAll;
+    return historyCount;
 }
 
 int ExitStatus(UpgradeRunResult result)
@@ -87,7 +123,7 @@ QString ShellWord(const QString &word)
 
 } // namespace
 
-QString RepeatCommand(const CliOptions &options, const QStringList &ports)
+QString RepeatCommand(const CliOptions &options, const QList<CliPort> &ports)
 {
     QStringList words {QStringLiteral("pelagor-cli")};
     if (options.trace)
@@ -98,14 +134,25 @@ QString RepeatCommand(const CliOptions &options, const QStringList &ports)
         words << QStringLiteral("--json");
     if (options.noHistory)
         words << QStringLiteral("--no-history");
+    if (options.noJournal)
+        words << QStringLiteral("--no-journal");
     if (options.tickMs != Protocol::TICK_MS)
         words << QStringLiteral("--tick-ms") << QString::number(options.tickMs);
-    for (const QString &port : ports) {
-        // A name that starts like an option is given joined to it.
-        if (port.startsWith(QLatin1Char('-')))
-            words << ShellWord(QStringLiteral("--port=") + port);
+    // A value that starts like an option is given joined to its long name.
+    const auto option = [&words](const QString &flag, const QString &name, const QString &value) {
+        if (value.startsWith(QLatin1Char('-')))
+            words << ShellWord(QStringLiteral("--%1=%2").arg(name, value));
         else
-            words << QStringLiteral("-p") << ShellWord(port);
+            words << flag << ShellWord(value);
+    };
+    if (!options.station.isEmpty())
+        option(QStringLiteral("--station"), QStringLiteral("station"), options.station);
+    if (!options.operatorName.isEmpty())
+        option(QStringLiteral("--operator"), QStringLiteral("operator"), options.operatorName);
+    for (const CliPort &port : ports) {
+        option(QStringLiteral("-p"), QStringLiteral("port"), port.Name());
+        if (!port.unit.isEmpty())
+            option(QStringLiteral("--unit"), QStringLiteral("unit"), port.unit);
     }
     if (options.file.startsWith(QLatin1Char('-')))
         words << QStringLiteral("--");
@@ -118,7 +165,7 @@ QString CliUsage()
     return QStringLiteral(
         "usage: pelagor-cli [options] FILE.img\n"
         "       pelagor-cli --inspect FILE.img\n"
-        "       pelagor-cli --history [N]\n"
+        "       pelagor-cli --history [N] [--since TIME] [--until TIME] [--ok|--failed] [--csv|--summary]\n"
         "Upgrades Quorvel devices from FILE.img over serial ports, one device on each port, all at once.\n"
         "  -p, --port PORT   COM1..COM4 (as the wizard has them) or a device path (default COM1);\n"
         "                    give it again for each further device\n"
@@ -131,8 +178,21 @@ QString CliUsage()
         "  -q, --quiet       print only the final line (with several ports, the summary too)\n"
         "  --json            JSON Lines on stdout instead of the text: start, status, progress,\n"
         "                    warning, interrupted, result and summary events\n"
+        "  --unit LABEL      the unit on the port given just before (with no -p, on COM1): its label\n"
+        "                    or serial number, for the record\n"
+        "  --station NAME    the bench's name for the record (default: the setting Bench/Station)\n"
+        "  --operator NAME   who runs the bench, for the record\n"
         "  --no-history      do not add this upgrade to the upgrade history\n"
-        "  --history [N]     print the last N entries of the upgrade history (default 20), then exit\n"
+        "  --no-journal      do not send this upgrade's record to the system journal\n"
+        "  --history [N]     print the last N entries of the upgrade history (default 20), then exit;\n"
+        "                    with --since or --until, or --summary, every entry unless N is given\n"
+        "  --since TIME      --history from TIME on (today, yesterday, 2024-03-01, 2024-03-01 14:30)\n"
+        "  --until TIME      --history up to TIME\n"
+        "  --ok              --history of the upgrades that went well\n"
+        "  --failed          --history of those that failed, blocks written or untouched\n"
+        "  --csv             --history as CSV, for a spreadsheet\n"
+        "  --summary         --history as a summary per image: OK, failed after blocks were written,\n"
+        "                    failed with nothing written (untouched), and the times\n"
         "  --inspect         print what FILE.img would send (size, handshake byte, SHA-256) and\n"
         "                    warn where it does not look like an upgrade file; sends nothing\n"
         "  --tick-ms N       tick period in milliseconds, 0..1000 (default 10); every wait scales with it;\n"
@@ -165,6 +225,16 @@ struct CliOptionSet {
     QCommandLineOption history {QStringLiteral("history")};
     QCommandLineOption inspect {QStringLiteral("inspect")};
     QCommandLineOption tick {QStringLiteral("tick-ms"), {}, QStringLiteral("N")};
+    QCommandLineOption unit {QStringLiteral("unit"), {}, QStringLiteral("LABEL")};
+    QCommandLineOption station {QStringLiteral("station"), {}, QStringLiteral("NAME")};
+    QCommandLineOption operatorName {QStringLiteral("operator"), {}, QStringLiteral("NAME")};
+    QCommandLineOption noJournal {QStringLiteral("no-journal")};
+    QCommandLineOption since {QStringLiteral("since"), {}, QStringLiteral("TIME")};
+    QCommandLineOption until {QStringLiteral("until"), {}, QStringLiteral("TIME")};
+    QCommandLineOption ok {QStringLiteral("ok")};
+    QCommandLineOption failed {QStringLiteral("failed")};
+    QCommandLineOption csv {QStringLiteral("csv")};
+    QCommandLineOption summary {QStringLiteral("summary")};
     QCommandLineOption forget {QStringLiteral("forget"), {}, QStringLiteral("COM")};
 };
 
@@ -172,7 +242,8 @@ CliOptionSet DeclareCliOptions(QCommandLineParser &parser)
 {
     CliOptionSet set;
     parser.addOptions({set.help, set.version, set.port, set.list, set.trace, set.quiet, set.json, set.noHistory,
-                       set.history, set.inspect, set.tick, set.forget});
+                       set.history, set.inspect, set.tick, set.forget, set.unit, set.station, set.operatorName,
+                       set.noJournal, set.since, set.until, set.ok, set.failed, set.csv, set.summary});
     return set;
 }
 
@@ -192,14 +263,103 @@ bool CheckCliTick(const QCommandLineParser &parser, const CliOptionSet &set, Cli
 
 bool CheckCliPorts(const QCommandLineParser &parser, const CliOptionSet &set, CliOptions &options, QString &error)
 {
-    if (!parser.isSet(set.port))
-        return true;
-    options.ports.clear();
-    for (const QString &value : parser.values(set.port)) {
-        CliPort chosen;
-        if (!ParsePort(value, chosen, error))
+    if (parser.isSet(set.port)) {
+        options.ports.clear();
+        for (const QString &value : parser.values(set.port)) {
+            CliPort chosen;
+            if (!ParsePort(value, chosen, error))
+                return false;
+            options.ports << chosen;
+        }
+    }
+    // Each --unit names the unit on the port given just before it: the
+    // parser lists the options in the order given, once for each time.
+    const QStringList units = parser.values(set.unit);
+    qsizetype port = parser.isSet(set.port) ? -1 : 0;
+    qsizetype unit = 0;
+    for (const QString &name : parser.optionNames()) {
+        if (set.port.names().contains(name)) {
+            ++port;
+            continue;
+        }
+        if (!set.unit.names().contains(name))
+            continue;
+        const QString label = units.value(unit++).trimmed();
+        if (port < 0) {
+            error = QStringLiteral("--unit goes after the -p of the port its unit is on");
             return false;
-        options.ports << chosen;
+        }
+        if (label.isEmpty()) {
+            error = QStringLiteral("--unit wants the unit's label or serial number");
+            return false;
+        }
+        CliPort &named = options.ports[port];
+        if (!named.unit.isEmpty()) {
+            error = QStringLiteral("%1 has two units (%2 and %3); give one --unit after each -p")
+                        .arg(named.Name(), named.unit, label);
+            return false;
+        }
+        named.unit = label;
+    }
+    return true;
+}
+
+// Who and where: names for the record, not empty when given.
+bool CheckCliRecord(const QCommandLineParser &parser, const CliOptionSet &set, CliOptions &options, QString &error)
+{
+    options.noJournal = parser.isSet(set.noJournal);
+    options.station = parser.value(set.station).trimmed();
+    options.operatorName = parser.value(set.operatorName).trimmed();
+    if ((parser.isSet(set.station) && options.station.isEmpty())
+        || (parser.isSet(set.operatorName) && options.operatorName.isEmpty())) {
+        error = QStringLiteral("--station and --operator want a name");
+        return false;
+    }
+    return true;
+}
+
+// What --history reads and how it shows it.
+bool CheckCliHistoryFilter(const QCommandLineParser &parser, const CliOptionSet &set, CliOptions &options,
+                           QString &error)
+{
+    const QList<const QCommandLineOption *> reading {&set.since, &set.until, &set.ok, &set.failed, &set.csv,
+                                                     &set.summary};
+    const bool history = parser.isSet(set.history);
+    for (const QCommandLineOption *option : reading) {
+        if (!history && parser.isSet(*option)) {
+            error = QStringLiteral("--since, --until, --ok, --failed, --csv and --summary go with --history");
+            return false;
+        }
+    }
+    if (history && (parser.isSet(set.unit) || parser.isSet(set.station) || parser.isSet(set.operatorName))) {
+        error = QStringLiteral("--unit, --station and --operator go with an upgrade");
+        return false;
+    }
+    UpgradeHistory::Filter &filter = options.historyFilter;
+    for (const auto &[option, time] : {std::pair {&set.since, &filter.since}, std::pair {&set.until, &filter.until}}) {
+        if (!parser.isSet(*option))
+            continue;
+        *time = ParseHistoryTime(parser.value(*option));
+        if (!time->isValid()) {
+            error = QStringLiteral("--%1 wants a time: today, yesterday, now, a date (2024-03-01) or a date and "
+                                   "time (2024-03-01 14:30)")
+                        .arg(option->names().first());
+            return false;
+        }
+    }
+    if (parser.isSet(set.ok) && parser.isSet(set.failed)) {
+        error = QStringLiteral("--ok and --failed go alone");
+        return false;
+    }
+    if (parser.isSet(set.ok))
+        filter.results = UpgradeHistory::Filter::Results::Ok;
+    if (parser.isSet(set.failed))
+        filter.results = UpgradeHistory::Filter::Results::Failed;
+    options.csv = parser.isSet(set.csv);
+    options.summary = parser.isSet(set.summary);
+    if (options.csv && options.json) {
+        error = QStringLiteral("--csv and --json go alone");
+        return false;
     }
     return true;
 }
@@ -213,6 +373,7 @@ CliParse CheckCliHistory(const QStringList &positional, CliOptions &options, QSt
     }
     if (!positional.isEmpty()) {
         bool ok = false;
+        options.historyCountGiven = true;
         options.historyCount = positional.first().toInt(&ok);
         if (!ok || options.historyCount < 1 || positional.first().startsWith(QLatin1Char('+'))) {
             error = QStringLiteral("--history wants a number of entries, 1 or more");
@@ -256,7 +417,8 @@ CliParse ParseCliArgs(const QStringList &arguments, CliOptions &options, QString
     options.quiet = parser.isSet(set.quiet);
     options.json = parser.isSet(set.json);
     options.noHistory = parser.isSet(set.noHistory);
-    if (!CheckCliTick(parser, set, options, error) || !CheckCliPorts(parser, set, options, error))
+    if (!CheckCliTick(parser, set, options, error) || !CheckCliPorts(parser, set, options, error)
+        || !CheckCliRecord(parser, set, options, error) || !CheckCliHistoryFilter(parser, set, options, error))
         return CliParse::Error;
 
     const int modes = int(parser.isSet(set.list)) + int(parser.isSet(set.history)) + int(parser.isSet(set.inspect))

@@ -33,6 +33,23 @@ void CCliPrinter::Json(const QByteArray &json) const
         std::fputc('\n', m_stream);
 }
 
+void CCliPrinter::Csv(const QStringList &cells) const
+{
+    QByteArray record;
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        QString cell = TerminalText::SafeAsGiven(cells.at(i));
+        if (!cell.isEmpty() && QStringLiteral("=+-@").contains(cell.front()))
+            cell.prepend(QLatin1Char('\''));
+        if (cell.contains(QLatin1Char(',')) || cell.contains(QLatin1Char('"')))
+            cell = QLatin1Char('"') + cell.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+        if (i > 0)
+            record += ',';
+        record += NativeIo::EncodeName(cell);
+    }
+    record += "\r\n";
+    std::fwrite(record.constData(), 1, static_cast<std::size_t>(record.size()), m_stream);
+}
+
 void CCliPrinter::Flush() const
 {
     std::fflush(m_stream);

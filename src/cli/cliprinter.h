@@ -29,6 +29,12 @@ public:
     void Lines(const QStringList &lines) const;
     // One JSON document or record, on a line (or lines) of its own.
     void Json(const QByteArray &json) const;
+    // One CSV record (RFC 4180: a cell with a comma or a quote in quotes,
+    // its quotes doubled; CRLF at the end). Each cell is made safe as a line
+    // is (a line break too is shown as an escape, so a record is a line), and
+    // one that starts as a formula does (=, +, -, @) gets a ' before it, so
+    // that a spreadsheet shows it and never runs it.
+    void Csv(const QStringList &cells) const;
     void Flush() const;
 
     // One line as it will show, for a layout that measures it first (a

@@ -7,6 +7,7 @@
 #include "core/stopsignals.h"
 #include "core/upgradehistory.h"
 #include "core/upgradeload.h"
+#include "core/appsettings.h"
 #include "core/usertext.h"
 
 #include <QCoreApplication>
@@ -23,6 +24,7 @@ CCliUpgrade::CCliUpgrade(const CliOptions &options, std::FILE *out, std::FILE *e
         UpgradeJob job;
         job.port = port.index;
         job.device = port.device;
+        job.unit = port.unit;
         m_jobs << job;
     }
     m_ports = RunPorts::LookUp(m_jobs);
@@ -44,13 +46,18 @@ int CCliUpgrade::Run()
         Err(UserText::Warning(warning));
 
     QList<UpgradeJob> jobs;
-    for (const UpgradeJob &port : std::as_const(m_jobs))
+    for (const UpgradeJob &port : std::as_const(m_jobs)) {
         jobs << load.Job(port.port, port.device);
+        jobs.last().unit = port.unit;
+    }
     SessionOptions options;
     options.program = QCoreApplication::applicationName();
     options.history = m_options.noHistory ? QString() : UpgradeHistory::DefaultPath();
     options.tickMs = m_options.tickMs;
     options.trace = m_options.trace;
+    options.journal = !m_options.noJournal;
+    options.station = m_options.station.isEmpty() ? AppSettings::Station() : m_options.station;
+    options.operatorName = m_options.operatorName;
     CMultiUpgrade run(jobs, options, nullptr, &m_ports);
     const std::unique_ptr<CCliView> view =
         MakeCliView(m_options, run, m_out, m_err, ::isatty(::fileno(m_out)) != 0);

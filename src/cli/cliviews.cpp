@@ -20,6 +20,11 @@ void CCliView::Warning(const QString &text)
     Err(UserText::Warning(text));
 }
 
+void CCliView::Note(const QString &text)
+{
+    Err(text);
+}
+
 QString CCliView::Name(int port) const
 {
     return m_run.Name(port);

@@ -25,6 +25,7 @@ public:
     virtual void End(int exitStatus) = 0;
 
     void Warning(const QString &text) override;
+    void Note(const QString &text) override;
     void Interrupted() override;
     void PortShared(int port, const QStringList &lines, const QList<PortHolder> &holders) override;
     void OpenNote(int port, const QString &text) override;

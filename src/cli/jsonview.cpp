@@ -4,6 +4,7 @@
 #include "core/nativeio.h"
 #include "core/terminaltext.h"
 #include "core/upgradefile.h"
+#include "core/upgradehistory.h"
 #include "core/usertext.h"
 
 #include <QJsonArray>
@@ -86,6 +87,8 @@ public:
             result.insert(QStringLiteral("detail"), NativeIo::ValidText(At(port).detail));
         if (!At(port).holders.isEmpty())
             result.insert(QStringLiteral("holders"), HoldersJson(At(port).holders));
+        // The bench's record: who, where, which adapter, each phase, what it did to the device.
+        UpgradeHistory::PutRecord(result, m_run.Attempt(port));
         Emit(result);
     }
 
@@ -121,7 +124,8 @@ public:
         const int ok = m_run.Succeeded();
         Emit({{QStringLiteral("event"), QStringLiteral("summary")},
               {QStringLiteral("ok"), ok},
-              {QStringLiteral("failed"), m_run.Count() - ok}});
+              {QStringLiteral("failed"), m_run.Count() - ok},
+              {QStringLiteral("untouched"), m_run.Untouched()}});
     }
 
 private:

@@ -117,13 +117,20 @@ public:
         m_nDrawn = 0;
         QList<QStringList> rows {UserText::RunHeading()};
         QStringList failed;
+        QList<CliPort> again; // the failed ones, as given
         QStringList incomplete;
+        QStringList untouched;
         for (int port = 0; port < m_run.Count(); ++port) {
             const TransferOutcome &outcome = m_run.Outcome(port);
-            if (!outcome.Ok())
+            if (!outcome.Ok()) {
                 failed << Name(port);
-            if (!outcome.Ok() && outcome.Touched())
+                const UpgradeJob &job = m_run.Job(port);
+                again << CliPort {job.port, job.device, job.unit};
+            }
+            if (!outcome.Ok() && outcome.written)
                 incomplete << Name(port);
+            if (ResultOf(outcome) == AttemptResult::Untouched)
+                untouched << Name(port);
             // Measured as they will show.
             rows << QStringList {CCliPrinter::Visible(Name(port)), CCliPrinter::Visible(m_run.Device(port)),
                                  UserText::ResultWord(outcome.Ok()), UserText::FirmwareWord(outcome),
@@ -138,8 +145,8 @@ public:
         if (!incomplete.isEmpty())
             Say(UserText::PartlyWritten(incomplete));
         if (!failed.isEmpty())
-            Say(UserText::RepeatFailed(RepeatCommand(m_options, failed)));
-        Say(UserText::RunResult(m_run.Count(), failed));
+            Say(UserText::RepeatFailed(RepeatCommand(m_options, again)));
+        Say(UserText::RunResult(m_run.Count(), failed, untouched));
     }
 
 protected:
@@ -174,7 +181,7 @@ private:
         if (line.finished && !line.outcome.Ok()) {
             if (line.outcome.cause == TransferCause::PortUnavailable)
                 return line.failure;
-            if (line.outcome.Touched())
+            if (line.outcome.written)
                 return QStringLiteral("%1  %2")
                     .arg(UserText::CauseWithFirmware(UserText::Cause(line.outcome), UserText::FirmwareWord(line.outcome)),
                          FormatDuration(elapsed));

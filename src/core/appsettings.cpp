@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QLibraryInfo>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -42,6 +43,13 @@ QString StateFolder()
     if (base.isEmpty() || !QDir::isAbsolutePath(base))
         base = QDir::homePath() + QStringLiteral("/.local/state");
     return QDir::cleanPath(base + QStringLiteral("/pelagor"));
+}
+
+QString Station()
+{
+    if (!Unreadable().isEmpty())
+        return {};
+    return QSettings(kOrganisation, kApplication).value(QStringLiteral("Bench/Station")).toString().trimmed();
 }
 
 } // namespace AppSettings

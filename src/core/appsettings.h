@@ -20,4 +20,8 @@ QString Unreadable();
 // numbers): $XDG_STATE_HOME/pelagor, or ~/.local/state/pelagor when that is
 // unset or not an absolute path.
 QString StateFolder();
+
+// The bench's name for the record of every upgrade, the setting
+// Bench/Station; empty when it is not set (or the settings cannot be read).
+QString Station();
 } // namespace AppSettings

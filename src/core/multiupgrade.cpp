@@ -35,12 +35,16 @@ QString NodeIdentity(const QString &node)
 RunPorts RunPorts::LookUp(const QList<UpgradeJob> &jobs)
 {
     RunPorts ports;
-    // Only a COM needs the ports there and the numbers: one look for all.
+    // Only a COM needs the numbers: one look for all.
     const bool com = std::any_of(jobs.cbegin(), jobs.cend(), [](const UpgradeJob &job) {
         return job.device.isEmpty();
     });
+    // Paths alone need no numbers, only the ports there, for the adapter
+    // behind each.
     if (com)
         ports.map = ComPorts::Resolve();
+    else
+        ports.map.ports = SerialPorts::Scan();
     for (const UpgradeJob &job : jobs)
         ports.targets << PortTarget::Of(job, ports.map);
     return ports;
@@ -101,6 +105,15 @@ void CMultiUpgrade::Warn(const QString &text)
         view->Warning(text);
 }
 
+void CMultiUpgrade::Note(const QString &text)
+{
+    if (m_noted.contains(text))
+        return;
+    m_noted.insert(text);
+    for (IUpgradeView *view : m_views)
+        view->Note(text);
+}
+
 void CMultiUpgrade::Connect(int port)
 {
     CUpgradeSession *session = At(port).session.get();
@@ -135,6 +148,7 @@ void CMultiUpgrade::Connect(int port)
             view->OpenNote(port, text);
     });
     connect(session, &CUpgradeSession::warning, this, &CMultiUpgrade::Warn);
+    connect(session, &CUpgradeSession::runNote, this, &CMultiUpgrade::Note);
     connect(session, &CUpgradeSession::frameSent, this, [this, port](quint64 tick, const QByteArray &bytes) {
         for (IUpgradeView *view : m_views)
             view->Traffic(port, tick, '>', bytes);
@@ -210,6 +224,7 @@ void CMultiUpgrade::OnFinished(int port, const TransferOutcome &outcome)
     slot.finished = true;
     slot.outcome = outcome;
     slot.elapsedMs = slot.session->ElapsedMs();
+    slot.attempt = slot.session->Attempt();
     for (IUpgradeView *view : m_views)
         view->Finished(port, outcome);
     // This device is done: let its port go once the session has returned,
@@ -224,6 +239,14 @@ int CMultiUpgrade::Succeeded() const
     int n = 0;
     for (const Slot &slot : m_ports)
         n += slot.finished && slot.outcome.Ok() ? 1 : 0;
+    return n;
+}
+
+int CMultiUpgrade::Untouched() const
+{
+    int n = 0;
+    for (const Slot &slot : m_ports)
+        n += slot.finished && ResultOf(slot.outcome) == AttemptResult::Untouched ? 1 : 0;
     return n;
 }
 

@@ -68,7 +68,12 @@ public:
     const TransferOutcome &Outcome(int port) const { return At(port).outcome; }
     qint64 ElapsedMs(int port) const { return At(port).elapsedMs; }
     bool IsFinished(int port) const { return At(port).finished; }
+    // The record of the port's attempt, once it has ended.
+    const UpgradeHistory::Entry &Attempt(int port) const { return At(port).attempt; }
     int Succeeded() const;
+    // Of those that failed, how many ended before the first block: nothing
+    // was written to those devices.
+    int Untouched() const;
     int Opened() const;
     // What the results so far come to.
     UpgradeRunResult Result() const;
@@ -82,6 +87,7 @@ private:
         PortTarget target;
         std::unique_ptr<CUpgradeSession> session; // gone once its transfer has ended
         TransferOutcome outcome;
+        UpgradeHistory::Entry attempt;
         qint64 elapsedMs = 0;
         bool opened = false;
         bool finished = false;
@@ -94,6 +100,7 @@ private:
     // the programs that hold their devices too.
     void RunOpened();
     void Warn(const QString &text);
+    void Note(const QString &text);
     void OnFinished(int port, const TransferOutcome &outcome);
 
     std::vector<Slot> m_ports;
@@ -103,4 +110,5 @@ private:
     QStringList m_lookupWarnings;
     bool m_bInterrupted = false;
     QSet<QString> m_warned; // each warning once a run, however many sessions give it
+    QSet<QString> m_noted;  // and each note
 };

@@ -43,8 +43,8 @@ bool CTransfer::Start()
     m_nTick = 0;
     m_nFirstPromptTick = 0;
     m_bHandshakeSent = false;
-    m_nBlocksSent = 0;
     m_bPortGone = false;
+    m_bBlockSent = false;
     m_bFinished = false;
     m_outcome = {};
     ClearTx();
@@ -55,7 +55,7 @@ bool CTransfer::Start()
         // The link has told the user; the transfer ends with no tick, and
         // with no further report.
         m_bFinished = true;
-        m_outcome = {TransferCause::PortUnavailable, 0, 0};
+        m_outcome = {TransferCause::PortUnavailable, 0, 0, false};
     }
     return m_bStarted;
 }
@@ -84,7 +84,7 @@ void CTransfer::Tick()
     if (m_nTxLen > 0) {
         if (m_nState == TransferState::WaitBlockAck) {
             m_uart->ClearInput();
-            ++m_nBlocksSent;
+            m_bBlockSent = true; // from here the device may hold part of the image
         } else if (m_nState == TransferState::WaitStartAck) {
             m_bHandshakeSent = true;
         }
@@ -330,8 +330,7 @@ void CTransfer::Finish(TransferCause cause)
 
 TransferOutcome CTransfer::OutcomeNow(TransferCause cause) const
 {
-    TransferOutcome outcome {cause, m_nBlock, m_nTick};
+    TransferOutcome outcome {cause, m_nBlock, m_nTick, m_bBlockSent};
     outcome.handshakeSent = m_bHandshakeSent;
-    outcome.blocksSent = m_nBlocksSent;
     return outcome;
 }

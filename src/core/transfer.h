@@ -124,9 +124,9 @@ private:
     quint64 m_nTick = 0;
     quint64 m_nFirstPromptTick = 0; // the wait for the start byte counts from it
     bool m_bHandshakeSent = false;
-    int m_nBlocksSent = 0;
     bool m_bStarted = false;
     bool m_bFinished = false;
     bool m_bPortGone = false; // the port reported its device gone by the end of the last tick
+    bool m_bBlockSent = false; // a block has gone out to the device
     TransferOutcome m_outcome;
 };

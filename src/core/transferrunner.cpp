@@ -22,7 +22,7 @@ CTransferRunner::~CTransferRunner()
 
 bool CTransferRunner::Open()
 {
-    m_nElapsedMs = -1;
+    m_nElapsedMs = m_nHandshakeAtMs = m_nBlocksAtMs = -1;
     m_clock.start();
     m_bOpened = m_transfer.Start();
     m_strDevice = m_bOpened ? m_transfer.Uart().Comm().Device() : QString();
@@ -72,6 +72,20 @@ qint64 CTransferRunner::ElapsedMs() const
     return m_nElapsedMs >= 0 ? m_nElapsedMs : m_clock.elapsed();
 }
 
+PhaseTimes CTransferRunner::Phases() const
+{
+    PhaseTimes phases;
+    if (!m_bOpened)
+        return phases;
+    const qint64 end = ElapsedMs();
+    phases.waitMs = m_nHandshakeAtMs >= 0 ? m_nHandshakeAtMs : end;
+    if (m_nHandshakeAtMs >= 0)
+        phases.handshakeMs = (m_nBlocksAtMs >= 0 ? m_nBlocksAtMs : end) - m_nHandshakeAtMs;
+    if (m_nBlocksAtMs >= 0)
+        phases.blocksMs = end - m_nBlocksAtMs;
+    return phases;
+}
+
 void CTransferRunner::StopClock()
 {
     if (m_nElapsedMs < 0 && m_clock.isValid())
@@ -80,6 +94,11 @@ void CTransferRunner::StopClock()
 
 void CTransferRunner::StateChanged(TransferState state)
 {
+    // Each phase's first moment; the prompts repeat, the blocks follow each other.
+    if (state == TransferState::WaitStartAck && m_nHandshakeAtMs < 0)
+        m_nHandshakeAtMs = m_clock.elapsed();
+    if (state == TransferState::SendBlock && m_nBlocksAtMs < 0)
+        m_nBlocksAtMs = m_clock.elapsed();
     emit stateChanged(state);
 }
 

@@ -63,6 +63,9 @@ public:
     // Milliseconds from opening the port to the end of the transfer (so far,
     // while it runs); 0 when the port was never opened.
     qint64 ElapsedMs() const;
+    // How long each phase took (so far, while it runs); every phase -1 when
+    // the port was never opened.
+    PhaseTimes Phases() const;
     bool IsFinished() const { return m_transfer.IsFinished(); }
     const TransferOutcome &Outcome() const { return m_transfer.Outcome(); }
     const QTimer &Timer() const { return m_timer; }
@@ -101,4 +104,6 @@ private:
     QString m_strDevice;
     QElapsedTimer m_clock;
     qint64 m_nElapsedMs = -1; // set when the transfer ends
+    qint64 m_nHandshakeAtMs = -1; // the start byte came: the handshake went out
+    qint64 m_nBlocksAtMs = -1;    // the handshake was acknowledged: the first block is next
 };

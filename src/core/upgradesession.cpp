@@ -77,6 +77,26 @@ bool NamesCom(const UpgradeJob &job)
     return job.device.isEmpty();
 }
 
+// The listed port that node is, as the record keeps it.
+UpgradeHistory::Adapter AdapterOf(const QString &node, const QList<PortListing> &ports)
+{
+    UpgradeHistory::Adapter adapter;
+    for (const PortListing &port : ports) {
+        if (node.isEmpty() || PortNames::Canonical(port.device) != node)
+            continue;
+        adapter.vendorId = port.vendorId;
+        adapter.productId = port.productId;
+        adapter.serialNumber = port.serialNumber;
+        adapter.socket = port.Socket();
+        adapter.driver = port.driver;
+        // As udev and sysfs write it: two hex digits.
+        if (port.interfaceNumber >= 0)
+            adapter.usbInterface = QStringLiteral("%1").arg(port.interfaceNumber, 2, 16, QLatin1Char('0'));
+        break;
+    }
+    return adapter;
+}
+
 } // namespace
 
 PortTarget PortTarget::Of(const UpgradeJob &job, const ComMap &map)
@@ -106,6 +126,7 @@ PortTarget PortTarget::Of(const UpgradeJob &job, const ComMap &map)
     }
     if (!target.path.isEmpty())
         target.node = PortNames::Canonical(PortNames::SystemPath(target.path));
+    target.adapter = AdapterOf(target.node, map.ports);
     return target;
 }
 
@@ -151,8 +172,15 @@ const PortTarget &CUpgradeSession::Resolve(const PortTarget *target)
     if (m_bResolved)
         return m_target;
     m_bResolved = true;
-    if (target || !NamesCom(m_job)) {
-        m_target = target ? *target : PortTarget::Of(m_job, ComMap {});
+    if (target) {
+        m_target = *target;
+        return m_target;
+    }
+    if (!NamesCom(m_job)) {
+        // A path given needs no numbers, only the ports there.
+        ComMap ports;
+        ports.ports = SerialPorts::Scan();
+        m_target = PortTarget::Of(m_job, ports);
         return m_target;
     }
     const ComMap own = ComPorts::Resolve();
@@ -211,6 +239,9 @@ bool CUpgradeSession::Open()
                m_target.name);
         return false;
     }
+    // Sending to a journal that is not there goes nowhere without a word.
+    if (m_options.trace && m_options.journal && !SystemJournal::Present())
+        emit runNote(UserText::NoJournal(SystemJournal::SocketPath()));
     // Refused here, untouched, with the reason this lookup found: nothing
     // below looks again, so the device opened is always the one named.
     if (!m_target.LeadsSomewhere()) {
@@ -251,7 +282,7 @@ bool CUpgradeSession::Open()
 void CUpgradeSession::Refuse(const PortStatus &status, const QString &device)
 {
     m_bRefused = true;
-    m_refusedOutcome = {TransferCause::PortUnavailable, 0, 0};
+    m_refusedOutcome = {TransferCause::PortUnavailable, 0, 0, false};
     OnPortUnavailable(status, device);
     OnFinished(m_refusedOutcome);
 }
@@ -301,23 +332,33 @@ void CUpgradeSession::OnFinished(const TransferOutcome &outcome)
 
 void CUpgradeSession::Record()
 {
-    // Only attempts that reached a device are history.
-    if (m_options.history.isEmpty() || !WasOpened())
-        return;
-    UpgradeHistory::Entry entry;
+    UpgradeHistory::Entry &entry = m_attempt;
     entry.time = QDateTime::currentDateTimeUtc();
     entry.program = m_options.program;
     entry.version = QString::fromLatin1(PelagorVersion());
     entry.port = m_target.name;
-    // The node itself, not a symlink to it: which adapter got the image.
-    entry.device = m_strNode;
+    // The node itself, not a symlink to it: which adapter got the image (or
+    // was meant to, when it could not be opened), as it was at the opening:
+    // a link to it goes with an adapter that is pulled.
+    entry.device = WasOpened() ? m_strNode : m_target.node;
     entry.file = m_job.file;
     entry.fileSize = m_job.fileSize;
-    entry.sha256 = m_job.sha256.isEmpty() ? UpgradeFile::SentSha256(m_runner->Transfer().Image()) : m_job.sha256;
+    entry.sha256 = m_job.sha256.isEmpty()
+                       ? UpgradeFile::SentSha256(m_job.image ? m_job.image.get() : m_runner->Transfer().Image())
+                       : m_job.sha256;
     entry.handshake = m_job.reg;
     entry.outcome = Outcome();
     entry.seconds = static_cast<double>(ElapsedMs()) / 1000.0;
+    entry.station = m_options.station;
+    entry.operatorName = m_options.operatorName;
+    entry.unit = m_job.unit;
+    entry.adapter = m_target.adapter;
+    entry.phases = m_runner->Phases();
     QString error;
-    if (!UpgradeHistory::Append(m_options.history, entry, &error))
+    if (!m_options.history.isEmpty() && !UpgradeHistory::Append(m_options.history, entry, &error))
         emit warning(UserText::HistoryUnwritable(m_options.history, error));
+    // A datagram that is never waited for: this runs on the tick's thread.
+    if (m_options.journal
+        && SystemJournal::Send(UpgradeHistory::JournalEntry(entry), &error) == SystemJournal::SendResult::Failed)
+        emit warning(UserText::JournalUnwritable(error));
 }

@@ -3,6 +3,7 @@
 #include "core/portstatus.h"
 #include "core/sleepinhibitor.h"
 #include "core/transferoutcome.h"
+#include "core/upgradehistory.h"
 #include "core/upgradejob.h"
 #include "core/usertext.h"
 
@@ -25,6 +26,10 @@ struct SessionOptions {
     bool trace = false; // report traffic and what opening the port did (tracing every block costs)
     // Who reads the texts about a port that cannot be had.
     UserText::Audience audience = UserText::Audience::Terminal;
+    bool journal = true; // every attempt also goes to the system journal
+    // Who and where, for the record of every attempt; empty: not given.
+    QString station;
+    QString operatorName;
 };
 
 // Where a session's port leads, looked up once: the device every text about
@@ -39,6 +44,9 @@ struct PortTarget {
     // (/dev/ttyUSB0: FT232R USB UART, FTDI, ttyUSB0)").
     QString label;
     QString nowhere; // why it leads nowhere, worded; empty when it leads somewhere
+    // The adapter behind node, as the lookup listed it; unknown when the
+    // node is not a port the system lists.
+    UpgradeHistory::Adapter adapter;
     QString identity; // a COM: what it leads to (ComTarget::Identity()); empty for a path given
 
     bool LeadsSomewhere() const { return !path.isEmpty(); }
@@ -52,9 +60,13 @@ struct PortTarget {
 // tells what happens through its signals, with the texts already worded; a
 // front end only shows them.
 //
+// Every attempt is recorded, also one whose port could not be had: in the
+// history (when options name one) and in the system journal (unless
+// options turn it off).
+//
 // Signals come from inside Resolve(), Open(), Run(), the event loop and
 // Stop(); finished() comes once, after the tick timer has stopped and the
-// history entry has been written, so a receiver may run a nested event loop
+// attempt has been recorded, so a receiver may run a nested event loop
 // (a message box) without another tick running.
 class CUpgradeSession : public QObject
 {
@@ -69,7 +81,8 @@ public:
     // Where the port leads, looked up once; later calls return what the
     // first found. target: where the caller found it leads (a several-port
     // run looks once for all its sessions, and checks them against each
-    // other); null: the session looks itself when its port is a COM, and
+    // other); null: the session looks itself (the COM numbers when its port
+    // is a COM, else the ports there, for the adapter behind it), and
     // reports the lookup's warnings through warning().
     const PortTarget &Resolve(const PortTarget *target = nullptr);
     // What Resolve() found (empty before it).
@@ -107,6 +120,9 @@ public:
     // From opening the port to the end of the transfer (so far, while it
     // runs); 0 when the port was never opened.
     qint64 ElapsedMs() const;
+    // The record of the attempt, as the history and the journal got it; set
+    // once it has ended (before finished()).
+    const UpgradeHistory::Entry &Attempt() const { return m_attempt; }
 
 signals:
     void stateChanged(TransferState state);
@@ -131,6 +147,9 @@ signals:
     // history cannot be written, the port is the system console, the COM
     // numbers cannot be kept).
     void warning(const QString &text);
+    // What tracing tells of the run rather than of this port (no system
+    // journal to write to): the same text from every session of a run.
+    void runNote(const QString &text);
     // Traffic, only when tracing, with the tick it happened on.
     void frameSent(quint64 tick, const QByteArray &bytes);
     void bytesReceived(quint64 tick, const QByteArray &bytes);
@@ -145,6 +164,7 @@ private:
     void Refuse(const PortStatus &status, const QString &device);
     void OnPortUnavailable(const PortStatus &status, const QString &device);
     void OnFinished(const TransferOutcome &outcome);
+    // Makes the record of the attempt and writes it to the history and the journal.
     void Record();
 
     UpgradeJob m_job;
@@ -156,5 +176,6 @@ private:
     QString m_strNode; // the node opened, symlinks followed, as it was at the opening
     bool m_bRefused = false; // the port was refused before the runner saw it
     TransferOutcome m_refusedOutcome;
+    UpgradeHistory::Entry m_attempt;
     std::optional<CSleepInhibitor> m_awake; // from the port's opening to the transfer's end
 };

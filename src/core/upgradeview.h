@@ -44,6 +44,8 @@ public:
     virtual void Interrupted() {}
     // Something the user should know that is no failure of an upgrade.
     virtual void Warning(const QString &text) = 0;
+    // What tracing tells once a run, of the run rather than one port.
+    virtual void Note(const QString &text) { Q_UNUSED(text) }
     // The port opened, but other programs have its device open too: the
     // warning, then one line for each known taker's fix, and the holders
     // themselves. Told before anything is sent.

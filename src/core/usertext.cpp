@@ -77,6 +77,11 @@ QString ResultWord(bool ok)
     return ok ? QStringLiteral("OK") : QStringLiteral("failed");
 }
 
+QString ResultWord(AttemptResult result)
+{
+    return result == AttemptResult::Untouched ? QStringLiteral("untouched") : ResultWord(result == AttemptResult::Ok);
+}
+
 QString Cause(const TransferOutcome &outcome)
 {
     switch (outcome.cause) {
@@ -127,6 +132,19 @@ QString CauseKey(TransferCause cause)
     return {};
 }
 
+QString ResultKey(AttemptResult result)
+{
+    switch (result) {
+    case AttemptResult::Ok:
+        return QStringLiteral("ok");
+    case AttemptResult::Failed:
+        return QStringLiteral("failed");
+    case AttemptResult::Untouched:
+        return QStringLiteral("untouched");
+    }
+    return {};
+}
+
 QString CauseLine(const TransferOutcome &outcome)
 {
     return QStringLiteral("Cause: %1").arg(Cause(outcome));
@@ -148,7 +166,7 @@ QString DeviceState(const TransferOutcome &outcome)
 {
     if (outcome.Ok())
         return QStringLiteral("All %1 blocks were written: the Quorvel has its new firmware.").arg(BLOCK_COUNT);
-    if (outcome.Touched()) {
+    if (outcome.written) {
         if (outcome.block == 0)
             return QStringLiteral("The upgrade stopped at the first block: the Quorvel's firmware is incomplete.");
         return QStringLiteral("The upgrade stopped after block %1 of %2: the Quorvel's firmware is incomplete.")
@@ -166,7 +184,7 @@ QString NextSteps(const TransferOutcome &outcome, const QString &port)
                                          "switch it on when asked.");
     if (outcome.Ok())
         return QStringLiteral("Switch the Quorvel off and on again, and check that it works as it should.");
-    if (outcome.Touched()) {
+    if (outcome.written) {
         // A device half written starts its loader again at power-on, which
         // takes the whole image afresh; it must not be left as it is.
         if (outcome.cause == TransferCause::PortGone)
@@ -206,7 +224,7 @@ QString FirmwareWord(const TransferOutcome &outcome)
 {
     if (outcome.Ok())
         return QStringLiteral("upgraded");
-    return outcome.Touched() ? QStringLiteral("incomplete") : QStringLiteral("unchanged");
+    return outcome.written ? QStringLiteral("incomplete") : QStringLiteral("unchanged");
 }
 
 QString PartlyWritten(const QStringList &ports)
@@ -282,7 +300,7 @@ QString Waiting(const TransferWait &wait)
 QStringList StopQuestion(const TransferOutcome &soFar)
 {
     const QString ask = QStringLiteral("Stop the upgrade?");
-    if (soFar.Touched())
+    if (soFar.written)
         return {QStringLiteral("The Quorvel's firmware is being written (block %1 of %2). If you stop now, it is "
                                "left incomplete, and the Quorvel will not work until it has been upgraded again.")
                     .arg(soFar.block + 1)
@@ -569,6 +587,35 @@ QString HistoryUnwritable(const QString &path, const QString &error)
     return QStringLiteral("the upgrade history cannot be written (%1: %2)").arg(path, error);
 }
 
+QString AttemptMessage(const QString &port, const QString &unit, const QString &station,
+                       const TransferOutcome &outcome)
+{
+    QStringList where;
+    if (!unit.isEmpty())
+        where << QStringLiteral("unit %1").arg(unit);
+    if (!station.isEmpty())
+        where << QStringLiteral("station %1").arg(station);
+    const QString on = where.isEmpty() ? port : QStringLiteral("%1 (%2)").arg(port, where.join(QStringLiteral(", ")));
+    if (outcome.Ok())
+        return QStringLiteral("Quorvel upgrade OK on %1").arg(on);
+    if (outcome.written)
+        return QStringLiteral("Quorvel upgrade failed on %1: %2; blocks were written: the device may hold part of an "
+                              "image")
+            .arg(on, Cause(outcome));
+    return QStringLiteral("Quorvel upgrade failed on %1: %2; nothing was written to the device").arg(on, Cause(outcome));
+}
+
+QString JournalUnwritable(const QString &error)
+{
+    return QStringLiteral("the system journal did not take the record of the upgrade (%1)").arg(error);
+}
+
+QString NoJournal(const QString &socket)
+{
+    return QStringLiteral("no system journal here (%1 is not there): the upgrades are not recorded in it")
+        .arg(socket);
+}
+
 QString FromProgram(const QString &program, const QString &text)
 {
     return QStringLiteral("%1: %2").arg(program, text);
@@ -699,11 +746,23 @@ QString NoHistoryYet(const QString &path)
     return QStringLiteral("No upgrades in the history yet (%1)").arg(path);
 }
 
+QString NoHistoryMatches(const QString &path)
+{
+    return QStringLiteral("No upgrades in the history match (%1)").arg(path);
+}
+
+QStringList SummaryHeading()
+{
+    return {QStringLiteral("image"), QStringLiteral("sha256"), QStringLiteral("ok"), QStringLiteral("failed"),
+            QStringLiteral("untouched"), QStringLiteral("mean ok"), QStringLiteral("mean wait"),
+            QStringLiteral("first (UTC)"), QStringLiteral("last (UTC)")};
+}
+
 QStringList HistoryHeading()
 {
     return {QStringLiteral("time (UTC)"), QStringLiteral("program"), QStringLiteral("port"),
             QStringLiteral("device"), QStringLiteral("file"), QStringLiteral("sha256"),
-            QStringLiteral("hs"), QStringLiteral("result"), QStringLiteral("blocks"), QStringLiteral("seconds")};
+            QStringLiteral("result"), QStringLiteral("cause"), QStringLiteral("blocks"), QStringLiteral("seconds")};
 }
 
 QString PortLine(const QString &label)
@@ -764,14 +823,22 @@ QStringList RunHeading()
             QStringLiteral("firmware"), QStringLiteral("cause"),  QStringLiteral("time")};
 }
 
-QString RunResult(int total, const QStringList &failedPorts)
+QString RunResult(int total, const QStringList &failedPorts, const QStringList &untouchedPorts)
 {
     if (failedPorts.isEmpty())
         return QStringLiteral("Quorvel upgrade OK on all %1 devices").arg(total);
-    return QStringLiteral("Quorvel upgrade failed on %1 of %2 devices: %3")
-        .arg(failedPorts.size())
-        .arg(total)
-        .arg(failedPorts.join(QStringLiteral(", ")));
+    const QString failed = QStringLiteral("Quorvel upgrade failed on %1 of %2 devices: %3")
+                               .arg(failedPorts.size())
+                               .arg(total)
+                               .arg(failedPorts.join(QStringLiteral(", ")));
+    if (untouchedPorts.isEmpty())
+        return failed;
+    QString names = untouchedPorts.first();
+    for (qsizetype i = 1; i < untouchedPorts.size(); ++i)
+        names = QStringLiteral("%1%2%3")
+                    .arg(names, i + 1 == untouchedPorts.size() ? QStringLiteral(" or ") : QStringLiteral(", "),
+                         untouchedPorts.at(i));
+    return QStringLiteral("%1; nothing was written to %2").arg(failed, names);
 }
 
 QString BuiltInPort(const QString &name)

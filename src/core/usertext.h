@@ -30,10 +30,16 @@ QString Programming(int percent);  // the status while blocks go out
 QString Complete();                // the status after the last acknowledgement
 QString Result(bool ok);           // the result box and the command line's last line
 QString ResultWord(bool ok);       // the same in a table's cell: "OK", "failed"
+// What an attempt did to the device, in a table's cell: "OK", "failed",
+// "untouched" (it failed before the first block).
+QString ResultWord(AttemptResult result);
 // Why a transfer ended, in words: "no acknowledgement for block 6 of 128 within 100 s".
 QString Cause(const TransferOutcome &outcome);
 // A short stable key for machines: "ok", "no-block-ack", ...
 QString CauseKey(TransferCause cause);
+// The same for what an attempt did to the device: "ok", "failed" (blocks
+// were written), "untouched" (nothing was).
+QString ResultKey(AttemptResult result);
 // The line that gives the cause under a failed transfer: "Cause: " and Cause().
 QString CauseLine(const TransferOutcome &outcome);
 // One port's result among several: "COM2: Quorvel upgrade OK", or for a
@@ -175,6 +181,17 @@ QString ConsoleNotNumbered(const QString &device);
 // The history could not be written; the upgrade goes on.
 QString HistoryUnwritable(const QString &path, const QString &error);
 
+// An attempt's entry in the system journal, in English whatever the
+// language: "Quorvel upgrade failed on COM2 (unit SN1234, station bench-3):
+// no start byte ...; nothing was written to the device". port names the port
+// as given; unit and station may be empty.
+QString AttemptMessage(const QString &port, const QString &unit, const QString &station,
+                       const TransferOutcome &outcome);
+// The journal is there but did not take an entry; the upgrade goes on.
+QString JournalUnwritable(const QString &error);
+// No journal to write to (told with --trace): where the socket was looked for.
+QString NoJournal(const QString &socket);
+
 // A line of one program's own on standard error: "pelagor-cli: " and text.
 QString FromProgram(const QString &program, const QString &text);
 
@@ -217,8 +234,11 @@ QString UpgradeAnyway();
 QString HistoryPartlyWritten();
 QString HistoryUnreadable(const QString &path, const QString &error);
 QString NoHistoryYet(const QString &path);
-// The columns of its table.
+// None of its entries are in the time range and of the result asked for.
+QString NoHistoryMatches(const QString &path);
+// The columns of its table, and of its summary per image.
 QStringList HistoryHeading();
+QStringList SummaryHeading();
 
 // ---- A run, on the command line
 QString PortLine(const QString &label);                // "Port COM2 (...)"
@@ -234,8 +254,10 @@ QString StageWord(TransferState state);
 QString EndWord(const TransferOutcome &outcome);
 // The columns of the table at the end of a run over several ports.
 QStringList RunHeading();
-// The last line of a run over several ports: how many failed, and which.
-QString RunResult(int total, const QStringList &failedPorts);
+// The last line of a run over several ports: how many failed, and which;
+// then those of them to which nothing was written ("; nothing was written
+// to COM1, COM3 or /dev/ttyUSB2").
+QString RunResult(int total, const QStringList &failedPorts, const QStringList &untouchedPorts = {});
 
 // ---- The serial ports there, and where COM1..COM4 lead
 // A port for people: a built-in port by its node's name ("built-in serial

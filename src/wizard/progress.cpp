@@ -7,6 +7,7 @@
 
 #include "core/transferrunner.h"
 #include "core/upgradehistory.h"
+#include "core/appsettings.h"
 #include "core/upgradeload.h"
 #include "core/usertext.h"
 
@@ -145,6 +146,7 @@ CUpgradeSession &CProgress::Session()
     options.program = QStringLiteral("pelagor");
     options.history = UpgradeHistory::DefaultPath();
     options.audience = UserText::Audience::Desktop;
+    options.station = AppSettings::Station();
     m_session = std::make_unique<CUpgradeSession>(job, options, m_backend);
     CUpgradeSession *session = m_session.get();
     connect(session, &CUpgradeSession::statusChanged, this, &CProgress::SetStatus);

@@ -9,6 +9,7 @@
 
 #include "boxrecorder.h"
 #include "modaldriver.h"
+#include "privatejournal.h"
 #include "programs.h"
 #include "sessionprobe.h"
 #include "testimage.h"
@@ -39,6 +40,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -53,6 +55,8 @@
 
 #include <cstdlib>
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <memory>
 #include <unistd.h>
 
@@ -271,6 +275,7 @@ private slots:
     void comLeadingNowhere_data();
     void comLeadingNowhere();
     void upgradeThroughSimulatedAdapter();
+    void benchRecordsEveryAdapter();
     void comWarnings_data();
     void comWarnings();
     void listingsAtOnce();
@@ -669,9 +674,10 @@ void TestAdapters::comLeadingNowhere()
 }
 
 // The wizard as its menu entry starts it (no arguments, no PELAGOR_COMn, no
-// settings) on a machine with one FT232R: Setup, ComPort shows COM1 leading
-// to it, and File, Upgrade goes through it to the simulated device. Then
-// the command line's COM1 is the same adapter.
+// settings but the bench's name) on a machine with one FT232R: Setup,
+// ComPort shows COM1 leading to it, and File, Upgrade goes through it to the
+// simulated device, recorded with that adapter and the station. Then the
+// command line's COM1 is the same adapter.
 void TestAdapters::upgradeThroughSimulatedAdapter()
 {
     QTemporaryDir dir;
@@ -692,6 +698,9 @@ void TestAdapters::upgradeThroughSimulatedAdapter()
     QVERIFY(QFile::remove(node));
     QVERIFY(QFile::link(sim.Device(), node));
 
+    // A bench's name in the settings, for the record of every upgrade.
+    QSettings(AppSettings::kOrganisation, AppSettings::kApplication)
+        .setValue(QStringLiteral("Bench/Station"), QStringLiteral("bench-7"));
     CPelagorApp app;
     QVERIFY(app.InitInstance({QStringLiteral("pelagor")}));
     BoxRecorder boxes;
@@ -736,11 +745,20 @@ void TestAdapters::upgradeThroughSimulatedAdapter()
     QCOMPARE(sim.Field(QStringLiteral("exchange")), QStringLiteral("OK"));
     QVERIFY(ReadFile(saved) == file.left(128 * 2050));
 
+    // The wizard's record names the adapter that the COM led to.
     QList<QJsonObject> entries;
-    QVERIFY(UpgradeHistory::ReadLast(UpgradeHistory::DefaultPath(), 10, entries, nullptr));
+    QVERIFY(UpgradeHistory::ReadLast(UpgradeHistory::DefaultPath(), 1, entries, nullptr));
     QCOMPARE(entries.size(), 1);
-    QCOMPARE(entries.first().value(QStringLiteral("port")).toString(), QStringLiteral("COM1"));
-    QCOMPARE(entries.first().value(QStringLiteral("device")).toString(), QStringLiteral("/dev/ttyUSB0"));
+    const QJsonObject entry = entries.first();
+    QCOMPARE(entry.value(QStringLiteral("program")).toString(), QStringLiteral("pelagor"));
+    QCOMPARE(entry.value(QStringLiteral("port")).toString(), QStringLiteral("COM1"));
+    QCOMPARE(entry.value(QStringLiteral("device")).toString(), QStringLiteral("/dev/ttyUSB0"));
+    QCOMPARE(entry.value(QStringLiteral("adapter_vendor_id")).toString(), QStringLiteral("0403"));
+    QCOMPARE(entry.value(QStringLiteral("adapter_serial")).toString(), QStringLiteral("A10K1B2C"));
+    QCOMPARE(entry.value(QStringLiteral("adapter_socket")).toString(), QStringLiteral("pci-0000:00:14.0-usb-0:2:1.0-port0"));
+    QCOMPARE(entry.value(QStringLiteral("adapter_driver")).toString(), QStringLiteral("ftdi_sio"));
+    QCOMPARE(entry.value(QStringLiteral("result")).toString(), QStringLiteral("ok"));
+    QCOMPARE(entry.value(QStringLiteral("station")).toString(), QStringLiteral("bench-7"));
 
     // pelagor-cli -p COM1 reaches the same adapter, as --list-ports says.
     const CliResult listed = RunCli({QStringLiteral("--list-ports"), QStringLiteral("--json")}, 20000);
@@ -758,6 +776,131 @@ void TestAdapters::upgradeThroughSimulatedAdapter()
     QCOMPARE(start.value(QStringLiteral("port")).toString(), QStringLiteral("COM1"));
     QCOMPARE(start.value(QStringLiteral("device")).toString(), QStringLiteral("/dev/ttyUSB0"));
     QVERIFY(again.Finish(15000));
+}
+
+// A bench of four simulated devices behind four simulated USB adapters (an
+// FT232R, a CH340 and the two ports of an FT2232H), in one run of
+// pelagor-cli with a station, an operator and a unit for each port: the
+// second device never acknowledges block 7 (failed, written), the third
+// never acknowledges the handshake (failed, untouched). Each attempt's
+// record names its own slot and adapter, alike in the JSON result, the
+// history and the system journal, and the README's query for today's
+// failures returns those two.
+void TestAdapters::benchRecordsEveryAdapter()
+{
+    CPrivateJournal journal;
+    QString why;
+    if (!journal.Start(&why))
+        QSKIP(qPrintable(why));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString image = dir.filePath(QStringLiteral("bench.img"));
+    QVERIFY(WriteFile(image, MakeImage(kFullImageSize, "5c", 9)));
+    QFile::remove(UpgradeHistory::DefaultPath());
+
+    // The simulators run outside the testbed, each on a pseudo-terminal of
+    // its own, which becomes one adapter's node.
+    CSimProcess sim;
+    sim.Process().setProcessEnvironment(WithoutTestbed());
+    QVERIFY(sim.Start({QStringLiteral("--count"), QStringLiteral("4"), QStringLiteral("--expect-reg"),
+                       QStringLiteral("5C"), QStringLiteral("--no-ack"), QStringLiteral("7@1"),
+                       QStringLiteral("--no-handshake-ack@2")},
+                      4));
+    QVERIFY(m_bed->Load(QStringLiteral("no-uart")));
+    QVERIFY(m_bed->Load(QStringLiteral("bench-four")));
+    QStringList args {QStringLiteral("--json"), QStringLiteral("--tick-ms"), QStringLiteral("1"),
+                      QStringLiteral("--station"), QStringLiteral("bench-3"), QStringLiteral("--operator"),
+                      QStringLiteral("ann")};
+    for (int k = 0; k < 4; ++k) {
+        const QString node = QStringLiteral("/dev/ttyUSB%1").arg(k);
+        QVERIFY(QFile::remove(m_bed->Root() + node));
+        QVERIFY(QFile::link(sim.Devices().at(k), m_bed->Root() + node));
+        args << QStringLiteral("-p") << node << QStringLiteral("--unit") << QStringLiteral("SN%1").arg(k + 1);
+    }
+    const CliResult cli = RunCli(args << image, 90000, journal.Environment());
+    QVERIFY(sim.Finish(15000));
+    QVERIFY2(cli.finished && cli.exitCode == 1, cli.out.right(3000) + cli.err);
+
+    // port: vendor, product, serial, socket, driver, interface, result, cause
+    const QMap<QString, QStringList> bench {
+        {"/dev/ttyUSB0",
+         {"0403", "6001", "A10K1B2C", "pci-0000:00:14.0-usb-0:1:1.0-port0", "ftdi_sio", "00", "ok", "ok"}},
+        {"/dev/ttyUSB1",
+         {"1a86", "7523", "", "pci-0000:00:14.0-usb-0:2:1.0-port0", "ch341-uart", "00", "failed", "no-block-ack"}},
+        {"/dev/ttyUSB2",
+         {"0403", "6010", "FT4X2B9C", "pci-0000:00:14.0-usb-0:3:1.0-port0", "ftdi_sio", "00", "untouched",
+          "no-handshake-ack"}},
+        {"/dev/ttyUSB3",
+         {"0403", "6010", "FT4X2B9C", "pci-0000:00:14.0-usb-0:3:1.1-port0", "ftdi_sio", "01", "ok", "ok"}},
+    };
+    const QStringList slotKeys {"adapter_vendor_id", "adapter_product_id", "adapter_serial", "adapter_socket",
+                                "adapter_driver", "adapter_interface", "result", "cause"};
+    // The record's fields in one of its forms, checked against the slot it names.
+    const auto checkRecord = [&](const QJsonObject &record, const QString &form) {
+        const QString port = record.value(QStringLiteral("port")).toString();
+        QVERIFY2(bench.contains(port), qPrintable(form + QStringLiteral(": ") + port));
+        const QStringList want = bench.value(port);
+        for (qsizetype i = 0; i < slotKeys.size(); ++i)
+            QCOMPARE(record.value(slotKeys.at(i)).toString(), want.at(i));
+        QCOMPARE(record.value(QStringLiteral("unit")).toString(),
+                 QStringLiteral("SN%1").arg(port.right(1).toInt() + 1));
+        QCOMPARE(record.value(QStringLiteral("station")).toString(), QStringLiteral("bench-3"));
+        QCOMPARE(record.value(QStringLiteral("operator")).toString(), QStringLiteral("ann"));
+        // Each phase reached has its time; the blocks only where they went out.
+        QVERIFY(record.contains(QStringLiteral("wait_seconds")));
+        QVERIFY(record.contains(QStringLiteral("handshake_seconds")));
+        QCOMPARE(record.contains(QStringLiteral("blocks_seconds")), want.at(6) != QLatin1String("untouched"));
+    };
+
+    QList<QJsonObject> results;
+    QJsonObject summary;
+    for (const QString &line : cli.OutLines()) {
+        const QJsonObject event = QJsonDocument::fromJson(line.toUtf8()).object();
+        if (event.value(QStringLiteral("event")) == QLatin1String("result"))
+            results << event;
+        if (event.value(QStringLiteral("event")) == QLatin1String("summary"))
+            summary = event;
+    }
+    QCOMPARE(results.size(), 4);
+    for (const QJsonObject &result : std::as_const(results))
+        checkRecord(result, QStringLiteral("JSON"));
+    QCOMPARE(summary, (QJsonObject {{"event", "summary"}, {"ok", 2}, {"failed", 2}, {"untouched", 1}}));
+
+    QList<QJsonObject> entries;
+    QVERIFY(UpgradeHistory::ReadLast(UpgradeHistory::DefaultPath(), 10, entries, nullptr));
+    QCOMPARE(entries.size(), 4);
+    for (const QJsonObject &entry : std::as_const(entries))
+        checkRecord(entry, QStringLiteral("history"));
+
+    // The journal: each history field under its PELAGOR_ name.
+    const QList<QJsonObject> stored = journal.Entries(
+        {QStringLiteral("MESSAGE_ID=") + QString::fromLatin1(UpgradeHistory::kAttemptMessageId)}, 4);
+    QCOMPARE(stored.size(), 4);
+    for (const QJsonObject &one : stored) {
+        QJsonObject record;
+        for (const QString &key : UpgradeHistory::Keys())
+            if (one.contains(QString::fromLatin1(UpgradeHistory::JournalName(key))))
+                record.insert(key, one.value(QString::fromLatin1(UpgradeHistory::JournalName(key))));
+        checkRecord(record, QStringLiteral("journal"));
+        const bool ok = record.value(QStringLiteral("result")) == QLatin1String("ok");
+        QCOMPARE(one.value(QStringLiteral("PRIORITY")).toString(), ok ? QStringLiteral("6") : QStringLiteral("3"));
+    }
+
+    // The README's query for today's failures of every station, on this
+    // journal's folder in place of the gathered one.
+    QByteArray failures;
+    QVERIFY(CPrivateJournal::Query({QStringLiteral("--directory=") + journal.Folder(), QStringLiteral("--since=today"),
+                                    QStringLiteral("--priority=err"),
+                                    QStringLiteral("MESSAGE_ID=6fa04d58708d4dad901892e1ba369dd2"),
+                                    QStringLiteral("--output=cat")},
+                                   failures));
+    QCOMPARE(QString::fromUtf8(failures).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+             (QStringList {
+                 "Quorvel upgrade failed on /dev/ttyUSB2 (unit SN3, station bench-3): no acknowledgement of the "
+                 "handshake within 100 s; nothing was written to the device",
+                 "Quorvel upgrade failed on /dev/ttyUSB1 (unit SN2, station bench-3): no acknowledgement for block 8 "
+                 "of 128 within 100 s; blocks were written: the device may hold part of an image",
+             }));
 }
 
 void TestAdapters::comWarnings_data()
@@ -1310,6 +1453,14 @@ int main(int argc, char **argv)
         qputenv("PELAGOR_UMOCKDEV_STARTED", "1");
         ::execv("/proc/self/exe", argv);
     }
+    // The nodes the descriptions name (ttyUSB0, ...) are locked under their
+    // names in the machine's one lock folder (LCK..ttyUSB0), whichever
+    // testbed they are in: two runs of this suite at once (the release and
+    // the sanitizer build under ./test, or two checkouts) would find each
+    // other's ports busy. They take turns, for as long as the run lasts.
+    const int turn = ::open("/tmp/pelagor-adapters-suite.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (turn >= 0)
+        ::flock(turn, LOCK_EX);
     QApplication app(argc, argv);
     TestAdapters test;
     QTEST_SET_MAIN_SOURCE_PATH

@@ -252,8 +252,8 @@ void TestMultiUpgrade::portsThatWillNotOpen_data()
     QTest::newRow("the only one missing") << 1 << QList<int> {0} << 4;
 }
 
-// A port that will not open fails alone, reaches no history, and only when
-// not a single port opened is the run a port failure.
+// A port that will not open fails alone, is recorded as untouched, and only
+// when not a single port opened is the run a port failure.
 void TestMultiUpgrade::portsThatWillNotOpen()
 {
     QFETCH(int, ports);
@@ -273,7 +273,12 @@ void TestMultiUpgrade::portsThatWillNotOpen()
     }
     QList<QJsonObject> entries;
     QVERIFY(UpgradeHistory::ReadLast(history, 10, entries, nullptr));
-    QCOMPARE(entries.size(), ports - missing.size());
+    QCOMPARE(entries.size(), ports);
+    for (const QJsonObject &entry : std::as_const(entries)) {
+        const bool gone = missing.contains(entry.value(QStringLiteral("port")).toString().section('/', -1).toInt());
+        QCOMPARE(entry.value(QStringLiteral("result")).toString(), gone ? QStringLiteral("untouched")
+                                                                        : QStringLiteral("ok"));
+    }
 }
 
 // Ctrl+C: every transfer stops where it stands, nothing more goes out on
@@ -446,9 +451,15 @@ void TestMultiUpgrade::textViews()
         QVERIFY(lines.contains(
             QStringLiteral("/fake/1: Quorvel upgrade failed: no acknowledgement for block 1 of 128 within 100 s")));
     }
-    const QStringList traced = err.Lines();
+    // Every trace line names its port; that no journal is there is said
+    // once for the run.
+    QStringList traced = err.Lines();
     QCOMPARE(traced.isEmpty(), !trace);
-    for (const QString &line : traced)
+    const qsizetype noJournal = traced.removeIf([](const QString &line) {
+        return line.startsWith(QStringLiteral("no system journal here ("));
+    });
+    QCOMPARE(noJournal, trace ? 1 : 0);
+    for (const QString &line : std::as_const(traced))
         QVERIFY2(line.startsWith(QStringLiteral("/fake/")), qPrintable(line));
 }
 

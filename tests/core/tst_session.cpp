@@ -1,17 +1,19 @@
 // One device's upgrade session on the in-memory port: where its port leads
 // is looked up once and kept (name, path, node, label, why not), the device
 // opened is the one every text names, a port that cannot be had is refused
-// with its reason and reported once, and only an attempt that reached a
-// device goes into the history. Also a several-port run: one lookup for
+// with its reason and reported once, and every attempt goes into the
+// history, one that reached no device as untouched. Also a several-port run: one lookup for
 // all its sessions, and one device named twice caught before anything opens.
 
 #include "core/multiupgrade.h"
 #include "core/serial/comports.h"
 #include "core/serial/portnames.h"
+#include "core/upgradehistory.h"
 #include "core/upgradesession.h"
 #include "devices/memorydevice.h"
 
 #include <QFile>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -112,8 +114,8 @@ private slots:
     void targetNamesDeviceOpened();
     void comLeadingNowhereRefusedWithoutSecondLook();
     void ownTerminalRefusedOnce();
-    void noHistoryWithoutOpenedPort_data();
-    void noHistoryWithoutOpenedPort();
+    void unopenedPortRecordedUntouched_data();
+    void unopenedPortRecordedUntouched();
     void historyNamesPortAndNode();
     void consoleNamedOnPurposeWarns_data();
     void consoleNamedOnPurposeWarns();
@@ -249,7 +251,7 @@ void TestSession::ownTerminalRefusedOnce()
     QCOMPARE(order.size(), 2);
 }
 
-void TestSession::noHistoryWithoutOpenedPort_data()
+void TestSession::unopenedPortRecordedUntouched_data()
 {
     QTest::addColumn<QString>("device"); // empty: COM2, which leads nowhere
     QTest::newRow("a COM that leads nowhere") << QString();
@@ -257,18 +259,28 @@ void TestSession::noHistoryWithoutOpenedPort_data()
     QTest::newRow("the own terminal") << QStringLiteral("/dev/tty");
 }
 
-// Only an attempt that reached a device is history.
-void TestSession::noHistoryWithoutOpenedPort()
+// An attempt whose port could not be had is history too: untouched, with
+// no phase reached.
+void TestSession::unopenedPortRecordedUntouched()
 {
     QFETCH(QString, device);
     const QString history = m_dir.filePath(QStringLiteral("unopened/history.jsonl"));
+    QFile::remove(history);
     CUpgradeSession session(Job(1, device), Quick(history), &m_backend);
     const PortTarget looked = PortTarget::Of(Job(1, device), NothingThere());
     session.Resolve(&looked);
     QSignalSpy finished(&session, &CUpgradeSession::finished);
     QVERIFY(!session.Open());
     QCOMPARE(finished.size(), 1);
-    QVERIFY(!QFile::exists(history));
+    QList<QJsonObject> entries;
+    QVERIFY(UpgradeHistory::ReadLast(history, 10, entries, nullptr));
+    QCOMPARE(entries.size(), 1);
+    const QJsonObject entry = entries.first();
+    QCOMPARE(entry.value(QStringLiteral("port")).toString(), session.Target().name);
+    QCOMPARE(entry.value(QStringLiteral("cause")).toString(), QStringLiteral("port-unavailable"));
+    QCOMPARE(entry.value(QStringLiteral("result")).toString(), QStringLiteral("untouched"));
+    QCOMPARE(entry.value(QStringLiteral("seconds")).toDouble(), 0.0);
+    QVERIFY(!entry.contains(QStringLiteral("wait_seconds")));
 }
 
 // An attempt that opened its port is recorded with the port as named and

@@ -264,9 +264,12 @@ void TestE2eAwake::engineLetsGoAtTheEnd()
     const std::shared_ptr<CMemoryPort> port = backend.Add(QStringLiteral("/fake/0"));
     backend.Add(QStringLiteral("/fake/1"))->RefuseOpen({PortFailure::Busy, QStringLiteral("busy")});
     const std::shared_ptr<CMemoryPort> third = backend.Add(QStringLiteral("/fake/2"));
+    SessionOptions options;
+    options.program = QStringLiteral("tst_e2e_awake");
+    options.tickMs = 1;
     CMultiUpgrade run({load.Job(0, QStringLiteral("/fake/0")), load.Job(0, QStringLiteral("/fake/1")),
                        load.Job(0, QStringLiteral("/fake/2"))},
-                      SessionOptions {QStringLiteral("tst_e2e_awake"), {}, 1, false}, &backend);
+                      options, &backend);
     bool heldWhileRunning = false;
     int heldCount = -1;
     QTimer::singleShot(50, this, [&] {

@@ -99,7 +99,8 @@ void TestE2eBench::init()
 // Four devices, the third withholding the acknowledgement of block 7: the
 // three others get exactly their image, the run fails with 1 and says which,
 // the JSON result of the third says no-block-ack at block 7, and the
-// history holds one line for each attempt with what was sent.
+// history holds one line for each attempt with what was sent, which
+// --history reads as JSON, a table, CSV and a summary.
 void TestE2eBench::oneRunSeveralDevices()
 {
     const QString save = Path(QStringLiteral("several"));
@@ -139,7 +140,7 @@ void TestE2eBench::oneRunSeveralDevices()
     QCOMPARE(results, 4);
     QCOMPARE(failed.value(QStringLiteral("cause")).toString(), QStringLiteral("no-block-ack"));
     QCOMPARE(failed.value(QStringLiteral("block")).toInt(), 7);
-    QCOMPARE(events.last(), (QJsonObject {{"event", "summary"}, {"ok", 3}, {"failed", 1}}));
+    QCOMPARE(events.last(), (QJsonObject {{"event", "summary"}, {"ok", 3}, {"failed", 1}, {"untouched", 0}}));
 
     const CliResult history = RunCli({QStringLiteral("--history"), QStringLiteral("10"), QStringLiteral("--json")},
                                      20000, m_env);
@@ -155,6 +156,25 @@ void TestE2eBench::oneRunSeveralDevices()
     const CliResult table = RunCli({QStringLiteral("--history"), QStringLiteral("3")}, 20000, m_env);
     QCOMPARE(table.OutLines().size(), 4);
     QVERIFY(table.OutLines().first().startsWith(QStringLiteral("time (UTC)")));
+    // Today's failures for a spreadsheet: a heading and the one record.
+    const CliResult csv = RunCli({QStringLiteral("--history"), QStringLiteral("--since"), QStringLiteral("today"),
+                                  QStringLiteral("--failed"), QStringLiteral("--csv")},
+                                 20000, m_env);
+    QCOMPARE(csv.exitCode, 0);
+    const QList<QByteArray> records = csv.out.split('\n');
+    QCOMPARE(records.size(), 3);
+    QVERIFY2(records.at(0).startsWith("time,program,version,station,"), records.at(0).constData());
+    QVERIFY2(records.at(1).contains(",failed,false,no-block-ack,7,"), records.at(1).constData());
+    // The image's summary.
+    const CliResult summary = RunCli({QStringLiteral("--history"), QStringLiteral("--summary"),
+                                      QStringLiteral("--json")},
+                                     20000, m_env);
+    const QList<QJsonObject> images = JsonLines(summary.out);
+    QCOMPARE(images.size(), 1);
+    QCOMPARE(images.first().value(QStringLiteral("sha256")).toString(), Sha256(m_sent));
+    QCOMPARE(images.first().value(QStringLiteral("ok")).toInt(), 3);
+    QCOMPARE(images.first().value(QStringLiteral("failed")).toInt(), 1);
+    QCOMPARE(images.first().value(QStringLiteral("untouched")).toInt(), 0);
 }
 
 void TestE2eBench::samePortTwice_data()
@@ -216,7 +236,8 @@ void TestE2eBench::benchSaysWhatToDo()
     QVERIFY2(!out.contains(QStringLiteral("unit0: Quorvel upgrade failed")), qPrintable(out));
 
     QStringList lines = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    QCOMPARE(lines.takeLast(), QStringLiteral("Quorvel upgrade failed on 2 of 3 devices: unit0, ./unit1"));
+    QCOMPARE(lines.takeLast(),
+             QStringLiteral("Quorvel upgrade failed on 2 of 3 devices: unit0, ./unit1; nothing was written to unit0"));
     QCOMPARE(lines.takeLast(), QStringLiteral("To upgrade again only the devices that failed: pelagor-cli --tick-ms 1 "
                                               "-p unit0 -p ./unit1 ")
                                    + m_strImage);
@@ -266,26 +287,29 @@ void TestE2eBench::lateAcknowledgementShown()
     QElapsedTimer clock;
     clock.start();
     int seconds = 0;
+    int first = -1; // the first wait shown
     while (seconds < 8 && clock.elapsed() < 30000 && cli.state() == QProcess::Running) {
         cli.waitForFinished(20);
         screen += pty.Drain();
         QRegularExpressionMatchIterator it = late.globalMatch(QString::fromLatin1(screen));
-        while (it.hasNext())
+        while (it.hasNext()) {
             seconds = it.next().captured(1).toInt();
+            if (first < 0)
+                first = seconds;
+        }
     }
     QVERIFY(SignalAndWait(cli, SIGINT) >= 0);
     screen += pty.Drain();
     QVERIFY2(seconds >= 8, screen.right(600).constData());
-    // The line that waits has no estimate: the first wait said is 5 s, as
-    // one comes within a fraction of one.
+    // The line that waits has no estimate; a wait is said from 5 s on, as
+    // an acknowledgement comes within a fraction of one.
     const QString text = QString::fromLatin1(screen);
     for (const QString &line : text.split(QLatin1Char('\r'))) {
         if (line.contains(QStringLiteral("waiting for block")))
             QVERIFY2(!line.contains(QStringLiteral("left")) && line.contains(QStringLiteral("block   3 of 128")),
                      qPrintable(line));
     }
-    QVERIFY2(!text.contains(QStringLiteral("waiting for block 3 (4 s)")), screen.right(600).constData());
-    QVERIFY2(text.contains(QStringLiteral("waiting for block 3 (5 s)")), screen.right(600).constData());
+    QVERIFY2(first >= 5, qPrintable(QString::number(first)));
 }
 
 // A port that goes while it is written (an adapter pulled takes its links

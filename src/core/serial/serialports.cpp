@@ -97,6 +97,18 @@ QString UdevString(udev_device *device, const char *key)
     return NativeIo::DecodeName(UnescapeUdev(QByteArray(value))).trimmed();
 }
 
+// The driver of the port behind a tty: udev's word for a USB adapter's, else
+// the one bound to the tty's parent device (serial8250 for a PC's UART).
+QString PortDriver(udev_device *tty)
+{
+    if (const QString usb = UdevString(tty, "ID_USB_DRIVER"); !usb.isEmpty())
+        return usb;
+    // The parent belongs to the tty: not to be unreferenced here.
+    udev_device *parent = tty ? udev_device_get_parent(tty) : nullptr;
+    const char *driver = parent ? udev_device_get_driver(parent) : nullptr;
+    return driver ? NativeIo::DecodeName(QByteArray(driver)) : QString();
+}
+
 // True when node (a device path) is among consoles: by its name where it
 // stands in /dev, or by its device number ("4:64").
 bool AmongConsoles(const QString &node, const QStringList &consoles)
@@ -290,9 +302,10 @@ QList<PortListing> Scan(const std::function<void()> &listed)
         port.manufacturer = info.manufacturer();
         port.product = info.description();
         port.serialNumber = info.serialNumber();
-        if (port.IsAdapter() && context) {
-            udev_device *device = udev_device_new_from_subsystem_sysname(
-                context, "tty", NativeIo::EncodeName(port.Name()).constData());
+        udev_device *device = context ? udev_device_new_from_subsystem_sysname(
+                                            context, "tty", NativeIo::EncodeName(port.Name()).constData())
+                                      : nullptr;
+        if (port.IsAdapter()) {
             if (const QString maker = UdevString(device, "ID_VENDOR_ENC"); !maker.isEmpty())
                 port.manufacturer = maker;
             if (const QString product = UdevString(device, "ID_MODEL_ENC"); !product.isEmpty())
@@ -306,9 +319,10 @@ QList<PortListing> Scan(const std::function<void()> &listed)
                                       : nullptr;
             if (const char *name = usb ? udev_device_get_sysname(usb) : nullptr)
                 port.usbDevice = QString::fromLatin1(name);
-            if (device)
-                udev_device_unref(device);
         }
+        port.driver = PortDriver(device);
+        if (device)
+            udev_device_unref(device);
 
         port.console = AmongConsoles(port.device, consoles);
         port.complete = port.IsAdapter() || !HalfMadeUsbTty(port.device);

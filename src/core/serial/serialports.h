@@ -20,6 +20,9 @@ struct PortListing {
     QString manufacturer;
     QString product;
     QString serialNumber;
+    // The kernel's driver of the port (ftdi_sio, ch341-uart, cdc_acm,
+    // serial8250); empty when udev does not say.
+    QString driver;
     // The USB device the port belongs to, as sysfs names it ("1-2"), and the
     // number of its interface that the port is: an adapter with several
     // ports (an FT2232H, a CP2108) has a tty on each of its interfaces, all
