@@ -1,5 +1,7 @@
 #include "cli/cliprinter.h"
 
+#include "cli/clioutput.h"
+
 #include "core/nativeio.h"
 #include "core/terminaltext.h"
 
@@ -14,9 +16,17 @@ QByteArray CCliPrinter::Shown(const QString &line, qsizetype width)
     return NativeIo::EncodeName(width > 0 ? safe.left(width) : safe);
 }
 
+void CCliPrinter::Write(const QByteArray &bytes) const
+{
+    if (m_output)
+        m_output->Put(bytes);
+    else
+        std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), m_stream);
+}
+
 void CCliPrinter::Line(const QString &text) const
 {
-    std::fprintf(m_stream, "%s\n", Shown(text).constData());
+    Write(Shown(text) + '\n');
 }
 
 void CCliPrinter::Lines(const QStringList &lines) const
@@ -27,10 +37,37 @@ void CCliPrinter::Lines(const QStringList &lines) const
 
 void CCliPrinter::Json(const QByteArray &json) const
 {
-    const QByteArray safe = TerminalText::SafeJson(json);
-    std::fwrite(safe.constData(), 1, static_cast<std::size_t>(safe.size()), m_stream);
+    QByteArray safe = TerminalText::SafeJson(json);
     if (!safe.endsWith('\n'))
-        std::fputc('\n', m_stream);
+        safe += '\n';
+    Write(safe);
+}
+
+void CCliPrinter::Trace(const QStringList &lines) const
+{
+    QByteArray text;
+    for (const QString &line : lines)
+        text += Shown(line) + '\n';
+    if (m_output)
+        m_output->PutTrace(text, static_cast<int>(lines.size()));
+    else
+        Write(text);
+}
+
+void CCliPrinter::Redraw(const QByteArray &head, const QByteArray &body) const
+{
+    if (m_output) {
+        m_output->PutRedraw(head, body);
+    } else {
+        Write(head + body);
+        Flush();
+    }
+}
+
+void CCliPrinter::EndLine() const
+{
+    Write("\n");
+    Flush();
 }
 
 void CCliPrinter::Csv(const QStringList &cells) const
@@ -47,10 +84,11 @@ void CCliPrinter::Csv(const QStringList &cells) const
         record += NativeIo::EncodeName(cell);
     }
     record += "\r\n";
-    std::fwrite(record.constData(), 1, static_cast<std::size_t>(record.size()), m_stream);
+    Write(record);
 }
 
 void CCliPrinter::Flush() const
 {
-    std::fflush(m_stream);
+    if (m_stream)
+        std::fflush(m_stream);
 }

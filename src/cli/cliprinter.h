@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <cstdio>
 
+class CCliOutput;
+
 // The one way pelagor-cli's text for people reaches stdout or stderr, and
 // the one place where it is made safe: the engine's texts carry outside text
 // (a file or port name as given, a device's own strings, a process's name,
@@ -16,11 +18,18 @@
 // escapes what it carries itself, and the controls it would write as they
 // are (DEL, C1) go as their \u00XX escapes (TerminalText::SafeJson), the
 // same text to any JSON reader.
+//
+// Printed to a stream, it writes there and then; to an output (an upgrade's,
+// see CCliOutput) it hands the bytes to the output's own thread.
 class CCliPrinter
 {
 public:
     explicit CCliPrinter(std::FILE *stream)
         : m_stream(stream)
+    {
+    }
+    explicit CCliPrinter(CCliOutput &output)
+        : m_output(&output)
     {
     }
 
@@ -35,6 +44,14 @@ public:
     // one that starts as a formula does (=, +, -, @) gets a ' before it, so
     // that a spreadsheet shows it and never runs it.
     void Csv(const QStringList &cells) const;
+    // Trace lines: to an output, left out while its reader is behind.
+    void Trace(const QStringList &lines) const;
+    // A display redrawn in place, already made safe (Shown()): head moves to
+    // its top, body draws it; to an output, it replaces a redraw the reader
+    // has not taken yet.
+    void Redraw(const QByteArray &head, const QByteArray &body) const;
+    // Ends a line that a redraw left open.
+    void EndLine() const;
     void Flush() const;
 
     // One line as it will show, for a layout that measures it first (a
@@ -46,5 +63,8 @@ public:
     static QByteArray Shown(const QString &line, qsizetype width = -1);
 
 private:
-    std::FILE *m_stream;
+    void Write(const QByteArray &bytes) const;
+
+    std::FILE *m_stream = nullptr;
+    CCliOutput *m_output = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "cli/cliupgrade.h"
 
+#include "cli/clioutput.h"
 #include "cli/cliprinter.h"
 #include "cli/cliviews.h"
 
@@ -11,6 +12,8 @@
 #include "core/usertext.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <memory>
 #include <unistd.h>
@@ -27,12 +30,26 @@ CCliUpgrade::CCliUpgrade(const CliOptions &options, std::FILE *out, std::FILE *e
         job.unit = port.unit;
         m_jobs << job;
     }
+    // From before the lookup, which may wait for the COM numbers' lock: a
+    // stop signal that comes meanwhile ends the wait and then the program,
+    // as one that comes during the transfer does.
+    CatchSignals();
     m_ports = RunPorts::LookUp(m_jobs);
 }
 
 CCliUpgrade::~CCliUpgrade() = default;
 
 int CCliUpgrade::Run()
+{
+    // From here on nothing written waits for a reader.
+    m_outOutput = std::make_unique<CCliOutput>(m_out);
+    m_errOutput = std::make_unique<CCliOutput>(m_err, m_outOutput.get());
+    const int status = Upgrade();
+    AwaitReader();
+    return status;
+}
+
+int CCliUpgrade::Upgrade()
 {
     // One buffer, read once, for every port.
     const UpgradeLoad load = LoadUpgrade(m_options.file);
@@ -60,23 +77,59 @@ int CCliUpgrade::Run()
     options.operatorName = m_options.operatorName;
     CMultiUpgrade run(jobs, options, nullptr, &m_ports);
     const std::unique_ptr<CCliView> view =
-        MakeCliView(m_options, run, m_out, m_err, ::isatty(::fileno(m_out)) != 0);
+        MakeCliView(m_options, run, *m_outOutput, *m_errOutput, ::isatty(m_outOutput->Fd()) != 0);
     run.AddView(view.get());
 
     view->Begin();
+    // Stopped while the ports were looked up or the file read: nothing is
+    // opened.
+    if (m_signals->Pending() != 0) {
+        view->Interrupted();
+        return kExitInterrupted;
+    }
     m_run = &run;
-    CatchSignals();
     const int status = ExitStatus(run.Run());
     m_run = nullptr;
+    // No trace line comes after the transfers: the count of those left out
+    // goes before the summary, which stays last.
+    m_errOutput->SayDropped();
     view->End(status);
     return status;
 }
 
 void CCliUpgrade::Err(const QString &line)
 {
-    const CCliPrinter err(m_err);
-    err.Line(line);
-    err.Flush();
+    CCliPrinter(*m_errOutput).Line(line);
+}
+
+void CCliUpgrade::AwaitReader()
+{
+    const auto written = [this] { return m_outOutput->IsWritten() && m_errOutput->IsWritten(); };
+    if (written())
+        return;
+    // The ports are closed and the history written: what is left is the
+    // reader's to take, with no time limit, as a pipe's reader expects. A
+    // stop signal (before or now) gives it kReaderGraceMs more; what it has
+    // not taken by then is dropped with the program.
+    QEventLoop wait;
+    QTimer grace;
+    grace.setSingleShot(true);
+    grace.setInterval(kReaderGraceMs);
+    connect(&grace, &QTimer::timeout, &wait, &QEventLoop::quit);
+    for (CCliOutput *output : {m_outOutput.get(), m_errOutput.get()}) {
+        connect(output, &CCliOutput::written, &wait, [&] {
+            if (written())
+                wait.quit();
+        });
+    }
+    connect(m_signals.get(), &CStopSignals::received, &grace, [&] {
+        if (!grace.isActive())
+            grace.start();
+    });
+    if (m_signals->First() != 0)
+        grace.start();
+    if (!written())
+        wait.exec();
 }
 
 void CCliUpgrade::CatchSignals()

@@ -6,7 +6,7 @@
 #include "core/upgradefile.h"
 #include "core/usertext.h"
 
-CCliView::CCliView(const CliOptions &options, const CMultiUpgrade &run, std::FILE *out, std::FILE *err)
+CCliView::CCliView(const CliOptions &options, const CMultiUpgrade &run, CCliOutput &out, CCliOutput &err)
     : m_options(options)
     , m_run(run)
     , m_out(out)
@@ -89,12 +89,14 @@ void CCliView::TraceTo(int port, quint64 tick, char direction, const QByteArray 
 {
     BreakDisplay();
     const QString prefix = Several() ? Name(port) + QStringLiteral(": ") : QString();
-    for (const QString &line : TraceLines(tick, direction, bytes))
-        m_errText.Line(prefix + line);
+    QStringList lines = TraceLines(tick, direction, bytes);
+    for (QString &line : lines)
+        line.prepend(prefix);
+    m_errText.Trace(lines);
 }
 
-std::unique_ptr<CCliView> MakeCliView(const CliOptions &options, const CMultiUpgrade &run, std::FILE *out,
-                                      std::FILE *err, bool terminal)
+std::unique_ptr<CCliView> MakeCliView(const CliOptions &options, const CMultiUpgrade &run, CCliOutput &out,
+                                      CCliOutput &err, bool terminal)
 {
     if (options.json)
         return MakeJsonView(options, run, out, err);

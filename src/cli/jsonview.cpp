@@ -19,7 +19,7 @@ namespace {
 class CJsonView final : public CCliView
 {
 public:
-    CJsonView(const CliOptions &options, const CMultiUpgrade &run, std::FILE *out, std::FILE *err)
+    CJsonView(const CliOptions &options, const CMultiUpgrade &run, CCliOutput &out, CCliOutput &err)
         : CCliView(options, run, out, err)
         , m_ports(static_cast<std::size_t>(run.Count()))
     {
@@ -169,8 +169,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<CCliView> MakeJsonView(const CliOptions &options, const CMultiUpgrade &run, std::FILE *out,
-                                       std::FILE *err)
+std::unique_ptr<CCliView> MakeJsonView(const CliOptions &options, const CMultiUpgrade &run, CCliOutput &out,
+                                       CCliOutput &err)
 {
     return std::make_unique<CJsonView>(options, run, out, err);
 }

@@ -18,7 +18,7 @@ namespace {
 class CMultiView final : public CCliView
 {
 public:
-    CMultiView(const CliOptions &options, const CMultiUpgrade &run, std::FILE *out, std::FILE *err,
+    CMultiView(const CliOptions &options, const CMultiUpgrade &run, CCliOutput &out, CCliOutput &err,
                bool terminal)
         : CCliView(options, run, out, err)
         // Trace lines on the same terminal would tear the redrawn block apart.
@@ -193,7 +193,7 @@ private:
     int Columns() const
     {
         winsize size {};
-        if (::ioctl(::fileno(m_out), TIOCGWINSZ, &size) == 0 && size.ws_col > 0)
+        if (::ioctl(m_out.Fd(), TIOCGWINSZ, &size) == 0 && size.ws_col > 0)
             return size.ws_col;
         return 80;
     }
@@ -203,17 +203,17 @@ private:
         // A line as wide as the terminal or wider would wrap, and moving up
         // over the block would then miss its top.
         const int width = std::max(Columns() - 1, 10);
-        QByteArray text;
+        QByteArray up;
         if (m_nDrawn > 0)
-            text += "\x1b[" + QByteArray::number(m_nDrawn) + 'A';
+            up = "\x1b[" + QByteArray::number(m_nDrawn) + 'A';
+        QByteArray text;
         for (int port = 0; port < m_run.Count(); ++port) {
             const PortLine &line = m_ports.at(static_cast<std::size_t>(port));
             const QString shown = FormatPortLine(CCliPrinter::Visible(Name(port)), m_nNameWidth, StateWord(line),
                                                  Detail(port, line));
             text += '\r' + CCliPrinter::Shown(shown, width) + "\x1b[K\n";
         }
-        std::fputs(text.constData(), m_out);
-        std::fflush(m_out);
+        m_outText.Redraw(up, text);
         m_nDrawn = m_run.Count();
     }
 
@@ -227,8 +227,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<CCliView> MakeMultiView(const CliOptions &options, const CMultiUpgrade &run, std::FILE *out,
-                                        std::FILE *err, bool terminal)
+std::unique_ptr<CCliView> MakeMultiView(const CliOptions &options, const CMultiUpgrade &run, CCliOutput &out,
+                                        CCliOutput &err, bool terminal)
 {
     return std::make_unique<CMultiView>(options, run, out, err, terminal);
 }

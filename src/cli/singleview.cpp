@@ -11,7 +11,7 @@ namespace {
 class CSingleView final : public CCliView
 {
 public:
-    CSingleView(const CliOptions &options, const CMultiUpgrade &run, std::FILE *out, std::FILE *err,
+    CSingleView(const CliOptions &options, const CMultiUpgrade &run, CCliOutput &out, CCliOutput &err,
                 bool terminal)
         : CCliView(options, run, out, err)
         , m_bTerminal(terminal && !options.quiet)
@@ -120,8 +120,7 @@ protected:
     {
         if (!m_bLineOpen)
             return;
-        std::fputs("\n", m_out);
-        std::fflush(m_out);
+        m_outText.EndLine();
         m_bLineOpen = false;
     }
 
@@ -141,8 +140,7 @@ private:
         if (!force && m_nLastDrawMs >= 0 && now - m_nLastDrawMs < kRedrawMs)
             return;
         m_nLastDrawMs = now;
-        std::fprintf(m_out, "\r%s\x1b[K", CCliPrinter::Shown(FormatProgressLine(m_track.View(now, now))).constData());
-        std::fflush(m_out);
+        m_outText.Redraw("\r", CCliPrinter::Shown(FormatProgressLine(m_track.View(now, now))) + "\x1b[K");
         m_bLineOpen = true;
     }
 
@@ -156,8 +154,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<CCliView> MakeSingleView(const CliOptions &options, const CMultiUpgrade &run, std::FILE *out,
-                                         std::FILE *err, bool terminal)
+std::unique_ptr<CCliView> MakeSingleView(const CliOptions &options, const CMultiUpgrade &run, CCliOutput &out,
+                                         CCliOutput &err, bool terminal)
 {
     return std::make_unique<CSingleView>(options, run, out, err, terminal);
 }

@@ -13,13 +13,15 @@
 #include <QHash>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QPromise>
 #include <QStringList>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <limits>
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/file.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -249,14 +251,10 @@ bool Append(const QString &path, const Entry &entry, QString *error)
     // safe while others append.) Writers take turns for the look and the
     // write, so that none takes another's line, half-written, for a broken
     // one. The turn is waited for two seconds at most: a lock held that long
-    // is none of ours, and the entry then goes out without the look.
-    bool inTurn = false;
-    for (int waited = 0; waited < 2000; ++waited) {
-        inTurn = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-        if (inTurn || errno != EWOULDBLOCK)
-            break;
-        ::usleep(1000);
-    }
+    // is none of ours, and the entry then goes out without the look, as it
+    // does where the file system keeps no locks, or once a stop signal has
+    // come (the program is ending: its entry must not wait).
+    const bool inTurn = NativeIo::TakeLock(fd, 2000, true) == NativeIo::LockOutcome::Taken;
     char last = '\n';
     if (inTurn && ::fstat(fd, &st) == 0 && st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) == 1
         && last != '\n')
@@ -275,6 +273,26 @@ bool Append(const QString &path, const Entry &entry, QString *error)
         return false;
     }
     return true;
+}
+
+QFuture<QString> AppendLater(const QString &path, const Entry &entry)
+{
+    // One thread: the entries go in the order they were given.
+    static QThreadPool &pool = []() -> QThreadPool & {
+        static QThreadPool one;
+        one.setMaxThreadCount(1);
+        return one;
+    }();
+    auto promise = std::make_shared<QPromise<QString>>();
+    QFuture<QString> future = promise->future();
+    promise->start();
+    pool.start([promise, path, entry] {
+        QString error;
+        Append(path, entry, &error);
+        promise->addResult(error);
+        promise->finish();
+    });
+    return future;
 }
 
 CHistoryReader::~CHistoryReader()

@@ -4,6 +4,7 @@
 #include "core/transferoutcome.h"
 
 #include <QDateTime>
+#include <QFuture>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -84,6 +85,11 @@ AttemptResult ResultOf(const QJsonObject &entry);
 // 0700); existing ones keep their permissions. False, with the reason, when
 // it cannot be written; the caller warns and carries on.
 bool Append(const QString &path, const Entry &entry, QString *error);
+// The same on a thread kept for the history, one entry after another in the
+// order given, so that waiting for another writer's turn (two seconds at
+// most) never holds up the caller's thread: the result is the reason it
+// could not be written, empty when it was.
+QFuture<QString> AppendLater(const QString &path, const Entry &entry);
 
 // The entry for the system journal: MESSAGE_ID kAttemptMessageId, PRIORITY
 // 6 (info) for OK and 3 (error) for a failure, SYSLOG_IDENTIFIER the

@@ -271,10 +271,15 @@ bool CUpgradeSession::Open()
     // is pulled, and the history names the node that got the image.
     m_strNode = PortNames::Canonical(Device());
     if (m_options.trace) {
-        emit openNote(CSleepInhibitor::Note());
         const QString note = m_runner->OpenNote();
         if (!note.isEmpty())
             emit openNote(note);
+        // logind's answer comes while the transfer runs (or has come for
+        // an earlier session of this run).
+        CSleepInhibitor::WhenSettled(this, [this](const QString &awake) {
+            if (IsRunning())
+                emit openNote(awake);
+        });
     }
     return true;
 }
@@ -326,11 +331,14 @@ void CUpgradeSession::OnPortUnavailable(const PortStatus &status, const QString 
 void CUpgradeSession::OnFinished(const TransferOutcome &outcome)
 {
     m_awake.reset();
-    Record();
-    emit finished(outcome);
+    // The entry is written off this thread, which may tick other transfers
+    // or paint a window (another program may hold the history's turn for
+    // two seconds): finished() follows it.
+    if (!Record(outcome))
+        emit finished(outcome);
 }
 
-void CUpgradeSession::Record()
+bool CUpgradeSession::Record(const TransferOutcome &outcome)
 {
     UpgradeHistory::Entry &entry = m_attempt;
     entry.time = QDateTime::currentDateTimeUtc();
@@ -354,11 +362,20 @@ void CUpgradeSession::Record()
     entry.unit = m_job.unit;
     entry.adapter = m_target.adapter;
     entry.phases = m_runner->Phases();
-    QString error;
-    if (!m_options.history.isEmpty() && !UpgradeHistory::Append(m_options.history, entry, &error))
-        emit warning(UserText::HistoryUnwritable(m_options.history, error));
     // A datagram that is never waited for: this runs on the tick's thread.
+    QString error;
     if (m_options.journal
         && SystemJournal::Send(UpgradeHistory::JournalEntry(entry), &error) == SystemJournal::SendResult::Failed)
         emit warning(UserText::JournalUnwritable(error));
+    if (m_options.history.isEmpty())
+        return false;
+    m_history = std::make_unique<QFutureWatcher<QString>>();
+    connect(m_history.get(), &QFutureWatcher<QString>::finished, this, [this, outcome] {
+        const QString failure = m_history->result();
+        if (!failure.isEmpty())
+            emit warning(UserText::HistoryUnwritable(m_options.history, failure));
+        emit finished(outcome);
+    });
+    m_history->setFuture(UpgradeHistory::AppendLater(m_options.history, entry));
+    return true;
 }

@@ -8,6 +8,7 @@
 #include "core/usertext.h"
 
 #include <QByteArray>
+#include <QFutureWatcher>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -21,15 +22,15 @@ struct ComMap;
 // How a session runs and records, beside what it upgrades.
 struct SessionOptions {
     QString program;  // as the history and the texts name it ("pelagor-cli")
-    QString history;  // the history file that an attempt which opens its port goes into; empty: none
+    QString history;  // the history file every attempt goes into; empty: none
     int tickMs = 10;  // 0: ticks back to back (tests, tools)
     bool trace = false; // report traffic and what opening the port did (tracing every block costs)
-    // Who reads the texts about a port that cannot be had.
-    UserText::Audience audience = UserText::Audience::Terminal;
     bool journal = true; // every attempt also goes to the system journal
     // Who and where, for the record of every attempt; empty: not given.
     QString station;
     QString operatorName;
+    // Who reads the texts about a port that cannot be had.
+    UserText::Audience audience = UserText::Audience::Terminal;
 };
 
 // Where a session's port leads, looked up once: the device every text about
@@ -67,7 +68,9 @@ struct PortTarget {
 // Signals come from inside Resolve(), Open(), Run(), the event loop and
 // Stop(); finished() comes once, after the tick timer has stopped and the
 // attempt has been recorded, so a receiver may run a nested event loop
-// (a message box) without another tick running.
+// (a message box) without another tick running. The history entry is
+// written by a thread of its own: when there is a history, finished() comes
+// from the event loop, a moment after the transfer has ended.
 class CUpgradeSession : public QObject
 {
     Q_OBJECT
@@ -92,8 +95,9 @@ public:
     // ticking yet. A COM that leads nowhere or elsewhere than when it was
     // chosen (UpgradeJob::chosen), and a port that is the terminal the
     // program runs in, are refused untouched. False when the
-    // port was not opened: portUnavailable() and finished() have been
-    // emitted, once each, and nothing will tick.
+    // port was not opened: portUnavailable() has been emitted, finished()
+    // comes once (from inside Open() when there is no history to write, else
+    // from the event loop once the entry is written), and nothing will tick.
     bool Open();
     // Tells about the programs that hold the opened device too (nothing
     // when none do), then starts ticking. holders: what a look the caller
@@ -141,7 +145,8 @@ signals:
     // before anything is sent; the upgrade goes on.
     void portShared(const QStringList &lines, const QList<PortHolder> &holders);
     // What opening the port did beyond the line settings (the driver's low
-    // latency), only when tracing.
+    // latency), and what asking logind to hold off sleep came to, which may
+    // come while the transfer runs; only when tracing.
     void openNote(const QString &text);
     // Something the user should know that is no failure of the upgrade (the
     // history cannot be written, the port is the system console, the COM
@@ -164,8 +169,10 @@ private:
     void Refuse(const PortStatus &status, const QString &device);
     void OnPortUnavailable(const PortStatus &status, const QString &device);
     void OnFinished(const TransferOutcome &outcome);
-    // Makes the record of the attempt and writes it to the history and the journal.
-    void Record();
+    // Makes the record of the attempt, sends it to the journal and starts
+    // writing it into the history: true when finished() then comes once the
+    // entry is written.
+    bool Record(const TransferOutcome &outcome);
 
     UpgradeJob m_job;
     SessionOptions m_options;
@@ -178,4 +185,5 @@ private:
     TransferOutcome m_refusedOutcome;
     UpgradeHistory::Entry m_attempt;
     std::optional<CSleepInhibitor> m_awake; // from the port's opening to the transfer's end
+    std::unique_ptr<QFutureWatcher<QString>> m_history; // the entry on its way
 };

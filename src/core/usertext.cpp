@@ -775,6 +775,11 @@ QString Elapsed(double seconds, quint64 ticks)
     return QStringLiteral("Elapsed %1 s, %2 ticks").arg(seconds, 0, 'f', 2).arg(ticks);
 }
 
+QString TraceLinesLeftOut(int lines)
+{
+    return QStringLiteral("(%1 trace lines left out: the output was not read as fast as it came)").arg(lines);
+}
+
 QString Interrupted()
 {
     return QStringLiteral("Interrupted");
@@ -1065,6 +1070,24 @@ QString StoreHeld()
     return QStringLiteral("another program has held it for over two seconds");
 }
 
+QString TurnGivenUp()
+{
+    return QStringLiteral("the program was stopped while another program had its turn");
+}
+
+QString StateTooLarge(qint64 kib)
+{
+    return QStringLiteral("larger than %1 KiB, which no file of COM numbers is: it is not read, and left as it is")
+        .arg(kib);
+}
+
+QString StoreWithoutLocks(const QString &folder, const QString &reason)
+{
+    return QStringLiteral("%1 cannot be locked (%2): the COM numbers are kept without taking turns with other "
+                          "programs, which may each give a port a number of its own at once")
+        .arg(folder, reason);
+}
+
 QString SettingsUnreadable(const QString &path, const QString &reason)
 {
     return QStringLiteral("the settings cannot be read (%1: %2)").arg(path, reason);
@@ -1318,6 +1341,22 @@ QString SleepHeldOff()
     return QStringLiteral("logind holds off sleep until the upgrade ends");
 }
 
+QString BusSilent(const QString &address)
+{
+    return QStringLiteral("the system bus (%1) does not answer: the machine may sleep during the upgrade").arg(address);
+}
+
+QString NoLocalSystemBus(const QString &address)
+{
+    return QStringLiteral("the system bus (%1) is not on a local socket: the machine may sleep during the upgrade")
+        .arg(address);
+}
+
+QString BusHungUp()
+{
+    return QStringLiteral("it closed the connection at once");
+}
+
 QString WizardTitle()
 {
     return QStringLiteral("Quorvel Upgrade Wizard");
@@ -1326,6 +1365,11 @@ QString WizardTitle()
 QString ForgetUnpluggedHelp()
 {
     return QStringLiteral("Frees the COM numbers kept for ports that are not plugged in");
+}
+
+QString LookingForPorts()
+{
+    return QStringLiteral("looking\u2026");
 }
 
 QString AboutName()

@@ -241,6 +241,8 @@ QStringList HistoryHeading();
 QStringList SummaryHeading();
 
 // ---- A run, on the command line
+// Trace lines left out because the output was not read as fast as it came.
+QString TraceLinesLeftOut(int lines);
 QString PortLine(const QString &label);                // "Port COM2 (...)"
 QString Elapsed(double seconds, quint64 ticks);        // "Elapsed 65.20 s, 6520 ticks"
 QString Interrupted();
@@ -339,8 +341,16 @@ QString ComChanged(const QString &shown, bool leadsNowhere);
 // serial number.
 QString NumbersNotKept(const QString &problem);
 QString SharedSerial(const QString &serial, const QString &label);
-// The store's turn was not had.
+// The store's turn was not had: another program held it, or a stop signal
+// came while it did.
 QString StoreHeld();
+QString TurnGivenUp();
+// Why the COM numbers cannot be kept, after the state file's name: it is
+// larger than kib KiB, which no file of numbers is, and is left as it is.
+QString StateTooLarge(qint64 kib);
+// The state folder keeps no locks (reason from the system): the numbers are
+// kept all the same, without taking turns with other programs.
+QString StoreWithoutLocks(const QString &folder, const QString &reason);
 // The settings cannot be read: the file and why.
 QString SettingsUnreadable(const QString &path, const QString &reason);
 
@@ -405,10 +415,17 @@ QString BusPassesNoDescriptors();
 QString NoSleepHoldOff(const QString &error);
 QString NoSleepLock();
 QString SleepHeldOff();
+// The system bus (at address) accepted the connection and said nothing, or
+// takes no more callers; it is not on a local socket; it hung up at once.
+QString BusSilent(const QString &address);
+QString NoLocalSystemBus(const QString &address);
+QString BusHungUp();
 
 // ---- The wizard
 QString WizardTitle();     // "Quorvel Upgrade Wizard"
 QString ForgetUnpluggedHelp(); // what the Setup dialog's Forget Unplugged does
+// Beside a COM while the first lookup of the ports is under way.
+QString LookingForPorts();
 QString AboutName();       // "Quorvel Upgrade Wizard V1.0"
 QString Copyright();
 QString ResultCaption(bool ok); // "Status", "Error"

@@ -1,6 +1,7 @@
 #include "wizard/pelagor.h"
 
 #include "core/nativeio.h"
+#include "core/serial/portlookup.h"
 
 #include <QApplication>
 #include <cstring>
@@ -42,5 +43,9 @@ int main(int argc, char **argv)
     // valid UTF-8 still opens.
     if (!theApp.InitInstance(NativeIo::Arguments(argc, argv)))
         return theApp.ExitCode();
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    // A lookup of the ports still under way (the Setup dialog closed at
+    // once) ends before what it uses goes.
+    CPortLookup::WaitForAll();
+    return code;
 }

@@ -5,6 +5,7 @@
 #include "wizard/plaintext.h"
 #include "wizard/resource.h"
 
+#include "core/serial/portlookup.h"
 #include "core/transferrunner.h"
 #include "core/upgradehistory.h"
 #include "core/appsettings.h"
@@ -12,6 +13,7 @@
 #include "core/usertext.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -45,16 +47,6 @@ QString Paragraphs(const QStringList &paragraphs)
     for (const QString &paragraph : paragraphs)
         each << QStringList {paragraph};
     return Paragraphs(each);
-}
-
-// Lines on stderr for whoever started the wizard from a terminal, each
-// with the program's name in front.
-void SayOnStderr(const QStringList &lines)
-{
-    QStringList said;
-    for (const QString &line : lines)
-        said << UserText::FromProgram(QStringLiteral("pelagor"), line);
-    PlainText::ToStderr(said);
 }
 
 } // namespace
@@ -102,6 +94,17 @@ CProgress::CProgress(QWidget *parent, IPortBackend *backend)
     m_ctrlPort->setWordWrap(true);
     m_ctrlPort->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     du.Place(m_ctrlPort, 7, 58, 188, 18);
+
+    // What the user should know about this upgrade that does not stop it
+    // (the port is the system console, other programs have it open, the COM
+    // numbers cannot be kept), under the port's line, as plain text: the lines name
+    // programs and devices as they name themselves.
+    m_ctrlWarnings = new QLabel(this);
+    m_ctrlWarnings->setObjectName(QStringLiteral("IDC_WARNINGS"));
+    m_ctrlWarnings->setTextFormat(Qt::PlainText);
+    m_ctrlWarnings->setWordWrap(true);
+    m_ctrlWarnings->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_ctrlWarnings->hide();
 
     // Under the port's line, only while a wait is long: the status line keeps its
     // own texts.
@@ -165,6 +168,23 @@ int CProgress::exec()
     m_ctrlProgress->setRange(0, 100);
     UpdateData(false);
     CUpgradeSession &session = Session();
+    // A COM is looked up off this thread, which goes on painting: the
+    // lookup may wait for another program's turn on the COM numbers.
+    if (session.Job().device.isEmpty()) {
+        ComMap map;
+        CPortLookup lookup(false);
+        QEventLoop wait;
+        connect(&lookup, &CPortLookup::found, &wait, [&](const PortsLook &look) {
+            map = look.map;
+            wait.quit();
+        });
+        lookup.Start();
+        wait.exec(QEventLoop::ExcludeUserInputEvents);
+        const PortTarget target = PortTarget::Of(session.Job(), map);
+        session.Resolve(&target);
+        for (const QString &warning : std::as_const(map.warnings))
+            OnWarning(warning);
+    }
     // Open() reports a port it cannot have through portUnavailable(); Run()
     // warns before the first tick about others that have it open.
     if (!session.Open()) {
@@ -191,7 +211,10 @@ void CProgress::accept()
 
 void CProgress::reject()
 {
-    if (m_bAsking)
+    // Asked already; or the transfer has ended and its result is on its way
+    // (its history entry is written first): the box that says it closes the
+    // window.
+    if (m_bAsking || (m_bRunning && m_session && m_session->IsFinished()))
         return;
     if (m_session && m_session->IsRunning() && m_session->SoFar().handshakeSent) {
         // The device has been spoken to: a stop may leave it half written,
@@ -272,20 +295,11 @@ void CProgress::OnWaiting(const TransferWait &wait)
 
 void CProgress::ShowWaitNote(const QString &text)
 {
-    if (text == m_ctrlWaitNote->text() && m_ctrlWaitNote->isVisible() == !text.isEmpty())
+    if (text == m_ctrlWaitNote->text() && m_ctrlWaitNote->isHidden() == text.isEmpty())
         return;
-    const DialogUnits du;
     m_ctrlWaitNote->setText(text);
-    if (text.isEmpty()) {
-        m_ctrlWaitNote->hide();
-        du.SetUpDialog(this, kDialogWidth, kDialogHeight);
-        return;
-    }
-    // As tall as its wrapped lines, the dialog growing under the port's line.
-    const int height = du.UnitsY(m_ctrlWaitNote->heightForWidth(du.X(188))) + 1;
-    du.Place(m_ctrlWaitNote, 7, kDialogHeight, 188, height);
-    du.SetUpDialog(this, kDialogWidth, kDialogHeight + height + 3);
-    m_ctrlWaitNote->show();
+    m_ctrlWaitNote->setVisible(!text.isEmpty());
+    Layout();
 }
 
 void CProgress::OnFinished(const TransferOutcome &outcome)
@@ -342,12 +356,38 @@ void CProgress::OnPortShared(const QStringList &lines)
     QStringList said = lines;
     if (!said.isEmpty())
         said.first() = UserText::Warning(said.first());
-    SayOnStderr(said);
+    ShowWarnings(said);
 }
 
 void CProgress::OnWarning(const QString &text)
 {
-    SayOnStderr({UserText::Warning(text)});
+    ShowWarnings({UserText::Warning(text)});
+}
+
+void CProgress::ShowWarnings(const QStringList &lines)
+{
+    m_warnings << lines;
+    const QString all = PlainText::Lines(m_warnings);
+    m_ctrlWarnings->setText(all);
+    m_ctrlWarnings->setAccessibleName(all);
+    m_ctrlWarnings->show();
+    Layout();
+}
+
+void CProgress::Layout()
+{
+    // The dialog grows under the port's line as far as the warnings and the
+    // note of a long wait need, the warnings first.
+    const DialogUnits du;
+    int bottom = kDialogHeight;
+    for (QLabel *label : {m_ctrlWarnings, m_ctrlWaitNote}) {
+        if (label->isHidden())
+            continue;
+        const int height = du.UnitsY(label->heightForWidth(du.X(188))) + 1;
+        du.Place(label, 7, bottom, 188, height);
+        bottom += height + 4;
+    }
+    du.SetUpDialog(this, kDialogWidth, bottom);
 }
 
 void CProgress::OnPortUnavailable(const QString &message, const QStringList &detail)
@@ -358,7 +398,11 @@ void CProgress::OnPortUnavailable(const QString &message, const QStringList &det
     box.caption = UserText::ErrorCaption();
     box.icon = QMessageBox::NoIcon;
     // The reason and what to do, in the box itself, then what it means for
-    // the device.
+    // the device. What the user was warned of may be why (the COM numbers
+    // could not be kept, say), behind the details: the dialog that would
+    // show it never opens.
     box.info = Paragraphs({detail, {UserText::DeviceState({TransferCause::PortUnavailable})}});
+    if (!m_warnings.isEmpty())
+        box.detail = PlainText::Lines(m_warnings);
     MessageBoxes::ShowBox(box);
 }

@@ -50,6 +50,9 @@ public:
     void SetUpgrade(const UpgradeLoad &load);
 
     bool IsRunning() const { return m_bRunning; }
+    // The warnings about this upgrade, one a line under the progress box;
+    // hidden when there are none.
+    QLabel *Warnings() const { return m_ctrlWarnings; }
 
     void SetStatus(const QString &text);
 
@@ -73,17 +76,24 @@ private:
     void OnState(TransferState state);
     void OnWaiting(const TransferWait &wait);
     void ShowWaitNote(const QString &text);
+    // Places the warnings and the note of a long wait under the port's line
+    // and sizes the dialog to them.
+    void Layout();
     // The result box of an end: the headline, then what happened, the
     // device's state and what to do.
     void ShowResult(const TransferOutcome &outcome);
     void OnPortUnavailable(const QString &message, const QStringList &detail);
     void OnPortShared(const QStringList &lines);
     void OnWarning(const QString &text);
+    // Adds lines to the warnings under the progress box.
+    void ShowWarnings(const QStringList &lines);
     void UpdateData(bool bSaveAndValidate);
 
     QProgressBar *m_ctrlProgress = nullptr; // control 1001
     QLabel *m_ctrlStatus = nullptr;         // control 1002
     QLabel *m_ctrlPort = nullptr;           // the port written to, on a line of its own
+    QLabel *m_ctrlWarnings = nullptr;       // what the user is warned of; hidden while nothing
+    QStringList m_warnings;
     QLabel *m_ctrlWaitNote = nullptr;
     std::shared_ptr<std::uint8_t[]> m_pImage; // the buffer m_image points into
     UpgradeLoad m_load;                       // what SetUpgrade() gave; !ok: none

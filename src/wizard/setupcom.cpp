@@ -5,8 +5,7 @@
 #include "wizard/resource.h"
 #include "core/usertext.h"
 #include "core/serial/comports.h"
-#include "core/serial/portnames.h"
-#include "core/serial/serialports.h"
+#include "core/serial/portlookup.h"
 #include "core/serial/portwatcher.h"
 #include "core/serial/usbbridges.h"
 
@@ -126,9 +125,22 @@ CSetupCom::CSetupCom(QWidget *parent)
 
     m_ok->setFocus();
 
+    // The dialog says that it looks until the first lookup is in, then
+    // shows the last one found while the next is made.
+    m_lookup = new CPortLookup(true, this);
+    connect(m_lookup, &CPortLookup::found, this, [this](const PortsLook &look) {
+        Show(look.map, look.portless, look.noAccess);
+        emit looked();
+    });
     m_watcher = new CPortWatcher(this);
-    connect(m_watcher, &CPortWatcher::portsChanged, this, &CSetupCom::ShowTargets);
-    ShowTargets();
+    connect(m_watcher, &CPortWatcher::portsChanged, m_lookup, [this] { m_lookup->Start(); });
+    Show(ComMap {}, {});
+    m_lookup->Start();
+}
+
+bool CSetupCom::IsLooking() const
+{
+    return m_lookup->IsLooking();
 }
 
 QRadioButton *CSetupCom::Button(int index) const
@@ -141,19 +153,14 @@ QLabel *CSetupCom::Target(int index) const
     return index >= 0 && index < kComs ? m_target[index] : nullptr;
 }
 
-void CSetupCom::ShowTargets()
-{
-    Show(ComPorts::Resolve());
-}
-
 void CSetupCom::OnForget()
 {
     ComForgetting ask;
     ask.unplugged = true;
-    Show(ComPorts::Forget(ask));
+    m_lookup->Start(ask);
 }
 
-void CSetupCom::Show(const ComMap &map)
+void CSetupCom::Show(const ComMap &map, const QList<PortlessBridge> &bridges, const QList<QStringList> &noAccess)
 {
     m_map = map;
     const DialogUnits du;
@@ -168,20 +175,21 @@ void CSetupCom::Show(const ComMap &map)
     }
     if (const QStringList waiting = map.Waiting(); !waiting.isEmpty())
         notes << PlainText::Line(UserText::WaitingForNumber(waiting));
-    // What stands between the owner and an upgrade, said before an upgrade
-    // would find it: a port this user may not open (marked beside its COM).
+    // What stands beside each COM: where it leads, or that the first
+    // lookup is still under way; and what stands between the owner and an
+    // upgrade, said before an upgrade would find it: a port this user may
+    // not open, marked beside its COM.
     QStringList targets;
     QStringList advice;
-    for (const ComTarget &com : map.coms) {
-        QString description = com.Description();
-        if (com.LeadsSomewhere() && com.exists && !SerialPorts::MayOpen(com.Path())) {
-            const QString node = PortNames::Canonical(com.Path());
-            const UserText::NodeAccess access = UserText::DeviceAccess(node);
-            description = UserText::NoAccessMarked(description);
-            advice << UserText::DesktopPermission(UserText::ComWithDescription(com.Com(), node), access,
-                                                  UserText::StandingIn(access.group), node);
+    for (int i = 0; i < kComs; ++i) {
+        if (i >= map.coms.size()) {
+            targets << UserText::LookingForPorts();
+            continue;
         }
-        targets << PlainText::Line(description);
+        const QString description = map.coms.at(i).Description();
+        const QStringList why = noAccess.value(i);
+        targets << PlainText::Line(why.isEmpty() ? description : UserText::NoAccessMarked(description));
+        advice << why;
     }
     const int noteHeight = static_cast<int>(notes.size()) * 10;
     // A number kept for a port that is not plugged in can be freed here.
@@ -228,14 +236,13 @@ void CSetupCom::Show(const ComMap &map)
     // OK and Cancel on it: past the room that the rest of the dialog leaves,
     // the text scrolls.
     QStringList portless;
-    const QList<PortlessBridge> bridges = UsbBridges::ScanPortless();
     if (!bridges.isEmpty())
         portless << UserText::PortlessHeading();
     for (const PortlessBridge &bridge : bridges)
         portless << QStringLiteral("  ") + bridge.Description() << QStringLiteral("    ") + bridge.Reason();
     // No port at all, none waiting and no adapter without one: what to plug
     // in (a port that is there without a number is said of above).
-    const bool none = std::all_of(map.coms.cbegin(), map.coms.cend(), [](const ComTarget &com) {
+    const bool none = !map.coms.isEmpty() && std::all_of(map.coms.cbegin(), map.coms.cend(), [](const ComTarget &com) {
         return com.source == ComTarget::Source::Nothing && com.unknown.isEmpty();
     });
     const bool unnumbered = std::any_of(map.ports.cbegin(), map.ports.cend(),
@@ -337,7 +344,7 @@ void CSetupCom::accept()
     // What the owner saw for the COM chosen: an upgrade checks it still
     // leads there.
     m_chosen.reset();
-    if (m_nComPort >= 0 && m_nComPort < kComs) {
+    if (m_nComPort >= 0 && m_nComPort < m_map.coms.size()) {
         const ComTarget &com = m_map.coms.at(m_nComPort);
         m_chosen = ComChoice {com.Identity(), com.Description()};
     }

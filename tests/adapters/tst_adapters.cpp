@@ -424,6 +424,7 @@ void TestAdapters::comNumbers()
     // Clones there together (and only then) are warned of.
     const bool clones = QByteArray(QTest::currentDataTag()).startsWith("clone");
     CSetupCom dlg;
+    QTRY_VERIFY(!dlg.IsLooking());
     QCOMPARE(Targets(dlg), targets);
     QVERIFY2(dlg.Warnings()->isHidden() != clones, qPrintable(dlg.Warnings()->text()));
     for (int i = 0; i < 4; ++i) {
@@ -456,6 +457,7 @@ void TestAdapters::dialogFollowsPlugging()
     driver.Then<CSetupCom>([&](CSetupCom *open) {
         ran = true;
         QVERIFY(QTest::qWaitForWindowExposed(open));
+        QTRY_VERIFY(!open->IsLooking());
         QCOMPARE(Targets(*open), (QStringList {kFt232r, kNothing, kNothing, kNothing}));
         QCOMPARE(Checked(*open), 1);
         QVERIFY(!open->Advice()->isVisible());
@@ -548,6 +550,7 @@ void TestAdapters::outsideTextShownSafe()
 
     {
         CSetupCom dlg;
+        QTRY_VERIFY(!dlg.IsLooking());
         QCOMPARE(dlg.Target(0)->accessibleName(), kSafeEscapes);
         // Cut in the middle, with the whole text in its tooltip, as plain
         // text, though it looks like markup.
@@ -590,6 +593,7 @@ void TestAdapters::systemConsoleNotNumbered()
     QCOMPARE(map.ComOf(uart), -1);
 
     CSetupCom dlg;
+    QTRY_VERIFY(!dlg.IsLooking());
     QCOMPARE(Targets(dlg), (QStringList {kFt232r, kNothing, kNothing, kNothing}));
     QVERIFY(dlg.Note()->isVisibleTo(&dlg));
     QCOMPARE(dlg.Note()->text(), QStringLiteral("/dev/ttyS0 is the system console and is given no COM number"));
@@ -707,6 +711,7 @@ void TestAdapters::upgradeThroughSimulatedAdapter()
     QStringList shown;
     ModalDriver setup;
     setup.Then<CSetupCom>([&](CSetupCom *dlg) {
+        QTRY_VERIFY(!dlg->IsLooking());
         shown = Targets(*dlg);
         QTest::mouseClick(dlg->Button(0), Qt::LeftButton);
         dlg->accept();
@@ -946,6 +951,7 @@ void TestAdapters::comWarnings()
     CSetupCom dlg;
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QTRY_VERIFY(!dlg.IsLooking());
     QCOMPARE(Targets(dlg), targets);
     QVERIFY(dlg.Warnings()->isVisible());
     QCOMPARE(dlg.Warnings()->text(), QStringLiteral("Warning: ") + warning);
@@ -1032,6 +1038,7 @@ void TestAdapters::waitingPortAndForget()
     CSetupCom dlg;
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QTRY_VERIFY(!dlg.IsLooking());
     QCOMPARE(Targets(dlg), (QStringList {kFt232r, Quad(0), Quad(1), Quad(2)}));
     QVERIFY(dlg.Note()->isVisible());
     QCOMPARE(dlg.Note()->accessibleName(), waiting);
@@ -1063,6 +1070,8 @@ void TestAdapters::waitingPortAndForget()
              com1.err.constData());
 
     QTest::mouseClick(dlg.ForgetButton(), Qt::LeftButton);
+    QVERIFY(dlg.IsLooking());
+    QTRY_VERIFY(!dlg.IsLooking());
     QCOMPARE(Targets(dlg), (QStringList {Quad(3), Quad(0), Quad(1), Quad(2)}));
     QVERIFY(dlg.Note()->isHidden());
     QVERIFY(dlg.ForgetButton()->isHidden());
@@ -1088,7 +1097,10 @@ void TestAdapters::chosenComLeadsElsewhere()
     CPelagorDoc doc;
     CPelagorView view(&doc);
     ModalDriver setup;
-    setup.Then<CSetupCom>([](CSetupCom *dlg) { dlg->accept(); });
+    setup.Then<CSetupCom>([](CSetupCom *dlg) {
+        QTRY_VERIFY(!dlg->IsLooking());
+        dlg->accept();
+    });
     view.OnSetupComport();
     QCOMPARE(doc.m_nComPort, 0);
 
@@ -1119,7 +1131,10 @@ void TestAdapters::chosenComLeadsElsewhere()
                  + QStringLiteral("); nothing was sent: choose the port again\n\nNothing was sent: the Quorvel's "
                                   "firmware is unchanged."));
     // Chosen again, it is the CH340's.
-    setup.Then<CSetupCom>([](CSetupCom *dlg) { dlg->accept(); });
+    setup.Then<CSetupCom>([](CSetupCom *dlg) {
+        QTRY_VERIFY(!dlg->IsLooking());
+        dlg->accept();
+    });
     view.OnSetupComport();
     QCOMPARE(doc.m_comChoice->description, kCh340);
 }
@@ -1380,6 +1395,7 @@ void TestAdapters::portlessAdapterShown()
         QStringLiteral("no driver is bound to it")));
 
     CSetupCom dlg;
+    QTRY_VERIFY(!dlg.IsLooking());
     QVERIFY(!dlg.PortlessArea()->isHidden());
     const QStringList shown = dlg.Portless()->text().split(QLatin1Char('\n'));
     QCOMPARE(shown.value(0), QStringLiteral("USB serial adapters without a serial port:"));
@@ -1395,6 +1411,7 @@ void TestAdapters::portlessAdapterShown()
     NewTestbed();
     {
         CSetupCom open;
+        QTRY_VERIFY(!open.IsLooking());
         QVERIFY(open.PortlessArea()->isHidden());
         // Plugged in while the dialog is open: it says so at once.
         QVERIFY(m_bed->Load(QStringLiteral("ch340-no-tty")));
@@ -1405,6 +1422,7 @@ void TestAdapters::portlessAdapterShown()
     NewTestbed();
     QVERIFY(m_bed->Load(QStringLiteral("ch340")));
     CSetupCom plain;
+    QTRY_VERIFY(!plain.IsLooking());
     QVERIFY(plain.PortlessArea()->isHidden());
     const CliResult none = RunCli({QStringLiteral("--list-ports")}, 20000);
     QVERIFY(!none.out.contains("without a serial port"));
@@ -1429,6 +1447,7 @@ void TestAdapters::portlessListFitsScreen()
     CSetupCom dlg;
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QTRY_VERIFY(!dlg.IsLooking());
     const QRect screen = dlg.screen()->availableGeometry();
     QVERIFY2(dlg.frameGeometry().height() <= screen.height(),
              qPrintable(QStringLiteral("%1 px tall on a screen of %2 px").arg(dlg.frameGeometry().height()).arg(screen.height())));

@@ -37,18 +37,25 @@ namespace {
 constexpr int kBlock = 2050;
 constexpr int kBlocks = 128;
 
-// What a stdio stream received.
+// What an output of the command line received, in a file.
 class CCapture
 {
 public:
     CCapture()
         : m_file(std::tmpfile())
+        , m_output(std::make_unique<CCliOutput>(m_file))
     {
     }
-    ~CCapture() { std::fclose(m_file); }
-    std::FILE *File() const { return m_file; }
+    ~CCapture()
+    {
+        m_output.reset();
+        std::fclose(m_file);
+    }
+    CCliOutput &Output() const { return *m_output; }
     QByteArray Text() const
     {
+        if (!m_output->WaitWritten(10000))
+            return "(not written)";
         std::fflush(m_file);
         std::rewind(m_file);
         QByteArray all;
@@ -61,6 +68,7 @@ public:
 
 private:
     std::FILE *m_file;
+    std::unique_ptr<CCliOutput> m_output;
 };
 
 QString Fake(int n)
@@ -158,7 +166,7 @@ std::unique_ptr<CMultiUpgrade> TestMultiUpgrade::MakeRun(int ports, const QList<
 int TestMultiUpgrade::ShowRun(CMultiUpgrade &run, const CliOptions &options, const CCapture &out,
                               const CCapture &err, bool terminal)
 {
-    m_view = MakeCliView(options, run, out.File(), err.File(), terminal);
+    m_view = MakeCliView(options, run, out.Output(), err.Output(), terminal);
     run.AddView(m_view.get());
     m_view->Begin();
     const int status = ExitStatus(run.Run());
@@ -327,7 +335,7 @@ void TestMultiUpgrade::jsonWarningsAndStop()
     options.json = true;
     CCapture out;
     CCapture err;
-    const std::unique_ptr<CCliView> view = MakeCliView(options, *run, out.File(), err.File(), false);
+    const std::unique_ptr<CCliView> view = MakeCliView(options, *run, out.Output(), err.Output(), false);
     run->AddView(view.get());
     view->Begin();
     // As the run reports a shared port, before the first tick.

@@ -16,7 +16,12 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QDir>
 #include <QTest>
+
+#include <sys/file.h>
 #include <QTimer>
 
 #include <sys/inotify.h>
@@ -117,6 +122,7 @@ private slots:
     void unopenedPortRecordedUntouched_data();
     void unopenedPortRecordedUntouched();
     void historyNamesPortAndNode();
+    void historyTurnHeldElsewhere();
     void consoleNamedOnPurposeWarns_data();
     void consoleNamedOnPurposeWarns();
     void sharedWarningNamesLabel();
@@ -271,7 +277,8 @@ void TestSession::unopenedPortRecordedUntouched()
     session.Resolve(&looked);
     QSignalSpy finished(&session, &CUpgradeSession::finished);
     QVERIFY(!session.Open());
-    QCOMPARE(finished.size(), 1);
+    // The entry is written off this thread; finished() follows it.
+    QTRY_COMPARE(finished.size(), 1);
     QList<QJsonObject> entries;
     QVERIFY(UpgradeHistory::ReadLast(history, 10, entries, nullptr));
     QCOMPARE(entries.size(), 1);
@@ -294,14 +301,46 @@ void TestSession::historyNamesPortAndNode()
     QVERIFY(session.Open());
     QVERIFY(port->IsOpen());
     session.Run();
+    QSignalSpy finished(&session, &CUpgradeSession::finished);
     QVERIFY(session.Stop());
     QCOMPARE(session.Outcome().cause, TransferCause::Interrupted);
+    // Once the entry is written.
+    QVERIFY(finished.wait(5000));
     QFile file(history);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray entry = file.readAll();
     QCOMPARE(entry.count('\n'), 1);
     QVERIFY2(entry.contains("\"port\":\"" + QFile::encodeName(path) + '"'), entry);
     QVERIFY2(entry.contains("\"device\":\"" + QFile::encodeName(session.Target().node) + '"'), entry);
+}
+
+// Another program holds the history's turn: the transfer's end does not
+// wait for it on the thread that ticks (and paints); the entry follows,
+// and finished() with it.
+void TestSession::historyTurnHeldElsewhere()
+{
+    const QString history = m_dir.filePath(QStringLiteral("held/history.jsonl"));
+    QVERIFY(QDir().mkpath(QFileInfo(history).absolutePath()));
+    QFile other(history);
+    QVERIFY(other.open(QIODevice::WriteOnly | QIODevice::Append));
+    QCOMPARE(::flock(other.handle(), LOCK_EX | LOCK_NB), 0);
+    const QString path = m_dir.filePath(QStringLiteral("held-port"));
+    m_backend.Add(path);
+    CUpgradeSession session(Job(0, path), Quick(history), &m_backend);
+    QVERIFY(session.Open());
+    session.Run();
+    QSignalSpy finished(&session, &CUpgradeSession::finished);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(session.Stop());
+    const qint64 stopped = clock.elapsed();
+    QVERIFY(finished.wait(10000));
+    qInfo("stopped in %lld ms; finished after %lld ms", stopped, clock.elapsed());
+    QVERIFY2(stopped < 500, qPrintable(QString::number(stopped)));
+    other.close();
+    QFile file(history);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().count('\n'), 1);
 }
 
 void TestSession::consoleNamedOnPurposeWarns_data()

@@ -20,6 +20,7 @@
 #include <QFileDialog>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QLabel>
 #include <QTest>
 
 
@@ -121,8 +122,8 @@ void TestE2eWizard::sharedPortWarned_data()
 }
 
 // Another program has the device open as the transfer starts: the wizard
-// says so on stderr and goes on; a failure box then carries the warning in
-// its detail text.
+// says so in the transfer window and goes on; a failure box then carries
+// the warning in its detail text.
 void TestE2eWizard::sharedPortWarned()
 {
     QFETCH(bool, fails);
@@ -145,10 +146,6 @@ void TestE2eWizard::sharedPortWarned()
     CDeviceOpener other;
     QVERIFY(other.Start(sim.Device(), {}, sleep));
 
-    // What the wizard writes on stderr.
-    StderrCapture capture;
-    QVERIFY(capture.Capturing());
-
     BoxRecorder boxes;
     CProgress dlg;
     dlg.m_strDevice = sim.Device();
@@ -159,9 +156,13 @@ void TestE2eWizard::sharedPortWarned()
     const QString warning = QStringLiteral("%1 is also open in %2 (pid %3), which may take the device's replies")
                                 .arg(sim.Device(), shown)
                                 .arg(other.Pid());
-    const QByteArray err = capture.Text();
-    QVERIFY2(err.contains("pelagor: Warning: " + warning.toUtf8() + "\n"), err.constData());
-    QVERIFY2(!err.contains('\x1b'), err.constData());
+    // In the transfer window, under the progress box, as plain text.
+    const QString shownThere = dlg.Warnings()->text();
+    QVERIFY2(!dlg.Warnings()->isHidden() && dlg.Warnings()->textFormat() == Qt::PlainText
+                 && shownThere.split(QLatin1Char('\n')).first() == QStringLiteral("Warning: ") + warning,
+             qPrintable(shownThere));
+    QVERIFY2(!shownThere.contains(QLatin1Char('\x1b')), qPrintable(shownThere));
+    QVERIFY(dlg.Warnings()->geometry().bottom() < dlg.height());
     QCOMPARE(boxes.Boxes().size(), 1);
     const BoxRequest box = boxes.Boxes().first();
     QCOMPARE(box.text, fails ? QStringLiteral("Quorvel upgrade failed") : QStringLiteral("Quorvel upgrade OK"));

@@ -57,6 +57,7 @@ private:
 void TestAsNobody::setupMarksTheCom()
 {
     CSetupCom dlg;
+    QTRY_VERIFY(!dlg.IsLooking()); // the ports are looked at off the thread that paints
     QVERIFY2(dlg.Target(0)->text().endsWith(QStringLiteral(", you may not open it")),
              qPrintable(dlg.Target(0)->text()));
     QVERIFY(!dlg.Advice()->isHidden());

@@ -15,17 +15,27 @@
 #include "wizard/pelagordoc.h"
 #include "wizard/pelagorview.h"
 #include "core/protocol.h"
+#include "core/serial/comstore.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -60,6 +70,7 @@ int RunSetup(CPelagorView &view, int choose, End end)
     ModalDriver driver;
     int shown = -3;
     driver.Then<CSetupCom>([&](CSetupCom *dlg) {
+        QTRY_VERIFY(!dlg->IsLooking());
         shown = Checked(dlg);
         if (choose >= 0)
             QTest::mouseClick(dlg->Button(choose), Qt::LeftButton);
@@ -96,6 +107,8 @@ private slots:
     void setupDialogLayout();
     void setupComPort_data();
     void setupComPort();
+    void whileTheTurnIsHeld_data();
+    void whileTheTurnIsHeld();
 
     void upgradeFileDialog();
     void upgradeCancelledDoesNothing();
@@ -144,6 +157,7 @@ void TestCommands::setupDialogLayout()
     QFETCH(QString, com4);
     qputenv("PELAGOR_COM4", com4.toLatin1());
     CSetupCom dlg;
+    QTRY_VERIFY(!dlg.IsLooking());
     qputenv("PELAGOR_COM4", "mem:COM4");
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Setup COM Port"));
     QVERIFY(dlg.windowFlags() & Qt::WindowCloseButtonHint);
@@ -244,6 +258,71 @@ void TestCommands::setupComPort()
         seen << RunSetup(view, clicks[i], End(ends[i]));
     QCOMPARE(seen, shown);
     QCOMPARE(doc.m_nComPort, port);
+}
+
+void TestCommands::whileTheTurnIsHeld_data()
+{
+    QTest::addColumn<bool>("upgrade"); // File, Upgrade on COM1; else Setup, ComPort
+    QTest::newRow("Setup, ComPort") << false;
+    QTest::newRow("File, Upgrade") << true;
+}
+
+// Another program holds the COM numbers' turn, longer than a lookup waits:
+// the window goes on painting meanwhile. The Setup dialog opens at once and
+// says that it looks, then shows where the COMs lead; the transfer starts
+// once the lookup is in. Both say that the numbers cannot be kept.
+void TestCommands::whileTheTurnIsHeld()
+{
+    QFETCH(bool, upgrade);
+    const QString folder = QFileInfo(CComStore::DefaultPath()).absolutePath();
+    QVERIFY(QDir().mkpath(folder));
+    const int other = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    QVERIFY(other >= 0);
+    auto closeOther = qScopeGuard([&] { ::close(other); });
+    QCOMPARE(::flock(other, LOCK_EX | LOCK_NB), 0);
+
+    // The longest the thread that paints went without running its loop.
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = 0;
+    qint64 longest = 0;
+    QTimer beat;
+    beat.setInterval(10);
+    connect(&beat, &QTimer::timeout, this, [&] {
+        longest = std::max(longest, clock.elapsed() - last);
+        last = clock.elapsed();
+    });
+    beat.start();
+    const QString kept = QStringLiteral("another program has held it for over two seconds");
+    QString warnings;
+    qint64 opened = 0;
+    if (upgrade) {
+        CProgress dlg(nullptr, m_backend.get());
+        dlg.m_nPort = 0;
+        ModalDriver driver;
+        driver.Then<CProgress>([&](CProgress *open) {
+            warnings = open->Warnings()->text();
+            QVERIFY(open->Warnings()->isVisibleTo(open));
+            open->reject();
+        });
+        dlg.exec();
+    } else {
+        CSetupCom dlg;
+        dlg.show();
+        opened = clock.elapsed();
+        QCOMPARE(dlg.Target(0)->text(), QStringLiteral("looking\u2026"));
+        QTRY_VERIFY_WITH_TIMEOUT(!dlg.IsLooking(), 10000);
+        QCOMPARE(dlg.Target(0)->text(), QStringLiteral("mem:COM1, set by PELAGOR_COM1, not there"));
+        QVERIFY(dlg.Warnings()->isVisibleTo(&dlg));
+        warnings = dlg.Warnings()->text();
+    }
+    closeOther.dismiss();
+    ::close(other);
+    qInfo("%lld ms in all; the dialog opened after %lld ms; the longest the loop waited: %lld ms", clock.elapsed(),
+          opened, longest);
+    QVERIFY2(opened < 500 && longest < 500, qPrintable(QString::number(std::max(opened, longest))));
+    QVERIFY2(warnings.startsWith(QStringLiteral("Warning: the COM numbers cannot be kept")) && warnings.contains(kept),
+             qPrintable(warnings));
 }
 
 void TestCommands::upgradeFileDialog()

@@ -469,6 +469,7 @@ void TestShell::settingsFifoRefused()
         QVERIFY(app);
         ModalDriver setup;
         setup.Then<CSetupCom>([&](CSetupCom *dlg) {
+            QTRY_VERIFY(!dlg->IsLooking());
             for (int i = 0; i < 4; ++i)
                 shown << dlg->Target(i)->accessibleName();
             dlg->reject();

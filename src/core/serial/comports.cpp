@@ -305,6 +305,8 @@ ComMap Look(const QList<PortListing> &ports, const QString &storePath, ComForget
         map.numbersKept = false;
         map.warnings << UserText::NumbersNotKept(store.Problem());
     }
+    if (!store.Note().isEmpty())
+        map.warnings << store.Note();
     map.warnings << CloneNotes(map.ports);
 
     for (unsigned i = 0; i < ComPorts::kCount; ++i) {
