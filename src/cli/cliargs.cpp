@@ -1,5 +1,6 @@
 #include "cli/cliargs.h"
 
+#include "core/imagepin.h"
 #include "core/nativeio.h"
 #include "core/protocol.h"
 #include "core/upgradeview.h"
@@ -123,7 +124,7 @@ QString ShellWord(const QString &word)
 
 } // namespace
 
-QString RepeatCommand(const CliOptions &options, const QList<CliPort> &ports)
+QString AgainCommand(const CliOptions &options, const QList<CliPort> &ports)
 {
     QStringList words {QStringLiteral("pelagor-cli")};
     if (options.trace)
@@ -193,8 +194,14 @@ QString CliUsage()
         "  --csv             --history as CSV, for a spreadsheet\n"
         "  --summary         --history as a summary per image: OK, failed after blocks were written,\n"
         "                    failed with nothing written (untouched), and the times\n"
-        "  --inspect         print what FILE.img would send (size, handshake byte, SHA-256) and\n"
+        "  --inspect         print what FILE.img would send (size, handshake byte, SHA-256s) and\n"
         "                    warn where it does not look like an upgrade file; sends nothing\n"
+        "  --sha256 HEX      refuse FILE.img unless its SHA-256, of the whole file as sha256sum\n"
+        "                    prints it, is HEX; FILE.img.sha256 beside it, when there is one, is\n"
+        "                    checked the same way; a refused file opens no port (exit status 3)\n"
+        "  --repeat          unit after unit: once a unit's upgrade has ended, each port waits for\n"
+        "                    the next unit's start byte, for as long as it takes, until Ctrl+C\n"
+        "  --bell            ring the terminal's bell at each result\n"
         "  --tick-ms N       tick period in milliseconds, 0..1000 (default 10); every wait scales with it;\n"
         "                    0 runs the ticks back to back, for tests\n"
         "  -h, --help        this text\n"
@@ -206,8 +213,9 @@ QString CliUsage()
         "PELAGOR_COMn, else the setting Ports/COMn, names a device node for COMn instead.\n"
         "A COM that leads to no port fails at once (exit status 4).\n"
         "exit status: 0 upgrade OK (on every port), 1 upgrade failed (on any port), 2 usage error,\n"
-        "3 upgrade file cannot be opened, 4 port unavailable (not a single port could be opened),\n"
-        "130 interrupted\n");
+        "3 upgrade file cannot be opened or is not the one pinned, 4 port unavailable (not a single\n"
+        "port could be opened), 130 interrupted (with --repeat, how it ends: whatever the units'\n"
+        "results, which the summary counts)\n");
 }
 
 namespace {
@@ -225,6 +233,9 @@ struct CliOptionSet {
     QCommandLineOption history {QStringLiteral("history")};
     QCommandLineOption inspect {QStringLiteral("inspect")};
     QCommandLineOption tick {QStringLiteral("tick-ms"), {}, QStringLiteral("N")};
+    QCommandLineOption sha256 {QStringLiteral("sha256"), {}, QStringLiteral("HEX")};
+    QCommandLineOption repeat {QStringLiteral("repeat")};
+    QCommandLineOption bell {QStringLiteral("bell")};
     QCommandLineOption unit {QStringLiteral("unit"), {}, QStringLiteral("LABEL")};
     QCommandLineOption station {QStringLiteral("station"), {}, QStringLiteral("NAME")};
     QCommandLineOption operatorName {QStringLiteral("operator"), {}, QStringLiteral("NAME")};
@@ -243,7 +254,8 @@ CliOptionSet DeclareCliOptions(QCommandLineParser &parser)
     CliOptionSet set;
     parser.addOptions({set.help, set.version, set.port, set.list, set.trace, set.quiet, set.json, set.noHistory,
                        set.history, set.inspect, set.tick, set.forget, set.unit, set.station, set.operatorName,
-                       set.noJournal, set.since, set.until, set.ok, set.failed, set.csv, set.summary});
+                       set.noJournal, set.since, set.until, set.ok, set.failed, set.csv, set.summary, set.sha256,
+                       set.repeat, set.bell});
     return set;
 }
 
@@ -256,6 +268,26 @@ bool CheckCliTick(const QCommandLineParser &parser, const CliOptionSet &set, Cli
     options.tickMs = text.toInt(&ok);
     if (!ok || options.tickMs < 0 || options.tickMs > kMaxTickMs || text.startsWith(QLatin1Char('+'))) {
         error = QStringLiteral("--tick-ms wants a whole number of milliseconds, 0 to %1").arg(kMaxTickMs);
+        return false;
+    }
+    return true;
+}
+
+bool CheckCliBench(const QCommandLineParser &parser, const CliOptionSet &set, CliOptions &options, QString &error)
+{
+    // One label is one unit: unit after unit, a port takes many.
+    if (options.repeat && parser.isSet(set.unit)) {
+        error = QStringLiteral("--unit names one unit, and --repeat upgrades one after another on each port: "
+                               "leave --unit out");
+        return false;
+    }
+    if (!parser.isSet(set.sha256))
+        return true;
+    const QStringList given = parser.values(set.sha256);
+    options.sha256 = ImagePin::ParseSum(given.first());
+    if (options.sha256.isEmpty() || given.size() > 1) {
+        error = QStringLiteral("--sha256 wants the upgrade file's SHA-256 once: 64 hex digits, as sha256sum prints "
+                               "them");
         return false;
     }
     return true;
@@ -417,8 +449,11 @@ CliParse ParseCliArgs(const QStringList &arguments, CliOptions &options, QString
     options.quiet = parser.isSet(set.quiet);
     options.json = parser.isSet(set.json);
     options.noHistory = parser.isSet(set.noHistory);
+    options.repeat = parser.isSet(set.repeat);
+    options.bell = parser.isSet(set.bell);
     if (!CheckCliTick(parser, set, options, error) || !CheckCliPorts(parser, set, options, error)
-        || !CheckCliRecord(parser, set, options, error) || !CheckCliHistoryFilter(parser, set, options, error))
+        || !CheckCliRecord(parser, set, options, error) || !CheckCliHistoryFilter(parser, set, options, error)
+        || !CheckCliBench(parser, set, options, error))
         return CliParse::Error;
 
     const int modes = int(parser.isSet(set.list)) + int(parser.isSet(set.history)) + int(parser.isSet(set.inspect))

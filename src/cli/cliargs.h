@@ -33,6 +33,9 @@ struct CliOptions {
     bool csv = false;         // --history as CSV
     bool summary = false;     // --history as a summary per image
     int tickMs = 10;
+    QString sha256;           // the upgrade file's own SHA-256 it must have (lower case); empty: any
+    bool repeat = false;      // unit after unit on each port, until stopped
+    bool bell = false;        // the terminal's bell at each result
     QString file;
     // --forget: the COM numbers to free (0 = COM1), and whether every one
     // kept for a port that is not plugged in goes too.
@@ -62,7 +65,7 @@ int ExitStatus(UpgradeRunResult result);
 
 // The command line that runs options again on the given ports only, each
 // with its --unit, each word quoted for a POSIX shell where it needs it.
-QString RepeatCommand(const CliOptions &options, const QList<CliPort> &ports);
+QString AgainCommand(const CliOptions &options, const QList<CliPort> &ports);
 
 // A time for --since and --until: "today", "yesterday", "now", a date
 // (2024-03-01: its start) or a date and time (2024-03-01 14:30, or with

@@ -136,23 +136,30 @@ int PrintHistory(const CliOptions &options, std::FILE *outStream, std::FILE *err
     return kExitOk;
 }
 
-int Inspect(const QString &file, std::FILE *outStream, std::FILE *errStream)
+int Inspect(const CliOptions &options, std::FILE *outStream, std::FILE *errStream)
 {
     const CCliPrinter out(outStream);
     const CCliPrinter err(errStream);
-    const UpgradeLoad load = LoadUpgrade(file);
+    const UpgradeLoad load = LoadUpgrade(options.file, options.sha256);
     if (!load.ok) {
-        err.Line(UserText::NoFile());
+        err.Line(load.FailureHeadline());
         err.Line(load.FailureDetail());
         return kExitNoFile;
     }
     const QLocale numbers(QLocale::English);
     const QByteArray digits = UpgradeFile::HandshakeDigits(load.result, load.image.get());
     const QString byte = UpgradeFile::HexByte(load.reg);
+    // Only a file whose pins hold gets this far.
+    QStringList pins;
+    if (!options.sha256.isEmpty())
+        pins << QStringLiteral("--sha256");
+    if (!load.pinnedBy.isEmpty())
+        pins << load.pinnedBy;
     const QList<QStringList> rows = UserText::InspectRows(
-        file, numbers.toString(static_cast<qulonglong>(load.result.fileSize)),
-        digits.isEmpty() ? QString() : UpgradeFile::DigitsText(digits), byte, load.sha256,
-        numbers.toString(Protocol::IMAGE_BYTES_SENT));
+        options.file, numbers.toString(static_cast<qulonglong>(load.result.fileSize)),
+        digits.isEmpty() ? QString() : UpgradeFile::DigitsText(digits), byte, load.fileSha256,
+        numbers.toString(static_cast<qulonglong>(UpgradeFile::kImageCapacity)), load.sha256,
+        numbers.toString(Protocol::IMAGE_BYTES_SENT), pins);
     out.Lines(FormatTable(rows));
     for (const QString &warning : load.warnings)
         out.Line(UserText::Warning(warning));

@@ -70,6 +70,12 @@ void CCliPrinter::EndLine() const
     Flush();
 }
 
+void CCliPrinter::Bell() const
+{
+    Write("\a");
+    Flush();
+}
+
 void CCliPrinter::Csv(const QStringList &cells) const
 {
     QByteArray record;

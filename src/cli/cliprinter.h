@@ -38,6 +38,8 @@ public:
     void Lines(const QStringList &lines) const;
     // One JSON document or record, on a line (or lines) of its own.
     void Json(const QByteArray &json) const;
+    // The terminal's bell, on no line: only for a stream that is a terminal.
+    void Bell() const;
     // One CSV record (RFC 4180: a cell with a comma or a quote in quotes,
     // its quotes doubled; CRLF at the end). Each cell is made safe as a line
     // is (a line break too is shown as an escape, so a record is a line), and

@@ -51,10 +51,11 @@ int CCliUpgrade::Run()
 
 int CCliUpgrade::Upgrade()
 {
-    // One buffer, read once, for every port.
-    const UpgradeLoad load = LoadUpgrade(m_options.file);
+    // One buffer, read once, for every port; a file that is not the image
+    // pinned goes no further.
+    const UpgradeLoad load = LoadUpgrade(m_options.file, m_options.sha256);
     if (!load.ok) {
-        Err(UserText::NoFile());
+        Err(load.FailureHeadline());
         Err(load.FailureDetail());
         return kExitNoFile;
     }
@@ -75,10 +76,15 @@ int CCliUpgrade::Upgrade()
     options.journal = !m_options.noJournal;
     options.station = m_options.station.isEmpty() ? AppSettings::Station() : m_options.station;
     options.operatorName = m_options.operatorName;
+    options.repeat = m_options.repeat;
     CMultiUpgrade run(jobs, options, nullptr, &m_ports);
     const std::unique_ptr<CCliView> view =
         MakeCliView(m_options, run, *m_outOutput, *m_errOutput, ::isatty(m_outOutput->Fd()) != 0);
     run.AddView(view.get());
+    // After the view: the result is on the screen when it rings.
+    const std::unique_ptr<IUpgradeView> bell = MakeBell(m_options, *m_outOutput, *m_errOutput);
+    if (bell)
+        run.AddView(bell.get());
 
     view->Begin();
     // Stopped while the ports were looked up or the file read: nothing is

@@ -61,6 +61,11 @@ protected:
 std::unique_ptr<CCliView> MakeCliView(const CliOptions &options, const CMultiUpgrade &run, CCliOutput &out,
                                       CCliOutput &err, bool terminal);
 
+// --bell: the terminal's bell at each result, so that a person across the
+// room notices. Rings on err when it is a terminal, else on out when that
+// is one and carries no JSON; never into a file or a pipe.
+std::unique_ptr<IUpgradeView> MakeBell(const CliOptions &options, CCliOutput &out, CCliOutput &err);
+
 // The views, each in a file of its own.
 std::unique_ptr<CCliView> MakeSingleView(const CliOptions &options, const CMultiUpgrade &run, CCliOutput &out,
                                          CCliOutput &err, bool terminal);

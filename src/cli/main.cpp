@@ -57,7 +57,7 @@ int main(int argc, char **argv)
     case CliParse::History:
         return PrintHistory(options, stdout, stderr);
     case CliParse::Inspect:
-        return Inspect(options.file, stdout, stderr);
+        return Inspect(options, stdout, stderr);
     case CliParse::Forget:
         return ForgetNumbers(options, stdout, stderr);
     case CliParse::Run:

@@ -6,6 +6,8 @@
 #include "core/multiupgrade.h"
 #include "core/usertext.h"
 
+#include <utility>
+
 #include <sys/ioctl.h>
 #include <unistd.h>
 #include <vector>
@@ -59,6 +61,12 @@ public:
     void Status(int port, const QString &text) override
     {
         PortLine &line = At(port);
+        // The next unit's first prompt: the last unit's result has been
+        // shown until now.
+        if (line.finished && m_run.Repeat()) {
+            line = PortLine {};
+            line.startMs = m_clock.elapsed();
+        }
         const bool changed = text != line.progress.status;
         line.progress.status = text;
         if (changed && !m_bTerminal && !m_options.quiet)
@@ -67,6 +75,10 @@ public:
 
     void Progress(int port, int block, int percent) override
     {
+        // Unit after unit, the bar is set back as the next unit's wait
+        // begins, while the last unit's result is still shown.
+        if (At(port).finished)
+            return;
         At(port).progress.block = block;
         At(port).progress.percent = percent;
     }
@@ -101,7 +113,16 @@ public:
         // A port that would not open has said so on stderr.
         if (m_bTerminal || m_options.quiet || outcome.cause == TransferCause::PortUnavailable)
             return;
-        Say(UserText::PortResult(Name(port), outcome));
+        if (m_run.Repeat() && outcome.cause != TransferCause::PortUnavailable)
+            Say(UserText::UnitResult(Name(port), m_run.Units(port), outcome));
+        else
+            Say(UserText::PortResult(Name(port), outcome));
+    }
+
+    void PortEnded(int port, const TransferOutcome &outcome) override
+    {
+        if (outcome.cause == TransferCause::PortGone)
+            Err(UserText::PortGoneWaiting(m_run.Label(port)));
     }
 
     void Traffic(int port, quint64 tick, char direction, const QByteArray &bytes) override
@@ -115,6 +136,8 @@ public:
         if (m_bTerminal)
             Draw();
         m_nDrawn = 0;
+        if (m_run.Repeat())
+            return EndUnits();
         QList<QStringList> rows {UserText::RunHeading()};
         QStringList failed;
         QList<CliPort> again; // the failed ones, as given
@@ -145,11 +168,51 @@ public:
         if (!incomplete.isEmpty())
             Say(UserText::PartlyWritten(incomplete));
         if (!failed.isEmpty())
-            Say(UserText::RepeatFailed(RepeatCommand(m_options, again)));
+            Say(UserText::FailedAgain(AgainCommand(m_options, again)));
         Say(UserText::RunResult(m_run.Count(), failed, untouched));
     }
 
 protected:
+    // Unit after unit: each port's units, how many were upgraded and how
+    // many failed, and its last result (or why it took no more); then the
+    // run's last line.
+    void EndUnits()
+    {
+        QList<QStringList> rows {UserText::RepeatHeading()};
+        int units = 0;
+        QStringList failed;
+        QStringList untouched;
+        QStringList lost;
+        for (int port = 0; port < m_run.Count(); ++port) {
+            const int done = m_run.Units(port);
+            const QList<int> &failures = m_run.FailedUnits(port);
+            units += done;
+            for (int unit : failures)
+                failed << UserText::FailedUnit(Name(port), unit);
+            for (int unit : m_run.UntouchedUnits(port))
+                untouched << UserText::FailedUnit(Name(port), unit);
+            const TransferCause ended = m_run.Outcome(port).cause == TransferCause::PortUnavailable
+                ? TransferCause::PortUnavailable
+                : m_run.EndedWaiting(port);
+            QString last;
+            if (ended == TransferCause::PortUnavailable || ended == TransferCause::PortGone) {
+                lost << UserText::LostPort(Name(port), ended);
+                last = ended == TransferCause::PortGone ? UserText::GoneWaiting() : UserText::Cause({ended, 0, 0});
+            } else if (done > 0) {
+                last = UserText::LastUnit(done, UserText::Cause(m_run.Outcome(port)));
+            }
+            rows << QStringList {CCliPrinter::Visible(Name(port)), CCliPrinter::Visible(m_run.Device(port)),
+                                 QString::number(done),
+                                 QString::number(m_run.UnitsOk(port)), QString::number(failures.size()),
+                                 QString::number(m_run.UntouchedUnits(port).size()), last};
+        }
+        if (!m_options.quiet)
+            Say(QString());
+        for (const QString &line : FormatTable(rows))
+            Say(line);
+        Say(UserText::RepeatResult(units, failed, untouched, lost));
+    }
+
     void BreakDisplay() override
     {
         // What follows goes below the block; the next drawing starts afresh
@@ -168,6 +231,23 @@ private:
     };
 
     PortLine &At(int port) { return m_ports.at(static_cast<std::size_t>(port)); }
+
+    // Unit after unit: the port's tally and last result, then the unit it
+    // works on or waits for, or why it takes no more; and the detail.
+    std::pair<QString, QString> RepeatLine(int port, const PortLine &line) const
+    {
+        const int units = m_run.Units(port);
+        const int done = units - (m_run.UnitUnderWay(port) ? 1 : 0);
+        const QString tally =
+            UserText::PortTally(done, static_cast<int>(m_run.FailedUnits(port).size()), m_run.Outcome(port).Ok())
+            + QStringLiteral("  |  ");
+        if (line.finished && line.outcome.cause == TransferCause::PortUnavailable)
+            return {tally + StateWord(line), line.failure};
+        if (m_run.IsFinished(port) && !line.finished)
+            return {tally + UserText::PortEndWord(m_run.EndedWaiting(port)), QString()};
+        const int unit = line.finished || m_run.UnitUnderWay(port) ? units : units + 1;
+        return {tally + UserText::UnitAtWork(unit, StateWord(line)), Detail(port, line)};
+    }
 
     QString StateWord(const PortLine &line) const
     {
@@ -209,8 +289,9 @@ private:
         QByteArray text;
         for (int port = 0; port < m_run.Count(); ++port) {
             const PortLine &line = m_ports.at(static_cast<std::size_t>(port));
-            const QString shown = FormatPortLine(CCliPrinter::Visible(Name(port)), m_nNameWidth, StateWord(line),
-                                                 Detail(port, line));
+            const auto [state, detail] =
+                m_run.Repeat() ? RepeatLine(port, line) : std::pair {StateWord(line), Detail(port, line)};
+            const QString shown = FormatPortLine(CCliPrinter::Visible(Name(port)), m_nNameWidth, state, detail);
             text += '\r' + CCliPrinter::Shown(shown, width) + "\x1b[K\n";
         }
         m_outText.Redraw(up, text);

@@ -74,6 +74,7 @@ CMultiUpgrade::CMultiUpgrade(const QList<UpgradeJob> &jobs, const SessionOptions
     const RunPorts own = ports ? RunPorts {} : RunPorts::LookUp(jobs);
     const RunPorts &lookup = ports ? *ports : own;
     m_lookupWarnings = lookup.map.warnings;
+    m_bRepeat = options.repeat;
     m_ports.reserve(static_cast<std::size_t>(jobs.size()));
     for (qsizetype i = 0; i < jobs.size(); ++i) {
         Slot slot;
@@ -157,8 +158,22 @@ void CMultiUpgrade::Connect(int port)
         for (IUpgradeView *view : m_views)
             view->Traffic(port, tick, '<', bytes);
     });
-    connect(session, &CUpgradeSession::finished, this,
-            [this, port](const TransferOutcome &outcome) { OnFinished(port, outcome); });
+    connect(session, &CUpgradeSession::unitStarted, this, [this, port](int unit) {
+        At(port).units = unit;
+        At(port).underWay = true;
+    });
+    connect(session, &CUpgradeSession::unitFinished, this,
+            [this, port](const TransferOutcome &outcome) { OnUnitFinished(port, outcome); });
+    connect(session, &CUpgradeSession::nextUnit, this, [this, port] {
+        for (IUpgradeView *view : m_views)
+            view->NextUnit(port);
+    });
+    connect(session, &CUpgradeSession::portEnded, this, [this, port](const TransferOutcome &outcome) {
+        At(port).endedWaiting = outcome.cause;
+        for (IUpgradeView *view : m_views)
+            view->PortEnded(port, outcome);
+    });
+    connect(session, &CUpgradeSession::finished, this, [this, port] { OnEnded(port); });
 }
 
 UpgradeRunResult CMultiUpgrade::Run()
@@ -216,17 +231,31 @@ bool CMultiUpgrade::Stop()
     return stopped;
 }
 
-void CMultiUpgrade::OnFinished(int port, const TransferOutcome &outcome)
+void CMultiUpgrade::OnUnitFinished(int port, const TransferOutcome &outcome)
+{
+    Slot &slot = At(port);
+    slot.outcome = outcome;
+    slot.elapsedMs = slot.session->ElapsedMs();
+    slot.attempt = slot.session->Attempt();
+    if (slot.underWay) {
+        slot.underWay = false;
+        if (outcome.Ok())
+            ++slot.unitsOk;
+        else
+            slot.failedUnits << slot.units;
+        if (ResultOf(outcome) == AttemptResult::Untouched)
+            slot.untouchedUnits << slot.units;
+    }
+    for (IUpgradeView *view : m_views)
+        view->Finished(port, outcome);
+}
+
+void CMultiUpgrade::OnEnded(int port)
 {
     Slot &slot = At(port);
     if (slot.finished)
         return;
     slot.finished = true;
-    slot.outcome = outcome;
-    slot.elapsedMs = slot.session->ElapsedMs();
-    slot.attempt = slot.session->Attempt();
-    for (IUpgradeView *view : m_views)
-        view->Finished(port, outcome);
     // This device is done: let its port go once the session has returned,
     // whatever the others still do.
     QMetaObject::invokeMethod(this, [this, port] { At(port).session.reset(); }, Qt::QueuedConnection);
@@ -264,5 +293,8 @@ UpgradeRunResult CMultiUpgrade::Result() const
         return UpgradeRunResult::Interrupted;
     if (Opened() == 0)
         return UpgradeRunResult::NoneOpened;
+    // Unit after unit, a run ends by itself only when no port can go on.
+    if (m_bRepeat)
+        return UpgradeRunResult::SomeFailed;
     return Succeeded() == Count() ? UpgradeRunResult::AllOk : UpgradeRunResult::SomeFailed;
 }

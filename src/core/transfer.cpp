@@ -46,6 +46,7 @@ bool CTransfer::Start()
     m_bPortGone = false;
     m_bBlockSent = false;
     m_bFinished = false;
+    m_nQuiet = 0;
     m_outcome = {};
     ClearTx();
     SetProgress(0);
@@ -65,6 +66,11 @@ void CTransfer::Tick()
     if (!m_bStarted || m_bFinished)
         return;
     ++m_nTick;
+    // Between two units: the next one's time, though it has not begun.
+    if (m_nQuiet > 0) {
+        StepQuiet();
+        return;
+    }
 
     // The port reported its device gone (cable pulled, hang-up) by the end of
     // the last tick: nothing can answer any more, so fail now, sending
@@ -125,7 +131,9 @@ void CTransfer::StepPowerPrompt()
 void CTransfer::StepWaitStart()
 {
     if (m_nTimeout == 0) {
-        if (m_nRetry != 0) {
+        if (m_bEndlessStart) {
+            SetState(TransferState::PowerPrompt, 0);
+        } else if (m_nRetry != 0) {
             --m_nRetry;
             SetState(TransferState::PowerPrompt, 0);
         } else {
@@ -177,6 +185,45 @@ void CTransfer::StepWaitBlockAck()
             SetState(TransferState::SendBlock, 0);
         }
     }
+}
+
+bool CTransfer::NextUnit(int quietTicks)
+{
+    if (!m_bStarted || !m_bFinished || m_bPortGone || m_uart->PortFailed())
+        return false;
+    ClearTx();
+    m_uart->ClearInput();
+    m_nBlock = 0;
+    m_nTimeout = 0;
+    m_nRetry = RETRY_COUNT;
+    m_nTick = 0;
+    m_nFirstPromptTick = 0;
+    m_bBlockSent = false;
+    m_bHandshakeSent = false;
+    m_outcome = {};
+    m_nQuietTicks = std::max(quietTicks, 1);
+    m_nQuiet = m_nQuietTicks;
+    m_bFinished = false;
+    SetState(TransferState::PowerPrompt, 0);
+    SetProgress(0);
+    return true;
+}
+
+void CTransfer::StepQuiet()
+{
+    if (m_uart->PortFailed()) {
+        m_nQuiet = 0;
+        Finish(TransferCause::PortGone);
+        return;
+    }
+    m_uart->ReadInput();
+    if (!m_uart->Rx().isEmpty()) {
+        // Something is still talking: the quiet starts again from here.
+        m_uart->ClearInput();
+        m_nQuiet = m_nQuietTicks;
+        return;
+    }
+    --m_nQuiet;
 }
 
 int CTransfer::TicksLeftInWait() const
@@ -265,6 +312,7 @@ void CTransfer::Abort()
     if (m_bFinished)
         return;
     m_bFinished = true;
+    m_nQuiet = 0;
     m_outcome = OutcomeNow(TransferCause::Interrupted);
     ClearTx();
 }

@@ -63,6 +63,23 @@ public:
     // runs it with Tick(). A front end on a real clock has bytes arriving
     // between ticks and keeps to Tick().
     int RunQuietTicks(int n);
+    // Unit after unit: the wait for the start byte never runs out. The
+    // prompt comes again after every wait, for as long as it takes, since
+    // a bench waits for its next unit however long the operator takes; a
+    // unit that has sent its start byte still has every other wait. Set
+    // before Start().
+    void SetEndlessStartWait(bool endless) { m_bEndlessStart = endless; }
+    // The next unit on the port that stays open, once the transfer has
+    // ended: the machine starts again from the power prompt (block 0, tick
+    // 0, a fresh outcome) after the line has been quiet for quietTicks ticks
+    // in a row. Every byte that comes before is dropped: what the last unit
+    // still sends, and a unit being switched off or still chattering, must
+    // not start the next one. False when the transfer cannot go on (it was
+    // never started, has not ended, or its port has gone).
+    bool NextUnit(int quietTicks);
+    // Ticks of quiet still needed before the next unit's prompt; 0 when the
+    // machine is not between units.
+    int QuietTicksLeft() const { return m_nQuiet; }
     // The user stops the transfer where it stands: nothing more is sent and
     // the outcome is Interrupted, which is not reported (the one who stopped
     // it knows). The port stays open until the object goes.
@@ -91,6 +108,8 @@ private:
     void StepWaitStartAck();
     void StepSendBlock();
     void StepWaitBlockAck();
+    // A tick between two units: drops what came, counts the quiet.
+    void StepQuiet();
 
     void SetState(TransferState nState, int nUnits);
     void SetStatus(const QString &text);
@@ -128,5 +147,8 @@ private:
     bool m_bFinished = false;
     bool m_bPortGone = false; // the port reported its device gone by the end of the last tick
     bool m_bBlockSent = false; // a block has gone out to the device
+    bool m_bEndlessStart = false;
+    int m_nQuiet = 0;         // ticks of quiet still needed before the next unit's prompt
+    int m_nQuietTicks = 0;    // as many as NextUnit() asked for
     TransferOutcome m_outcome;
 };

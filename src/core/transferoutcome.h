@@ -69,7 +69,8 @@ inline AttemptResult ResultOf(const TransferOutcome &outcome)
 // How long each phase of one attempt took, on the clock that starts when
 // the port opens; -1 for a phase the attempt never reached.
 struct PhaseTimes {
-    qint64 waitMs = -1;      // waiting for the device: from the opening to its start byte
+    qint64 waitMs = -1;      // waiting for the device: from the opening (unit after unit: from the
+                             // start of the wait for that unit) to its start byte
     qint64 handshakeMs = -1; // from the start byte to the handshake's acknowledgement
     qint64 blocksMs = -1;    // from then to the end: the blocks
 };

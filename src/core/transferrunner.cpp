@@ -41,8 +41,10 @@ bool CTransferRunner::Start()
 
 void CTransferRunner::StartTicking()
 {
-    if (IsRunning())
-        m_timer.start();
+    if (!IsRunning())
+        return;
+    m_bOwnClock = true;
+    m_timer.start();
 }
 
 void CTransferRunner::Tick()
@@ -58,6 +60,19 @@ void CTransferRunner::Stop()
     m_transfer.Abort();
     StopClock();
     emit finished(m_transfer.Outcome());
+}
+
+bool CTransferRunner::NextUnit(int quietTicks)
+{
+    if (!m_bOpened || !m_transfer.NextUnit(quietTicks))
+        return false;
+    // The next unit's time and phases, from the start of its wait.
+    m_nElapsedMs = m_nHandshakeAtMs = m_nBlocksAtMs = -1;
+    m_clock.start();
+    // A caller that steps the ticks itself goes on doing so.
+    if (m_bOwnClock)
+        m_timer.start();
+    return true;
 }
 
 QString CTransferRunner::OpenNote() const

@@ -30,6 +30,9 @@ public:
     void SetJob(const UpgradeJob &job) { m_transfer.SetJob(job); }
     const CTransfer &Transfer() const { return m_transfer; }
 
+    // See CTransfer::SetEndlessStartWait(); before Start().
+    void SetEndlessStartWait(bool endless) { m_transfer.SetEndlessStartWait(endless); }
+
     // Tick period in ms; 0 runs ticks back to back (for tests and tools).
     void SetTickInterval(int ms) { m_timer.setInterval(ms); }
 
@@ -50,6 +53,12 @@ public:
     // The user stops the transfer where it stands: nothing more is sent,
     // and finished() reports Interrupted. Does nothing once it has ended.
     void Stop();
+    // Once the transfer has ended, the next unit on the port that stays
+    // open (CTransfer::NextUnit()), ticking on as before (on the timer once
+    // StartTicking() has started it); the clock starts again, so
+    // that ElapsedMs() is the next unit's time from here. False, and
+    // nothing ticks, when the transfer cannot go on.
+    bool NextUnit(int quietTicks);
 
     bool IsRunning() const { return m_bOpened && !m_transfer.IsFinished(); }
     // The port was opened: the transfer was really attempted.
@@ -101,6 +110,7 @@ private:
     QTimer m_timer;
     CTransfer m_transfer;
     bool m_bOpened = false;
+    bool m_bOwnClock = false; // StartTicking() started the timer
     QString m_strDevice;
     QElapsedTimer m_clock;
     qint64 m_nElapsedMs = -1; // set when the transfer ends

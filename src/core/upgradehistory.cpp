@@ -114,11 +114,12 @@ void PutPhase(QJsonObject &object, const QString &key, qint64 ms)
 QStringList Keys()
 {
     return {QStringLiteral("time"), QStringLiteral("program"), QStringLiteral("version"),
-            QStringLiteral("station"), QStringLiteral("operator"), QStringLiteral("unit"),
+            QStringLiteral("station"), QStringLiteral("operator"), QStringLiteral("unit"), QStringLiteral("count"),
             QStringLiteral("port"), QStringLiteral("device"), QStringLiteral("adapter_vendor_id"),
             QStringLiteral("adapter_product_id"), QStringLiteral("adapter_serial"), QStringLiteral("adapter_socket"),
             QStringLiteral("adapter_driver"), QStringLiteral("adapter_interface"), QStringLiteral("file"),
-            QStringLiteral("size"), QStringLiteral("sha256"), QStringLiteral("handshake"), QStringLiteral("result"),
+            QStringLiteral("size"), QStringLiteral("sha256"), QStringLiteral("file_sha256"),
+            QStringLiteral("handshake"), QStringLiteral("result"),
             QStringLiteral("ok"), QStringLiteral("cause"), QStringLiteral("blocks"), QStringLiteral("seconds"),
             QStringLiteral("wait_seconds"), QStringLiteral("handshake_seconds"), QStringLiteral("blocks_seconds")};
 }
@@ -176,6 +177,11 @@ QJsonObject ToJson(const Entry &entry)
         {QStringLiteral("blocks"), entry.outcome.block},
         {QStringLiteral("seconds"), Seconds(entry.seconds)},
     };
+    if (entry.count > 0)
+        object.insert(QStringLiteral("count"), entry.count);
+    // A file longer than any image has no sum of its own worked out.
+    if (!entry.fileSha256.isEmpty())
+        object.insert(QStringLiteral("file_sha256"), entry.fileSha256);
     // Valid Unicode, with the exact bytes of a name that is not UTF-8 beside it.
     NativeIo::PutName(object, QStringLiteral("port"), entry.port);
     NativeIo::PutName(object, QStringLiteral("device"), entry.device);
@@ -188,6 +194,8 @@ QByteArray JournalName(const QString &key)
 {
     if (key == QLatin1String("sha256"))
         return QByteArrayLiteral("PELAGOR_IMAGE_SHA");
+    if (key == QLatin1String("file_sha256"))
+        return QByteArrayLiteral("PELAGOR_FILE_SHA");
     return "PELAGOR_" + key.toUpper().toLatin1();
 }
 

@@ -42,9 +42,11 @@ struct Entry {
     QString file;            // the upgrade file, absolute
     std::uint64_t fileSize = 0;
     QString sha256;          // of the 262,400 bytes that were to be sent
+    QString fileSha256;      // of the upgrade file as a whole, as sha256sum prints it; empty: not known
     std::uint8_t handshake = 0;
     TransferOutcome outcome;
-    double seconds = 0;      // from opening the port to the end
+    double seconds = 0;      // from opening the port to the end (unit after unit: from the wait for this unit)
+    int count = 0;           // unit after unit: the unit's number on its port in this run, from 1; 0: not such a run
     // Who and where, for a bench: none when not given.
     QString station;         // --station, or the setting Bench/Station
     QString operatorName;    // --operator
@@ -94,8 +96,9 @@ QFuture<QString> AppendLater(const QString &path, const Entry &entry);
 // The entry for the system journal: MESSAGE_ID kAttemptMessageId, PRIORITY
 // 6 (info) for OK and 3 (error) for a failure, SYSLOG_IDENTIFIER the
 // program, the MESSAGE in English, and every field of the history's line as
-// PELAGOR_ and its key in capitals (sha256 as PELAGOR_IMAGE_SHA: names with
-// digits are not filled in by the catalog).
+// PELAGOR_ and its key in capitals (sha256 as PELAGOR_IMAGE_SHA and
+// file_sha256 as PELAGOR_FILE_SHA: names with digits are not filled in by the
+// catalog).
 QList<SystemJournal::Field> JournalEntry(const Entry &entry);
 // The name a field of the history's line has in the journal.
 QByteArray JournalName(const QString &key);

@@ -16,6 +16,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -140,6 +142,7 @@ CUpgradeSession::CUpgradeSession(const UpgradeJob &job, const SessionOptions &op
     if (m_options.program.isEmpty())
         m_options.program = QCoreApplication::applicationName();
     m_runner->SetTickInterval(m_options.tickMs);
+    m_runner->SetEndlessStartWait(m_options.repeat);
     Connect();
 }
 
@@ -148,7 +151,7 @@ CUpgradeSession::~CUpgradeSession() = default;
 void CUpgradeSession::Connect()
 {
     CTransferRunner *runner = m_runner.get();
-    connect(runner, &CTransferRunner::stateChanged, this, &CUpgradeSession::stateChanged);
+    connect(runner, &CTransferRunner::stateChanged, this, &CUpgradeSession::OnState);
     connect(runner, &CTransferRunner::statusChanged, this, &CUpgradeSession::statusChanged);
     connect(runner, &CTransferRunner::progressChanged, this, &CUpgradeSession::progressChanged);
     connect(runner, &CTransferRunner::waiting, this, &CUpgradeSession::waiting);
@@ -197,12 +200,12 @@ const QString &CUpgradeSession::Device() const
 
 bool CUpgradeSession::IsRunning() const
 {
-    return m_runner->IsRunning();
+    return m_bBetweenUnits || m_runner->IsRunning();
 }
 
 bool CUpgradeSession::IsFinished() const
 {
-    return m_bRefused || m_runner->IsFinished();
+    return m_bEnded;
 }
 
 bool CUpgradeSession::WasOpened() const
@@ -309,7 +312,15 @@ void CUpgradeSession::Run(const QList<PortHolder> *holders)
 
 bool CUpgradeSession::Stop()
 {
-    if (!IsRunning())
+    if (m_bBetweenUnits) {
+        // The last unit is recorded; the next one has not come.
+        m_bBetweenUnits = false;
+        const TransferOutcome stopped {TransferCause::Interrupted, 0, 0};
+        emit portEnded(stopped);
+        End(stopped);
+        return true;
+    }
+    if (!m_runner->IsRunning())
         return false;
     m_runner->Stop();
     return true;
@@ -328,17 +339,92 @@ void CUpgradeSession::OnPortUnavailable(const PortStatus &status, const QString 
     emit portUnavailable(UserText::PortUnavailable(), detail, status);
 }
 
+void CUpgradeSession::OnState(TransferState state)
+{
+    // A unit is one from its start byte on: before it, the port only waits.
+    if (m_options.repeat && state == TransferState::WaitStartAck && !m_bUnitUnderWay) {
+        m_bUnitUnderWay = true;
+        ++m_nUnits;
+        emit unitStarted(m_nUnits);
+    }
+    emit stateChanged(state);
+}
+
 void CUpgradeSession::OnFinished(const TransferOutcome &outcome)
 {
+    const bool unit = !m_options.repeat || m_bUnitUnderWay;
+    m_bUnitUnderWay = false;
+    if (unit || outcome.cause == TransferCause::PortUnavailable) {
+        Record(outcome);
+        emit unitFinished(outcome);
+    }
+    if (!m_options.repeat)
+        return End(outcome);
+    if (!unit) {
+        // A port that would not open has told so as its result.
+        if (outcome.cause != TransferCause::PortUnavailable)
+            emit portEnded(outcome);
+        return End(outcome);
+    }
+    switch (outcome.cause) {
+    case TransferCause::Interrupted:
+    case TransferCause::PortGone:
+    case TransferCause::PortUnavailable:
+        return End(outcome);
+    case TransferCause::Ok:
+    case TransferCause::NoStartByte:
+    case TransferCause::NoHandshakeAck:
+    case TransferCause::NoBlockAck:
+        break;
+    }
+    // On the next turn of the event loop: this is still the tick that ended
+    // the unit, and a receiver of its result may not be done with it.
+    m_bBetweenUnits = true;
+    QMetaObject::invokeMethod(this, &CUpgradeSession::StartNextUnit, Qt::QueuedConnection);
+}
+
+void CUpgradeSession::StartNextUnit()
+{
+    // Stopped meanwhile: it has ended already.
+    if (!m_bBetweenUnits)
+        return;
+    m_bBetweenUnits = false;
+    if (!m_runner->NextUnit(kQuietTicks)) {
+        const TransferOutcome gone {TransferCause::PortGone, 0, 0};
+        emit portEnded(gone);
+        return End(gone);
+    }
+    emit nextUnit();
+}
+
+void CUpgradeSession::End(const TransferOutcome &outcome)
+{
+    m_bEnded = true;
     m_awake.reset();
-    // The entry is written off this thread, which may tick other transfers
+    // Entries are written off this thread, which may tick other transfers
     // or paint a window (another program may hold the history's turn for
-    // two seconds): finished() follows it.
-    if (!Record(outcome))
+    // two seconds): finished() follows them.
+    m_endOutcome = outcome;
+    if (m_writes.empty())
         emit finished(outcome);
 }
 
-bool CUpgradeSession::Record(const TransferOutcome &outcome)
+void CUpgradeSession::EntryWritten(QFutureWatcher<QString> *write)
+{
+    const QString failure = write->result();
+    if (!failure.isEmpty())
+        emit warning(UserText::HistoryUnwritable(m_options.history, failure));
+    const auto done = std::find_if(m_writes.begin(), m_writes.end(), [write](const auto &w) { return w.get() == write; });
+    // Let go once its signal has returned.
+    if (done != m_writes.end()) {
+        done->release()->deleteLater();
+        m_writes.erase(done);
+    }
+    if (m_bEnded && m_writes.empty())
+        emit finished(m_endOutcome);
+}
+
+void CUpgradeSession::Record(const TransferOutcome &outcome)
 {
     UpgradeHistory::Entry &entry = m_attempt;
     entry.time = QDateTime::currentDateTimeUtc();
@@ -354,8 +440,10 @@ bool CUpgradeSession::Record(const TransferOutcome &outcome)
     entry.sha256 = m_job.sha256.isEmpty()
                        ? UpgradeFile::SentSha256(m_job.image ? m_job.image.get() : m_runner->Transfer().Image())
                        : m_job.sha256;
+    entry.fileSha256 = m_job.fileSha256;
     entry.handshake = m_job.reg;
-    entry.outcome = Outcome();
+    entry.outcome = outcome;
+    entry.count = m_options.repeat ? m_nUnits : 0;
     entry.seconds = static_cast<double>(ElapsedMs()) / 1000.0;
     entry.station = m_options.station;
     entry.operatorName = m_options.operatorName;
@@ -368,14 +456,9 @@ bool CUpgradeSession::Record(const TransferOutcome &outcome)
         && SystemJournal::Send(UpgradeHistory::JournalEntry(entry), &error) == SystemJournal::SendResult::Failed)
         emit warning(UserText::JournalUnwritable(error));
     if (m_options.history.isEmpty())
-        return false;
-    m_history = std::make_unique<QFutureWatcher<QString>>();
-    connect(m_history.get(), &QFutureWatcher<QString>::finished, this, [this, outcome] {
-        const QString failure = m_history->result();
-        if (!failure.isEmpty())
-            emit warning(UserText::HistoryUnwritable(m_options.history, failure));
-        emit finished(outcome);
-    });
-    m_history->setFuture(UpgradeHistory::AppendLater(m_options.history, entry));
-    return true;
+        return;
+    m_writes.push_back(std::make_unique<QFutureWatcher<QString>>());
+    QFutureWatcher<QString> *write = m_writes.back().get();
+    connect(write, &QFutureWatcher<QString>::finished, this, [this, write] { EntryWritten(write); });
+    write->setFuture(UpgradeHistory::AppendLater(m_options.history, entry));
 }

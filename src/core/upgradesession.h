@@ -29,6 +29,8 @@ struct SessionOptions {
     // Who and where, for the record of every attempt; empty: not given.
     QString station;
     QString operatorName;
+    // Unit after unit on the one port, until stopped: see CUpgradeSession.
+    bool repeat = false;
     // Who reads the texts about a port that cannot be had.
     UserText::Audience audience = UserText::Audience::Terminal;
 };
@@ -71,6 +73,17 @@ struct PortTarget {
 // (a message box) without another tick running. The history entry is
 // written by a thread of its own: when there is a history, finished() comes
 // from the event loop, a moment after the transfer has ended.
+//
+// With SessionOptions::repeat it upgrades unit after unit on the port it
+// keeps open: a unit is one from its start byte on, and each unit's result
+// (unitFinished()) is recorded with its number on the port. The next unit's
+// wait starts once the line has been quiet for kQuietTicks (whatever comes
+// before is dropped, so the last unit's bytes, or a unit being switched
+// off, never start the next one), and the wait for its start byte never
+// runs out. It goes on until it is stopped or its port goes; a unit under
+// way then ends as Interrupted (or PortGone) and is recorded, and a port
+// that was only waiting ends with portEnded() and no record. Each unit's
+// entry is written as it ends, while the next unit's wait goes on.
 class CUpgradeSession : public QObject
 {
     Q_OBJECT
@@ -108,14 +121,22 @@ public:
     // finished() reports Interrupted. False when it was not running.
     bool Stop();
 
+    // Ticks of quiet on the line before the next unit's prompt: longer than
+    // any pause inside what a device sends, far shorter than swapping one.
+    static constexpr int kQuietTicks = 100;
+
     const UpgradeJob &Job() const { return m_job; }
     // The device opened; empty when none was.
     const QString &Device() const;
     // The warning about others on the port, one line a line; empty when
     // there were none. For a failure box.
     const QStringList &SharedWarning() const { return m_sharedWarning; }
+    // Running: also between two units.
     bool IsRunning() const;
     bool IsFinished() const;
+    // Units that have sent their start byte on this port so far (the one
+    // under way included); 0 without repeat.
+    int Units() const { return m_nUnits; }
     bool WasOpened() const;
     const TransferOutcome &Outcome() const;
     // While it runs: the outcome if it were stopped now (blocks written so
@@ -158,6 +179,17 @@ signals:
     // Traffic, only when tracing, with the tick it happened on.
     void frameSent(quint64 tick, const QByteArray &bytes);
     void bytesReceived(quint64 tick, const QByteArray &bytes);
+    // One attempt's result, recorded: a unit's with repeat (see Units()), or
+    // the port's one result (a port that would not open included). Comes
+    // before finished() when that attempt ends the session.
+    void unitFinished(const TransferOutcome &outcome);
+    // Repeat: unit Units() has sent its start byte.
+    void unitStarted(int unit);
+    // Repeat: the port waits for its next unit.
+    void nextUnit();
+    // Repeat: the session ends with no unit under way (stopped, or its port
+    // gone, while it waited for a unit); comes just before finished().
+    void portEnded(const TransferOutcome &outcome);
     void finished(const TransferOutcome &outcome);
 
 private:
@@ -168,11 +200,15 @@ private:
     void Connect();
     void Refuse(const PortStatus &status, const QString &device);
     void OnPortUnavailable(const PortStatus &status, const QString &device);
+    void OnState(TransferState state);
     void OnFinished(const TransferOutcome &outcome);
-    // Makes the record of the attempt, sends it to the journal and starts
-    // writing it into the history: true when finished() then comes once the
-    // entry is written.
-    bool Record(const TransferOutcome &outcome);
+    void StartNextUnit();
+    // No more units: finished() comes once every entry is in the history.
+    void End(const TransferOutcome &outcome);
+    // Makes the record of the attempt (one unit's, unit after unit), sends
+    // it to the journal and starts writing it into the history.
+    void Record(const TransferOutcome &outcome);
+    void EntryWritten(QFutureWatcher<QString> *write);
 
     UpgradeJob m_job;
     SessionOptions m_options;
@@ -184,6 +220,13 @@ private:
     bool m_bRefused = false; // the port was refused before the runner saw it
     TransferOutcome m_refusedOutcome;
     UpgradeHistory::Entry m_attempt;
+    int m_nUnits = 0;
+    bool m_bUnitUnderWay = false; // repeat: the unit has sent its start byte
+    bool m_bBetweenUnits = false; // repeat: a result is in, the next unit's wait not yet begun
+    bool m_bEnded = false;        // finished() has come
     std::optional<CSleepInhibitor> m_awake; // from the port's opening to the transfer's end
-    std::unique_ptr<QFutureWatcher<QString>> m_history; // the entry on its way
+    // The entries on their way, oldest first (the history's thread writes
+    // them in turn).
+    std::vector<std::unique_ptr<QFutureWatcher<QString>>> m_writes;
+    TransferOutcome m_endOutcome; // what finished() tells, once the writes are done
 };

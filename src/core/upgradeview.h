@@ -35,7 +35,15 @@ public:
     // line each), and the status it comes from (the bare reason, the holders).
     virtual void PortUnavailable(int port, const QString &message, const QStringList &detail,
                                  const PortStatus &status) = 0;
+    // An attempt's result: the device's, or unit after unit a unit's (its
+    // number is the run's Units(port)); a port that would not open has one
+    // too.
     virtual void Finished(int port, const TransferOutcome &outcome) = 0;
+    // Unit after unit: the port waits for its next unit.
+    virtual void NextUnit(int port) { Q_UNUSED(port) }
+    // Unit after unit: the port takes no more units, and none was under way
+    // (the run was stopped, or the port has gone, while it waited).
+    virtual void PortEnded(int port, const TransferOutcome &outcome) { Q_UNUSED(port) Q_UNUSED(outcome) }
     virtual void Traffic(int port, quint64 tick, char direction, const QByteArray &bytes)
     {
         Q_UNUSED(port) Q_UNUSED(tick) Q_UNUSED(direction) Q_UNUSED(bytes)

@@ -234,7 +234,7 @@ QString PartlyWritten(const QStringList &ports)
         .arg(ports.join(QStringLiteral(", ")));
 }
 
-QString RepeatFailed(const QString &command)
+QString FailedAgain(const QString &command)
 {
     return QStringLiteral("To upgrade again only the devices that failed: %1").arg(command);
 }
@@ -714,16 +714,78 @@ QString FileLineForPorts(const QString &file, quint64 size, const QString &byte,
 }
 
 QList<QStringList> InspectRows(const QString &file, const QString &size, const QString &characters,
-                               const QString &byte, const QString &sha256, const QString &sent)
+                               const QString &byte, const QString &fileSha256, const QString &longest,
+                               const QString &sha256, const QString &sent, const QStringList &pins)
 {
-    return {
+    QList<QStringList> rows {
         {QStringLiteral("file"), file},
         {QStringLiteral("size"), QStringLiteral("%1 bytes").arg(size)},
         {QStringLiteral("handshake"), characters.isEmpty()
                                           ? QStringLiteral("none in the file, byte %1").arg(byte)
                                           : QStringLiteral("%1, byte %2").arg(characters, byte)},
+        {QStringLiteral("file sha256"),
+         fileSha256.isEmpty()
+             ? QStringLiteral("none: the file is longer than an image (%1 bytes) and is not read to its end")
+                   .arg(longest)
+             : QStringLiteral("%1 (the whole file, as sha256sum prints it)").arg(fileSha256)},
         {QStringLiteral("sha256"), QStringLiteral("%1 (the %2 bytes sent)").arg(sha256, sent)},
     };
+    for (const QString &pin : pins)
+        rows << QStringList {QStringLiteral("pinned"), QStringLiteral("by %1: the file's SHA-256 matches").arg(pin)};
+    return rows;
+}
+
+QString PinMismatch()
+{
+    return QStringLiteral("Upgrade file refused: it is not the image pinned");
+}
+
+QString PinUnreadable()
+{
+    return QStringLiteral("Upgrade file refused: the SHA-256 it is pinned to cannot be read");
+}
+
+QString GivenSumMismatch(const QString &file, const QString &fileSum, const QString &given)
+{
+    return QStringLiteral("%1: the file's SHA-256 is %2; --sha256 expects %3").arg(file, fileSum, given);
+}
+
+QString SumFileMismatch(const QString &file, const QString &fileSum, const QString &sumFile, const QString &pinned)
+{
+    return QStringLiteral("%1: the file's SHA-256 is %2; %3 expects %4").arg(file, fileSum, sumFile, pinned);
+}
+
+QString TooLongToPin(const QString &file, quint64 size, quint64 longest)
+{
+    return QStringLiteral("%1: %2 bytes, longer than any image (%3 bytes), so it is not the image pinned")
+        .arg(file, QString::number(size), QString::number(longest));
+}
+
+QString SumFileUnreadable(const QString &sumFile, const QString &reason)
+{
+    return QStringLiteral("%1 cannot be read: %2").arg(sumFile, reason);
+}
+
+QString SumFileTooLong(const QString &sumFile)
+{
+    return QStringLiteral("%1 is too long for a list of SHA-256s").arg(sumFile);
+}
+
+QString SumFileBadLine(const QString &sumFile, int line)
+{
+    return QStringLiteral("%1, line %2: not a line of sha256sum (64 hex digits, two spaces and the file's name)")
+        .arg(sumFile, QString::number(line));
+}
+
+QString SumFileNoEntry(const QString &sumFile, const QString &fileName)
+{
+    return QStringLiteral("%1 gives no SHA-256 for %2").arg(sumFile, fileName);
+}
+
+QString SumFileConflict(const QString &sumFile, const QString &fileName, int firstLine, int secondLine)
+{
+    return QStringLiteral("%1 gives %2 two different SHA-256s (lines %3 and %4)")
+        .arg(sumFile, fileName, QString::number(firstLine), QString::number(secondLine));
 }
 
 QString UpgradeAnyway()
@@ -828,6 +890,24 @@ QStringList RunHeading()
             QStringLiteral("firmware"), QStringLiteral("cause"),  QStringLiteral("time")};
 }
 
+namespace {
+
+// A run's last line, and after it what was left untouched: "...; nothing
+// was written to COM1, COM3 or COM4".
+QString WithUntouched(const QString &line, const QStringList &untouched)
+{
+    if (untouched.isEmpty())
+        return line;
+    QString names = untouched.first();
+    for (qsizetype i = 1; i < untouched.size(); ++i)
+        names = QStringLiteral("%1%2%3")
+                    .arg(names, i + 1 == untouched.size() ? QStringLiteral(" or ") : QStringLiteral(", "),
+                         untouched.at(i));
+    return QStringLiteral("%1; nothing was written to %2").arg(line, names);
+}
+
+} // namespace
+
 QString RunResult(int total, const QStringList &failedPorts, const QStringList &untouchedPorts)
 {
     if (failedPorts.isEmpty())
@@ -836,14 +916,88 @@ QString RunResult(int total, const QStringList &failedPorts, const QStringList &
                                .arg(failedPorts.size())
                                .arg(total)
                                .arg(failedPorts.join(QStringLiteral(", ")));
-    if (untouchedPorts.isEmpty())
-        return failed;
-    QString names = untouchedPorts.first();
-    for (qsizetype i = 1; i < untouchedPorts.size(); ++i)
-        names = QStringLiteral("%1%2%3")
-                    .arg(names, i + 1 == untouchedPorts.size() ? QStringLiteral(" or ") : QStringLiteral(", "),
-                         untouchedPorts.at(i));
-    return QStringLiteral("%1; nothing was written to %2").arg(failed, names);
+    return WithUntouched(failed, untouchedPorts);
+}
+
+QString UnitResult(const QString &port, int unit, const TransferOutcome &outcome)
+{
+    return PortResult(QStringLiteral("%1: unit %2").arg(port, QString::number(unit)), outcome);
+}
+
+QString PortGoneWaiting(const QString &label)
+{
+    return QStringLiteral("The port has gone while waiting for a unit, and takes no more: %1").arg(label);
+}
+
+QString GoneWaiting()
+{
+    return QStringLiteral("the port has gone while waiting for a unit");
+}
+
+QString RepeatResult(int units, const QStringList &failedUnits, const QStringList &untouchedUnits,
+                     const QStringList &lostPorts)
+{
+    QString line;
+    if (units == 0)
+        line = QStringLiteral("No unit was upgraded");
+    else if (failedUnits.isEmpty())
+        line = units == 1 ? QStringLiteral("%1 on 1 unit").arg(Result(true))
+                          : QStringLiteral("%1 on all %2 units").arg(Result(true), QString::number(units));
+    else
+        line = WithUntouched(QStringLiteral("%1 on %2 of %3 units: %4")
+                                 .arg(Result(false), QString::number(failedUnits.size()), QString::number(units),
+                                      failedUnits.join(QStringLiteral(", "))),
+                             untouchedUnits);
+    if (!lostPorts.isEmpty())
+        line += QStringLiteral("; ") + lostPorts.join(QStringLiteral(", "));
+    return line;
+}
+
+QString FailedUnit(const QString &port, int unit)
+{
+    return QStringLiteral("%1 unit %2").arg(port, QString::number(unit));
+}
+
+QString LostPort(const QString &port, TransferCause cause)
+{
+    return cause == TransferCause::PortUnavailable ? QStringLiteral("%1: port unavailable").arg(port)
+                                                   : QStringLiteral("%1: port gone").arg(port);
+}
+
+QString FileLineForUnits(const QString &file, quint64 size, const QString &byte, int ports)
+{
+    return QStringLiteral("Upgrade file %1: %2 bytes, handshake byte %3; %4, unit after unit until Ctrl+C")
+        .arg(file, QString::number(size), byte,
+             ports == 1 ? QStringLiteral("1 port") : QStringLiteral("%1 ports, each").arg(ports));
+}
+
+QStringList RepeatHeading()
+{
+    return {QStringLiteral("port"),   QStringLiteral("device"),    QStringLiteral("units"), QStringLiteral("OK"),
+            QStringLiteral("failed"), QStringLiteral("untouched"), QStringLiteral("last")};
+}
+
+QString LastUnit(int unit, const QString &cause)
+{
+    return QStringLiteral("unit %1: %2").arg(QString::number(unit), cause);
+}
+
+QString PortTally(int done, int failed, bool lastOk)
+{
+    if (done == 0)
+        return QStringLiteral("0 done");
+    return QStringLiteral("%1 done, %2 failed, last %3")
+        .arg(QString::number(done), QString::number(failed), ResultWord(lastOk));
+}
+
+QString UnitAtWork(int unit, const QString &stage)
+{
+    return QStringLiteral("unit %1 %2").arg(QString::number(unit), stage);
+}
+
+QString PortEndWord(TransferCause cause)
+{
+    return cause == TransferCause::PortGone ? QStringLiteral("port gone") : QStringLiteral("stopped");
 }
 
 QString BuiltInPort(const QString &name)

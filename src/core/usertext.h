@@ -67,7 +67,7 @@ QString FirmwareWord(const TransferOutcome &outcome);
 // firmware was written, with what to do; and the command that upgrades
 // again only those that failed.
 QString PartlyWritten(const QStringList &ports);
-QString RepeatFailed(const QString &command);
+QString FailedAgain(const QString &command);
 
 // A wait for the device that has gone on long enough to be explained: the
 // start byte after 10 s (the owner has to switch the device on), an
@@ -223,10 +223,27 @@ QString HandshakeBytes(const QString &hex);
 // handshake byte 3A"; with the number of ports for a run over several.
 QString FileLine(const QString &file, quint64 size, const QString &byte);
 QString FileLineForPorts(const QString &file, quint64 size, const QString &byte, int ports);
-// --inspect's table: label and value for each row. size and sent are
-// numbers written out already; characters empty: the file has none.
+// --inspect's table: label and value for each row. size, longest (the
+// longest file read whole) and sent are numbers written out already;
+// characters empty: the file has none; fileSha256 empty: the file was not
+// read whole; pins: what pinned it (--sha256, a checksum file).
 QList<QStringList> InspectRows(const QString &file, const QString &size, const QString &characters,
-                               const QString &byte, const QString &sha256, const QString &sent);
+                               const QString &byte, const QString &fileSha256, const QString &longest,
+                               const QString &sha256, const QString &sent, const QStringList &pins);
+// It is not the image pinned (by --sha256 or by the checksum file beside
+// it), or the checksum file cannot be read: the headline, then lines that
+// name the file and the sums. "The file's SHA-256" is always the sum of the
+// file as a whole, as sha256sum prints it.
+QString PinMismatch();
+QString PinUnreadable();
+QString GivenSumMismatch(const QString &file, const QString &fileSum, const QString &given);
+QString SumFileMismatch(const QString &file, const QString &fileSum, const QString &sumFile, const QString &pinned);
+QString TooLongToPin(const QString &file, quint64 size, quint64 longest);
+QString SumFileUnreadable(const QString &sumFile, const QString &reason);
+QString SumFileTooLong(const QString &sumFile);
+QString SumFileBadLine(const QString &sumFile, int line);
+QString SumFileNoEntry(const QString &sumFile, const QString &fileName);
+QString SumFileConflict(const QString &sumFile, const QString &fileName, int firstLine, int secondLine);
 // The wizard asks before it sends a file that warned.
 QString UpgradeAnyway();
 
@@ -260,6 +277,34 @@ QStringList RunHeading();
 // then those of them to which nothing was written ("; nothing was written
 // to COM1, COM3 or /dev/ttyUSB2").
 QString RunResult(int total, const QStringList &failedPorts, const QStringList &untouchedPorts = {});
+
+// ---- Unit after unit on each port, on the command line
+// One unit's result, "COM2: unit 3: Quorvel upgrade OK", or for a failure
+// with its cause; the port gone while it waited for a unit, as a line and
+// as the cause in a table's cell.
+QString UnitResult(const QString &port, int unit, const TransferOutcome &outcome);
+QString PortGoneWaiting(const QString &label);
+QString GoneWaiting();
+// What the run shows of its file first: FileLine() and the ports.
+QString FileLineForUnits(const QString &file, quint64 size, const QString &byte, int ports);
+// A port's line: its tally and last result ("3 done, 1 failed, last OK"),
+// the unit at work ("unit 4 programming"), or why it takes no more ("port
+// gone", "stopped").
+QString PortTally(int done, int failed, bool lastOk);
+QString UnitAtWork(int unit, const QString &stage);
+QString PortEndWord(TransferCause cause);
+// The table at the end: its columns (units, OK, failed and of those
+// untouched), and the last unit's cause in its cell
+// ("unit 3: all 128 blocks acknowledged").
+QStringList RepeatHeading();
+QString LastUnit(int unit, const QString &cause);
+// The run's last line, from how many units there were, the failed ones
+// ("COM2 unit 3"), those of them that were left untouched, and the ports
+// that took no more for want of a port ("COM4: port gone").
+QString RepeatResult(int units, const QStringList &failedUnits, const QStringList &untouchedUnits,
+                     const QStringList &lostPorts);
+QString FailedUnit(const QString &port, int unit);
+QString LostPort(const QString &port, TransferCause cause);
 
 // ---- The serial ports there, and where COM1..COM4 lead
 // A port for people: a built-in port by its node's name ("built-in serial

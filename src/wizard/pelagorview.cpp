@@ -318,7 +318,16 @@ void CPelagorView::OnFileUpgradeWith(const QString &file)
 
     // The file is read in full and closed before the transfer dialog exists,
     // so nothing about the transfer starts for a file that cannot be read.
+    // A checksum file beside it (FILE.sha256) pins it: another file is
+    // refused before any port is opened.
     const UpgradeLoad load = LoadUpgrade(chosen.first());
+    if (!load.ok && !load.refusal.isEmpty()) {
+        // The file and both sums are the point of the box: in its text.
+        QStringList lines = load.refusal;
+        lines.insert(1, QString());
+        MessageBoxes::ShowBox({this, PlainText::Lines(lines), UserText::ErrorCaption(), QMessageBox::Critical, {}});
+        return;
+    }
     if (!load.ok) {
         MessageBoxes::ShowBox({this, UserText::NoFile(), UserText::ErrorCaption(), QMessageBox::Critical,
                                PlainText::Line(load.FailureDetail())});

@@ -57,6 +57,8 @@ private slots:
     void parse();
     void parseRun_data();
     void parseRun();
+    void parsePinAndRepeat_data();
+    void parsePinAndRepeat();
     void parseForget_data();
     void parseForget();
     void samePortTwice_data();
@@ -206,6 +208,53 @@ void TestCli::parseRun()
     QCOMPARE(options.json, json);
     QCOMPARE(options.noHistory, noHistory);
     QCOMPARE(options.historyCount, historyCount);
+}
+
+// A bench's options: the pinned sum, unit after unit, the bell.
+void TestCli::parsePinAndRepeat_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("sha256"); // as kept; for an error how it starts, empty: "--sha256 wants"
+    QTest::addColumn<bool>("repeat");
+    QTest::addColumn<bool>("bell");
+
+    const QString sum = QStringLiteral("9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08");
+    QTest::newRow("none") << QStringList {"a.img"} << true << "" << false << false;
+    QTest::newRow("a sum in capitals") << QStringList {"--sha256", sum.toUpper(), "a.img"} << true << sum << false
+                                       << false;
+    QTest::newRow("a sum cut short") << QStringList {"--sha256", sum.left(63), "a.img"} << false << "" << false
+                                     << false;
+    QTest::newRow("not hex") << QStringList {"--sha256", QString(sum).replace(0, 1, "g"), "a.img"} << false << ""
+                             << false << false;
+    QTest::newRow("two sums") << QStringList {"--sha256", sum, "--sha256", sum, "a.img"} << false << "" << false
+                              << false;
+    QTest::newRow("repeat and bell") << QStringList {"--repeat", "--bell", "-p", "COM2", "a.img"} << true << ""
+                                     << true << true;
+    QTest::newRow("one unit's label, unit after unit")
+        << QStringList {"--repeat", "-p", "COM2", "--unit", "SN1", "a.img"} << false << "--unit names one unit"
+        << false << false;
+}
+
+void TestCli::parsePinAndRepeat()
+{
+    QFETCH(QStringList, args);
+    QFETCH(bool, ok);
+    QFETCH(QString, sha256);
+    QFETCH(bool, repeat);
+    QFETCH(bool, bell);
+
+    CliOptions options;
+    QString error;
+    const CliParse got = ParseCliArgs(QStringList {QStringLiteral("pelagor-cli")} + args, options, error);
+    QCOMPARE(got, ok ? CliParse::Run : CliParse::Error);
+    if (!ok) {
+        QVERIFY2(error.startsWith(sha256.isEmpty() ? QStringLiteral("--sha256 wants") : sha256), qPrintable(error));
+        return;
+    }
+    QCOMPARE(options.sha256, sha256);
+    QCOMPARE(options.repeat, repeat);
+    QCOMPARE(options.bell, bell);
 }
 
 void TestCli::parseForget_data()

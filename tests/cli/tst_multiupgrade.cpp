@@ -93,6 +93,7 @@ private slots:
     void textViews();
     void outsideNamesShownNotObeyed_data();
     void outsideNamesShownNotObeyed();
+    void unitAfterUnit();
 
 private:
     // A run over devices named Fake(0).., each answering at once; a missing
@@ -521,6 +522,103 @@ void TestMultiUpgrade::outsideNamesShownNotObeyed()
     const QString said = QString::fromUtf8(out.Text() + err.Text());
     QVERIFY2(said.contains(QStringLiteral("Upgrade file up\\x1b[31mdate.img")), qPrintable(said));
     QVERIFY2(said.contains(QStringLiteral("/fake/\\x1b]0;owned\\x070\\x1b[2J\\x9b")), qPrintable(said));
+}
+
+// Unit after unit on two ports, three units each, the second unit on each
+// failing (on the first before any block, on the second after five): every
+// unit is one result and one history entry with its number on its own
+// port, the ports' counts never mix, and Ctrl+C while both ports wait for a
+// fourth unit writes no record for it. The summary counts units per port
+// and names the failed ones, and the one left untouched.
+void TestMultiUpgrade::unitAfterUnit()
+{
+    const QString history = m_dir.filePath(QStringLiteral("units/history.jsonl"));
+    QFile::remove(history);
+    SessionOptions options = WithHistory(history);
+    options.repeat = true;
+    // Frames count on over the units: 129 a unit, the handshake first, and
+    // the map counts them from the first block.
+    const std::unique_ptr<CMultiUpgrade> run = MakeRun(2, {}, {{0, 128}, {1, 129 + 5}}, options);
+    for (const auto &player : m_players)
+        player->AnswerUnits(3);
+    CliOptions json;
+    json.json = true;
+    json.repeat = true;
+    CliOptions text;
+    text.repeat = true;
+    CCapture out;
+    CCapture err;
+    CCapture textOut;
+    CCapture textErr;
+    m_view = MakeCliView(json, *run, out.Output(), err.Output(), false);
+    const std::unique_ptr<CCliView> textView = MakeCliView(text, *run, textOut.Output(), textErr.Output(), false);
+    run->AddView(m_view.get());
+    run->AddView(textView.get());
+    // Stopped once the sixth result is in: both ports wait for a unit then.
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        if (run->Units(0) + run->Units(1) == 6 && !run->UnitUnderWay(0) && !run->UnitUnderWay(1)) {
+            watch.stop();
+            QVERIFY(run->Stop());
+        }
+    });
+    watch.start(1);
+    m_view->Begin();
+    textView->Begin();
+    const int status = ExitStatus(run->Run());
+    m_view->End(status);
+    textView->End(status);
+    QCOMPARE(status, 130);
+
+    const QByteArray unit = QByteArray("\x02\x3A\x03", 3) + m_sent;
+    QCOMPARE(Received(0), unit + unit.left(3) + unit);
+    QCOMPARE(Received(1), unit + unit.left(3 + 6 * kBlock) + unit);
+    QCOMPARE(run->FailedUnits(0), QList<int> {2});
+    QCOMPARE(run->UntouchedUnits(0), QList<int> {2});
+    QCOMPARE(run->FailedUnits(1), QList<int> {2});
+    QCOMPARE(run->UntouchedUnits(1), QList<int> {});
+
+    // One result a unit, in order on each port.
+    QMap<QString, QStringList> results;
+    QJsonObject summary;
+    for (const QString &line : out.Lines()) {
+        const QJsonObject event = QJsonDocument::fromJson(line.toUtf8()).object();
+        const QString kind = event.value(QStringLiteral("event")).toString();
+        if (kind == QLatin1String("result"))
+            results[event.value(QStringLiteral("port")).toString()]
+                << QStringLiteral("%1 %2").arg(event.value(QStringLiteral("count")).toInt())
+                       .arg(event.value(QStringLiteral("result")).toString());
+        if (kind == QLatin1String("summary"))
+            summary = event;
+    }
+    QCOMPARE(results.value(Fake(0)), (QStringList {"1 ok", "2 untouched", "3 ok"}));
+    QCOMPARE(results.value(Fake(1)), (QStringList {"1 ok", "2 failed", "3 ok"}));
+    const QJsonArray ports {
+        QJsonObject {{"port", Fake(0)}, {"units", 3}, {"ok", 2}, {"failed", 1}, {"untouched", 1}},
+        QJsonObject {{"port", Fake(1)}, {"units", 3}, {"ok", 2}, {"failed", 1}, {"untouched", 0}}};
+    QCOMPARE(summary,
+             (QJsonObject {{"event", "summary"}, {"ok", 4}, {"failed", 2}, {"untouched", 1}, {"ports", ports}}));
+
+    QList<QJsonObject> entries;
+    QVERIFY(UpgradeHistory::ReadLast(history, 20, entries, nullptr));
+    QMap<QString, QStringList> recorded;
+    for (const QJsonObject &entry : std::as_const(entries))
+        recorded[entry.value(QStringLiteral("port")).toString()]
+            << QStringLiteral("%1 %2").arg(entry.value(QStringLiteral("count")).toInt())
+                   .arg(entry.value(QStringLiteral("result")).toString());
+    QCOMPARE(recorded, results);
+
+    const QStringList lines = textOut.Lines();
+    QVERIFY2(lines.contains(QStringLiteral("/fake/1: unit 2: Quorvel upgrade failed: no acknowledgement for "
+                                           "block 6 of 128 within 100 s")),
+             textOut.Text());
+    QVERIFY2(lines.contains(QStringLiteral("/fake/0: unit 3: Quorvel upgrade OK")), textOut.Text());
+    QCOMPARE(lines.last(), QStringLiteral("Quorvel upgrade failed on 2 of 6 units: /fake/0 unit 2, /fake/1 unit 2; "
+                                          "nothing was written to /fake/0 unit 2"));
+    const QStringList table = lines.mid(lines.size() - 4, 3);
+    QCOMPARE(table.at(0), QStringLiteral("port     device   units  OK  failed  untouched  last"));
+    QCOMPARE(table.at(1), QStringLiteral("/fake/0  /fake/0  3      2   1       1          unit 3: all 128 blocks "
+                                         "acknowledged"));
 }
 
 QTEST_GUILESS_MAIN(TestMultiUpgrade)

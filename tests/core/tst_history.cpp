@@ -140,13 +140,16 @@ void TestHistory::entry()
     bench.adapter = {0x1a86, 0x7523, QString(), QStringLiteral("pci-0000:00:14.0-usb-0:2:1.0-port0"),
                      QStringLiteral("ch341-uart"), QStringLiteral("00")};
     bench.phases = {2345, 12, -1};
+    bench.fileSha256 = QString(64, QLatin1Char('d'));
+    bench.count = 2;
     bench.outcome = {TransferCause::NoHandshakeAck, 0, 12000, false};
     const QJsonObject record = ToJson(bench);
     const QJsonObject expected {{"station", "bench-3"}, {"operator", "ann"}, {"unit", "SN1234"},
                                 {"adapter_vendor_id", "1a86"}, {"adapter_product_id", "7523"},
                                 {"adapter_socket", "pci-0000:00:14.0-usb-0:2:1.0-port0"},
                                 {"adapter_driver", "ch341-uart"}, {"adapter_interface", "00"},
-                                {"wait_seconds", 2.35}, {"handshake_seconds", 0.01}, {"result", "untouched"}};
+                                {"wait_seconds", 2.35}, {"handshake_seconds", 0.01}, {"result", "untouched"},
+                                {"file_sha256", QString(64, QLatin1Char('d'))}, {"count", 2}};
     for (auto it = expected.constBegin(); it != expected.constEnd(); ++it)
         QCOMPARE(record.value(it.key()), it.value());
     QVERIFY(!record.contains(QStringLiteral("adapter_serial")));

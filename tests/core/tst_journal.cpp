@@ -33,6 +33,7 @@ Entry Attempt(const QString &unit, TransferOutcome outcome)
     entry.file = QStringLiteral("/srv/images/quorvel.img");
     entry.fileSize = 524288;
     entry.sha256 = QString(64, QLatin1Char('c'));
+    entry.fileSha256 = QString(64, QLatin1Char('d'));
     entry.handshake = 0x3A;
     entry.outcome = outcome;
     entry.seconds = 12.5;
@@ -42,6 +43,7 @@ Entry Attempt(const QString &unit, TransferOutcome outcome)
     entry.adapter = {0x0403, 0x6010, QStringLiteral("FT4X2B9C"), QStringLiteral("pci-0000:00:14.0-usb-0:3:1.1-port0"),
                      QStringLiteral("ftdi_sio"), QStringLiteral("01")};
     entry.phases = {1500, 20, outcome.written ? 10980 : -1};
+    entry.count = 3; // unit after unit: the third on its port
     return entry;
 }
 

@@ -9,8 +9,10 @@
 #include "core/nativeio.h"
 #include "core/stopsignals.h"
 #include "core/terminaltext.h"
+#include "core/imagepin.h"
 #include "core/upgradefile.h"
 #include "core/upgradejob.h"
+#include "core/upgradeload.h"
 #include "core/usertext.h"
 #include "core/serial/comports.h"
 #include "core/serial/portnames.h"
@@ -22,6 +24,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -116,6 +119,8 @@ private slots:
     void loadJudgesBytesRead();
     void warnings_data();
     void warnings();
+    void pinnedImage_data();
+    void pinnedImage();
 
     void nameBytesSurvive_data();
     void nameBytesSurvive();
@@ -485,6 +490,125 @@ void TestLib::loadJudgesBytesRead()
     QCOMPARE(r.fileSize, std::uint64_t(bytes));
     QCOMPARE(int(nReg), 0x3A);
     QCOMPARE(Warnings(r, image.data()), QStringList());
+}
+
+void TestLib::pinnedImage_data()
+{
+    QTest::addColumn<QString>("name");      // the upgrade file's, in a folder of its own
+    QTest::addColumn<qsizetype>("size");
+    QTest::addColumn<QByteArray>("sumFile"); // FILE.sha256: "" none; "$ ARGS": what sha256sum ARGS FILE
+                                            // writes there; "dir", "dangling"; else its content, with
+                                            // SUM the file's own sum and OTHER another
+    QTest::addColumn<QString>("given");     // --sha256: "", "SUM" or "OTHER"
+    QTest::addColumn<QString>("refusal");   // "": sent; else the headline's end, "|", a piece of the detail
+
+    const QString name = QStringLiteral("fw.img");
+    const qsizetype full = kFullImageSize;
+    const QString mismatch = QStringLiteral("it is not the image pinned|");
+    const QString unreadable = QStringLiteral("cannot be read|");
+    QTest::newRow("nothing pinned") << name << full << QByteArray() << "" << "";
+    QTest::newRow("sha256sum's own line") << name << full << QByteArray("$") << "" << "";
+    QTest::newRow("sha256sum --tag") << name << full << QByteArray("$ --tag") << "" << "";
+    QTest::newRow("sha256sum -b") << name << full << QByteArray("$ -b") << "" << "";
+    QTest::newRow("a name sha256sum escapes") << QStringLiteral("fw\\1.img") << full << QByteArray("$") << "" << "";
+    QTest::newRow("among other files, with folders, comments and CRLF")
+        << name << full << QByteArray("# release 1.2\r\nOTHER  build/other.img\r\n\r\nSUM  build/fw.img\r\n")
+        << "" << "";
+    QTest::newRow("a sum alone") << name << full << QByteArray("SUM\n") << "" << "";
+    QTest::newRow("from standard input") << name << full << QByteArray("SUM  -\n") << "" << "";
+    QTest::newRow("given, and no checksum file") << name << full << QByteArray() << "SUM" << "";
+    QTest::newRow("given, and the checksum file agrees") << name << full << QByteArray("$") << "SUM" << "";
+
+    QTest::newRow("the checksum file gives another sum")
+        << name << full << QByteArray("OTHER  fw.img\n") << "" << mismatch + "fw.img.sha256 expects OTHER";
+    QTest::newRow("another sum given") << name << full << QByteArray() << "OTHER" << mismatch + "--sha256 expects OTHER";
+    QTest::newRow("another sum given, the checksum file agrees")
+        << name << full << QByteArray("$") << "OTHER" << mismatch + "--sha256 expects OTHER";
+    QTest::newRow("a file longer than any image")
+        << name << qsizetype(kImageCapacity + 1) << QByteArray() << "SUM" << mismatch + "longer than any image";
+    QTest::newRow("it names other files only")
+        << name << full << QByteArray("SUM  other.img\n") << "" << unreadable + "gives no SHA-256 for fw.img";
+    QTest::newRow("an empty checksum file") << name << full << QByteArray("\n") << "" << unreadable + "gives no SHA-256";
+    QTest::newRow("a line that is no sum")
+        << name << full << QByteArray("SUM  fw.img\nfw.img: OK\n") << "" << unreadable + "line 2: not a line of sha256sum";
+    QTest::newRow("a sum cut short")
+        << name << full << QByteArray("0123abcd  fw.img\n") << "" << unreadable + "line 1: not a line";
+    QTest::newRow("two sums for the file")
+        << name << full << QByteArray("SUM  fw.img\nOTHER  ./fw.img\n") << ""
+        << unreadable + "two different SHA-256s (lines 1 and 2)";
+    QTest::newRow("a folder in its place") << name << full << QByteArray("dir") << "" << unreadable + "is a directory";
+    QTest::newRow("a link to nothing")
+        << name << full << QByteArray("dangling") << "" << unreadable + "No such file or directory";
+}
+
+// What the bench pins an image by is the sum of the file as a whole, as
+// sha256sum prints it: given, or in FILE.sha256 beside it as sha256sum
+// writes it. Another file, or a checksum file that cannot be read or does
+// not speak of this file, is refused with its reason, and nothing is left
+// to send.
+void TestLib::pinnedImage()
+{
+    QFETCH(QString, name);
+    QFETCH(qsizetype, size);
+    QFETCH(QByteArray, sumFile);
+    QFETCH(QString, given);
+    QFETCH(QString, refusal);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(name);
+    QVERIFY(WriteFile(path, MakeImage(size, "3A", 5)));
+    // What sha256sum writes, in the folder, for a file named there or
+    // (named "-") read from its standard input.
+    const auto sumOf = [&dir](const QString &file, const QStringList &args = {}) {
+        QProcess tool;
+        tool.setWorkingDirectory(dir.path());
+        if (file.startsWith(QLatin1Char('<')))
+            tool.setStandardInputFile(dir.filePath(file.mid(1)));
+        tool.start(QStringLiteral("sha256sum"), args + QStringList {file.startsWith(QLatin1Char('<')) ? "-" : file});
+        return tool.waitForFinished(10000) && tool.exitCode() == 0 ? tool.readAllStandardOutput() : QByteArray();
+    };
+    const QByteArray own = sumOf(QLatin1Char('<') + name).left(64);
+    QCOMPARE(own.size(), 64);
+    QVERIFY(WriteFile(dir.filePath(QStringLiteral("other")), "other"));
+    const QByteArray other = sumOf(QStringLiteral("<other")).left(64);
+    const QString sums = path + QStringLiteral(".sha256");
+    if (sumFile.startsWith('$')) {
+        const QString args = QString::fromLatin1(sumFile.mid(1)).trimmed();
+        const QByteArray written = sumOf(name, args.isEmpty() ? QStringList() : QStringList {args});
+        QVERIFY(!written.isEmpty());
+        QVERIFY(WriteFile(sums, written));
+    } else if (sumFile == "dir") {
+        QVERIFY(QDir().mkdir(sums));
+    } else if (sumFile == "dangling") {
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("gone")), sums));
+    } else if (!sumFile.isEmpty()) {
+        QVERIFY(WriteFile(sums, QByteArray(sumFile).replace("OTHER", other).replace("SUM", own)));
+    }
+    const QString pinned = given == QLatin1String("SUM") ? QString::fromLatin1(own)
+                         : given == QLatin1String("OTHER") ? QString::fromLatin1(other)
+                                                           : QString();
+    QCOMPARE(ImagePin::ParseSum(pinned.toUpper()), pinned);
+
+    const UpgradeLoad load = LoadUpgrade(path, pinned);
+    const QString expected = QString(refusal).replace(QStringLiteral("OTHER"), QString::fromLatin1(other));
+    if (expected.isEmpty()) {
+        QVERIFY2(load.ok, qPrintable(load.FailureHeadline() + QLatin1Char('\n') + load.FailureDetail()));
+        QCOMPARE(load.fileSha256, QString::fromLatin1(own));
+        QCOMPARE(load.pinnedBy, sumFile.isEmpty() ? QString() : sums);
+        return;
+    }
+    QVERIFY(!load.ok);
+    QVERIFY(!load.image);
+    QVERIFY2(load.FailureHeadline().startsWith(QStringLiteral("Upgrade file refused: "))
+                 && load.FailureHeadline().endsWith(expected.section(QLatin1Char('|'), 0, 0)),
+             qPrintable(load.FailureHeadline()));
+    const QString detail = load.FailureDetail();
+    QVERIFY2(detail.contains(expected.section(QLatin1Char('|'), 1)), qPrintable(detail));
+    // A sum that does not match is named beside the file's own.
+    if (expected.contains(QStringLiteral("expects")))
+        QVERIFY2(detail.startsWith(path + QStringLiteral(": the file's SHA-256 is ") + QString::fromLatin1(own)),
+                 qPrintable(detail));
 }
 
 void TestLib::warnings_data()

@@ -9,6 +9,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -68,6 +69,9 @@ private slots:
     void historyLong();
     void inspect_data();
     void inspect();
+    void pinnedImage_data();
+    void pinnedImage();
+    void unitAfterUnit();
 
 private:
     QString Path(const QString &name) const { return m_dir.filePath(name); }
@@ -451,8 +455,13 @@ void TestE2eBench::inspect()
     const CliResult cli = RunCli({QStringLiteral("--inspect"), path}, 20000, m_env);
     QCOMPARE(cli.exitCode, 0);
     const QStringList lines = cli.OutLines();
-    QVERIFY2(lines.filter(QStringLiteral("handshake  ") + handshake).size() == 1, cli.out);
+    QVERIFY2(lines.filter(QRegularExpression(QStringLiteral("^handshake +") + QRegularExpression::escape(handshake)))
+                     .size() == 1,
+             cli.out);
     QVERIFY2(lines.filter(Sha256(ExpectedSent(file))).size() == 1, cli.out);
+    // The file's own sum, what sha256sum prints, is told apart.
+    QVERIFY2(lines.filter(QRegularExpression(QStringLiteral("^file sha256 +") + Sha256(file) + QStringLiteral(" \\(the whole file"))).size() == 1,
+             cli.out);
     const QStringList said = lines.filter(QRegularExpression(QStringLiteral("^Warning: ")));
     QCOMPARE(said.size(), warnings.size());
     for (qsizetype i = 0; i < said.size(); ++i)
@@ -461,6 +470,134 @@ void TestE2eBench::inspect()
     const CliResult missing = RunCli({QStringLiteral("--inspect"), Path(QStringLiteral("none.img"))}, 20000, m_env);
     QCOMPARE(missing.exitCode, 3);
     QVERIFY(missing.err.startsWith("Cannot find upgrade file\n"));
+}
+
+void TestE2eBench::pinnedImage_data()
+{
+    QTest::addColumn<QString>("given");     // --sha256: OWN, OTHER or none
+    QTest::addColumn<QByteArray>("sums");   // the checksum file beside the image: OWN or OTHER in place of the sums
+    QTest::addColumn<QString>("refusal");   // a piece of what standard error says; empty: the upgrade runs
+    QTest::newRow("another sum given") << "OTHER" << QByteArray() << "--sha256 expects OTHER";
+    QTest::newRow("its own sum given, in capitals") << "OWN" << QByteArray() << "";
+    QTest::newRow("the checksum file gives another sum")
+        << "" << QByteArray("OTHER  pinned.img\n") << "pinned.img.sha256 expects OTHER";
+    QTest::newRow("a checksum file that cannot be read")
+        << "" << QByteArray("pinned.img: OK\n") << "pinned.img.sha256, line 1: not a line of sha256sum";
+}
+
+// A pinned image: any other file, or a pin that cannot be read, is refused
+// with the file and the sums named, before any port is opened (the devices
+// never see a host), with the exit status of a file that cannot be used.
+void TestE2eBench::pinnedImage()
+{
+    QFETCH(QString, given);
+    QFETCH(QByteArray, sums);
+    QFETCH(QString, refusal);
+    const QByteArray file = MakeImage(kFullImageSize, "3A", 21);
+    const QString image = Path(QStringLiteral("pinned.img"));
+    QVERIFY(WriteFile(image, file));
+    const QString own = Sha256(file);
+    const QString other = Sha256("another image");
+    const auto fill = [&](QString text) {
+        return text.replace(QStringLiteral("OWN"), own).replace(QStringLiteral("OTHER"), other);
+    };
+    QFile::remove(image + QStringLiteral(".sha256"));
+    if (!sums.isEmpty())
+        QVERIFY(WriteFile(image + QStringLiteral(".sha256"), fill(QString::fromLatin1(sums)).toLatin1()));
+
+    CSimProcess devices;
+    QVERIFY(devices.Start({QStringLiteral("--count"), QStringLiteral("2"), QStringLiteral("--timeout"),
+                           refusal.isEmpty() ? QStringLiteral("60") : QStringLiteral("2")},
+                          2));
+    QStringList args {QStringLiteral("--tick-ms"), QStringLiteral("1")};
+    if (!given.isEmpty())
+        args << QStringLiteral("--sha256") << fill(given).toUpper();
+    const CliResult cli = RunCli(args + PortArgs(devices.Devices()) + QStringList {image}, 60000, m_env);
+    QVERIFY(devices.Finish(10000));
+    if (refusal.isEmpty()) {
+        QVERIFY2(cli.exitCode == 0, cli.out + cli.err);
+        return;
+    }
+    QVERIFY2(cli.exitCode == 3, cli.out + cli.err);
+    QVERIFY(cli.out.isEmpty());
+    const QStringList err = QString::fromLocal8Bit(cli.err).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY2(err.size() == 2 && err.first().startsWith(QStringLiteral("Upgrade file refused: ")), cli.err);
+    QVERIFY2(err.last().contains(fill(refusal)), cli.err);
+    if (refusal.contains(QStringLiteral("expects")))
+        QVERIFY2(err.last().startsWith(image + QStringLiteral(": the file's SHA-256 is ") + own), cli.err);
+    // Neither device was ever opened.
+    for (int k = 0; k < 2; ++k)
+        QCOMPARE(devices.BytesReceived(k), qint64(0));
+    QVERIFY2(!devices.Err().contains("host opened the port"), devices.Err());
+}
+
+// Unit after unit: three simulated units in a row on each of two ports, the
+// host keeping both ports open. Each unit is a result with its number on
+// its own port, and an entry in the history; each device gets exactly its
+// image three times. The bell rings on the terminal at each result and
+// never reaches the JSON. Ctrl+C while both ports wait for a fourth unit
+// ends the run by SIGINT, with the summary of all units per port.
+void TestE2eBench::unitAfterUnit()
+{
+    const QString save = Path(QStringLiteral("units"));
+    CSimProcess devices;
+    // Each unit after the first comes half a second after the last one's
+    // linger: far longer than the quiet the host waits for first.
+    QVERIFY(devices.Start({QStringLiteral("--count"), QStringLiteral("2"), QStringLiteral("--units"),
+                           QStringLiteral("3"), QStringLiteral("--power-on-delay"), QStringLiteral("0.5"),
+                           QStringLiteral("--expect-reg"), QStringLiteral("3A"), QStringLiteral("--save"), save},
+                          2));
+    CPty terminal; // the program's standard error, where the bell rings
+    QVERIFY(terminal.ok());
+    QProcess cli;
+    cli.setProcessEnvironment(m_env);
+    cli.setStandardErrorFile(terminal.Path());
+    cli.start(CliPath(), QStringList {QStringLiteral("--repeat"), QStringLiteral("--bell"), QStringLiteral("--json"),
+                                      QStringLiteral("--tick-ms"), QStringLiteral("1")}
+                             + PortArgs(devices.Devices()) + QStringList {m_strImage});
+    QVERIFY(cli.waitForStarted());
+    QByteArray out;
+    QVERIFY2(ReadUntil(cli, out, [](const QByteArray &o) { return o.count("\"event\":\"result\"") >= 6; }, 80000),
+             out.right(2000) + devices.Err().right(2000));
+    // The devices have no fourth unit: both ports wait for one.
+    QVERIFY(SignalAndWait(cli, SIGINT) >= 0);
+    out += cli.readAllStandardOutput();
+    QCOMPARE(cli.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(cli.exitCode(), SIGINT);
+    QVERIFY(devices.Finish(10000));
+    QCOMPARE(devices.ExitCode(), 0);
+    for (int k = 0; k < 2; ++k) {
+        QCOMPARE(devices.Out().count(QByteArray("device ") + QByteArray::number(k) + ": exchange OK"), qsizetype(3));
+        QVERIFY(ReadFile(save + QString::number(k)) == m_sent);
+    }
+
+    QMap<QString, QList<int>> counts;
+    QJsonObject summary;
+    for (const QJsonObject &event : JsonLines(out)) {
+        const QString kind = event.value(QStringLiteral("event")).toString();
+        if (kind == QLatin1String("result")) {
+            QVERIFY2(event.value(QStringLiteral("ok")).toBool(), qPrintable(QJsonDocument(event).toJson()));
+            counts[event.value(QStringLiteral("port")).toString()] << event.value(QStringLiteral("count")).toInt();
+        } else if (kind == QLatin1String("summary")) {
+            summary = event;
+        }
+    }
+    for (const QString &device : devices.Devices())
+        QCOMPARE(counts.value(device), (QList<int> {1, 2, 3}));
+    QCOMPARE(summary.value(QStringLiteral("ok")).toInt(), 6);
+    QCOMPARE(summary.value(QStringLiteral("failed")).toInt(), 0);
+    QCOMPARE(summary.value(QStringLiteral("ports")).toArray().size(), 2);
+    QVERIFY(!out.contains('\a'));
+    const QByteArray err = terminal.Drain();
+    QCOMPARE(err.count('\a'), qsizetype(6));
+    QVERIFY2(err.contains("Interrupted"), err);
+
+    const CliResult history = RunCli({QStringLiteral("--history"), QStringLiteral("10"), QStringLiteral("--json")},
+                                     20000, m_env);
+    QMap<QString, QList<int>> recorded;
+    for (const QJsonObject &entry : JsonLines(history.out))
+        recorded[entry.value(QStringLiteral("port")).toString()] << entry.value(QStringLiteral("count")).toInt();
+    QCOMPARE(recorded, counts);
 }
 
 QTEST_GUILESS_MAIN(TestE2eBench)

@@ -17,6 +17,7 @@
 #include "core/protocol.h"
 #include "core/serial/comstore.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -118,6 +119,8 @@ private slots:
     void upgradeOddFileAsks();
     void oddFileQuestionDefaultsToCancel_data();
     void oddFileQuestionDefaultsToCancel();
+    void upgradePinnedBySumFile_data();
+    void upgradePinnedBySumFile();
     void upgradeRunsTransferOnChosenPort();
 
 private:
@@ -515,6 +518,70 @@ void TestCommands::oddFileQuestionDefaultsToCancel()
     QCOMPARE(defaultButton, QStringLiteral("Cancel"));
     for (const auto &port : m_ports)
         QCOMPARE(port->OpenCount(), 0);
+}
+
+void TestCommands::upgradePinnedBySumFile_data()
+{
+    QTest::addColumn<QByteArray>("sums");  // FILE.sha256, with SUM the file's own SHA-256
+    QTest::addColumn<QString>("refused"); // a piece of the box's text; empty: the transfer runs
+    const QByteArray other(64, 'e');
+    QTest::newRow("its own sum") << QByteArray("SUM  firmware.img\n") << QString();
+    QTest::newRow("another sum") << other + "  firmware.img\n"
+                                 << QStringLiteral("firmware.img.sha256 expects ") + QString::fromLatin1(other);
+    QTest::newRow("not a checksum file") << QByteArray("firmware.img: OK\n")
+                                         << QStringLiteral("firmware.img.sha256, line 1: not a line of sha256sum");
+}
+
+// A checksum file beside the image pins it in the wizard too: a file it
+// does not vouch for is an error box that names the file and both sums,
+// and no transfer dialog comes, no port opens.
+void TestCommands::upgradePinnedBySumFile()
+{
+    QFETCH(QByteArray, sums);
+    QFETCH(QString, refused);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("firmware.img"));
+    const QByteArray image = MakeImage(kFullImageSize, "3A");
+    QVERIFY(WriteFile(path, image));
+    const QByteArray own = QCryptographicHash::hash(image, QCryptographicHash::Sha256).toHex();
+    QVERIFY(WriteFile(path + QStringLiteral(".sha256"), sums.replace("SUM", own)));
+
+    CPelagorDoc doc;
+    CPelagorView view(&doc);
+    view.m_pPortBackend = m_backend.get();
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    bool transfer = false;
+    ModalDriver driver;
+    driver.Then<QFileDialog>([&](QFileDialog *dlg) {
+        dlg->selectFile(path);
+        static_cast<QDialog *>(dlg)->accept();
+    });
+    if (refused.isEmpty()) {
+        driver.Then<CProgress>([&](CProgress *dlg) {
+            transfer = true;
+            QTest::keyClick(dlg, Qt::Key_Escape);
+        });
+    } else {
+        driver.Then<QMessageBox>([&](QMessageBox *box) {
+            text = box->text();
+            icon = box->icon();
+            box->button(QMessageBox::Ok)->click();
+        });
+    }
+    view.OnFileUpgrade();
+    QCOMPARE(driver.Pending(), 0);
+    QVERIFY(!driver.TimedOut());
+    QCOMPARE(transfer, refused.isEmpty());
+    QCOMPARE(m_ports[0]->OpenCount(), refused.isEmpty() ? 1 : 0);
+    if (refused.isEmpty())
+        return;
+    QCOMPARE(icon, QMessageBox::Critical);
+    QVERIFY2(text.startsWith(QStringLiteral("Upgrade file refused: ")), qPrintable(text));
+    QVERIFY2(text.contains(refused), qPrintable(text));
+    if (refused.contains(QStringLiteral("expects")))
+        QVERIFY2(text.contains(path + QStringLiteral(": the file's SHA-256 is ") + QString::fromLatin1(own)),
+                 qPrintable(text));
 }
 
 void TestCommands::upgradeRunsTransferOnChosenPort()
