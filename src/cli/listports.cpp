@@ -7,6 +7,7 @@
 #include "core/serial/comports.h"
 #include "core/serial/portnames.h"
 #include "core/serial/usbbridges.h"
+#include "core/stopsignals.h"
 #include "core/usertext.h"
 
 #include <QJsonDocument>
@@ -205,6 +206,9 @@ void SayWarnings(const ComMap &map, std::FILE *err)
 void ListPorts(std::FILE *out, bool json, std::FILE *err)
 {
     const ComMap map = ComPorts::Resolve();
+    // Stopped while it waited for the numbers' turn: nothing is listed.
+    if (StopSignals::Came())
+        return;
     const QList<PortlessBridge> portless = UsbBridges::ScanPortless();
     if (json) {
         QJsonArray all = ListPortsJson(map);
@@ -223,6 +227,8 @@ int ForgetNumbers(const CliOptions &options, std::FILE *out, std::FILE *err)
     ask.coms = options.forget;
     ask.unplugged = options.forgetUnplugged;
     const ComMap map = ComPorts::Forget(ask);
+    if (StopSignals::Came())
+        return kExitInterrupted;
     // Not kept, nothing was forgotten for good.
     const int status = ask.refused || !map.numbersKept ? kExitFailed : kExitOk;
     if (options.json) {

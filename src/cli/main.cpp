@@ -15,6 +15,27 @@
 #include <csignal>
 #include <cstdio>
 
+namespace {
+
+// A lookup of the COM numbers may wait up to two seconds for another
+// program's turn on them: a stop signal in that wait ends it at once, as it
+// ends an upgrade (exit 130, or death by SIGINT), never by the signal's own
+// default action (143, or 131 with a core file).
+template <class Command>
+int Stoppable(Command command)
+{
+    CStopSignals stop;
+    const int status = command();
+    const int stoppedBy = stop.Release();
+    if (stoppedBy == 0)
+        return status;
+    CCliPrinter(stderr).Line(UserText::Interrupted());
+    StopSignals::EndAsStoppedBy(stoppedBy);
+    return kExitInterrupted;
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
     // Before anything opens a file or a pipe, so none of them becomes
@@ -52,14 +73,16 @@ int main(int argc, char **argv)
     case CliParse::Error:
         return usageError(error);
     case CliParse::ListPorts:
-        ListPorts(stdout, options.json);
-        return kExitOk;
+        return Stoppable([&] {
+            ListPorts(stdout, options.json);
+            return kExitOk;
+        });
     case CliParse::History:
         return PrintHistory(options, stdout, stderr);
     case CliParse::Inspect:
         return Inspect(options, stdout, stderr);
     case CliParse::Forget:
-        return ForgetNumbers(options, stdout, stderr);
+        return Stoppable([&] { return ForgetNumbers(options, stdout, stderr); });
     case CliParse::Run:
         break;
     }

@@ -67,5 +67,6 @@ QString FormatProgressLine(const ProgressView &view, int barWidth)
 QString FormatPortLine(const QString &port, int portWidth, const QString &state, const QString &detail)
 {
     // The longest state, "programming", sets the column.
-    return QStringLiteral("%1  %2  %3").arg(port, -portWidth).arg(state, -11).arg(detail);
+    // All at once: a port's name may itself hold "%2".
+    return QStringLiteral("%1  %2  %3").arg(port.leftJustified(portWidth), state.leftJustified(11), detail);
 }

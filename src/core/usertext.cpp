@@ -1167,7 +1167,7 @@ QString ComReachedElsewhere(const QString &label, const QString &reachedAs)
 
 QString PortOfSeveral(const QString &label, int interface)
 {
-    return QStringLiteral("%1, interface %2").arg(label).arg(interface);
+    return QStringLiteral("%1, interface %2").arg(label, QString::number(interface));
 }
 
 QString WaitingForNumber(const QStringList &ports)

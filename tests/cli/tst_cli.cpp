@@ -387,6 +387,10 @@ void TestCli::progressLine()
     view.percent = 0;
     view.remainingMs = -1;
     QVERIFY(!FormatProgressLine(view, 10).contains(QStringLiteral("left")));
+
+    // A port among several, its name holding what looks like a placeholder.
+    QCOMPARE(FormatPortLine(QStringLiteral("/tmp/q%2"), 9, QStringLiteral("waiting"), QStringLiteral("0:01.0")),
+             QStringLiteral("/tmp/q%2   waiting      0:01.0"));
 }
 
 void TestCli::estimate()

@@ -595,12 +595,19 @@ void TestE2eCli::stopSignalAtTheEdges()
 
 void TestE2eCli::stopSignalInTheLookup_data()
 {
+    QTest::addColumn<QStringList>("command"); // empty: an upgrade on COM1
     QTest::addColumn<int>("signal");
     QTest::addColumn<bool>("bySignal"); // the program dies by the signal itself; else it exits 130
 
-    QTest::newRow("SIGINT") << SIGINT << true;
-    QTest::newRow("SIGTERM") << SIGTERM << false;
-    QTest::newRow("SIGQUIT") << SIGQUIT << false;
+    const QStringList upgrade;
+    const QStringList listing {QStringLiteral("--list-ports")};
+    const QStringList forget {QStringLiteral("--forget"), QStringLiteral("unplugged")};
+    QTest::newRow("SIGINT") << upgrade << SIGINT << true;
+    QTest::newRow("SIGTERM") << upgrade << SIGTERM << false;
+    QTest::newRow("SIGQUIT") << upgrade << SIGQUIT << false;
+    QTest::newRow("--list-ports, SIGTERM") << listing << SIGTERM << false;
+    QTest::newRow("--list-ports, SIGINT") << listing << SIGINT << true;
+    QTest::newRow("--forget, SIGQUIT") << forget << SIGQUIT << false;
 }
 
 // A stop signal while the program waits for the COM numbers' turn, which
@@ -609,6 +616,7 @@ void TestE2eCli::stopSignalInTheLookup_data()
 // (143, or 131 with a core file).
 void TestE2eCli::stopSignalInTheLookup()
 {
+    QFETCH(QStringList, command);
     QFETCH(int, signal);
     QFETCH(bool, bySignal);
     QTemporaryDir state;
@@ -624,7 +632,8 @@ void TestE2eCli::stopSignalInTheLookup()
     env.insert(QStringLiteral("XDG_STATE_HOME"), state.path());
     QProcess cli;
     cli.setProcessEnvironment(env);
-    cli.start(CliPath(), {QStringLiteral("-p"), QStringLiteral("COM1"), m_strFullImage});
+    cli.start(CliPath(), command.isEmpty() ? QStringList {QStringLiteral("-p"), QStringLiteral("COM1"), m_strFullImage}
+                                           : command);
     QVERIFY(cli.waitForStarted());
     const pid_t pid = static_cast<pid_t>(cli.processId());
     QTRY_VERIFY_WITH_TIMEOUT(HasOpen(pid, folder), 10000);
@@ -639,6 +648,9 @@ void TestE2eCli::stopSignalInTheLookup()
         QVERIFY2(cli.exitStatus() == QProcess::NormalExit && cli.exitCode() == 130, err);
     }
     QVERIFY2(err.contains("Interrupted") && !err.contains("Selected COM port unavailable"), err);
+    // Nothing listed, nothing said forgotten.
+    if (!command.isEmpty())
+        QCOMPARE(cli.readAllStandardOutput(), QByteArray());
 }
 
 void TestE2eCli::stalledReader_data()
