@@ -569,7 +569,7 @@ das übliche Ende, welche Ergebnisse die Geräte auch hatten; die Übersicht zä
     <message>
         <source>time (UTC)</source>
         <comment>column</comment>
-        <extracomment>The columns of pelagor-cli --history: short words, as a table&apos;s heading; &quot;hs&quot; is the handshake byte.</extracomment>
+        <extracomment>The columns of pelagor-cli --history: short words, as a table&apos;s heading.</extracomment>
         <translation>Zeit (UTC)</translation>
     </message>
     <message>
@@ -592,11 +592,6 @@ das übliche Ende, welche Ergebnisse die Geräte auch hatten; die Übersicht zä
         <source>file</source>
         <comment>column</comment>
         <translation>Datei</translation>
-    </message>
-    <message>
-        <source>hs</source>
-        <comment>column</comment>
-        <translation>HS</translation>
     </message>
     <message>
         <source>result</source>
@@ -1553,6 +1548,195 @@ das übliche Ende, welche Ergebnisse die Geräte auch hatten; die Übersicht zä
         <source>stopped</source>
         <translation>abgebrochen</translation>
     </message>
+    <message>
+        <source>All %1 blocks were written: the Quorvel has its new firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The upgrade stopped at the first block: the Quorvel&apos;s firmware is incomplete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The upgrade stopped after block %1 of %2: the Quorvel&apos;s firmware is incomplete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No block of the firmware was sent: the Quorvel&apos;s firmware is unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the Quorvel&apos;s firmware is unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch the Quorvel off, then upgrade again now with the same file and switch it on when asked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch the Quorvel off and on again, and check that it works as it should.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plug the cable (or the USB serial adapter) back in, and leave the Quorvel connected. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave the Quorvel connected and do not use it until it has been upgraded. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check that the Quorvel is switched on, that the serial cable is plugged in at both ends, and that %1 is the port it is connected to; then upgrade again and switch the Quorvel on when asked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Quorvel did not take this upgrade file&apos;s handshake: check that the file is the one for this Quorvel. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plug the cable (or the USB serial adapter) back in, then upgrade again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade again when you are ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade again when the port can be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>upgraded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>incomplete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unchanged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partly written, their firmware incomplete: %1. Leave them connected; switch them off, then upgrade them again now with the same file and switch them on when asked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To upgrade again only the devices that failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No answer from the Quorvel for %1 s (it has %2 s). Is it switched on? Check that the serial cable is plugged in at both ends and that %3 is the port it is connected to. Nothing has been sent yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Quorvel has not acknowledged the handshake for %1 s (it has %2 s). Keep it switched on and connected. None of the firmware has been sent yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No acknowledgement for block %1 of %2 for %3 s (it has %4 s). Keep the Quorvel switched on and connected: the upgrade goes on by itself when it answers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>waiting for the start byte (%1 s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>waiting for the handshake&apos;s acknowledgement (%1 s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>waiting for block %1 (%2 s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop the upgrade?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Quorvel&apos;s firmware is being written (block %1 of %2). If you stop now, it is left incomplete, and the Quorvel will not work until it has been upgraded again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Quorvel is waiting for its new firmware; none of it has been written yet. If you stop now, its firmware stays as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 was left by a program that is no longer running (pid %3), and it is another user&apos;s: removing it needs an administrator (sudo rm %2); then try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 was left by a program that is no longer running (pid %3): remove it (rm %2), then try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sudo setfacl -m u:%1:rw %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(That lasts until the adapter is unplugged or the computer restarts.) Then upgrade.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: you may not open this port. It belongs to the group %2, which you are not in. This needs an administrator, once:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sudo adduser %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Then log out and in again, and upgrade.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: you may not open this port yet. You were added to the group %2, which it belongs to, after you logged in: log out and in again, then upgrade.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: you may not open this port: only %2 may read and write it (mode %3). This needs an administrator:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: you may not open this port (it needs read and write access). This needs an administrator:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; ./%2 is in the working folder: name it ./%2 to use it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, you may not open it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (firmware %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>locked by a lock file whose program is no longer running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No COM leads to a serial port. Plug in the USB serial adapter (it appears here when plugged in), or connect the cable to the computer&apos;s serial port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>firmware</source>
+        <comment>column</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Wizard</name>
@@ -1691,6 +1875,15 @@ wohin jede führt.</translation>
         <source>&amp;Forget Unplugged</source>
         <extracomment>The button that frees the COM numbers kept for ports that are not plugged in; other texts name it (&quot;then Forget Unplugged&quot;).</extracomment>
         <translation>&amp;Nicht angeschlossene vergessen</translation>
+    </message>
+    <message>
+        <source>Starts with File, Upgrade, the upgrade file chosen in its folder.</source>
+        <extracomment>&quot;image&quot; is what --upgrade takes, in pelagor --help. File, Upgrade names the menu and its item, as translated.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>image</source>
+        <translation type="unfinished">Abbild</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include "core/imagepin.h"
 #include "core/nativeio.h"
+#include "core/protocol.h"
 #include "core/upgradeview.h"
 #include "core/serial/portnames.h"
 
@@ -111,6 +112,57 @@ int ExitStatus(UpgradeRunResult result)
         return kExitInterrupted;
     }
     return kExitFailed;
+}
+
+namespace {
+
+QString ShellWord(const QString &word)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_@%+=:,./-]+$"));
+    if (plain.match(word).hasMatch())
+        return word;
+    QString quoted = word;
+    quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
+
+} // namespace
+
+QString AgainCommand(const CliOptions &options, const QList<CliPort> &ports)
+{
+    QStringList words {QStringLiteral("pelagor-cli")};
+    if (options.trace)
+        words << QStringLiteral("--trace");
+    if (options.quiet)
+        words << QStringLiteral("-q");
+    if (options.json)
+        words << QStringLiteral("--json");
+    if (options.noHistory)
+        words << QStringLiteral("--no-history");
+    if (options.noJournal)
+        words << QStringLiteral("--no-journal");
+    if (options.tickMs != Protocol::TICK_MS)
+        words << QStringLiteral("--tick-ms") << QString::number(options.tickMs);
+    // A value that starts like an option is given joined to its long name.
+    const auto option = [&words](const QString &flag, const QString &name, const QString &value) {
+        if (value.startsWith(QLatin1Char('-')))
+            words << ShellWord(QStringLiteral("--%1=%2").arg(name, value));
+        else
+            words << flag << ShellWord(value);
+    };
+    if (!options.station.isEmpty())
+        option(QStringLiteral("--station"), QStringLiteral("station"), options.station);
+    if (!options.operatorName.isEmpty())
+        option(QStringLiteral("--operator"), QStringLiteral("operator"), options.operatorName);
+    for (const CliPort &port : ports) {
+        option(QStringLiteral("-p"), QStringLiteral("port"), port.Name());
+        if (!port.unit.isEmpty())
+            option(QStringLiteral("--unit"), QStringLiteral("unit"), port.unit);
+    }
+    if (options.file.startsWith(QLatin1Char('-')))
+        words << QStringLiteral("--");
+    words << ShellWord(options.file);
+    return words.join(QLatin1Char(' '));
 }
 
 QString CliUsage()

@@ -63,6 +63,10 @@ enum class UpgradeRunResult; // upgradeview.h
 // The exit status a run over the ports comes to.
 int ExitStatus(UpgradeRunResult result);
 
+// The command line that runs options again on the given ports only, each
+// with its --unit, each word quoted for a POSIX shell where it needs it.
+QString AgainCommand(const CliOptions &options, const QList<CliPort> &ports);
+
 // A time for --since and --until: "today", "yesterday", "now", a date
 // (2024-03-01: its start) or a date and time (2024-03-01 14:30, or with
 // seconds, a "T" between, or a Z or an offset), in local time unless it has

@@ -29,8 +29,9 @@ QStringList VisibleCells(QStringList cells)
 
 namespace {
 
-// Rows as a table, through the rows twice: the columns' widths first, then
-// the lines, so that a long history is never held. rows hands each row to
+// Rows as a table, through the rows twice: the columns' widths first (as
+// the history's table has them, in kHistoryWidth columns), then the lines,
+// so that a long history is never held. rows hands each row to
 // its argument; false when the history could no longer be read.
 bool PrintTable(const CCliPrinter &out, const QStringList &heading,
                 const std::function<bool(const std::function<void(const QStringList &)> &)> &rows,
@@ -44,6 +45,7 @@ bool PrintTable(const CCliPrinter &out, const QStringList &heading,
             ++count;
         }))
         return false;
+    FitColumns(widths, kHistoryWidth, HistoryNarrowable());
     if (count == 0)
         return true;
     out.Line(FormatTableRow(heading, widths));

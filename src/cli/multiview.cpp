@@ -52,6 +52,8 @@ public:
     {
         PortLine &line = At(port);
         line.state = state;
+        if (state != TransferState::WaitBlockAck)
+            line.progress.waiting.clear();
         if (state == TransferState::SendBlock && line.progress.programmingStartMs < 0)
             line.progress.programmingStartMs = m_clock.elapsed();
     }
@@ -81,12 +83,24 @@ public:
         At(port).progress.percent = percent;
     }
 
+    void Waiting(int port, const TransferWait &wait) override
+    {
+        if (wait.state == TransferState::WaitBlockAck)
+            At(port).progress.waiting = UserText::Waiting(wait);
+    }
+
     void PortUnavailable(int port, const QString &message, const QStringList &detail,
                          const PortStatus &status) override
     {
         At(port).failure = status.reason;
-        Err(QStringLiteral("%1: %2").arg(Name(port), message));
-        Err(detail);
+        // Once for the port: the headline and the reason, which names the
+        // port as tried, on one line (a fix follows on its own); the table
+        // sums it up at the end.
+        QStringList lines = detail;
+        if (lines.isEmpty())
+            lines << QString();
+        lines.first() = QStringLiteral("%1: %2").arg(message, lines.first());
+        Err(lines);
     }
 
     void Finished(int port, const TransferOutcome &outcome) override
@@ -96,7 +110,8 @@ public:
         line.outcome = outcome;
         if (outcome.Ok())
             line.progress.block = outcome.block;
-        if (m_bTerminal || m_options.quiet)
+        // A port that would not open has said so on stderr.
+        if (m_bTerminal || m_options.quiet || outcome.cause == TransferCause::PortUnavailable)
             return;
         if (m_run.Repeat() && outcome.cause != TransferCause::PortUnavailable)
             Say(UserText::UnitResult(Name(port), m_run.Units(port), outcome));
@@ -125,22 +140,35 @@ public:
             return EndUnits();
         QList<QStringList> rows {UserText::RunHeading()};
         QStringList failed;
+        QList<CliPort> again; // the failed ones, as given
+        QStringList incomplete;
         QStringList untouched;
         for (int port = 0; port < m_run.Count(); ++port) {
             const TransferOutcome &outcome = m_run.Outcome(port);
-            if (!outcome.Ok())
+            if (!outcome.Ok()) {
                 failed << Name(port);
+                const UpgradeJob &job = m_run.Job(port);
+                again << CliPort {job.port, job.device, job.unit};
+            }
+            if (!outcome.Ok() && outcome.written)
+                incomplete << Name(port);
             if (ResultOf(outcome) == AttemptResult::Untouched)
                 untouched << Name(port);
             // Measured as they will show.
             rows << QStringList {CCliPrinter::Visible(Name(port)), CCliPrinter::Visible(m_run.Device(port)),
-                                 UserText::ResultWord(outcome.Ok()),
+                                 UserText::ResultWord(outcome.Ok()), UserText::FirmwareWord(outcome),
                                  UserText::Cause(outcome), FormatDuration(m_run.ElapsedMs(port))};
         }
         if (!m_options.quiet)
             Say(QString());
         for (const QString &line : FormatTable(rows))
             Say(line);
+        // What the owner of the failed units does next, before the line
+        // that sums the run up, which stays the last.
+        if (!incomplete.isEmpty())
+            Say(UserText::PartlyWritten(incomplete));
+        if (!failed.isEmpty())
+            Say(UserText::FailedAgain(AgainCommand(m_options, again)));
         Say(UserText::RunResult(m_run.Count(), failed, untouched));
     }
 
@@ -233,6 +261,10 @@ private:
         if (line.finished && !line.outcome.Ok()) {
             if (line.outcome.cause == TransferCause::PortUnavailable)
                 return line.failure;
+            if (line.outcome.written)
+                return QStringLiteral("%1  %2")
+                    .arg(UserText::CauseWithFirmware(UserText::Cause(line.outcome), UserText::FirmwareWord(line.outcome)),
+                         FormatDuration(elapsed));
             return QStringLiteral("%1  %2").arg(UserText::Cause(line.outcome), FormatDuration(elapsed));
         }
         return FormatProgressLine(line.progress.View(elapsed, line.finished ? -1 : m_clock.elapsed()), 20);

@@ -37,6 +37,8 @@ public:
 
     void State(int, TransferState state) override
     {
+        if (state != TransferState::WaitBlockAck)
+            m_track.waiting.clear();
         // The estimate of the time left counts from the first block.
         if (state == TransferState::SendBlock && m_track.programmingStartMs < 0)
             m_track.programmingStartMs = m_clock.elapsed();
@@ -61,6 +63,12 @@ public:
         Redraw(false);
     }
 
+    void Waiting(int, const TransferWait &wait) override
+    {
+        if (wait.state == TransferState::WaitBlockAck)
+            m_track.waiting = UserText::Waiting(wait);
+    }
+
     void PortUnavailable(int, const QString &message, const QStringList &detail, const PortStatus &) override
     {
         Err(message);
@@ -83,6 +91,9 @@ public:
             if (outcome.cause == TransferCause::PortGone)
                 Err(UserText::PortGone(PortLabel()));
             Err(UserText::CauseLine(outcome));
+            // What it did to the device, and what to do now.
+            Err(UserText::DeviceState(outcome));
+            Err(UserText::NextSteps(outcome, m_run.Name(0)));
             break;
         }
     }

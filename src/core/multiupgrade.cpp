@@ -130,6 +130,10 @@ void CMultiUpgrade::Connect(int port)
         for (IUpgradeView *view : m_views)
             view->Progress(port, block, percent);
     });
+    connect(session, &CUpgradeSession::waiting, this, [this, port](const TransferWait &wait) {
+        for (IUpgradeView *view : m_views)
+            view->Waiting(port, wait);
+    });
     connect(session, &CUpgradeSession::portUnavailable, this,
             [this, port](const QString &message, const QStringList &detail, const PortStatus &status) {
                 for (IUpgradeView *view : m_views)

@@ -49,6 +49,9 @@ public:
     // reported its device gone). 0 when it is not waiting: prompting,
     // building a block, ended or not started.
     int TicksLeftInWait() const;
+    // The wait the machine is in, as Waiting() reports it; false when it is
+    // not waiting for the device (building a block, ended, not started).
+    bool CurrentWait(TransferWait &wait) const;
     // Runs up to n ticks with the result of as many Tick() calls while no
     // byte arrives: same state, timeout, tick count and reports. Only the
     // first is stepped; the quiet ones after it only count down, so a caller
@@ -84,6 +87,8 @@ public:
 
     bool IsFinished() const { return m_bFinished; }
     const TransferOutcome &Outcome() const { return m_outcome; }
+    // While it runs: the outcome it would have if stopped now.
+    TransferOutcome SoFar() const { return m_bFinished ? m_outcome : OutcomeNow(TransferCause::Interrupted); }
     TransferState State() const { return m_nState; }
     int Block() const { return m_nBlock; }
     int Timeout() const { return m_nTimeout; }
@@ -116,6 +121,10 @@ private:
     void FlushTx(int nMax);
     void ClearTx();
     void Finish(TransferCause cause);
+    // The outcome as it stands, with cause.
+    TransferOutcome OutcomeNow(TransferCause cause) const;
+    // Reports the wait on each whole second of it.
+    void ReportWait();
 
     int m_nPort = 0;               // 0 = COM1 .. 3 = COM4
     QString m_strDevice;           // what Start() opens
@@ -132,6 +141,8 @@ private:
     int m_nTxLen = 0;
     int m_nProgress = 0;
     quint64 m_nTick = 0;
+    quint64 m_nFirstPromptTick = 0; // the wait for the start byte counts from it
+    bool m_bHandshakeSent = false;
     bool m_bStarted = false;
     bool m_bFinished = false;
     bool m_bPortGone = false; // the port reported its device gone by the end of the last tick

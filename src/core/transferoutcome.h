@@ -33,10 +33,24 @@ struct TransferOutcome {
     // the port): it may hold part of an image now. False when the transfer
     // ended before that, whatever the cause: nothing was written to it.
     bool written = false;
+    // The handshake reached the port: the device has been spoken to.
+    bool handshakeSent = false;
 
     bool Ok() const { return cause == TransferCause::Ok; }
 };
+
+// A wait for the device that is taking long, as the transfer reports it
+// once a second of ticks while it waits.
+struct TransferWait {
+    // WaitStart (the power-on prompts count as part of it), WaitStartAck or
+    // WaitBlockAck.
+    TransferState state = TransferState::WaitStart;
+    int block = 0;       // WaitBlockAck: the block waited for, counted from 0
+    int waitedTicks = 0; // so far; for the start byte since the first prompt
+    int limitTicks = 0;  // when waitedTicks reaches it, the transfer fails
+};
 Q_DECLARE_METATYPE(TransferOutcome)
+Q_DECLARE_METATYPE(TransferWait)
 
 // What an attempt did to the device, for the record and its counts.
 enum class AttemptResult {

@@ -8,6 +8,7 @@ CTransferRunner::CTransferRunner(IPortBackend *backend, QObject *parent)
     , m_transfer(this, backend)
 {
     qRegisterMetaType<TransferOutcome>();
+    qRegisterMetaType<TransferWait>();
     // Each tick counts as one unit of every wait, so it must come on time.
     m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.setInterval(Protocol::TICK_MS);
@@ -124,6 +125,11 @@ void CTransferRunner::StatusChanged(const QString &text)
 void CTransferRunner::ProgressChanged(int block, int percent)
 {
     emit progressChanged(block, percent);
+}
+
+void CTransferRunner::Waiting(const TransferWait &wait)
+{
+    emit waiting(wait);
 }
 
 void CTransferRunner::TransferFinished(const TransferOutcome &outcome)

@@ -84,6 +84,8 @@ signals:
     void statusChanged(const QString &text);
     // block: blocks acknowledged so far; percent: the bar's position.
     void progressChanged(int block, int percent);
+    // The transfer has waited for the device another whole second.
+    void waiting(const TransferWait &wait);
     void finished(const TransferOutcome &outcome);
     // The port could not be opened: the text for the user, the reason and
     // the device node tried.
@@ -97,6 +99,7 @@ private:
     void StateChanged(TransferState state) override;
     void StatusChanged(const QString &text) override;
     void ProgressChanged(int block, int percent) override;
+    void Waiting(const TransferWait &wait) override;
     void TransferFinished(const TransferOutcome &outcome) override;
     void PortUnavailable(const QString &message, const PortStatus &status, const QString &device) override;
     void FrameSent(quint64 tick, const QByteArray &bytes) override;

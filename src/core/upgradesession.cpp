@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -109,6 +110,10 @@ PortTarget PortTarget::Of(const UpgradeJob &job, const ComMap &map)
         // name the user gives is).
         target.path = job.device;
         target.label = job.device;
+        // What was tried, where that is not what was given.
+        const QString system = PortNames::SystemPath(job.device);
+        if (system != job.device)
+            target.label += QStringLiteral(" (%1)").arg(system);
     } else {
         const auto index = static_cast<unsigned>(job.port);
         ComTarget com;
@@ -149,6 +154,7 @@ void CUpgradeSession::Connect()
     connect(runner, &CTransferRunner::stateChanged, this, &CUpgradeSession::OnState);
     connect(runner, &CTransferRunner::statusChanged, this, &CUpgradeSession::statusChanged);
     connect(runner, &CTransferRunner::progressChanged, this, &CUpgradeSession::progressChanged);
+    connect(runner, &CTransferRunner::waiting, this, &CUpgradeSession::waiting);
     connect(runner, &CTransferRunner::portUnavailable, this,
             [this](const QString &, const PortStatus &status, const QString &device) {
                 OnPortUnavailable(status, device);
@@ -212,6 +218,11 @@ const TransferOutcome &CUpgradeSession::Outcome() const
     return m_bRefused ? m_refusedOutcome : m_runner->Outcome();
 }
 
+TransferOutcome CUpgradeSession::SoFar() const
+{
+    return IsRunning() ? m_runner->Transfer().SoFar() : Outcome();
+}
+
 qint64 CUpgradeSession::ElapsedMs() const
 {
     return m_runner->ElapsedMs();
@@ -259,6 +270,9 @@ bool CUpgradeSession::Open()
     // long as the transfer (keeping the machine awake) starts here and ends
     // there.
     m_awake.emplace();
+    // Kept now: a link to the node (a by-id name) goes with an adapter that
+    // is pulled, and the history names the node that got the image.
+    m_strNode = PortNames::Canonical(Device());
     if (m_options.trace) {
         const QString note = m_runner->OpenNote();
         if (!note.isEmpty())
@@ -314,8 +328,15 @@ bool CUpgradeSession::Stop()
 
 void CUpgradeSession::OnPortUnavailable(const PortStatus &status, const QString &device)
 {
-    emit portUnavailable(UserText::PortUnavailable(),
-                         UserText::PortFailure(status, m_target.label, UserText::DeviceAccess(device)), status);
+    QStringList detail = UserText::PortFailure(status, m_target.label, UserText::DeviceAccess(device),
+                                               m_options.audience, PortNames::SystemPath(device));
+    // A name without a folder is looked for under /dev; the file of that
+    // name here is likely what was meant.
+    const QString given = m_job.device;
+    if (status.failure == PortFailure::Missing && !given.isEmpty() && !given.contains(QLatin1Char('/'))
+        && QFileInfo::exists(QStringLiteral("./") + given))
+        detail.first() = UserText::WithLocalFileHint(detail.first(), given);
+    emit portUnavailable(UserText::PortUnavailable(), detail, status);
 }
 
 void CUpgradeSession::OnState(TransferState state)
@@ -410,9 +431,10 @@ void CUpgradeSession::Record(const TransferOutcome &outcome)
     entry.program = m_options.program;
     entry.version = QString::fromLatin1(PelagorVersion());
     entry.port = m_target.name;
-    // The node itself, not a symlink to it: which adapter got the image
-    // (or was meant to, when it could not be opened).
-    entry.device = WasOpened() ? PortNames::Canonical(Device()) : m_target.node;
+    // The node itself, not a symlink to it: which adapter got the image (or
+    // was meant to, when it could not be opened), as it was at the opening:
+    // a link to it goes with an adapter that is pulled.
+    entry.device = WasOpened() ? m_strNode : m_target.node;
     entry.file = m_job.file;
     entry.fileSize = m_job.fileSize;
     entry.sha256 = m_job.sha256.isEmpty()

@@ -5,6 +5,7 @@
 #include "core/transferoutcome.h"
 #include "core/upgradehistory.h"
 #include "core/upgradejob.h"
+#include "core/usertext.h"
 
 #include <QByteArray>
 #include <QFutureWatcher>
@@ -30,6 +31,8 @@ struct SessionOptions {
     QString operatorName;
     // Unit after unit on the one port, until stopped: see CUpgradeSession.
     bool repeat = false;
+    // Who reads the texts about a port that cannot be had.
+    UserText::Audience audience = UserText::Audience::Terminal;
 };
 
 // Where a session's port leads, looked up once: the device every text about
@@ -38,8 +41,10 @@ struct PortTarget {
     QString name;    // as the user named it: "COM2" or the path given
     QString path;    // what is opened; empty: leads nowhere
     QString node;    // the device node it stands for, symlinks followed; empty: none
-    // For people, with outside text raw: the path given, or the COM with
-    // where it leads and why ("COM1 (/dev/ttyUSB0: FT232R USB UART, FTDI, ttyUSB0)").
+    // For people, with outside text raw: the path given (with the node under
+    // /dev that a name without a folder stands for: "ttyUSB0
+    // (/dev/ttyUSB0)"), or the COM with where it leads and why ("COM1
+    // (/dev/ttyUSB0: FT232R USB UART, FTDI, ttyUSB0)").
     QString label;
     QString nowhere; // why it leads nowhere, worded; empty when it leads somewhere
     // The adapter behind node, as the lookup listed it; unknown when the
@@ -134,6 +139,9 @@ public:
     int Units() const { return m_nUnits; }
     bool WasOpened() const;
     const TransferOutcome &Outcome() const;
+    // While it runs: the outcome if it were stopped now (blocks written so
+    // far, what has been sent). Once it has ended, Outcome().
+    TransferOutcome SoFar() const;
     // From opening the port to the end of the transfer (so far, while it
     // runs); 0 when the port was never opened.
     qint64 ElapsedMs() const;
@@ -146,6 +154,9 @@ signals:
     void statusChanged(const QString &text);
     // block: blocks acknowledged so far; percent: the bar's position.
     void progressChanged(int block, int percent);
+    // The transfer has waited for the device another whole second; the
+    // words for it are UserText::WaitNote() and UserText::Waiting().
+    void waiting(const TransferWait &wait);
     // The port could not be had: the headline ("Selected COM port
     // unavailable"), then the reason and its fix in words, a line each;
     // status for a caller that tells reasons apart.
@@ -205,6 +216,7 @@ private:
     bool m_bResolved = false;
     PortTarget m_target;
     QStringList m_sharedWarning;
+    QString m_strNode; // the node opened, symlinks followed, as it was at the opening
     bool m_bRefused = false; // the port was refused before the runner saw it
     TransferOutcome m_refusedOutcome;
     UpgradeHistory::Entry m_attempt;

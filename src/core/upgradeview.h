@@ -29,6 +29,8 @@ public:
     virtual void Status(int port, const QString &text) = 0;
     // block: blocks acknowledged so far.
     virtual void Progress(int port, int block, int percent) = 0;
+    // The transfer on port has waited for its device another whole second.
+    virtual void Waiting(int port, const TransferWait &wait) { Q_UNUSED(port) Q_UNUSED(wait) }
     // The port could not be had: the headline, the reason with its fix (a
     // line each), and the status it comes from (the bare reason, the holders).
     virtual void PortUnavailable(int port, const QString &message, const QStringList &detail,

@@ -24,6 +24,31 @@ int WaitSeconds(int units)
     return units * TIMEOUT_UNIT * TICK_MS / 1000;
 }
 
+// Ticks in whole seconds at the nominal tick.
+int TickSeconds(int ticks)
+{
+    return ticks * TICK_MS / 1000;
+}
+
+// A phrase as a sentence of its own.
+QString Sentence(const QString &phrase)
+{
+    if (phrase.isEmpty())
+        return phrase;
+    return phrase.at(0).toUpper() + phrase.mid(1) + QLatin1Char('.');
+}
+
+// This process's user, by name, for a command to give an administrator.
+QString UserName()
+{
+    if (const passwd *user = ::getpwuid(::geteuid()))
+        return QString::fromLocal8Bit(user->pw_name);
+    return QStringLiteral("$USER");
+}
+
+constexpr int kLongStartWaitSeconds = 10;
+constexpr int kLongAckWaitSeconds = 5;
+
 } // namespace
 
 namespace UserText {
@@ -169,6 +194,165 @@ QString PortGone(const QString &label)
     return translate("UserText", "The port has gone: %1").arg(label);
 }
 
+QString DeviceState(const TransferOutcome &outcome)
+{
+    if (outcome.Ok())
+        return translate("UserText", "All %1 blocks were written: the Quorvel has its new firmware.").arg(BLOCK_COUNT);
+    if (outcome.written) {
+        if (outcome.block == 0)
+            return translate("UserText", "The upgrade stopped at the first block: the Quorvel's firmware is incomplete.");
+        return translate("UserText", "The upgrade stopped after block %1 of %2: the Quorvel's firmware is incomplete.")
+            .arg(outcome.block)
+            .arg(BLOCK_COUNT);
+    }
+    if (outcome.handshakeSent)
+        return translate("UserText", "No block of the firmware was sent: the Quorvel's firmware is unchanged.");
+    return translate("UserText", "Nothing was sent: the Quorvel's firmware is unchanged.");
+}
+
+QString NextSteps(const TransferOutcome &outcome, const QString &port)
+{
+    const QString again = translate("UserText", "Switch the Quorvel off, then upgrade again now with the same file and "
+                                         "switch it on when asked.");
+    if (outcome.Ok())
+        return translate("UserText", "Switch the Quorvel off and on again, and check that it works as it should.");
+    if (outcome.written) {
+        // A device half written starts its loader again at power-on, which
+        // takes the whole image afresh; it must not be left as it is.
+        if (outcome.cause == TransferCause::PortGone)
+            return translate("UserText", "Plug the cable (or the USB serial adapter) back in, and leave the Quorvel "
+                                  "connected. ")
+                + again;
+        return translate("UserText", "Leave the Quorvel connected and do not use it until it has been upgraded. ") + again;
+    }
+    switch (outcome.cause) {
+    case TransferCause::NoStartByte:
+        return translate("UserText", "Check that the Quorvel is switched on, that the serial cable is plugged in at both "
+                              "ends, and that %1 is the port it is connected to; then upgrade again and switch the "
+                              "Quorvel on when asked.")
+            .arg(port);
+    case TransferCause::NoHandshakeAck:
+        return translate("UserText", "The Quorvel did not take this upgrade file's handshake: check that the file is the "
+                              "one for this Quorvel. ")
+            + again;
+    case TransferCause::PortGone:
+        return translate("UserText", "Plug the cable (or the USB serial adapter) back in, then upgrade again.");
+    case TransferCause::Interrupted:
+        return translate("UserText", "Upgrade again when you are ready.");
+    case TransferCause::PortUnavailable:
+    case TransferCause::NoBlockAck:
+    case TransferCause::Ok:
+        break;
+    }
+    return translate("UserText", "Upgrade again when the port can be opened.");
+}
+
+QStringList ResultLines(const TransferOutcome &outcome, const QString &port)
+{
+    return {Sentence(Cause(outcome)), DeviceState(outcome), NextSteps(outcome, port)};
+}
+
+QString FirmwareWord(const TransferOutcome &outcome)
+{
+    if (outcome.Ok())
+        return translate("UserText", "upgraded");
+    return outcome.written ? translate("UserText", "incomplete") : translate("UserText", "unchanged");
+}
+
+QString PartlyWritten(const QStringList &ports)
+{
+    return translate("UserText", "Partly written, their firmware incomplete: %1. Leave them connected; switch them off, then "
+                          "upgrade them again now with the same file and switch them on when asked.")
+        .arg(ports.join(QStringLiteral(", ")));
+}
+
+QString FailedAgain(const QString &command)
+{
+    return translate("UserText", "To upgrade again only the devices that failed: %1").arg(command);
+}
+
+bool LongWait(const TransferWait &wait)
+{
+    const int seconds = TickSeconds(wait.waitedTicks);
+    return seconds >= (wait.state == TransferState::WaitStart ? kLongStartWaitSeconds : kLongAckWaitSeconds);
+}
+
+QString WaitNote(const TransferWait &wait, const QString &port)
+{
+    if (!LongWait(wait))
+        return {};
+    const int waited = TickSeconds(wait.waitedTicks);
+    const int limit = TickSeconds(wait.limitTicks);
+    switch (wait.state) {
+    case TransferState::WaitStart:
+        return translate("UserText", "No answer from the Quorvel for %1 s (it has %2 s). Is it switched on? Check that the "
+                              "serial cable is plugged in at both ends and that %3 is the port it is connected to. "
+                              "Nothing has been sent yet.")
+            .arg(waited)
+            .arg(limit)
+            .arg(port);
+    case TransferState::WaitStartAck:
+        return translate("UserText", "The Quorvel has not acknowledged the handshake for %1 s (it has %2 s). Keep it "
+                              "switched on and connected. None of the firmware has been sent yet.")
+            .arg(waited)
+            .arg(limit);
+    case TransferState::WaitBlockAck:
+        return translate("UserText", "No acknowledgement for block %1 of %2 for %3 s (it has %4 s). Keep the Quorvel "
+                              "switched on and connected: the upgrade goes on by itself when it answers.")
+            .arg(wait.block + 1)
+            .arg(BLOCK_COUNT)
+            .arg(waited)
+            .arg(limit);
+    case TransferState::PowerPrompt:
+    case TransferState::SendBlock:
+        break;
+    }
+    return {};
+}
+
+QString Waiting(const TransferWait &wait)
+{
+    if (!LongWait(wait))
+        return {};
+    const int waited = TickSeconds(wait.waitedTicks);
+    switch (wait.state) {
+    case TransferState::WaitStart:
+        return translate("UserText", "waiting for the start byte (%1 s)").arg(waited);
+    case TransferState::WaitStartAck:
+        return translate("UserText", "waiting for the handshake's acknowledgement (%1 s)").arg(waited);
+    case TransferState::WaitBlockAck:
+        return translate("UserText", "waiting for block %1 (%2 s)").arg(wait.block + 1).arg(waited);
+    case TransferState::PowerPrompt:
+    case TransferState::SendBlock:
+        break;
+    }
+    return {};
+}
+
+QStringList StopQuestion(const TransferOutcome &soFar)
+{
+    const QString ask = translate("UserText", "Stop the upgrade?");
+    if (soFar.written)
+        return {translate("UserText", "The Quorvel's firmware is being written (block %1 of %2). If you stop now, it is "
+                               "left incomplete, and the Quorvel will not work until it has been upgraded again.")
+                    .arg(soFar.block + 1)
+                    .arg(BLOCK_COUNT),
+                ask};
+    return {translate("UserText", "The Quorvel is waiting for its new firmware; none of it has been written yet. If you "
+                           "stop now, its firmware stays as it was."),
+            ask};
+}
+
+QString GoOn()
+{
+    return translate("UserText", "Go on");
+}
+
+QString StopNow()
+{
+    return translate("UserText", "Stop");
+}
+
 QString Warning(const QString &text)
 {
     //: In front of something the user should know that does not stop the
@@ -194,15 +378,30 @@ QString PortUnavailable()
     return translate("UserText", "Selected COM port unavailable");
 }
 
-QStringList PortFailure(const PortStatus &status, const QString &label, const NodeAccess &access)
+QStringList PortFailure(const PortStatus &status, const QString &label, const NodeAccess &access, Audience audience,
+                        const QString &node)
 {
     switch (status.failure) {
     case PortFailure::PermissionDenied:
+        if (audience == Audience::Desktop)
+            return DesktopPermission(label, access, StandingIn(access.group), node);
         return {PermissionDenied(label, access, StandingIn(access.group))};
     case PortFailure::Missing:
         return {translate("UserText", "%1: no such device (%2)").arg(label, status.reason)};
     case PortFailure::Busy: {
         QStringList lines;
+        if (status.lockStale) {
+            // Nothing runs that the lock could stand for, but this user may
+            // not remove it: the one command, and who may run it.
+            lines << (status.lockForeign
+                          ? translate("UserText", "%1: the lock file %2 was left by a program that is no longer running "
+                                           "(pid %3), and it is another user's: removing it needs an "
+                                           "administrator (sudo rm %2); then try again")
+                          : translate("UserText", "%1: the lock file %2 was left by a program that is no longer running "
+                                           "(pid %3): remove it (rm %2), then try again"))
+                         .arg(label, status.lockFile, QString::number(status.lockPid));
+            return lines;
+        }
         if (!status.holders.isEmpty())
             lines << translate("UserText", "%1: in use by %2; let it finish or end it, then try again")
                          .arg(label, PortHolders::Describe(status.holders));
@@ -225,6 +424,46 @@ QStringList PortFailure(const PortStatus &status, const QString &label, const No
         break;
     }
     return {QStringLiteral("%1: %2").arg(label, status.reason)};
+}
+
+QStringList DesktopPermission(const QString &label, const NodeAccess &access, GroupStanding standing,
+                              const QString &node)
+{
+    const QString device = node.isEmpty() ? translate("UserText", "the port") : node;
+    const QString grant = translate("UserText", "sudo setfacl -m u:%1:rw %2").arg(UserName(), device);
+    const QString lasts = translate("UserText", "(That lasts until the adapter is unplugged or the computer restarts.) Then "
+                                         "upgrade.");
+    if (access.known && (access.mode & 006) != 006) {
+        const QString &group = access.group;
+        const bool groupMay = (access.mode & 060) == 060;
+        if (groupMay && group != QLatin1String("root")) {
+            switch (standing) {
+            case GroupStanding::NotMember:
+                return {translate("UserText", "%1: you may not open this port. It belongs to the group %2, which you are "
+                                       "not in. This needs an administrator, once:")
+                            .arg(label, group),
+                        translate("UserText", "sudo adduser %1 %2").arg(UserName(), group),
+                        translate("UserText", "Then log out and in again, and upgrade.")};
+            case GroupStanding::JoinedSinceLogin:
+                // A window keeps the groups its login started with.
+                return {translate("UserText", "%1: you may not open this port yet. You were added to the group %2, which "
+                                       "it belongs to, after you logged in: log out and in again, then upgrade.")
+                            .arg(label, group)};
+            case GroupStanding::Member:
+                break;
+            }
+        } else {
+            const QString mode = QString::number(access.mode & 07777, 8).rightJustified(4, QLatin1Char('0'));
+            return {translate("UserText", "%1: you may not open this port: only %2 may read and write it (mode %3). This "
+                                   "needs an administrator:")
+                        .arg(label, access.owner.isEmpty() ? QStringLiteral("root") : access.owner, mode),
+                    grant, lasts};
+        }
+    }
+    return {translate("UserText", "%1: you may not open this port (it needs read and write access). This needs an "
+                           "administrator:")
+                .arg(label),
+            grant, lasts};
 }
 
 QString PermissionDenied(const QString &label, const NodeAccess &access, GroupStanding standing)
@@ -340,6 +579,32 @@ QStringList SharedPort(const QString &label, const QList<PortHolder> &holders)
                            .arg(label, PortHolders::Describe(holders))};
     lines << PortHolders::Advice(holders);
     return lines;
+}
+
+QString WithLocalFileHint(const QString &failure, const QString &name)
+{
+    return translate("UserText", "%1; ./%2 is in the working folder: name it ./%2 to use it").arg(failure, name);
+}
+
+QString NoAccessMarked(const QString &description)
+{
+    return translate("UserText", "%1, you may not open it").arg(description);
+}
+
+QString CauseWithFirmware(const QString &cause, const QString &firmware)
+{
+    return translate("UserText", "%1 (firmware %2)").arg(cause, firmware);
+}
+
+QString StaleLockReason()
+{
+    return translate("UserText", "locked by a lock file whose program is no longer running");
+}
+
+QString NoAdapter()
+{
+    return translate("UserText", "No COM leads to a serial port. Plug in the USB serial adapter (it appears here when plugged in), "
+                          "or connect the cable to the computer's serial port.");
 }
 
 QString OwnTerminal(const QString &program)
@@ -622,10 +887,10 @@ QStringList SummaryHeading()
 QStringList HistoryHeading()
 {
     //: The columns of pelagor-cli --history: short words, as a table's
-    //: heading; "hs" is the handshake byte.
+    //: heading.
     return {translate("UserText", "time (UTC)", "column"), translate("UserText", "program", "column"),
             translate("UserText", "port", "column"), translate("UserText", "device", "column"),
-            translate("UserText", "file", "column"), QStringLiteral("sha256"), translate("UserText", "hs", "column"),
+            translate("UserText", "file", "column"), QStringLiteral("sha256"),
             translate("UserText", "result", "column"), translate("UserText", "cause", "column"),
             translate("UserText", "blocks", "column"), translate("UserText", "seconds", "column")};
 }
@@ -703,9 +968,9 @@ QString EndWord(const TransferOutcome &outcome)
 QStringList RunHeading()
 {
     //: The columns of the table after a run over several ports.
-    return {translate("UserText", "port", "column"), translate("UserText", "device", "column"),
-            translate("UserText", "result", "column"), translate("UserText", "cause", "column"),
-            translate("UserText", "time", "column")};
+    return {translate("UserText", "port", "column"),     translate("UserText", "device", "column"),
+            translate("UserText", "result", "column"),   translate("UserText", "firmware", "column"),
+            translate("UserText", "cause", "column"),    translate("UserText", "time", "column")};
 }
 
 namespace {
@@ -1028,7 +1293,7 @@ QString ComReachedElsewhere(const QString &label, const QString &reachedAs)
 QString PortOfSeveral(const QString &label, int interface)
 {
     //: One port of an adapter with several: "Dual RS232-HS, FTDI, interface 1".
-    return translate("UserText", "%1, interface %2").arg(label).arg(interface);
+    return translate("UserText", "%1, interface %2").arg(label, QString::number(interface));
 }
 
 QString WaitingForNumber(const QStringList &ports)

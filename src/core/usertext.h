@@ -49,6 +49,44 @@ QString PortResult(const QString &port, const TransferOutcome &outcome);
 // port for people.
 QString PortGone(const QString &label);
 
+// What an ended transfer did to the device and what to do now, beside its
+// result: port is the port as the user named it ("COM2", a path), for what
+// to check. For a port that could not be had, PortFailure() says what to do.
+// "Nothing was sent: the Quorvel's firmware is unchanged.", "The upgrade
+// stopped after block 40 of 128: the Quorvel's firmware is incomplete.", ...
+QString DeviceState(const TransferOutcome &outcome);
+QString NextSteps(const TransferOutcome &outcome, const QString &port);
+// The lines a result box adds under its headline, a paragraph each: the
+// cause as a sentence, then DeviceState() and NextSteps().
+QStringList ResultLines(const TransferOutcome &outcome, const QString &port);
+// The firmware as an end left it, a word for a table's cell: "upgraded",
+// "unchanged", "incomplete".
+QString FirmwareWord(const TransferOutcome &outcome);
+
+// Among several devices: those whose upgrade stopped after some of the
+// firmware was written, with what to do; and the command that upgrades
+// again only those that failed.
+QString PartlyWritten(const QStringList &ports);
+QString FailedAgain(const QString &command);
+
+// A wait for the device that has gone on long enough to be explained: the
+// start byte after 10 s (the owner has to switch the device on), an
+// acknowledgement after 5 s (one normally comes within a fraction of one).
+bool LongWait(const TransferWait &wait);
+// For a window, while the wait is long: how long it has waited, out of how
+// long, and what to check; port as in NextSteps(). Empty while it is not.
+QString WaitNote(const TransferWait &wait, const QString &port);
+// For a line, while the wait is long: "waiting for block 61 (30 s)";
+// empty while it is not.
+QString Waiting(const TransferWait &wait);
+
+// The owner asks to stop a transfer that has sent something: what stopping
+// now does to the device (soFar: the outcome if it stopped now), then the
+// question, a paragraph each; its answers, going on first (the default).
+QStringList StopQuestion(const TransferOutcome &soFar);
+QString GoOn();
+QString StopNow();
+
 // Something the user should know that does not stop the upgrade: "Warning: "
 // and the text.
 QString Warning(const QString &text);
@@ -57,6 +95,14 @@ QString Warning(const QString &text);
 // and the reason ("firmware.img: No such file or directory").
 QString NoFile();
 QString FileFailure(const QString &file, const QString &reason);
+
+// Who reads a text about access: a terminal's user may be told of a new
+// login shell; the desktop's gets what needs an administrator, with the one
+// command for it, and nothing a running window cannot use.
+enum class Audience {
+    Terminal,
+    Desktop,
+};
 
 // Who may use a device node: its owner, its group and its permission bits.
 struct NodeAccess {
@@ -73,8 +119,11 @@ struct NodeAccess {
 // DeviceAccess()). A busy port names its holders (or the lock file that holds
 // it, when no holder can be named) and, on lines of their own, the fix for a
 // well-known taker of ports.
+// audience: who reads it (see PermissionDenied()); node: the device node
+// tried, for a command that names it.
 QString PortUnavailable();
-QStringList PortFailure(const PortStatus &status, const QString &label, const NodeAccess &access);
+QStringList PortFailure(const PortStatus &status, const QString &label, const NodeAccess &access,
+                        Audience audience = Audience::Terminal, const QString &node = QString());
 // Where the user stands with the group that owns a device.
 enum class GroupStanding {
     NotMember,        // not in it: joining is the fix
@@ -86,6 +135,12 @@ enum class GroupStanding {
 // have it, as the user stands with it; where it may not (modes 0600, 0620,
 // 0640), joining would change nothing, and who may use the device is said.
 QString PermissionDenied(const QString &label, const NodeAccess &access, GroupStanding standing);
+// The same for the desktop, a line each: what needs an administrator is
+// said so, with the one command on a line of its own (node names the device
+// in it), and a new login shell, which a running window cannot use, is not
+// offered.
+QStringList DesktopPermission(const QString &label, const NodeAccess &access, GroupStanding standing,
+                              const QString &node);
 // How this process's user stands with group (a name, or a number).
 GroupStanding StandingIn(const QString &group);
 // Who may use the device node; not known when it cannot be looked at.
@@ -94,6 +149,22 @@ NodeAccess DeviceAccess(const QString &device);
 // The port opened, but other programs have its device open too: one line
 // that names them, then one for each well-known taker's fix.
 QStringList SharedPort(const QString &label, const QList<PortHolder> &holders);
+
+// A name without a folder is a node under /dev; name is such a name that
+// was not found there, and a file of that name is in the working folder:
+// failure (the port's failure text) and how to mean that one.
+QString WithLocalFileHint(const QString &failure, const QString &name);
+
+// A COM's description in the port dialog, when this user may not open its
+// port: "FT232R USB UART, FTDI, ttyUSB0, you may not open it".
+QString NoAccessMarked(const QString &description);
+// A failed transfer's cause in a port's line, with what it left of the
+// firmware: "no acknowledgement ... (firmware incomplete)".
+QString CauseWithFirmware(const QString &cause, const QString &firmware);
+// Why a port is busy when it is a lock file whose program has ended.
+QString StaleLockReason();
+// The port dialog when no COM leads to a port: what to plug in.
+QString NoAdapter();
 
 // The port named is the terminal the program runs in.
 QString OwnTerminal(const QString &program);

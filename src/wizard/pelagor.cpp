@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
+#include <QTimer>
 #include <cstdio>
 
 // What the command line asks of a run.
@@ -28,6 +29,7 @@ struct WizardRequest {
     QStringList error;  // Error: why, a line each
     QString file;  // to open as the document; empty: a new one
     QString pdf;   // with toPdf: the file to print the page into, then end
+    QString upgrade; // the upgrade file to choose in File, Upgrade once the window is up; empty: none
     bool toPdf = false;
     bool print = false; // print the page on the default printer, then end
 
@@ -60,6 +62,12 @@ struct WizardOptionSet {
                                    QCoreApplication::translate("Wizard", "Writes the instructions page to a PDF file "
                                                                          "and ends."),
                                    QCoreApplication::translate("Wizard", "file")};
+    //: "image" is what --upgrade takes, in pelagor --help. File, Upgrade
+    //: names the menu and its item, as translated.
+    QCommandLineOption upgrade {QStringLiteral("upgrade"),
+                                QCoreApplication::translate("Wizard", "Starts with File, Upgrade, the upgrade file "
+                                                                      "chosen in its folder."),
+                                QCoreApplication::translate("Wizard", "image")};
 };
 
 WizardOptionSet DeclareWizardOptions(QCommandLineParser &parser)
@@ -82,6 +90,7 @@ WizardOptionSet DeclareWizardOptions(QCommandLineParser &parser)
     parser.addOption(set.version);
     parser.addOption(set.print);
     parser.addOption(set.printToPdf);
+    parser.addOption(set.upgrade);
     //: The wizard's one argument, in pelagor --help: its name, what it is,
     //: and how the usage line shows it.
     parser.addPositionalArgument(QCoreApplication::translate("Wizard", "file"),
@@ -117,6 +126,7 @@ WizardParse CheckWizardOptions(QCommandLineParser &parser, const WizardOptionSet
     request.print = parser.isSet(set.print);
     request.toPdf = parser.isSet(set.printToPdf);
     request.pdf = parser.value(set.printToPdf);
+    request.upgrade = parser.value(set.upgrade);
     return WizardParse::Run;
 }
 
@@ -235,6 +245,14 @@ bool CPelagorApp::InitInstance(const QStringList &arguments)
     }
     m_pMainFrame->show();
     m_pMainFrame->update();
+    // From the event loop, once the window is there: the file dialog is
+    // modal over it.
+    if (!request.upgrade.isEmpty()) {
+        QTimer::singleShot(0, m_pMainFrame.get(), [this, file = request.upgrade] {
+            if (CPelagorView *view = View())
+                view->OnFileUpgradeWith(file);
+        });
+    }
     return true;
 }
 

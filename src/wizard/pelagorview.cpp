@@ -434,6 +434,11 @@ bool CPelagorView::PrintToPdf(const QString &path, QString *error)
 
 void CPelagorView::OnFileUpgrade()
 {
+    OnFileUpgradeWith(QString());
+}
+
+void CPelagorView::OnFileUpgradeWith(const QString &file)
+{
     // Open mode, one filter, no read-only box and no check that the named
     // file exists: a name typed by hand reaches the load, which reports it.
     // Owned by the main window, as every other dialog of the wizard.
@@ -444,6 +449,11 @@ void CPelagorView::OnFileUpgrade()
     dlgFile.setAcceptMode(QFileDialog::AcceptOpen);
     dlgFile.setFileMode(QFileDialog::AnyFile);
     dlgFile.setDefaultSuffix(QString());
+    if (!file.isEmpty()) {
+        const QFileInfo info(file);
+        dlgFile.setDirectory(info.absolutePath());
+        dlgFile.selectFile(info.fileName());
+    }
     if (dlgFile.exec() != QDialog::Accepted)
         return;
     const QStringList chosen = dlgFile.selectedFiles();

@@ -65,6 +65,9 @@ public:
 
     // Commands.
     void OnFileUpgrade();   // 32771
+    // The same with the file dialog opened in file's folder, file chosen
+    // (the owner still presses Open); an empty file: as OnFileUpgrade().
+    void OnFileUpgradeWith(const QString &file);
     void OnSetupComport();  // 32773
     // Print (57607): the print dialog, then the page. False when cancelled
     // or when the printer failed.

@@ -23,6 +23,36 @@
 #include <algorithm>
 #include <cstdint>
 
+namespace {
+
+// The dialog in dialog units, with the port's line under the box.
+constexpr int kDialogWidth = 202;
+constexpr int kDialogHeight = 78;
+
+// Paragraphs of lines, a blank line between two, as a plain-text widget
+// shows them (every line made safe on its own).
+QString Paragraphs(const QList<QStringList> &paragraphs)
+{
+    QStringList lines;
+    for (const QStringList &paragraph : paragraphs) {
+        if (!lines.isEmpty())
+            lines << QString();
+        lines << paragraph;
+    }
+    return PlainText::Lines(lines);
+}
+
+// Paragraphs of one line each.
+QString Paragraphs(const QStringList &paragraphs)
+{
+    QList<QStringList> each;
+    for (const QString &paragraph : paragraphs)
+        each << QStringList {paragraph};
+    return Paragraphs(each);
+}
+
+} // namespace
+
 CProgress::CProgress(QWidget *parent, IPortBackend *backend)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_pImage(new std::uint8_t[UpgradeFile::kImageCapacity]())
@@ -61,26 +91,6 @@ CProgress::CProgress(QWidget *parent, IPortBackend *backend)
     m_ctrlPort->setWordWrap(true);
     m_ctrlPort->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    // The progress box as it always was, and under it the port's own line;
-    // wider by the same share where the longest status a transfer shows
-    // would not fit in a translation.
-    const QStringList statuses {UserText::PowerOn(), UserText::Programming(99), UserText::Complete()};
-    for (DialogUnits du;; du = du.Wider()) {
-        du.SetUpDialog(this, 202, 78);
-        const QFontMetrics metrics(font());
-        const QString longest = *std::max_element(statuses.begin(), statuses.end(),
-            [&metrics](const QString &a, const QString &b) {
-                return metrics.horizontalAdvance(a) < metrics.horizontalAdvance(b);
-            });
-        du.Place(group, 5, 5, 190, 50);
-        du.Place(m_ctrlProgress, 10, 20, 180, 12);
-        du.Place(m_ctrlStatus, 10, 36, 180, 12);
-        du.Place(m_ctrlPort, 7, 58, 188, 18);
-        m_ctrlStatus->setText(longest);
-        if (DialogUnits::TextsFit(this) || width() >= DialogUnits::MaxDialogWidth(this))
-            break;
-    }
-
     // What the user should know about this upgrade that does not stop it
     // (the port is the system console, other programs have it open, the COM
     // numbers cannot be kept), under the port's line, as plain text: the lines name
@@ -91,6 +101,35 @@ CProgress::CProgress(QWidget *parent, IPortBackend *backend)
     m_ctrlWarnings->setWordWrap(true);
     m_ctrlWarnings->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_ctrlWarnings->hide();
+
+    // Under the port's line, only while a wait is long: the status line keeps its
+    // own texts.
+    m_ctrlWaitNote = new QLabel(this);
+    m_ctrlWaitNote->setObjectName(QStringLiteral("IDC_WAIT_NOTE"));
+    m_ctrlWaitNote->setTextFormat(Qt::PlainText);
+    m_ctrlWaitNote->setWordWrap(true);
+    m_ctrlWaitNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_ctrlWaitNote->hide();
+
+    // The progress box as it always was, and under it the port's own line;
+    // wider by the same share where the longest status a transfer shows
+    // would not fit in a translation.
+    const QStringList statuses {UserText::PowerOn(), UserText::Programming(99), UserText::Complete()};
+    for (;; m_du = m_du.Wider()) {
+        m_du.SetUpDialog(this, kDialogWidth, kDialogHeight);
+        const QFontMetrics metrics(font());
+        const QString longest = *std::max_element(statuses.begin(), statuses.end(),
+            [&metrics](const QString &a, const QString &b) {
+                return metrics.horizontalAdvance(a) < metrics.horizontalAdvance(b);
+            });
+        m_du.Place(group, 5, 5, 190, 50);
+        m_du.Place(m_ctrlProgress, 10, 20, 180, 12);
+        m_du.Place(m_ctrlStatus, 10, 36, 180, 12);
+        m_du.Place(m_ctrlPort, 7, 58, 188, 18);
+        m_ctrlStatus->setText(longest);
+        if (DialogUnits::TextsFit(this) || width() >= DialogUnits::MaxDialogWidth(this))
+            break;
+    }
 
     // The label's design-time text "Static" gives way to the empty status at once.
     UpdateData(false);
@@ -125,11 +164,14 @@ CUpgradeSession &CProgress::Session()
     SessionOptions options;
     options.program = QStringLiteral("pelagor");
     options.history = UpgradeHistory::DefaultPath();
+    options.audience = UserText::Audience::Desktop;
     options.station = AppSettings::Station();
     m_session = std::make_unique<CUpgradeSession>(job, options, m_backend);
     CUpgradeSession *session = m_session.get();
     connect(session, &CUpgradeSession::statusChanged, this, &CProgress::SetStatus);
     connect(session, &CUpgradeSession::progressChanged, this, &CProgress::OnProgress);
+    connect(session, &CUpgradeSession::stateChanged, this, &CProgress::OnState);
+    connect(session, &CUpgradeSession::waiting, this, &CProgress::OnWaiting);
     connect(session, &CUpgradeSession::finished, this, &CProgress::OnFinished);
     connect(session, &CUpgradeSession::portUnavailable, this, &CProgress::OnPortUnavailable);
     connect(session, &CUpgradeSession::portShared, this, &CProgress::OnPortShared);
@@ -185,7 +227,39 @@ void CProgress::accept()
 
 void CProgress::reject()
 {
-    // Stopping reports Interrupted, which shows no box.
+    // Asked already; or the transfer has ended and its result is on its way
+    // (its history entry is written first): the box that says it closes the
+    // window.
+    if (m_bAsking || (m_bRunning && m_session && m_session->IsFinished()))
+        return;
+    if (m_session && m_session->IsRunning() && m_session->SoFar().handshakeSent) {
+        // The device has been spoken to: a stop may leave it half written,
+        // so it is the owner's decision, and going on is the default.
+        BoxRequest question;
+        question.parent = this;
+        question.caption = UserText::WizardTitle();
+        question.icon = QMessageBox::Warning;
+        question.text = Paragraphs(UserText::StopQuestion(m_session->SoFar()));
+        question.yes = UserText::StopNow();
+        question.no = UserText::GoOn();
+        m_bAsking = true;
+        const bool stop = MessageBoxes::AskToStop(question);
+        m_bAsking = false;
+        if (m_bEndedWhileAsking) {
+            // It ended by itself while the owner read the question.
+            m_bEndedWhileAsking = false;
+            OnFinished(m_endedWhileAsking);
+            return;
+        }
+        if (!stop || !m_session->IsRunning())
+            return;
+        m_bStopAsked = true;
+        // Reports Interrupted, which shows what the stop left.
+        m_session->Stop();
+        return;
+    }
+    // Nothing sent yet: stopping changes nothing on the device, and shows
+    // no box.
     if (m_session)
         m_session->Stop();
     QDialog::reject();
@@ -220,14 +294,56 @@ void CProgress::OnProgress(int block, int percent)
 {
     Q_UNUSED(block)
     m_ctrlProgress->setValue(percent);
+    ShowWaitNote(QString());
+}
+
+void CProgress::OnState(TransferState state)
+{
+    // The wait for the start byte goes on through the prompts that repeat.
+    if (state != TransferState::PowerPrompt && state != TransferState::WaitStart)
+        ShowWaitNote(QString());
+}
+
+void CProgress::OnWaiting(const TransferWait &wait)
+{
+    ShowWaitNote(PlainText::Line(UserText::WaitNote(wait, m_session->Target().name)));
+}
+
+void CProgress::ShowWaitNote(const QString &text)
+{
+    if (text == m_ctrlWaitNote->text() && m_ctrlWaitNote->isHidden() == text.isEmpty())
+        return;
+    m_ctrlWaitNote->setText(text);
+    m_ctrlWaitNote->setVisible(!text.isEmpty());
+    Layout();
 }
 
 void CProgress::OnFinished(const TransferOutcome &outcome)
 {
-    // A port that would not open has had its own box; a transfer the user
-    // stopped ends with none.
-    if (outcome.cause == TransferCause::PortUnavailable || outcome.cause == TransferCause::Interrupted)
+    if (m_bAsking) {
+        // The question goes (as if answered "go on"), and the result is
+        // shown once it has gone.
+        m_bEndedWhileAsking = true;
+        m_endedWhileAsking = outcome;
+        MessageBoxes::EndQuestion(this);
         return;
+    }
+    ShowWaitNote(QString());
+    // A port that would not open has had its own box; a transfer stopped
+    // before anything was sent ends with none.
+    if (outcome.cause == TransferCause::PortUnavailable
+        || (outcome.cause == TransferCause::Interrupted && !m_bStopAsked))
+        return;
+    ShowResult(outcome);
+    m_bRunning = false;
+    if (outcome.Ok())
+        accept();
+    else
+        QDialog::reject();
+}
+
+void CProgress::ShowResult(const TransferOutcome &outcome)
+{
     // The runner has stopped the timer: no tick runs under the box's loop.
     const bool ok = outcome.Ok();
     // An upgrade takes minutes, long enough to turn to another window: the
@@ -239,15 +355,15 @@ void CProgress::OnFinished(const TransferOutcome &outcome)
     box.text = UserText::Result(ok);
     box.caption = UserText::ResultCaption(ok);
     box.icon = ok ? QMessageBox::NoIcon : QMessageBox::Critical;
+    QStringList paragraphs = UserText::ResultLines(outcome, m_session->Target().name);
+    // The cause is said by the headline of a success.
+    if (ok)
+        paragraphs.removeFirst();
+    box.info = Paragraphs(paragraphs);
     // Replies another program took are a likely cause.
     if (!ok)
         box.detail = PlainText::Lines(m_session->SharedWarning());
     MessageBoxes::ShowBox(box);
-    m_bRunning = false;
-    if (ok)
-        accept();
-    else
-        QDialog::reject();
 }
 
 void CProgress::OnPortShared(const QStringList &lines)
@@ -270,12 +386,24 @@ void CProgress::ShowWarnings(const QStringList &lines)
     const QString all = PlainText::Lines(m_warnings);
     m_ctrlWarnings->setText(all);
     m_ctrlWarnings->setAccessibleName(all);
-    // The dialog grows under the port's line as far as the lines need.
-    const DialogUnits du;
-    const int height = du.UnitsY(m_ctrlWarnings->heightForWidth(du.X(188))) + 1;
-    du.SetUpDialog(this, 202, 78 + height + 4);
-    du.Place(m_ctrlWarnings, 7, 78, 188, height);
     m_ctrlWarnings->show();
+    Layout();
+}
+
+void CProgress::Layout()
+{
+    // The dialog grows under the port's line as far as the warnings and the
+    // note of a long wait need, the warnings first.
+    const DialogUnits &du = m_du;
+    int bottom = kDialogHeight;
+    for (QLabel *label : {m_ctrlWarnings, m_ctrlWaitNote}) {
+        if (label->isHidden())
+            continue;
+        const int height = du.UnitsY(label->heightForWidth(du.X(188))) + 1;
+        du.Place(label, 7, bottom, 188, height);
+        bottom += height + 4;
+    }
+    du.SetUpDialog(this, kDialogWidth, bottom);
 }
 
 void CProgress::OnPortUnavailable(const QString &message, const QStringList &detail)
@@ -285,8 +413,12 @@ void CProgress::OnPortUnavailable(const QString &message, const QStringList &det
     box.text = PlainText::Line(message);
     box.caption = UserText::ErrorCaption();
     box.icon = QMessageBox::NoIcon;
-    // What the user was warned of may be why (the COM numbers could not be
-    // kept, say); the dialog that would show it never opens.
-    box.detail = PlainText::Lines(m_warnings.isEmpty() ? detail : detail + QStringList {QString()} + m_warnings);
+    // The reason and what to do, in the box itself, then what it means for
+    // the device. What the user was warned of may be why (the COM numbers
+    // could not be kept, say), behind the details: the dialog that would
+    // show it never opens.
+    box.info = Paragraphs({detail, {UserText::DeviceState({TransferCause::PortUnavailable})}});
+    if (!m_warnings.isEmpty())
+        box.detail = PlainText::Lines(m_warnings);
     MessageBoxes::ShowBox(box);
 }

@@ -99,6 +99,12 @@ CSetupCom::CSetupCom(QWidget *parent)
     m_portless->setAutoFillBackground(false);
     m_portlessArea->setWidget(m_portless);
 
+    m_advice = new QLabel(this);
+    m_advice->setObjectName(QStringLiteral("IDC_ADVICE"));
+    m_advice->setTextFormat(Qt::PlainText);
+    m_advice->setWordWrap(true);
+    m_advice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
     m_ok = new QPushButton(QCoreApplication::translate("Wizard", "OK"), this);
     m_ok->setObjectName(QStringLiteral("IDOK"));
     m_ok->setProperty(Res::kIdProperty, Res::IDOK);
@@ -130,7 +136,7 @@ CSetupCom::CSetupCom(QWidget *parent)
     // shows the last one found while the next is made.
     m_lookup = new CPortLookup(true, this);
     connect(m_lookup, &CPortLookup::found, this, [this](const PortsLook &look) {
-        Show(look.map, look.portless);
+        Show(look.map, look.portless, look.noAccess);
         emit looked();
     });
     m_watcher = new CPortWatcher(this);
@@ -161,23 +167,19 @@ void CSetupCom::OnForget()
     m_lookup->Start(ask);
 }
 
-void CSetupCom::Show(const ComMap &map, const QList<PortlessBridge> &bridges)
+void CSetupCom::Show(const ComMap &map, const QList<PortlessBridge> &bridges, const QList<QStringList> &noAccess)
 {
     m_map = map;
-    QStringList portless;
-    if (!bridges.isEmpty())
-        portless << UserText::PortlessHeading();
-    for (const PortlessBridge &bridge : bridges)
-        portless << QStringLiteral("  ") + bridge.Description() << QStringLiteral("    ") + bridge.Reason();
     // Wider by the same share where a translation's texts do not fit.
     for (DialogUnits du;; du = du.Wider()) {
-        LayOut(map, portless, du);
+        LayOut(map, bridges, noAccess, du);
         if (DialogUnits::TextsFit(this) || width() >= DialogUnits::MaxDialogWidth(this))
             break;
     }
 }
 
-void CSetupCom::LayOut(const ComMap &map, const QStringList &portless, const DialogUnits &du)
+void CSetupCom::LayOut(const ComMap &map, const QList<PortlessBridge> &bridges, const QList<QStringList> &noAccess,
+                       const DialogUnits &du)
 {
     const QFontMetrics metrics(font());
     // Below the box, a line for each thing to know beyond the COMs.
@@ -191,10 +193,21 @@ void CSetupCom::LayOut(const ComMap &map, const QStringList &portless, const Dia
     if (const QStringList waiting = map.Waiting(); !waiting.isEmpty())
         notes << PlainText::Line(UserText::WaitingForNumber(waiting));
     // What stands beside each COM: where it leads, or that the first
-    // lookup is still under way.
+    // lookup is still under way; and what stands between the owner and an
+    // upgrade, said before an upgrade would find it: a port this user may
+    // not open, marked beside its COM.
     QStringList targets;
-    for (int i = 0; i < kComs; ++i)
-        targets << (i < map.coms.size() ? PlainText::Line(map.coms.at(i).Description()) : UserText::LookingForPorts());
+    QStringList advice;
+    for (int i = 0; i < kComs; ++i) {
+        if (i >= map.coms.size()) {
+            targets << UserText::LookingForPorts();
+            continue;
+        }
+        const QString description = map.coms.at(i).Description();
+        const QStringList why = noAccess.value(i);
+        targets << PlainText::Line(why.isEmpty() ? description : UserText::NoAccessMarked(description));
+        advice << why;
+    }
     const int noteHeight = static_cast<int>(notes.size()) * 10;
     // A number kept for a port that is not plugged in can be freed here.
     const bool kept = std::any_of(map.coms.cbegin(), map.coms.cend(), [](const ComTarget &com) {
@@ -239,8 +252,32 @@ void CSetupCom::LayOut(const ComMap &map, const QStringList &portless, const Dia
     // has them. However many there are, the dialog stays within the screen,
     // OK and Cancel on it: past the room that the rest of the dialog leaves,
     // the text scrolls.
-    const int fixedHeight =
-        kHeight + noteHeight + forgetHeight + (warnings.isEmpty() ? 0 : warningHeight + kMargin);
+    QStringList portless;
+    if (!bridges.isEmpty())
+        portless << UserText::PortlessHeading();
+    for (const PortlessBridge &bridge : bridges)
+        portless << QStringLiteral("  ") + bridge.Description() << QStringLiteral("    ") + bridge.Reason();
+    // No port at all, none waiting and no adapter without one: what to plug
+    // in (a port that is there without a number is said of above).
+    const bool none = !map.coms.isEmpty() && std::all_of(map.coms.cbegin(), map.coms.cend(), [](const ComTarget &com) {
+        return com.source == ComTarget::Source::Nothing && com.unknown.isEmpty();
+    });
+    const bool unnumbered = std::any_of(map.ports.cbegin(), map.ports.cend(),
+                                        [](const PortListing &port) { return !port.console; });
+    if (none && !unnumbered && portless.isEmpty())
+        advice << UserText::NoAdapter();
+    const QString adviceText = PlainText::Lines(advice);
+    int adviceHeight = 0;
+    if (!advice.isEmpty()) {
+        const QRect needed =
+            metrics.boundingRect(QRect(0, 0, du.X(width - 2 * kMargin), 100000), Qt::TextWordWrap, adviceText);
+        adviceHeight = du.UnitsY(needed.height()) + 4;
+    }
+    m_advice->setText(adviceText);
+    m_advice->setAccessibleName(m_advice->text());
+    m_advice->setVisible(!advice.isEmpty());
+    const int fixedHeight = kHeight + noteHeight + forgetHeight + adviceHeight
+        + (warnings.isEmpty() ? 0 : warningHeight + kMargin);
     int extra = 0;
     if (!portless.isEmpty()) {
         const QString text = PlainText::Lines(portless);
@@ -253,7 +290,8 @@ void CSetupCom::LayOut(const ComMap &map, const QStringList &portless, const Dia
     }
     m_portlessArea->setVisible(!portless.isEmpty());
     du.SetUpDialog(this, width, fixedHeight + extra);
-    const int below = noteHeight + forgetHeight + extra; // what stands between the box and the buttons
+    // what stands between the box and the buttons
+    const int below = noteHeight + forgetHeight + extra + adviceHeight;
     if (!warnings.isEmpty())
         du.Place(m_warnings, kMargin, kHeight + below, width - 2 * kMargin, warningHeight);
     du.Place(m_box, boxX, 5, boxWidth, 80);
@@ -262,6 +300,8 @@ void CSetupCom::LayOut(const ComMap &map, const QStringList &portless, const Dia
         du.Place(m_forget, boxX, 90 + noteHeight, std::max(50, forgetWidth), 14);
     if (extra > 0)
         du.Place(m_portlessArea, kMargin, 90 + noteHeight + forgetHeight, width - 2 * kMargin, extra - 4);
+    if (adviceHeight > 0)
+        du.Place(m_advice, kMargin, 90 + noteHeight + forgetHeight + extra, width - 2 * kMargin, adviceHeight - 4);
     du.Place(m_ok, 25 + shift, 95 + below, 50, 14);
     du.Place(m_cancel, 90 + shift, 95 + below, 50, 14);
     const QString note = notes.join(QLatin1Char('\n'));

@@ -54,6 +54,12 @@ public:
     // when there are none.
     QPushButton *ForgetButton() const { return m_forget; }
 
+    // What the owner has to do before a COM can be used: for a COM whose
+    // port this user may not open, why and what it takes; with no port at
+    // all, what to plug in. A line each, under the adapters without a port;
+    // hidden when there is nothing to do.
+    QLabel *Advice() const { return m_advice; }
+
     // The first lookup of the ports has not come in yet, or a newer one is
     // under way (the last one found is shown meanwhile).
     bool IsLooking() const;
@@ -73,13 +79,14 @@ protected:
 
 private:
     void OnForget();
-    // Shows where each COM leads by map and the adapters without a port,
+    // Shows where each COM leads by map, the adapters without a port and,
+    // by noAccess, what keeps this user from a COM's port (see PortsLook),
     // and sizes the dialog to it; a map without COMs: that the first lookup
     // is under way.
-    void Show(const ComMap &map, const QList<PortlessBridge> &portless);
-    // The same in the given units, with the lines about the adapters
-    // without a port as worded.
-    void LayOut(const ComMap &map, const QStringList &portless, const DialogUnits &du);
+    void Show(const ComMap &map, const QList<PortlessBridge> &portless, const QList<QStringList> &noAccess = {});
+    // The same in the given units.
+    void LayOut(const ComMap &map, const QList<PortlessBridge> &portless, const QList<QStringList> &noAccess,
+                const DialogUnits &du);
     // The height in pixels that the dialog may take on its screen, its
     // frame left out.
     int ScreenRoom() const;
@@ -92,6 +99,7 @@ private:
     QLabel *m_note = nullptr;
     QLabel *m_portless = nullptr;
     QScrollArea *m_portlessArea = nullptr;
+    QLabel *m_advice = nullptr;
     QPushButton *m_ok = nullptr;
     QPushButton *m_cancel = nullptr;
     QPushButton *m_forget = nullptr;

@@ -460,15 +460,24 @@ void TestAdapters::dialogFollowsPlugging()
         QTRY_VERIFY(!open->IsLooking());
         QCOMPARE(Targets(*open), (QStringList {kFt232r, kNothing, kNothing, kNothing}));
         QCOMPARE(Checked(*open), 1);
+        QVERIFY(!open->Advice()->isVisible());
         const int narrow = open->width();
 
+        // With no adapter left, the dialog says what to plug in, and that
+        // it will show here; gone again once one is plugged in.
         m_bed->Pull(QStringLiteral("ft232r"));
         QTRY_COMPARE(open->Target(0)->text(), kFt232rGone);
         QCOMPARE(open->Button(0)->accessibleDescription(), kFt232rGone);
         QCOMPARE(Checked(*open), 1);
+        QVERIFY(open->Advice()->isVisible());
+        QCOMPARE(open->Advice()->text(),
+                 QStringLiteral("No COM leads to a serial port. Plug in the USB serial adapter (it appears here when plugged "
+                                "in), or connect the cable to the computer's serial port."));
+        QVERIFY(open->rect().contains(open->Advice()->geometry()));
 
         QVERIFY(m_bed->Plug(QStringLiteral("ch340")));
         QTRY_COMPARE(open->Target(1)->text(), kCh340);
+        QVERIFY(!open->Advice()->isVisible());
         QCOMPARE(open->Target(0)->text(), kFt232rGone); // kept for the FT232R
         QCOMPARE(Checked(*open), 1);
 
@@ -662,8 +671,10 @@ void TestAdapters::comLeadingNowhere()
     QCOMPARE(CSessionProbe::DialogSession(progress).Outcome().cause, TransferCause::PortUnavailable);
     QCOMPARE(boxes.Boxes().size(), 1);
     QCOMPARE(boxes.Boxes().first().text, QStringLiteral("Selected COM port unavailable"));
-    // The box says it in the command line's words.
-    QCOMPARE(boxes.Boxes().first().detail, reason);
+    // The box says it in the command line's words, in the box itself, and
+    // what it means for the device.
+    QCOMPARE(boxes.Boxes().first().info,
+             reason + QStringLiteral("\n\nNothing was sent: the Quorvel's firmware is unchanged."));
 }
 
 // The wizard as its menu entry starts it (no arguments, no PELAGOR_COMn, no
@@ -1112,10 +1123,13 @@ void TestAdapters::chosenComLeadsElsewhere()
     QCOMPARE(upgrade.Pending(), 0);
     QCOMPARE(boxes.Boxes().size(), 1);
     QCOMPARE(boxes.Boxes().first().text, QStringLiteral("Selected COM port unavailable"));
-    QCOMPARE(boxes.Boxes().first().detail,
+    // In the box itself, with what it means for the device.
+    QCOMPARE(boxes.Boxes().first().info,
              QStringLiteral("COM1 (/dev/ttyUSB1: ") + kCh340
                  + QStringLiteral(") is another port now than Setup, ComPort showed for it when you chose it (")
-                 + kFt232r + QStringLiteral("); nothing was sent: choose the port again"));
+                 + kFt232r
+                 + QStringLiteral("); nothing was sent: choose the port again\n\nNothing was sent: the Quorvel's "
+                                  "firmware is unchanged."));
     // Chosen again, it is the CH340's.
     setup.Then<CSetupCom>([](CSetupCom *dlg) {
         QTRY_VERIFY(!dlg->IsLooking());

@@ -387,6 +387,10 @@ void TestCli::progressLine()
     view.percent = 0;
     view.remainingMs = -1;
     QVERIFY(!FormatProgressLine(view, 10).contains(QStringLiteral("left")));
+
+    // A port among several, its name holding what looks like a placeholder.
+    QCOMPARE(FormatPortLine(QStringLiteral("/tmp/q%2"), 9, QStringLiteral("waiting"), QStringLiteral("0:01.0")),
+             QStringLiteral("/tmp/q%2   waiting      0:01.0"));
 }
 
 void TestCli::estimate()
@@ -707,8 +711,22 @@ void TestCli::historyTable()
     QCOMPARE(lines.size(), 2);
     QVERIFY(lines.first().startsWith(QStringLiteral("time (UTC)")));
     const QStringList cells = lines.last().split(QRegularExpression(QStringLiteral("\\s{2,}")));
-    QCOMPARE(cells, (QStringList {"2024-03-01 12:00:05", "pelagor", "COM2", "/dev/ttyUSB0", "v2.img", "bbbbbbbbbbbb",
-                                  "3A", "failed", "no-block-ack", "7", "104.6"}));
+    QCOMPARE(cells, (QStringList {"2024-03-01 12:00", "pelagor", "COM2",
+                                  "ttyUSB0", "v2.img", "bbbbbbbb", "failed", "no-block-ack", "7", "104.6"}));
+
+    // A bench's long names still fit a terminal of 120 columns, their ends
+    // kept, the rest of the row whole.
+    QJsonObject bench = entry;
+    bench.insert("program", "pelagor-cli");
+    bench.insert("port", "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0");
+    bench.insert("device", "/dev/ttyUSB12");
+    bench.insert("file", "/srv/images/quorvel-firmware-2024-03-01-release-candidate-7.img");
+    bench.insert("cause", "no-handshake-ack");
+    const QStringList fitted = FormatHistory({entry, bench});
+    for (const QString &line : fitted)
+        QVERIFY2(line.size() <= 120, qPrintable(line));
+    QVERIFY2(fitted.last().contains(QStringLiteral("-if00-port0  ttyUSB12  \u2026")), qPrintable(fitted.last()));
+    QVERIFY2(fitted.last().endsWith(QStringLiteral("  7       104.6")), qPrintable(fitted.last()));
 }
 
 void TestCli::historyShownSafe_data()
@@ -771,8 +789,9 @@ void TestCli::historyShownSafe()
         QVERIFY2(records.at(1).contains(",\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\","), records.at(1).constData());
         QVERIFY2(records.at(1).contains("/srv/\\x1b]0;owned\\x07\\x9b2J.img"), records.at(1).constData());
     } else {
-        QVERIFY2(text.contains("\\x1b]0;owned\\x07\\x9b2J.img"), text.constData());
-        QVERIFY2(text.contains("/tmp/port\\x1b[2J"), text.constData());
+        // In 120 columns, where a long name loses its start.
+        QVERIFY2(text.contains("\\x9b2J.img"), text.constData());
+        QVERIFY2(text.contains("port\\x1b[2J"), text.constData());
     }
 }
 

@@ -418,6 +418,7 @@ void TestMultiUpgrade::textViews()
     CliOptions options;
     options.quiet = quiet;
     options.trace = trace;
+    options.file = QStringLiteral("bench.img");
     CCapture out;
     CCapture err;
     QCOMPARE(ShowRun(*run, options, out, err, terminal), 1);
@@ -429,9 +430,21 @@ void TestMultiUpgrade::textViews()
     QStringList lines = QString::fromLocal8Bit(text).split(QLatin1Char('\n'));
     QCOMPARE(lines.takeLast(), QString());
     QCOMPARE(lines.takeLast(), QStringLiteral("Quorvel upgrade failed on 1 of 3 devices: /fake/1"));
+    // Above it, what to do: the one device written in part, then the
+    // command that upgrades only the one that failed, as this run was asked.
+    const QString asked = trace ? QStringLiteral("--trace ") : quiet ? QStringLiteral("-q ") : QString();
+    QCOMPARE(lines.takeLast(), QStringLiteral("To upgrade again only the devices that failed: pelagor-cli %1-p /fake/1 "
+                                              "bench.img").arg(asked));
+    QVERIFY2(lines.takeLast().startsWith(QStringLiteral("Partly written, their firmware incomplete: /fake/1. Leave "
+                                                        "them connected")),
+             qPrintable(lines.last()));
     const QStringList table = lines.mid(lines.size() - 4);
-    QVERIFY2(table.first().startsWith(QStringLiteral("port     device   result  cause")), qPrintable(table.first()));
-    QVERIFY2(table.at(2).startsWith(QStringLiteral("/fake/1  /fake/1  failed  no acknowledgement for block 1 of 128")),
+    QVERIFY2(table.first().startsWith(QStringLiteral("port     device   result  firmware    cause")),
+             qPrintable(table.first()));
+    QVERIFY2(table.at(1).startsWith(QStringLiteral("/fake/0  /fake/0  OK      upgraded    all 128 blocks")),
+             qPrintable(table.at(1)));
+    QVERIFY2(table.at(2).startsWith(QStringLiteral("/fake/1  /fake/1  failed  incomplete  no acknowledgement for "
+                                                   "block 1 of 128")),
              qPrintable(table.at(2)));
     lines = lines.mid(0, lines.size() - 4);
     if (quiet) {

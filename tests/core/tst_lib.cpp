@@ -896,6 +896,8 @@ void TestLib::namesWithPlaceholders_data()
         << UserText::FileLineForPorts(QStringLiteral("%3.img"), 1, QStringLiteral("00"), 2)
         << QStringLiteral("Upgrade file %3.img: 1 bytes, handshake byte 00; 2 ports");
     QTest::newRow("a holder") << UserText::Holder(QStringLiteral("cat%1"), 42) << QStringLiteral("cat%1 (pid 42)");
+    QTest::newRow("a port of several") << UserText::PortOfSeveral(QStringLiteral("Dual %1%2"), 1)
+                                       << QStringLiteral("Dual %1%2, interface 1");
 }
 
 // A name that holds "%1" is a name: the numbers after it go where the

@@ -472,7 +472,7 @@ void TestE2eAwake::slowLogindEngine()
     CMemoryBackend backend;
     backend.Add(QStringLiteral("/fake/0"));
     CMultiUpgrade run({load.Job(0, QStringLiteral("/fake/0"))},
-                      SessionOptions {QStringLiteral("tst_e2e_awake"), {}, 10, false, false, {}, {}}, &backend);
+                      SessionOptions {QStringLiteral("tst_e2e_awake"), {}, 10, false, false, {}, {}, {}}, &backend);
     bool askedAtFirst = false;
     bool lockedWhileRunning = false;
     QTimer::singleShot(50, this, [&] {

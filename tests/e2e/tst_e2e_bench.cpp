@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -60,6 +61,10 @@ private slots:
     void oneRunSeveralDevices();
     void samePortTwice_data();
     void samePortTwice();
+    void benchSaysWhatToDo();
+    void lateAcknowledgementShown_data();
+    void lateAcknowledgementShown();
+    void historyKeepsNodeOfPortGone();
     void historyUnwritable();
     void historyLong();
     void inspect_data();
@@ -201,6 +206,145 @@ void TestE2eBench::samePortTwice()
     QVERIFY(sim.Finish(10000));
     QCOMPARE(sim.BytesReceived(), qint64(0));
     QVERIFY2(!sim.Out().contains("host"), sim.Out());
+}
+
+// A bench of three: a bare name that is not under /dev (though ./unit0 is
+// here), a device that upgrades, one that stalls at block 3. The port that
+// will not open is said once, with the path tried and the file meant; the
+// table says which firmware is whole, unchanged or incomplete; above the
+// last line, the units partly written and the command for the failed ones.
+void TestE2eBench::benchSaysWhatToDo()
+{
+    QTemporaryDir bench;
+    QVERIFY(bench.isValid());
+    CSimProcess devices;
+    QVERIFY(devices.Start({QStringLiteral("--count"), QStringLiteral("2"), QStringLiteral("--expect-reg"),
+                           QStringLiteral("3A"), QStringLiteral("--link"), bench.filePath(QStringLiteral("unit")),
+                           QStringLiteral("--no-ack"), QStringLiteral("3@1")},
+                          2));
+    QProcess cli;
+    cli.setProcessEnvironment(m_env);
+    cli.setWorkingDirectory(bench.path());
+    cli.start(CliPath(), {QStringLiteral("--tick-ms"), QStringLiteral("1"), QStringLiteral("-p"), QStringLiteral("unit0"),
+                          QStringLiteral("-p"), QStringLiteral("./unit0"), QStringLiteral("-p"),
+                          QStringLiteral("./unit1"), m_strImage});
+    QVERIFY(cli.waitForFinished(60000));
+    QVERIFY(devices.Finish(10000));
+    const QString out = QString::fromUtf8(cli.readAllStandardOutput());
+    const QString err = QString::fromUtf8(cli.readAllStandardError());
+    QVERIFY2(cli.exitCode() == 1, qPrintable(out + err));
+
+    // Said once, on standard error, naming what was tried and what was meant.
+    QCOMPARE(err, QStringLiteral("Selected COM port unavailable: unit0 (/dev/unit0): no such device (No such file or "
+                                 "directory); ./unit0 is in the working folder: name it ./unit0 to use it\n"));
+    QVERIFY2(!out.contains(QStringLiteral("unit0: Quorvel upgrade failed")), qPrintable(out));
+
+    QStringList lines = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.takeLast(),
+             QStringLiteral("Quorvel upgrade failed on 2 of 3 devices: unit0, ./unit1; nothing was written to unit0"));
+    QCOMPARE(lines.takeLast(), QStringLiteral("To upgrade again only the devices that failed: pelagor-cli --tick-ms 1 "
+                                              "-p unit0 -p ./unit1 ")
+                                   + m_strImage);
+    QVERIFY2(lines.takeLast().startsWith(QStringLiteral("Partly written, their firmware incomplete: ./unit1. Leave "
+                                                        "them connected;")),
+             qPrintable(out));
+    const QStringList table = lines.mid(lines.size() - 4);
+    const auto cells = [&](int row) {
+        return table.at(row).split(QRegularExpression(QStringLiteral("\\s{2,}")));
+    };
+    QCOMPARE(cells(0).mid(0, 4), (QStringList {"port", "device", "result", "firmware"}));
+    QCOMPARE(cells(1).mid(0, 4), (QStringList {"unit0", "/dev/unit0", "failed", "unchanged"}));
+    QCOMPARE(cells(2).mid(0, 4), (QStringList {"./unit0", devices.Devices().at(0), "OK", "upgraded"}));
+    QCOMPARE(cells(3).mid(0, 4), (QStringList {"./unit1", devices.Devices().at(1), "failed", "incomplete"}));
+}
+
+void TestE2eBench::lateAcknowledgementShown_data()
+{
+    QTest::addColumn<int>("ports");
+    QTest::newRow("one device") << 1;
+    QTest::newRow("a bench of two") << 2;
+}
+
+// On a terminal, a device whose acknowledgement is late shows what it
+// waits for and for how long, not a time left that grows as it stalls.
+void TestE2eBench::lateAcknowledgementShown()
+{
+    QFETCH(int, ports);
+    CSimProcess devices;
+    QVERIFY(devices.Start({QStringLiteral("--count"), QString::number(ports), QStringLiteral("--no-ack"),
+                           QStringLiteral("2@%1").arg(ports - 1)},
+                          ports));
+    CPty pty;
+    QVERIFY(pty.ok());
+    QVERIFY(pty.MakeRaw());
+    // A bench's terminal, wide enough for a port's whole line.
+    QVERIFY(pty.SetColumns(132));
+    QProcess cli;
+    cli.setProcessEnvironment(m_env);
+    cli.setStandardOutputFile(pty.Path());
+    cli.start(CliPath(), QStringList {QStringLiteral("--tick-ms"), QStringLiteral("1")} + PortArgs(devices.Devices())
+                             + QStringList {m_strImage});
+    QVERIFY(cli.waitForStarted(10000));
+    QByteArray screen;
+    // 8 s of the wait at the program's clock; it would fail after 100.
+    static const QRegularExpression late(QStringLiteral("  waiting for block 3 \\(([0-9]+) s\\)\x1b\\[K"));
+    QElapsedTimer clock;
+    clock.start();
+    int seconds = 0;
+    int first = -1; // the first wait shown
+    while (seconds < 8 && clock.elapsed() < 30000 && cli.state() == QProcess::Running) {
+        cli.waitForFinished(20);
+        screen += pty.Drain();
+        QRegularExpressionMatchIterator it = late.globalMatch(QString::fromLatin1(screen));
+        while (it.hasNext()) {
+            seconds = it.next().captured(1).toInt();
+            if (first < 0)
+                first = seconds;
+        }
+    }
+    QVERIFY(SignalAndWait(cli, SIGINT) >= 0);
+    screen += pty.Drain();
+    QVERIFY2(seconds >= 8, screen.right(600).constData());
+    // The line that waits has no estimate; a wait is said from 5 s on, as
+    // an acknowledgement comes within a fraction of one.
+    const QString text = QString::fromLatin1(screen);
+    for (const QString &line : text.split(QLatin1Char('\r'))) {
+        if (line.contains(QStringLiteral("waiting for block")))
+            QVERIFY2(!line.contains(QStringLiteral("left")) && line.contains(QStringLiteral("block   3 of 128")),
+                     qPrintable(line));
+    }
+    QVERIFY2(first >= 5, qPrintable(QString::number(first)));
+}
+
+// A port that goes while it is written (an adapter pulled takes its links
+// with it) keeps, in the history, the node it was opened as.
+void TestE2eBench::historyKeepsNodeOfPortGone()
+{
+    CSimProcess device;
+    QVERIFY(device.Start({QStringLiteral("--hangup-after"), QStringLiteral("3")}));
+    const QString link = Path(QStringLiteral("by-id-link"));
+    QFile::remove(link);
+    QVERIFY(QFile::link(device.Device(), link));
+    QProcess cli;
+    cli.setProcessEnvironment(m_env);
+    cli.start(CliPath(), {QStringLiteral("--tick-ms"), QStringLiteral("1"), QStringLiteral("-p"), link, m_strImage});
+    QVERIFY2(device.WaitForLog("handshake", 1, 20000), device.Err());
+    QVERIFY(QFile::remove(link)); // gone with the adapter
+    QVERIFY(cli.waitForFinished(30000));
+    QVERIFY(device.Finish(10000));
+    QCOMPARE(cli.exitCode(), 1);
+
+    const CliResult history = RunCli({QStringLiteral("--history"), QStringLiteral("1"), QStringLiteral("--json")},
+                                     20000, m_env);
+    const QJsonObject entry = JsonLines(history.out).value(0);
+    QCOMPARE(entry.value(QStringLiteral("cause")).toString(), QStringLiteral("port-gone"));
+    QCOMPARE(entry.value(QStringLiteral("port")).toString(), link);
+    QCOMPARE(entry.value(QStringLiteral("device")).toString(), device.Device());
+    // The table names it too, in 120 columns.
+    const CliResult table = RunCli({QStringLiteral("--history"), QStringLiteral("1")}, 20000, m_env);
+    QVERIFY2(table.OutLines().value(1).contains(device.Device().mid(5)), table.out.constData());
+    for (const QString &line : table.OutLines())
+        QVERIFY2(line.size() <= 120, qPrintable(line));
 }
 
 // A history that cannot be written costs one warning for the whole run,

@@ -39,4 +39,13 @@ public:
     {
         return Runner(dialog.Session());
     }
+    // Up to n quiet ticks of the dialog's transfer at once, between two
+    // ticks of its timer (CTransferRunner::RunQuietTicks()): a test gets
+    // through a long wait without waiting for it. 0 when the next tick is
+    // not a quiet one.
+    template <class Dialog>
+    static int RunQuietTicks(Dialog &dialog, int n)
+    {
+        return Runner(dialog.Session()).RunQuietTicks(n);
+    }
 };

@@ -598,6 +598,7 @@ void TestCommands::upgradeRunsTransferOnChosenPort()
     QCOMPARE(RunSetup(view, 2, End::Ok), 0); // COM3
 
     BoxRecorder boxes;
+    boxes.Answer(true); // Escape while writing asks first: stop
     const auto &port = m_ports[2];
     bool portOpenDuringTransfer = false;
     QByteArray handshake;
@@ -628,7 +629,9 @@ void TestCommands::upgradeRunsTransferOnChosenPort()
         QCOMPARE(m_ports[i]->OpenCount(), 0);
     QCOMPARE(handshake, Protocol::Handshake(0x3A));
     QCOMPARE(block, firstBlock);
-    QVERIFY(boxes.Boxes().isEmpty());
+    QCOMPARE(boxes.Boxes().size(), 2);
+    QVERIFY(boxes.Boxes().first().question);
+    QCOMPARE(boxes.Boxes().last().text, QStringLiteral("Quorvel upgrade failed"));
     // The dialog is gone with the command, and the port with it.
     QVERIFY(!port->IsOpen());
     const QWidgetList windows = QApplication::topLevelWidgets();

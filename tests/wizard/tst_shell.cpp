@@ -65,6 +65,7 @@ private slots:
     void exitAsksNothing();
     void boxTextShownAsItIs();
     void fileOnCommandLine();
+    void upgradeOnCommandLine();
     void missingFileOnCommandLineFails_data();
     void missingFileOnCommandLineFails();
     void settingsFifoRefused();
@@ -411,6 +412,31 @@ void TestShell::missingFileOnCommandLineFails()
     QCOMPARE(err.count('\n'), 1);
     QVERIFY2(err.contains(shown.toUtf8()), err.constData());
     QVERIFY2(!err.contains('\x1b') && !err.contains('\a'), err.constData());
+}
+
+// --upgrade (the demo's way in): once the window is up, File, Upgrade opens
+// in the image's folder with the image chosen; the owner presses Open.
+void TestShell::upgradeOnCommandLine()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString image = dir.filePath(QStringLiteral("demo.img"));
+    QFile file(image);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QString folder;
+    QStringList chosen;
+    ModalDriver driver;
+    driver.Then<QFileDialog>([&](QFileDialog *dialog) {
+        folder = dialog->directory().absolutePath();
+        chosen = dialog->selectedFiles();
+        dialog->reject();
+    });
+    const auto app = Start({QStringLiteral("--upgrade"), image});
+    QVERIFY(app);
+    QTRY_COMPARE(driver.Pending(), 0);
+    QCOMPARE(folder, dir.path());
+    QCOMPARE(chosen, QStringList {image});
 }
 
 // A FIFO in the settings file's place is refused at once: the wizard

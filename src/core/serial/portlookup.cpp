@@ -1,5 +1,9 @@
 #include "core/serial/portlookup.h"
 
+#include "core/serial/portnames.h"
+#include "core/serial/serialports.h"
+#include "core/usertext.h"
+
 #include <QFuture>
 #include <QPromise>
 #include <QThreadPool>
@@ -14,6 +18,18 @@ QThreadPool &Pool()
 {
     static QThreadPool pool;
     return pool;
+}
+
+// Why this user may not open the port com leads to, for the desktop; empty
+// when nothing stands in the way.
+QStringList NoAccess(const ComTarget &com)
+{
+    if (!com.LeadsSomewhere() || !com.exists || SerialPorts::MayOpen(com.Path()))
+        return {};
+    const QString node = PortNames::Canonical(com.Path());
+    const UserText::NodeAccess access = UserText::DeviceAccess(node);
+    return UserText::DesktopPermission(UserText::ComWithDescription(com.Com(), node), access,
+                                       UserText::StandingIn(access.group), node);
 }
 
 } // namespace
@@ -51,8 +67,11 @@ void CPortLookup::Start(const std::optional<ComForgetting> &forget)
     Pool().start([promise, portless = m_bPortless, forget = std::optional<ComForgetting>(forget)]() mutable {
         PortsLook look;
         look.map = forget ? ComPorts::Forget(*forget) : ComPorts::Resolve();
-        if (portless)
+        if (portless) {
             look.portless = UsbBridges::ScanPortless();
+            for (const ComTarget &com : std::as_const(look.map.coms))
+                look.noAccess << NoAccess(com);
+        }
         promise->addResult(std::move(look));
         promise->finish();
     });

@@ -14,6 +14,10 @@
 struct PortsLook {
     ComMap map;
     QList<PortlessBridge> portless;
+    // For each COM of a listing: when this user may not open the port it
+    // leads to, why and what it takes, for the desktop, a line each; empty:
+    // nothing stands in the way (or it leads nowhere).
+    QList<QStringList> noAccess;
 };
 
 // Looks at the ports on a thread of its own, so that what the lookup waits
@@ -28,7 +32,8 @@ class CPortLookup final : public QObject
 
 public:
     // portless: look for the adapters without a serial port too (a walk
-    // through sysfs that only a listing needs).
+    // through sysfs that only a listing needs), and at who may open each
+    // COM's port (the group database, which may be a network's).
     explicit CPortLookup(bool portless, QObject *parent = nullptr);
     ~CPortLookup() override;
 

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <libudev.h>
 #include <unistd.h>
 
@@ -277,6 +278,13 @@ bool IsConsole(const QString &node)
 {
     const QStringList consoles = Consoles();
     return !consoles.isEmpty() && AmongConsoles(PortNames::Canonical(node), consoles);
+}
+
+bool MayOpen(const QString &path)
+{
+    if (::access(NativeIo::EncodeName(PortNames::SystemPath(path)).constData(), R_OK | W_OK) == 0)
+        return true;
+    return errno != EACCES && errno != EPERM && errno != EROFS;
 }
 
 QList<PortListing> Scan(const std::function<void()> &listed)

@@ -106,6 +106,11 @@ QStringList Consoles();
 // True when node (a path, symlinks followed) is one of the system consoles.
 bool IsConsole(const QString &node);
 
+// False when this user may not read and write the device at path (symlinks
+// followed): opening it would be refused, whatever else holds it. True
+// when it may, and when path cannot be looked at.
+bool MayOpen(const QString &path);
+
 // Sorts ports into that order.
 void Order(QList<PortListing> &ports);
 
