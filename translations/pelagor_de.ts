@@ -1550,192 +1550,184 @@ das übliche Ende, welche Ergebnisse die Geräte auch hatten; die Übersicht zä
     </message>
     <message>
         <source>All %1 blocks were written: the Quorvel has its new firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle %1 Blöcke wurden geschrieben: das Quorvel hat seine neue Firmware.</translation>
     </message>
     <message>
         <source>The upgrade stopped at the first block: the Quorvel&apos;s firmware is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aktualisierung endete beim ersten Block: die Firmware des Quorvel ist unvollständig.</translation>
     </message>
     <message>
         <source>The upgrade stopped after block %1 of %2: the Quorvel&apos;s firmware is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aktualisierung endete nach Block %1 von %2: die Firmware des Quorvel ist unvollständig.</translation>
     </message>
     <message>
         <source>No block of the firmware was sent: the Quorvel&apos;s firmware is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde kein Block der Firmware gesendet: die Firmware des Quorvel ist unverändert.</translation>
     </message>
     <message>
         <source>Nothing was sent: the Quorvel&apos;s firmware is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts gesendet: die Firmware des Quorvel ist unverändert.</translation>
     </message>
     <message>
         <source>Switch the Quorvel off, then upgrade again now with the same file and switch it on when asked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schalten Sie das Quorvel aus, aktualisieren Sie jetzt erneut mit derselben Datei und schalten Sie es ein, wenn Sie dazu aufgefordert werden.</translation>
     </message>
     <message>
         <source>Switch the Quorvel off and on again, and check that it works as it should.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schalten Sie das Quorvel aus und wieder ein und prüfen Sie, ob es richtig arbeitet.</translation>
     </message>
     <message>
         <source>Plug the cable (or the USB serial adapter) back in, and leave the Quorvel connected. </source>
-        <translation type="unfinished"></translation>
+        <translation>Stecken Sie das Kabel (oder den USB-Seriell-Adapter) wieder ein und lassen Sie das Quorvel angeschlossen. </translation>
     </message>
     <message>
         <source>Leave the Quorvel connected and do not use it until it has been upgraded. </source>
-        <translation type="unfinished"></translation>
+        <translation>Lassen Sie das Quorvel angeschlossen und benutzen Sie es nicht, bis es aktualisiert ist. </translation>
     </message>
     <message>
         <source>Check that the Quorvel is switched on, that the serial cable is plugged in at both ends, and that %1 is the port it is connected to; then upgrade again and switch the Quorvel on when asked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie, ob das Quorvel eingeschaltet ist, ob das serielle Kabel an beiden Enden steckt und ob %1 die Schnittstelle ist, an der es angeschlossen ist; aktualisieren Sie dann erneut und schalten Sie das Quorvel ein, wenn Sie dazu aufgefordert werden.</translation>
     </message>
     <message>
         <source>The Quorvel did not take this upgrade file&apos;s handshake: check that the file is the one for this Quorvel. </source>
-        <translation type="unfinished"></translation>
+        <translation>Das Quorvel hat den Handshake dieser Aktualisierungsdatei nicht angenommen: prüfen Sie, ob die Datei die für dieses Quorvel ist. </translation>
     </message>
     <message>
         <source>Plug the cable (or the USB serial adapter) back in, then upgrade again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stecken Sie das Kabel (oder den USB-Seriell-Adapter) wieder ein und aktualisieren Sie dann erneut.</translation>
     </message>
     <message>
         <source>Upgrade again when you are ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren Sie erneut, wenn Sie bereit sind.</translation>
     </message>
     <message>
         <source>Upgrade again when the port can be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren Sie erneut, wenn sich die Schnittstelle öffnen lässt.</translation>
     </message>
     <message>
         <source>upgraded</source>
-        <translation type="unfinished"></translation>
+        <translation>aktualisiert</translation>
     </message>
     <message>
         <source>incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>unvollständig</translation>
     </message>
     <message>
         <source>unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>unverändert</translation>
     </message>
     <message>
         <source>Partly written, their firmware incomplete: %1. Leave them connected; switch them off, then upgrade them again now with the same file and switch them on when asked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Teil geschrieben, ihre Firmware unvollständig: %1. Lassen Sie sie angeschlossen; schalten Sie sie aus, aktualisieren Sie sie jetzt erneut mit derselben Datei und schalten Sie sie ein, wenn Sie dazu aufgefordert werden.</translation>
     </message>
     <message>
         <source>To upgrade again only the devices that failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Um nur die fehlgeschlagenen Geräte erneut zu aktualisieren: %1</translation>
     </message>
     <message>
         <source>No answer from the Quorvel for %1 s (it has %2 s). Is it switched on? Check that the serial cable is plugged in at both ends and that %3 is the port it is connected to. Nothing has been sent yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seit %1 s keine Antwort vom Quorvel (es hat %2 s Zeit). Ist es eingeschaltet? Prüfen Sie, ob das serielle Kabel an beiden Enden steckt und ob %3 die Schnittstelle ist, an der es angeschlossen ist. Es wurde noch nichts gesendet.</translation>
     </message>
     <message>
         <source>The Quorvel has not acknowledged the handshake for %1 s (it has %2 s). Keep it switched on and connected. None of the firmware has been sent yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Quorvel hat den Handshake seit %1 s nicht bestätigt (es hat %2 s Zeit). Lassen Sie es eingeschaltet und angeschlossen. Von der Firmware wurde noch nichts gesendet.</translation>
     </message>
     <message>
         <source>No acknowledgement for block %1 of %2 for %3 s (it has %4 s). Keep the Quorvel switched on and connected: the upgrade goes on by itself when it answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seit %3 s keine Bestätigung für Block %1 von %2 (es hat %4 s Zeit). Lassen Sie das Quorvel eingeschaltet und angeschlossen: die Aktualisierung geht von selbst weiter, sobald es antwortet.</translation>
     </message>
     <message>
         <source>waiting for the start byte (%1 s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf das Startbyte (%1 s)</translation>
     </message>
     <message>
         <source>waiting for the handshake&apos;s acknowledgement (%1 s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf die Bestätigung des Handshakes (%1 s)</translation>
     </message>
     <message>
         <source>waiting for block %1 (%2 s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf Block %1 (%2 s)</translation>
     </message>
     <message>
         <source>Stop the upgrade?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierung abbrechen?</translation>
     </message>
     <message>
         <source>The Quorvel&apos;s firmware is being written (block %1 of %2). If you stop now, it is left incomplete, and the Quorvel will not work until it has been upgraded again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Firmware des Quorvel wird gerade geschrieben (Block %1 von %2). Wenn Sie jetzt abbrechen, bleibt sie unvollständig, und das Quorvel arbeitet erst wieder, wenn es erneut aktualisiert wurde.</translation>
     </message>
     <message>
         <source>The Quorvel is waiting for its new firmware; none of it has been written yet. If you stop now, its firmware stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Quorvel wartet auf seine neue Firmware; davon wurde noch nichts geschrieben. Wenn Sie jetzt abbrechen, bleibt seine Firmware, wie sie war.</translation>
     </message>
     <message>
         <source>Go on</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>%1: the lock file %2 was left by a program that is no longer running (pid %3), and it is another user&apos;s: removing it needs an administrator (sudo rm %2); then try again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: die Sperrdatei %2 stammt von einem Programm, das nicht mehr läuft (PID %3), und gehört einem anderen Benutzer: sie zu löschen braucht einen Administrator (sudo rm %2); versuchen Sie es dann erneut</translation>
     </message>
     <message>
         <source>%1: the lock file %2 was left by a program that is no longer running (pid %3): remove it (rm %2), then try again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: die Sperrdatei %2 stammt von einem Programm, das nicht mehr läuft (PID %3): löschen Sie sie (rm %2) und versuchen Sie es dann erneut</translation>
     </message>
     <message>
         <source>the port</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>sudo setfacl -m u:%1:rw %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die Schnittstelle</translation>
     </message>
     <message>
         <source>(That lasts until the adapter is unplugged or the computer restarts.) Then upgrade.</source>
-        <translation type="unfinished"></translation>
+        <translation>(Das gilt, bis der Adapter abgezogen oder der Computer neu gestartet wird.) Aktualisieren Sie dann.</translation>
     </message>
     <message>
         <source>%1: you may not open this port. It belongs to the group %2, which you are not in. This needs an administrator, once:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>sudo adduser %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Sie dürfen diese Schnittstelle nicht öffnen. Sie gehört der Gruppe %2, in der Sie nicht sind. Das braucht einmal einen Administrator:</translation>
     </message>
     <message>
         <source>Then log out and in again, and upgrade.</source>
-        <translation type="unfinished"></translation>
+        <translation>Melden Sie sich dann ab und wieder an und aktualisieren Sie.</translation>
     </message>
     <message>
         <source>%1: you may not open this port yet. You were added to the group %2, which it belongs to, after you logged in: log out and in again, then upgrade.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Sie dürfen diese Schnittstelle noch nicht öffnen. Sie wurden der Gruppe %2, der sie gehört, erst nach Ihrer Anmeldung hinzugefügt: melden Sie sich ab und wieder an und aktualisieren Sie dann.</translation>
     </message>
     <message>
         <source>%1: you may not open this port: only %2 may read and write it (mode %3). This needs an administrator:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Sie dürfen diese Schnittstelle nicht öffnen: nur %2 darf sie lesen und beschreiben (Modus %3). Das braucht einen Administrator:</translation>
     </message>
     <message>
         <source>%1: you may not open this port (it needs read and write access). This needs an administrator:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Sie dürfen diese Schnittstelle nicht öffnen (es braucht Lese- und Schreibzugriff). Das braucht einen Administrator:</translation>
     </message>
     <message>
         <source>%1; ./%2 is in the working folder: name it ./%2 to use it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; ./%2 liegt im Arbeitsordner: nennen Sie sie ./%2, um sie zu benutzen</translation>
     </message>
     <message>
         <source>%1, you may not open it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Sie dürfen sie nicht öffnen</translation>
     </message>
     <message>
         <source>%1 (firmware %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Firmware %2)</translation>
     </message>
     <message>
         <source>locked by a lock file whose program is no longer running</source>
-        <translation type="unfinished"></translation>
+        <translation>gesperrt durch eine Sperrdatei, deren Programm nicht mehr läuft</translation>
     </message>
     <message>
         <source>No COM leads to a serial port. Plug in the USB serial adapter (it appears here when plugged in), or connect the cable to the computer&apos;s serial port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein COM führt zu einer seriellen Schnittstelle. Stecken Sie den USB-Seriell-Adapter ein (er erscheint hier, sobald er steckt), oder verbinden Sie das Kabel mit der seriellen Schnittstelle des Computers.</translation>
     </message>
     <message>
         <source>firmware</source>
         <comment>column</comment>
-        <translation type="unfinished"></translation>
+        <translation>Firmware</translation>
     </message>
 </context>
 <context>
@@ -1879,11 +1871,11 @@ wohin jede führt.</translation>
     <message>
         <source>Starts with File, Upgrade, the upgrade file chosen in its folder.</source>
         <extracomment>&quot;image&quot; is what --upgrade takes, in pelagor --help. File, Upgrade names the menu and its item, as translated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beginnt mit Datei, Aktualisieren, die Aktualisierungsdatei in ihrem Ordner ausgewählt.</translation>
     </message>
     <message>
         <source>image</source>
-        <translation type="unfinished">Abbild</translation>
+        <translation>Abbild</translation>
     </message>
 </context>
 </TS>

@@ -430,7 +430,7 @@ QStringList DesktopPermission(const QString &label, const NodeAccess &access, Gr
                               const QString &node)
 {
     const QString device = node.isEmpty() ? translate("UserText", "the port") : node;
-    const QString grant = translate("UserText", "sudo setfacl -m u:%1:rw %2").arg(UserName(), device);
+    const QString grant = QStringLiteral("sudo setfacl -m u:%1:rw %2").arg(UserName(), device);
     const QString lasts = translate("UserText", "(That lasts until the adapter is unplugged or the computer restarts.) Then "
                                          "upgrade.");
     if (access.known && (access.mode & 006) != 006) {
@@ -442,7 +442,7 @@ QStringList DesktopPermission(const QString &label, const NodeAccess &access, Gr
                 return {translate("UserText", "%1: you may not open this port. It belongs to the group %2, which you are "
                                        "not in. This needs an administrator, once:")
                             .arg(label, group),
-                        translate("UserText", "sudo adduser %1 %2").arg(UserName(), group),
+                        QStringLiteral("sudo adduser %1 %2").arg(UserName(), group),
                         translate("UserText", "Then log out and in again, and upgrade.")};
             case GroupStanding::JoinedSinceLogin:
                 // A window keeps the groups its login started with.
