@@ -1497,14 +1497,6 @@ das übliche Ende, welche Ergebnisse die Geräte auch hatten; die Übersicht zä
         <translation>Aktualisierungsdatei %1: %2 Bytes, Handshake-Byte %3; %4, Gerät für Gerät bis Strg+C</translation>
     </message>
     <message>
-        <source>1 port</source>
-        <translation>1 Schnittstelle</translation>
-    </message>
-    <message>
-        <source>%1 ports, each</source>
-        <translation>%1 Schnittstellen, jede</translation>
-    </message>
-    <message>
         <source>port</source>
         <translation>Schnittstelle</translation>
     </message>
@@ -1728,6 +1720,19 @@ das übliche Ende, welche Ergebnisse die Geräte auch hatten; die Übersicht zä
         <source>firmware</source>
         <comment>column</comment>
         <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>A phrase (%1, its first letter made a capital where the script has capitals) standing as a sentence of its own: write the full stop your language ends a sentence with.</extracomment>
+        <translation>%1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n port(s), each</source>
+        <extracomment>How many ports wait for units, each on its own: &quot;1 port&quot;, &quot;4 ports, each&quot;.</extracomment>
+        <translation>
+            <numerusform>%n Schnittstelle</numerusform>
+            <numerusform>%n Schnittstellen, jede</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -125,5 +125,13 @@
             <numerusform>Elapsed %1 s, %2 ticks</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n port(s), each</source>
+        <extracomment>How many ports wait for units, each on its own: &quot;1 port&quot;, &quot;4 ports, each&quot;.</extracomment>
+        <translation>
+            <numerusform>%n port</numerusform>
+            <numerusform>%n ports, each</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -30,14 +30,6 @@ int TickSeconds(int ticks)
     return ticks * TICK_MS / 1000;
 }
 
-// A phrase as a sentence of its own.
-QString Sentence(const QString &phrase)
-{
-    if (phrase.isEmpty())
-        return phrase;
-    return phrase.at(0).toUpper() + phrase.mid(1) + QLatin1Char('.');
-}
-
 // This process's user, by name, for a command to give an administrator.
 QString UserName()
 {
@@ -60,6 +52,16 @@ namespace {
 QString translate(const char *context, const char *source, const char *comment = nullptr, int n = -1)
 {
     return Translation::Text(context, source, comment, n);
+}
+
+// A phrase as a sentence of its own.
+QString Sentence(const QString &phrase)
+{
+    if (phrase.isEmpty())
+        return phrase;
+    //: A phrase (%1, its first letter made a capital where the script has capitals) standing
+    //: as a sentence of its own: write the full stop your language ends a sentence with.
+    return translate("UserText", "%1.").arg(phrase.at(0).toUpper() + phrase.mid(1));
 }
 
 } // namespace
@@ -1053,7 +1055,8 @@ QString FileLineForUnits(const QString &file, quint64 size, const QString &byte,
 {
     return translate("UserText", "Upgrade file %1: %2 bytes, handshake byte %3; %4, unit after unit until Ctrl+C")
         .arg(file, QString::number(size), byte,
-             ports == 1 ? translate("UserText", "1 port") : translate("UserText", "%1 ports, each").arg(ports));
+             //: How many ports wait for units, each on its own: "1 port", "4 ports, each".
+             translate("UserText", "%n port(s), each", nullptr, ports));
 }
 
 QStringList RepeatHeading()
