@@ -14,8 +14,10 @@
 #include "wizard/setupcom.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -28,6 +30,9 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QtMath>
 
 #include <functional>
 #include <memory>
@@ -105,6 +110,29 @@ QList<QPair<QString, QString>> TextsOf(const QWidget *window)
     return texts;
 }
 
+// How tall a word-wrapped label's text stands at the given width, laid out
+// as the label paints it: a label whose text can be selected (a message
+// box's) paints it as a text document does, whose lines in a fallback face
+// (Japanese, Chinese) round to other heights than a painter's.
+int WrappedHeight(const QLabel *label, int width)
+{
+    const Qt::TextInteractionFlags selectable =
+        Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable;
+    if (!(label->textInteractionFlags() & selectable))
+        return QFontMetrics(label->font())
+            .boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, label->text())
+            .height();
+    QTextDocument document;
+    document.setDefaultFont(label->font());
+    document.setDocumentMargin(0);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    document.setDefaultTextOption(option);
+    document.setPlainText(label->text());
+    document.setTextWidth(width);
+    return qCeil(document.size().height());
+}
+
 // Why a control cuts its text, or empty when it stands whole: every line of
 // a label within its contents (a word-wrapped one's lines within its
 // height), a button's text within its face, a group box's title within it.
@@ -116,12 +144,11 @@ QString CutText(const QWidget *child)
         if (label->text().isEmpty())
             return {};
         if (label->wordWrap()) {
-            const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap,
-                                                      label->text());
-            return needed.height() <= room.height() ? QString()
-                                                    : QStringLiteral("needs %1 px of height, has %2")
-                                                          .arg(needed.height())
-                                                          .arg(room.height());
+            const int needed = WrappedHeight(label, room.width());
+            return needed <= room.height() ? QString()
+                                           : QStringLiteral("needs %1 px of height, has %2")
+                                                 .arg(needed)
+                                                 .arg(room.height());
         }
         for (const QString &line : label->text().split(QLatin1Char('\n'))) {
             if (metrics.horizontalAdvance(line) > room.width())
@@ -262,6 +289,8 @@ private slots:
     void windowsShowWholeTexts();
     void rightToLeftMirrors();
     void everyTextTranslatable();
+    void everyLetterHasAGlyph_data();
+    void everyLetterHasAGlyph();
 
 private:
     void AddLanguageRows();
@@ -342,6 +371,11 @@ void TestLanguages::windowsShowWholeTexts_data()
     AddLanguageRows();
 }
 
+void TestLanguages::everyLetterHasAGlyph_data()
+{
+    AddLanguageRows();
+}
+
 // Every window the wizard opens, with the texts it shows, stands whole: the
 // menus in the main window's bar, the About box, Setup COM Port, the
 // transfer window with each status it shows, and every kind of box.
@@ -416,6 +450,76 @@ void TestLanguages::rightToLeftMirrors()
         QSKIP("no language reads right to left");
 }
 
+namespace {
+
+// Every text the wizard shows in the installed language, with what shows
+// it: the main window's title and menus, the page, the About box, Setup COM
+// Port, the transfer window with each status, and every kind of box.
+QList<QPair<QString, QString>> EveryShownText()
+{
+    CPelagorDoc doc;
+    CMainFrame frame(&doc);
+    QList<QPair<QString, QString>> texts {{QStringLiteral("main window title"), frame.windowTitle()}};
+    for (QAction *menu : frame.menuBar()->actions()) {
+        texts.append({QStringLiteral("menu"), Shown(menu->text())});
+        for (QAction *item : menu->menu()->actions()) {
+            if (!item->isSeparator())
+                texts.append({QStringLiteral("menu item"), Shown(item->text())});
+        }
+    }
+    for (const QString &line : CPelagorView::PageLines())
+        texts.append({QStringLiteral("page"), line});
+    CAboutDlg about;
+    about.setObjectName(QStringLiteral("about"));
+    texts += TextsOf(&about);
+    CSetupCom setup;
+    Settle();
+    texts += TextsOf(&setup);
+    CProgress progress;
+    for (const QString &status : {UserText::PowerOn(), UserText::Programming(42), UserText::Complete()}) {
+        progress.SetStatus(status);
+        texts += TextsOf(&progress);
+    }
+    for (const BoxRequest &request : Boxes()) {
+        const std::unique_ptr<QMessageBox> box = MessageBoxes::MakeBox(request);
+        box->setObjectName(QStringLiteral("box"));
+        texts.append({QStringLiteral("box text"), box->text()});
+        texts.append({QStringLiteral("box details"), box->detailedText()});
+        box->show();
+        texts += TextsOf(box.get());
+    }
+    return texts;
+}
+
+// Whether every character of text has a glyph in an installed face (none
+// drawn as an empty box): what text is laid out in is font, then the faces
+// fontconfig falls back to for each script.
+bool HasEveryGlyph(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    while (layout.createLine().isValid()) {
+    }
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    return std::none_of(runs.begin(), runs.end(), [](const QGlyphRun &run) {
+        return run.glyphIndexes().contains(0);
+    });
+}
+
+// The first letter of text without a glyph, as U+XXXX.
+QString MissingGlyph(const QString &text, const QFont &font)
+{
+    for (const uint letter : text.toUcs4()) {
+        const QString one = QString::fromUcs4(reinterpret_cast<const char32_t *>(&letter), 1);
+        if (!HasEveryGlyph(one, font))
+            return QStringLiteral("U+%1").arg(letter, 4, 16, QLatin1Char('0'));
+    }
+    return QStringLiteral("a letter");
+}
+
+} // namespace
+
 // The pseudo-translation marks every text it translates: a window that
 // shows one unmarked shows a text that cannot be translated.
 void TestLanguages::everyTextTranslatable()
@@ -424,38 +528,24 @@ void TestLanguages::everyTextTranslatable()
         if (!language.pseudo)
             continue;
         Install(language);
-        CPelagorDoc doc;
-        CMainFrame frame(&doc);
-        QList<QPair<QString, QString>> texts {{QStringLiteral("main window title"), frame.windowTitle()}};
-        for (QAction *menu : frame.menuBar()->actions()) {
-            texts.append({QStringLiteral("menu"), Shown(menu->text())});
-            for (QAction *item : menu->menu()->actions()) {
-                if (!item->isSeparator())
-                    texts.append({QStringLiteral("menu item"), Shown(item->text())});
-            }
-        }
-        for (const QString &line : CPelagorView::PageLines())
-            texts.append({QStringLiteral("page"), line});
-        CAboutDlg about;
-        about.setObjectName(QStringLiteral("about"));
-        texts += TextsOf(&about);
-        CSetupCom setup;
-        Settle();
-        texts += TextsOf(&setup);
-        CProgress progress;
-        for (const QString &status : {UserText::PowerOn(), UserText::Programming(42), UserText::Complete()}) {
-            progress.SetStatus(status);
-            texts += TextsOf(&progress);
-        }
-        for (const BoxRequest &request : Boxes()) {
-            const std::unique_ptr<QMessageBox> box = MessageBoxes::MakeBox(request);
-            box->setObjectName(QStringLiteral("box"));
-            texts.append({QStringLiteral("box text"), box->text()});
-            texts.append({QStringLiteral("box details"), box->detailedText()});
-            box->show();
-            texts += TextsOf(box.get());
-        }
-        CheckMarked(texts);
+        CheckMarked(EveryShownText());
+    }
+}
+
+// In every language every letter has a glyph in the fonts installed (the
+// page's face, the dialogs'), none is drawn as an empty box: the font
+// packages that the scripts need are there.
+void TestLanguages::everyLetterHasAGlyph()
+{
+    QFETCH(Language, language);
+    Install(language);
+    CPelagorDoc doc;
+    const CMainFrame frame(&doc);
+    const QFont page = CPelagorView::PageFont(frame.View()->width());
+    for (const auto &[what, text] : EveryShownText()) {
+        const QFont &font = what == QLatin1String("page") ? page : QApplication::font();
+        QVERIFY2(HasEveryGlyph(text, font), qPrintable(QStringLiteral("%1: no glyph for %2 in \"%3\"")
+                                                           .arg(what, MissingGlyph(text, font), text)));
     }
 }
 
