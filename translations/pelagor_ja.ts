@@ -1673,7 +1673,7 @@ results, which the summary counts)
     <message>
         <source>      Follow the instructions and download the latest Quorvel firmware. Note where you save the file.</source>
         <extracomment>A step&apos;s second line: keep the six spaces in front.</extracomment>
-        <translation>      説明に従って最新の Quorvel ファームウェアをダウンロードします。ファイルの保存先を控えておいてください。</translation>
+        <translation>      説明に従って最新の Quorvel ファームウェアをダウンロードし、保存先を控えておきます。</translation>
     </message>
     <message>
         <source>2.   Save your Quorvel programs to your PC.</source>

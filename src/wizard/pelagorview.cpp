@@ -26,6 +26,7 @@
 #include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextBoundaryFinder>
 #include <QtMath>
 #include <algorithm>
 #include <cstdio>
@@ -173,17 +174,24 @@ QFont CPelagorView::PageFont(int clientWidth)
 
 namespace {
 
-// Where a line wraps: the longest start of text, ending at a space, that
-// fits in room; a word longer than the room is cut where it fills it.
+// Where a line wraps: the longest start of text that fits in room and ends
+// where the script lets a line break (Unicode's line-breaking rules: at a
+// space in English, between almost any two characters in Japanese and
+// Chinese, never before a closing mark such as "。"), the spaces before
+// the break left out; a word longer than the room is cut where it fills it.
 qsizetype FittingPart(const QString &text, const QFont &font, qreal room)
 {
     qsizetype best = -1;
-    for (qsizetype i = 1; i <= text.size(); ++i) {
-        if (i < text.size() && text.at(i) != QLatin1Char(' '))
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    for (qsizetype at = breaks.toNextBoundary(); at > 0; at = breaks.toNextBoundary()) {
+        qsizetype end = at;
+        while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
+            --end;
+        if (end == 0)
             continue;
-        if (WidestAdvance(font, text.left(i)) > room)
+        if (WidestAdvance(font, text.left(end)) > room)
             break;
-        best = i;
+        best = end;
     }
     if (best > 0)
         return best;

@@ -285,6 +285,8 @@ private slots:
     void cleanupTestCase();
     void pageStandsWhole_data();
     void pageStandsWhole();
+    void pageWrapsWhereTheLineIsFull_data();
+    void pageWrapsWhereTheLineIsFull();
     void windowsShowWholeTexts_data();
     void windowsShowWholeTexts();
     void rightToLeftMirrors();
@@ -364,6 +366,62 @@ void TestLanguages::pageStandsWhole()
     // The window keeps its size in every language.
     QCOMPARE(frame.minimumSize(), frame.maximumSize());
     QCOMPARE(frame.size(), frame.minimumSize());
+}
+
+void TestLanguages::pageWrapsWhereTheLineIsFull_data()
+{
+    AddLanguageRows();
+}
+
+namespace {
+
+// Written without spaces between words: Japanese and Chinese.
+bool Spaceless(QChar c)
+{
+    switch (c.script()) {
+    case QChar::Script_Han:
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+// Where the page wraps a line before a word written without spaces, it
+// wraps it where the line is full, not at the last space (which a Japanese
+// or Chinese line may not have for half its width), and it never puts a
+// closing mark ("。", "」") at the start of a line.
+void TestLanguages::pageWrapsWhereTheLineIsFull()
+{
+    QFETCH(Language, language);
+    Install(language);
+    if (QGuiApplication::isRightToLeft())
+        QSKIP("a language written from right to left");
+    CPelagorDoc doc;
+    const CMainFrame frame(&doc);
+    const QSize client = frame.View()->size();
+    const CPelagorView::PageLayout layout = CPelagorView::Layout(client);
+    const QFontMetricsF metrics(layout.font);
+    const qreal end = client.width() - 20; // the right margin, as wide as the left one
+    static const QString closing = QStringLiteral("\u3001\u3002\uff0c\uff0e\uff09\u300d\u300f\uff01\uff1f\uff1a\uff1b");
+    for (qsizetype i = 0; i + 1 < layout.runs.size(); ++i) {
+        const CPelagorView::PageRun &piece = layout.runs.at(i);
+        const CPelagorView::PageRun &next = layout.runs.at(i + 1);
+        if (next.line != piece.line)
+            continue;
+        const QString what = QStringLiteral("\"%1\" | \"%2\"").arg(piece.text, next.text);
+        QVERIFY2(!closing.contains(next.text.trimmed().front()), qPrintable(what));
+        if (!Spaceless(next.text.trimmed().front()))
+            continue;
+        // The next line starts with a character the line could have broken
+        // after: room was left for no more than it and the mark that may
+        // not start a line.
+        const qreal left = end - (piece.origin.x() + metrics.horizontalAdvance(piece.text));
+        QVERIFY2(left < 2.5 * layout.font.pixelSize(), qPrintable(what + QStringLiteral(": %1 px left").arg(left)));
+    }
 }
 
 void TestLanguages::windowsShowWholeTexts_data()
