@@ -31,15 +31,16 @@
     <message>
         <source>Upgrades Quorvel devices from FILE.img over serial ports, one device on each port, all at once.
 </source>
-        <translation>FILE.img で複数のシリアルポートの Quorvel 機器を同時にアップグレードします（各ポートに 1 台）。
+        <translation>FILE.img で複数のシリアルポートの Quorvel 機器を同時にアップグレードします（各ポ
+ートに 1 台）。
 </translation>
     </message>
     <message>
         <source>  -p, --port PORT   COM1..COM4 (as the wizard has them) or a device path (default COM1);
                     give it again for each further device
 </source>
-        <translation>  -p, --port PORT   COM1..COM4（ウィザードと同じ番号）またはデバイスのパス（既定は COM1）。
-                    機器を増やすごとにもう一度指定します
+        <translation>  -p, --port PORT   COM1..COM4（ウィザードと同じ番号）またはデバイスのパス（既定
+                    は COM1）。機器を増やすごとにもう一度指定します
 </translation>
     </message>
     <message>
@@ -47,25 +48,26 @@
                     product, serial number, COM number) and where COM1..COM4 lead and
                     why, then exit; with --json as one JSON array
 </source>
-        <translation>  --list-ports      シリアルポート（デバイスノード、by-id 名と by-path 名、USB ID、
-                    メーカー、製品、シリアル番号、COM 番号）と、COM1..COM4 の
-                    接続先とその理由を表示して終了します。--json を付けると
-                    1 つの JSON 配列で出力します
+        <translation>  --list-ports      シリアルポート（デバイスノード、by-id 名と by-path 名、USB
+                    ID、メーカー、製品、シリアル番号、COM 番号）と、COM1..COM4
+                    の接続先とその理由を表示して終了します。--json を付けると 1
+                    つの JSON 配列で出力します
 </translation>
     </message>
     <message>
         <source>  --forget COMn     free the COM number of a port that is not plugged in, then say where
                     COM1..COM4 lead; --forget unplugged frees every such number
 </source>
-        <translation>  --forget COMn     接続されていないポートの COM 番号を解放し、COM1..COM4 の
-                    接続先を表示します。--forget unplugged はそのような番号を
-                    すべて解放します
+        <translation>  --forget COMn     接続されていないポートの COM 番号を解放し、COM1..COM4 の接続
+                    先を表示します。--forget unplugged はそのような番号をすべて
+                    解放します
 </translation>
     </message>
     <message>
         <source>  --trace           every frame sent and every byte received, in hex, on stderr
 </source>
-        <translation>  --trace           送信したフレームと受信したバイトをすべて 16 進で stderr に出力
+        <translation>  --trace           送信したフレームと受信したバイトをすべて 16 進で stderr に出
+                    力
 </translation>
     </message>
     <message>
@@ -78,16 +80,17 @@
         <source>  --json            JSON Lines on stdout instead of the text: start, status, progress,
                     warning, interrupted, result and summary events
 </source>
-        <translation>  --json            テキストの代わりに JSON Lines を stdout に出力: start、status、
-                    progress、warning、interrupted、result、summary の各イベント
+        <translation>  --json            テキストの代わりに JSON Lines を stdout に出力: start、
+                    status、progress、warning、interrupted、result、summary の各
+                    イベント
 </translation>
     </message>
     <message>
         <source>  --unit LABEL      the unit on the port given just before (with no -p, on COM1): its label
                     or serial number, for the record
 </source>
-        <translation>  --unit LABEL      直前に指定したポート（-p がなければ COM1）の機器のラベルまたは
-                    シリアル番号（記録用）
+        <translation>  --unit LABEL      直前に指定したポート（-p がなければ COM1）の機器のラベルまた
+                    はシリアル番号（記録用）
 </translation>
     </message>
     <message>
@@ -118,9 +121,9 @@
         <source>  --history [N]     print the last N entries of the upgrade history (default 20), then exit;
                     with --since or --until, or --summary, every entry unless N is given
 </source>
-        <translation>  --history [N]     アップグレード履歴の最新 N 件（既定は 20 件）を表示して終了します。
-                    --since か --until、または --summary を付けると、N の指定が
-                    なければ全件を表示します
+        <translation>  --history [N]     アップグレード履歴の最新 N 件（既定は 20 件）を表示して終了
+                    します。--since か --until、または --summary を付けると、N
+                    の指定がなければ全件を表示します
 </translation>
     </message>
     <message>
@@ -145,8 +148,8 @@
     <message>
         <source>  --failed          --history of those that failed, blocks written or untouched
 </source>
-        <translation>  --failed          失敗したアップグレード（ブロックを書き込んだもの、未変更のもの）の
-                    --history
+        <translation>  --failed          失敗したアップグレード（ブロックを書き込んだもの、未変更のも
+                    の）の --history
 </translation>
     </message>
     <message>
@@ -159,17 +162,17 @@
         <source>  --summary         --history as a summary per image: OK, failed after blocks were written,
                     failed with nothing written (untouched), and the times
 </source>
-        <translation>  --summary         イメージごとの --history の集計: 成功、ブロック書き込み後の失敗、
-                    何も書き込まずに失敗（未変更）、および所要時間
+        <translation>  --summary         イメージごとの --history の集計: 成功、ブロック書き込み後の
+                    失敗、何も書き込まずに失敗（未変更）、および所要時間
 </translation>
     </message>
     <message>
         <source>  --inspect         print what FILE.img would send (size, handshake byte, SHA-256s) and
                     warn where it does not look like an upgrade file; sends nothing
 </source>
-        <translation>  --inspect         FILE.img が何を送るか（サイズ、ハンドシェイクバイト、SHA-256）を
-                    表示し、アップグレードファイルらしくない点があれば警告します。
-                    何も送信しません
+        <translation>  --inspect         FILE.img が何を送るか（サイズ、ハンドシェイクバイト、
+                    SHA-256）を表示し、アップグレードファイルらしくない点があれ
+                    ば警告します。何も送信しません
 </translation>
     </message>
     <message>
@@ -177,17 +180,18 @@
                     prints it, is HEX; FILE.img.sha256 beside it, when there is one, is
                     checked the same way; a refused file opens no port (exit status 3)
 </source>
-        <translation>  --sha256 HEX      ファイル全体の SHA-256（sha256sum の出力と同じ）が HEX でなければ
-                    FILE.img を拒否します。隣に FILE.img.sha256 があれば同様に
-                    照合します。拒否したファイルではポートを開きません（終了ステータス 3）
+        <translation>  --sha256 HEX      ファイル全体の SHA-256（sha256sum の出力と同じ）が HEX でな
+                    ければ FILE.img を拒否します。隣に FILE.img.sha256 があれば
+                    同様に照合します。拒否したファイルではポートを開きません（終
+                    了ステータス 3）
 </translation>
     </message>
     <message>
         <source>  --repeat          unit after unit: once a unit&apos;s upgrade has ended, each port waits for
                     the next unit&apos;s start byte, for as long as it takes, until Ctrl+C
 </source>
-        <translation>  --repeat          1 台ずつ順に: 1 台のアップグレードが終わると、各ポートは Ctrl+C まで、
-                    時間の制限なく次の機器の開始バイトを待ちます
+        <translation>  --repeat          1 台ずつ順に: 1 台のアップグレードが終わると、各ポートは
+                    Ctrl+C まで、時間の制限なく次の機器の開始バイトを待ちます
 </translation>
     </message>
     <message>
@@ -200,8 +204,9 @@
         <source>  --tick-ms N       tick period in milliseconds, 0..1000 (default 10); every wait scales with it;
                     0 runs the ticks back to back, for tests
 </source>
-        <translation>  --tick-ms N       ティックの周期（ミリ秒、0..1000、既定は 10）。待ち時間はすべて
-                    これに比例します。0 ではティックを間を置かずに実行します（テスト用）
+        <translation>  --tick-ms N       ティックの周期（ミリ秒、0..1000、既定は 10）。待ち時間はすべ
+                    てこれに比例します。0 ではティックを間を置かずに実行します
+                    （テスト用）
 </translation>
     </message>
     <message>
@@ -224,12 +229,13 @@ While all four are held, a new port gets none.
 PELAGOR_COMn, else the setting Ports/COMn, names a device node for COMn instead.
 A COM that leads to no port fails at once (exit status 4).
 </source>
-        <translation>COM 番号: シリアルポートはすべて、初めて検出されたときに COM1..COM4 のうち空いている
-最小の番号を受け取ります（内蔵ポートが先、次に USB アダプターを差し込み口の順に）。
-その番号は、接続されているかどうかにかかわらず、解放するまで保たれます。アダプターは
-シリアル番号で、シリアル番号がなければ差し込み口で識別されます。
+        <translation>COM 番号: シリアルポートはすべて、初めて検出されたときに COM1..COM4 のうち空いて
+いる最小の番号を受け取り（内蔵ポートが先、次に USB アダプターを差し込み口の順
+に）、接続されているかどうかにかかわらず、解放するまでその番号を保ちます。アダプ
+ターはシリアル番号で、シリアル番号がなければ差し込み口で識別されます。
 4 つとも使われている間は、新しいポートには番号が付きません。
-PELAGOR_COMn、なければ設定 Ports/COMn で、COMn の代わりのデバイスノードを指定できます。
+PELAGOR_COMn、なければ設定 Ports/COMn で、COMn の代わりのデバイスノードを指定で
+きます。
 どのポートにもつながっていない COM はすぐに失敗します（終了ステータス 4）。
 </translation>
     </message>
@@ -240,9 +246,9 @@ port could be opened), 130 interrupted (with --repeat, how it ends: whatever the
 results, which the summary counts)
 </source>
         <translation>終了ステータス: 0 アップグレード成功（すべてのポートで）、1 アップグレード失敗
-（いずれかのポートで）、2 使い方の誤り、3 アップグレードファイルを開けない、または
-指定したイメージではない、4 ポートが使用できない（1 つも開けなかった）、130 中断
-（--repeat では通常の終わり方。各機器の結果にかかわらず。結果は集計に出ます）
+（いずれかのポートで）、2 使い方の誤り、3 アップグレードファイルを開けない、また
+は指定したイメージではない、4 ポートが使用できない（1 つも開けなかった）、130 中
+断（--repeat では通常の終わり方。各機器の結果にかかわらず、結果は集計に出ます）
 </translation>
     </message>
     <message>
@@ -1038,7 +1044,7 @@ results, which the summary counts)
     <message>
         <source> or </source>
         <extracomment>Between the last two ports of a list (&quot;COM1, COM2 or COM3&quot;).</extracomment>
-        <translation>、または </translation>
+        <translation> または </translation>
     </message>
     <message>
         <source>%1; nothing was written to %2</source>
@@ -1220,7 +1226,7 @@ results, which the summary counts)
     <message>
         <source>nothing plugged in</source>
         <extracomment>Beside a COM: no port is there for it.</extracomment>
-        <translation>何も接続されていません</translation>
+        <translation>接続なし</translation>
     </message>
     <message>
         <source>set by %1</source>
@@ -1245,12 +1251,12 @@ results, which the summary counts)
     <message>
         <source>nothing plugged in; kept for %1</source>
         <extracomment>The number is kept for a port that is not plugged in; %1 is what it is known by (&quot;by-id:usb-FTDI_...&quot;).</extracomment>
-        <translation>何も接続されていません。%1 のために確保しています</translation>
+        <translation>接続なし、%1 のために確保</translation>
     </message>
     <message>
         <source>nothing plugged in; kept for %1 (%2)</source>
         <extracomment>%1: the port (&quot;USB Serial&quot;); %2: what it is known by.</extracomment>
-        <translation>何も接続されていません。%1（%2）のために確保しています</translation>
+        <translation>接続なし、%1（%2）のために確保</translation>
     </message>
     <message>
         <source>is not one of COM1 to COM4</source>
@@ -1831,7 +1837,7 @@ PELAGOR_COM1..PELAGOR_COM4 または設定 Ports/COM1..COM4 で、COM の代わ�
     <message>
         <source>About Quorvel Upgrader</source>
         <extracomment>The About box&apos;s title; Quorvel Upgrader is the program&apos;s short name.</extracomment>
-        <translation>Quorvel アップグレーダーについて</translation>
+        <translation>Quorvel のバージョン情報</translation>
     </message>
     <message>
         <source>OK</source>

@@ -48,16 +48,16 @@
                     why, then exit; with --json as one JSON array
 </source>
         <translation>  --list-ports      列出串口（设备节点、by-id 和 by-path 名称、USB ID、制造商、
-                    产品、序列号、COM 编号）以及 COM1..COM4 各指向哪里和原因，
-                    然后退出；与 --json 一起使用时输出为一个 JSON 数组
+                    产品、序列号、COM 编号）以及 COM1..COM4 各指向哪里和原因，然
+                    后退出；与 --json 一起使用时输出为一个 JSON 数组
 </translation>
     </message>
     <message>
         <source>  --forget COMn     free the COM number of a port that is not plugged in, then say where
                     COM1..COM4 lead; --forget unplugged frees every such number
 </source>
-        <translation>  --forget COMn     释放未插入的端口的 COM 编号，然后显示 COM1..COM4 各指向哪里；
-                    --forget unplugged 释放所有这样的编号
+        <translation>  --forget COMn     释放未插入的端口的 COM 编号，然后显示 COM1..COM4 各指向哪
+                    里；--forget unplugged 释放所有这样的编号
 </translation>
     </message>
     <message>
@@ -76,8 +76,8 @@
         <source>  --json            JSON Lines on stdout instead of the text: start, status, progress,
                     warning, interrupted, result and summary events
 </source>
-        <translation>  --json            在 stdout 上输出 JSON Lines 而不是文本：start、status、progress、
-                    warning、interrupted、result 和 summary 事件
+        <translation>  --json            在 stdout 上输出 JSON Lines 而不是文本：start、status、
+                    progress、warning、interrupted、result 和 summary 事件
 </translation>
     </message>
     <message>
@@ -117,13 +117,15 @@
                     with --since or --until, or --summary, every entry unless N is given
 </source>
         <translation>  --history [N]     输出升级历史的最后 N 条（默认 20 条），然后退出；与 --since
-                    或 --until、或 --summary 一起使用时，除非给出 N，否则输出全部
+                    或 --until、或 --summary 一起使用时，除非给出 N，否则输出全
+                    部
 </translation>
     </message>
     <message>
         <source>  --since TIME      --history from TIME on (today, yesterday, 2024-03-01, 2024-03-01 14:30)
 </source>
-        <translation>  --since TIME      从 TIME 起的 --history（today、yesterday、2024-03-01、2024-03-01 14:30）
+        <translation>  --since TIME      从 TIME 起的 --history（today、yesterday、2024-03-01、
+                    2024-03-01 14:30）
 </translation>
     </message>
     <message>
@@ -154,16 +156,16 @@
         <source>  --summary         --history as a summary per image: OK, failed after blocks were written,
                     failed with nothing written (untouched), and the times
 </source>
-        <translation>  --summary         按镜像汇总 --history：成功、写入块后失败、未写入任何内容而失败
-                    （未改动），以及时间
+        <translation>  --summary         按镜像汇总 --history：成功、写入块后失败、未写入任何内容而失
+                    败（未改动），以及时间
 </translation>
     </message>
     <message>
         <source>  --inspect         print what FILE.img would send (size, handshake byte, SHA-256s) and
                     warn where it does not look like an upgrade file; sends nothing
 </source>
-        <translation>  --inspect         输出 FILE.img 将发送的内容（大小、握手字节、SHA-256），并在它看起来
-                    不像升级文件时发出警告；不发送任何内容
+        <translation>  --inspect         输出 FILE.img 将发送的内容（大小、握手字节、SHA-256），并在
+                    它看起来不像升级文件时发出警告；不发送任何内容
 </translation>
     </message>
     <message>
@@ -171,9 +173,9 @@
                     prints it, is HEX; FILE.img.sha256 beside it, when there is one, is
                     checked the same way; a refused file opens no port (exit status 3)
 </source>
-        <translation>  --sha256 HEX      除非 FILE.img 整个文件的 SHA-256（与 sha256sum 的输出相同）为 HEX，
-                    否则拒绝它；旁边如有 FILE.img.sha256，也同样核对；被拒绝的文件
-                    不会打开任何端口（退出状态 3）
+        <translation>  --sha256 HEX      除非 FILE.img 整个文件的 SHA-256（与 sha256sum 的输出相同）
+                    为 HEX，否则拒绝它；旁边如有 FILE.img.sha256，也同样核对；被
+                    拒绝的文件不会打开任何端口（退出状态 3）
 </translation>
     </message>
     <message>
@@ -194,8 +196,8 @@
         <source>  --tick-ms N       tick period in milliseconds, 0..1000 (default 10); every wait scales with it;
                     0 runs the ticks back to back, for tests
 </source>
-        <translation>  --tick-ms N       节拍周期，单位毫秒，0..1000（默认 10）；所有等待时间都随之缩放；
-                    0 表示节拍不间断地连续运行，用于测试
+        <translation>  --tick-ms N       节拍周期，单位毫秒，0..1000（默认 10）；所有等待时间都随之缩
+                    放；0 表示节拍不间断地连续运行，用于测试
 </translation>
     </message>
     <message>
@@ -232,10 +234,9 @@ PELAGOR_COMn，否则设置 Ports/COMn，可以为 COMn 另行指定一个设备
 port could be opened), 130 interrupted (with --repeat, how it ends: whatever the units&apos;
 results, which the summary counts)
 </source>
-        <translation>退出状态：0 升级成功（所有端口），1 升级失败（任一端口），2 用法错误，
-3 无法打开升级文件或它不是指定的镜像，4 端口不可用（一个端口也打不开），
-130 已中断（使用 --repeat 时这是正常的结束方式，无论各台设备结果如何，
-汇总会统计它们）
+        <translation>退出状态：0 升级成功（所有端口），1 升级失败（任一端口），2 用法错误，3 无法打开
+升级文件或它不是指定的镜像，4 端口不可用（一个端口也打不开），130 已中断（使用
+--repeat 时这是正常的结束方式，无论各台设备结果如何，汇总会统计它们）
 </translation>
     </message>
     <message>
@@ -396,14 +397,14 @@ results, which the summary counts)
         <source>the port has gone (cable pulled or device hung up) after %1 of %n blocks</source>
         <extracomment>%1 of all %n blocks had been acknowledged.</extracomment>
         <translation>
-            <numerusform>在 %n 块中的 %1 块之后，端口已消失（线缆被拔出或设备断开了连接）</numerusform>
+            <numerusform>已确认 %1 块（共 %n 块）后，端口消失了（线缆被拔出或设备断开了连接）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>stopped by the user after %1 of %n blocks</source>
         <extracomment>%1 of all %n blocks had been acknowledged.</extracomment>
         <translation>
-            <numerusform>在 %n 块中的 %1 块之后被用户停止</numerusform>
+            <numerusform>已确认 %1 块（共 %n 块）后被用户停止</numerusform>
         </translation>
     </message>
     <message>
@@ -422,7 +423,7 @@ results, which the summary counts)
     </message>
     <message>
         <source>All %1 blocks were written: the Quorvel has its new firmware.</source>
-        <translation>全部 %1 块均已写入：Quorvel 已有新固件。</translation>
+        <translation>全部 %1 块均已写入：Quorvel 已装上新固件。</translation>
     </message>
     <message>
         <source>The upgrade stopped at the first block: the Quorvel&apos;s firmware is incomplete.</source>
@@ -1821,7 +1822,7 @@ PELAGOR_COM1..PELAGOR_COM4 或设置 Ports/COM1..COM4 可以为某个 COM 另行
     <message>
         <source>About Quorvel Upgrader</source>
         <extracomment>The About box&apos;s title; Quorvel Upgrader is the program&apos;s short name.</extracomment>
-        <translation>关于 Quorvel 升级程序</translation>
+        <translation>关于 Quorvel</translation>
     </message>
     <message>
         <source>OK</source>
