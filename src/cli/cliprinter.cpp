@@ -13,7 +13,7 @@ QString CCliPrinter::Visible(const QString &line)
 QByteArray CCliPrinter::Shown(const QString &line, qsizetype width)
 {
     const QString safe = Visible(line);
-    return NativeIo::EncodeName(width > 0 ? safe.left(width) : safe);
+    return NativeIo::EncodeName(width > 0 ? TerminalText::LeftColumns(safe, width) : safe);
 }
 
 void CCliPrinter::Write(const QByteArray &bytes) const

@@ -2,6 +2,7 @@
 
 #include "cli/progressline.h"
 
+#include "core/terminaltext.h"
 #include "core/upgradehistory.h"
 #include "core/usertext.h"
 
@@ -16,7 +17,7 @@ void WidenColumns(QList<qsizetype> &widths, const QStringList &row)
     for (qsizetype c = 0; c < row.size(); ++c) {
         if (c >= widths.size())
             widths << 0;
-        widths[c] = std::max(widths[c], row.at(c).size());
+        widths[c] = std::max(widths[c], TerminalText::Columns(row.at(c)));
     }
 }
 
@@ -26,9 +27,9 @@ namespace {
 // number and interface, a file's version): what goes is its start.
 QString CutToWidth(const QString &cell, qsizetype width)
 {
-    if (cell.size() <= width || width < 2)
+    if (TerminalText::Columns(cell) <= width || width < 2)
         return cell;
-    return QChar(0x2026) + cell.right(width - 1);
+    return QChar(0x2026) + TerminalText::RightColumns(cell, width - 1);
 }
 
 qsizetype TableWidth(const QList<qsizetype> &widths)
@@ -48,7 +49,7 @@ QString FormatTableRow(const QStringList &row, const QList<qsizetype> &widths)
         if (c > 0)
             line += QStringLiteral("  ");
         const QString cell = c < widths.size() ? CutToWidth(row.at(c), widths.at(c)) : row.at(c);
-        line += c + 1 < row.size() ? cell.leftJustified(widths.value(c)) : cell;
+        line += c + 1 < row.size() ? TerminalText::PadColumns(cell, widths.value(c)) : cell;
     }
     return line;
 }

@@ -4,6 +4,7 @@
 #include "cli/progressline.h"
 
 #include "core/multiupgrade.h"
+#include "core/terminaltext.h"
 #include "core/usertext.h"
 
 #include <utility>
@@ -28,7 +29,7 @@ public:
         , m_ports(static_cast<std::size_t>(run.Count()))
     {
         for (int port = 0; port < run.Count(); ++port)
-            m_nNameWidth = std::max(m_nNameWidth, static_cast<int>(CCliPrinter::Visible(Name(port)).size()));
+            m_nNameWidth = std::max(m_nNameWidth, static_cast<int>(TerminalText::Columns(CCliPrinter::Visible(Name(port)))));
         m_redraw.setInterval(kRedrawMs);
         connect(&m_redraw, &QTimer::timeout, this, [this] { Draw(); });
     }

@@ -1,6 +1,8 @@
 #include "cli/progressline.h"
 
 #include "core/protocol.h"
+#include "core/terminaltext.h"
+#include "core/transferoutcome.h"
 #include "core/usertext.h"
 
 #include <algorithm>
@@ -64,9 +66,32 @@ QString FormatProgressLine(const ProgressView &view, int barWidth)
     return line;
 }
 
+namespace {
+
+// The state column: as many terminal columns as the widest word it shows in
+// the language ("programming" and "unavailable" in English).
+qsizetype StateColumns()
+{
+    TransferOutcome unavailable;
+    unavailable.cause = TransferCause::PortUnavailable;
+    TransferOutcome stopped;
+    stopped.cause = TransferCause::Interrupted;
+    qsizetype widest = 0;
+    for (const QString &word : {UserText::StageWord(TransferState::PowerPrompt),
+                                UserText::StageWord(TransferState::WaitStartAck),
+                                UserText::StageWord(TransferState::SendBlock), UserText::ResultWord(true),
+                                UserText::ResultWord(false), UserText::EndWord(unavailable),
+                                UserText::EndWord(stopped)})
+        widest = std::max(widest, TerminalText::Columns(word));
+    return widest;
+}
+
+} // namespace
+
 QString FormatPortLine(const QString &port, int portWidth, const QString &state, const QString &detail)
 {
-    // The longest state, "programming", sets the column.
-    // All at once: a port's name may itself hold "%2".
-    return QStringLiteral("%1  %2  %3").arg(port.leftJustified(portWidth), state.leftJustified(11), detail);
+    // Padded to terminal columns, which a Japanese or Chinese word takes two
+    // of for each letter. All at once: a port's name may itself hold "%2".
+    return QStringLiteral("%1  %2  %3")
+        .arg(TerminalText::PadColumns(port, portWidth), TerminalText::PadColumns(state, StateColumns()), detail);
 }

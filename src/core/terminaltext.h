@@ -30,4 +30,17 @@ QString SafeAsGiven(const QString &text);
 // same text; they can only stand inside strings.
 QByteArray SafeJson(const QByteArray &json);
 
+// How many columns of a terminal text takes: two for a wide letter (Chinese,
+// Japanese, Korean, full-width forms, emoji), none for a combining mark or
+// an invisible format character, one for any other. Tables line up by it,
+// and a line redrawn in place is cut by it so that it cannot wrap.
+qsizetype Columns(const QString &text);
+// The longest start of text, and the longest end, that take at most
+// columns; a wide letter that would half fit is left out.
+QString LeftColumns(const QString &text, qsizetype columns);
+QString RightColumns(const QString &text, qsizetype columns);
+// text with spaces after it to fill columns (as it is when it takes them
+// already).
+QString PadColumns(const QString &text, qsizetype columns);
+
 } // namespace TerminalText

@@ -539,6 +539,19 @@ void TestCli::table()
     QCOMPARE(lines, (QStringList {"port           result  cause",
                                   "/dev/ttyUSB10  OK      all",
                                   "COM1           failed  no acknowledgement"}));
+    // Japanese and Chinese letters take two columns of a terminal each: the
+    // columns line up by what the terminal shows.
+    QCOMPARE(FormatTable({{QStringLiteral("\u30dd\u30fc\u30c8"), QStringLiteral("\u7d50\u679c")},
+                          {QStringLiteral("/dev/ttyUSB0"), QStringLiteral("\u5931\u6557")},
+                          {QStringLiteral("COM1"), QStringLiteral("OK")}}),
+             (QStringList {QStringLiteral("\u30dd\u30fc\u30c8        \u7d50\u679c"),
+                           QStringLiteral("/dev/ttyUSB0  \u5931\u6557"), QStringLiteral("COM1          OK")}));
+    // A cell cut to its column keeps its end, never half a letter.
+    QCOMPARE(FormatTableRow({QStringLiteral("\u4e32\u53e3\u9002\u914d\u5668"), QStringLiteral("x")}, {5, 1}),
+             QStringLiteral("\u2026\u914d\u5668  x"));
+    // A line redrawn in place is cut to the terminal's width in columns.
+    QCOMPARE(CCliPrinter::Shown(QStringLiteral("COM1 \u66f8\u304d\u8fbc\u307f\u4e2d"), 8),
+             QStringLiteral("COM1 \u66f8").toUtf8());
 }
 
 void TestCli::runResult()

@@ -132,6 +132,8 @@ private slots:
     void terminalSafe();
     void jsonShownSafe_data();
     void jsonShownSafe();
+    void terminalColumns_data();
+    void terminalColumns();
     void comTextsRaw_data();
     void comTextsRaw();
     void namesWithPlaceholders_data();
@@ -800,6 +802,40 @@ void TestLib::terminalSafe()
         QVERIFY2(c.unicode() >= 0x20 && c.unicode() != 0x7f && (c.unicode() < 0x80 || c.unicode() > 0x9f),
                  qPrintable(safe));
     QVERIFY(QStringView(safe).isValidUtf16());
+}
+
+void TestLib::terminalColumns_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<QString>("firstThree"); // the start, and the end, that take at most three columns
+    QTest::addColumn<QString>("lastThree");
+    QTest::newRow("ASCII") << QStringLiteral("ttyUSB0") << 7 << QStringLiteral("tty") << QStringLiteral("SB0");
+    QTest::newRow("Japanese, two columns a letter")
+        << QStringLiteral("\u30dd\u30fc\u30c8") << 6 << QStringLiteral("\u30dd") << QStringLiteral("\u30c8");
+    QTest::newRow("Chinese between Latin")
+        << QStringLiteral("COM1 \u7aef\u53e3") << 9 << QStringLiteral("COM") << QStringLiteral("\u53e3");
+    QTest::newRow("full-width parentheses, half-width katakana")
+        << QStringLiteral("\uff08\uff71\uff09") << 5 << QStringLiteral("\uff08\uff71") << QStringLiteral("\uff71\uff09");
+    QTest::newRow("a combining accent takes none")
+        << QStringLiteral("cafe\u0301s") << 5 << QStringLiteral("caf") << QStringLiteral("fe\u0301s");
+    QTest::newRow("an emoji beyond 16 bits")
+        << QStringLiteral("a\U0001f3b5b") << 4 << QStringLiteral("a\U0001f3b5") << QStringLiteral("\U0001f3b5b");
+}
+
+// How far a text reaches in a terminal, for tables that line up and lines
+// redrawn in place that must not wrap.
+void TestLib::terminalColumns()
+{
+    QFETCH(QString, text);
+    QFETCH(int, columns);
+    QFETCH(QString, firstThree);
+    QFETCH(QString, lastThree);
+    QCOMPARE(TerminalText::Columns(text), qsizetype(columns));
+    QCOMPARE(TerminalText::LeftColumns(text, 3), firstThree);
+    QCOMPARE(TerminalText::RightColumns(text, 3), lastThree);
+    QCOMPARE(TerminalText::LeftColumns(text, columns), text);
+    QCOMPARE(TerminalText::Columns(TerminalText::PadColumns(text, 12)), qsizetype(std::max(columns, 12)));
 }
 
 void TestLib::jsonShownSafe_data()
