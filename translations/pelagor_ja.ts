@@ -390,7 +390,7 @@ results, which the summary counts)
         <source>no start byte from the device after %n prompts of %1 s each</source>
         <extracomment>%n prompts to switch the device on, each of %1 seconds (&quot;s&quot;).</extracomment>
         <translation>
-            <numerusform>%1 秒ずつ %n 回呼びかけても機器から開始バイトが届きませんでした</numerusform>
+            <numerusform>電源を入れるよう %n 回（各 %1 秒）案内しても、機器から開始バイトが届きませんでした</numerusform>
         </translation>
     </message>
     <message>

@@ -378,7 +378,7 @@ results, which the summary counts)
         <source>no start byte from the device after %n prompts of %1 s each</source>
         <extracomment>%n prompts to switch the device on, each of %1 seconds (&quot;s&quot;).</extracomment>
         <translation>
-            <numerusform>提示 %n 次、每次 %1 秒后，仍未收到设备的起始字节</numerusform>
+            <numerusform>提示打开电源 %n 次（每次 %1 秒）后，仍未收到设备的起始字节</numerusform>
         </translation>
     </message>
     <message>

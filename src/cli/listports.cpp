@@ -8,6 +8,7 @@
 #include "core/serial/portnames.h"
 #include "core/serial/usbbridges.h"
 #include "core/stopsignals.h"
+#include "core/terminaltext.h"
 #include "core/usertext.h"
 
 #include <QJsonDocument>
@@ -55,7 +56,8 @@ QStringList ListPortsText(const ComMap &map)
         lines << QStringLiteral("  ") + port.device;
         const auto add = [&lines](PortField field, const QString &value) {
             if (!value.isEmpty())
-                lines << QStringLiteral("    %1 %2").arg(UserText::FieldName(field) + QLatin1Char(':'), -13).arg(value);
+                lines << QStringLiteral("    %1 %2")
+                             .arg(TerminalText::PadColumns(UserText::FieldName(field) + QLatin1Char(':'), 13), value);
         };
         for (const QString &link : port.byId)
             add(PortField::ById, link);
