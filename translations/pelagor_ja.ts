@@ -586,7 +586,7 @@ results, which the summary counts)
     </message>
     <message>
         <source>%1: in use: the lock file %2 holds it; remove that file if no program uses the port, then try again</source>
-        <translation>%1: 使用中です。ロックファイル %2 が押さえています。このポートを使っているプログラムがなければそのファイルを削除して、もう一度お試しください</translation>
+        <translation>%1: 使用中です（ロックファイル %2 がロックしています）。このポートを使っているプログラムがなければ、そのファイルを削除してからもう一度お試しください</translation>
     </message>
     <message>
         <source>%1: in use (%2)</source>
@@ -630,7 +630,7 @@ results, which the summary counts)
     </message>
     <message>
         <source>%1: permission denied; you joined the group %2, which the device belongs to, after this login started: log out and in again (or start a new login shell: su - $USER), then try again</source>
-        <translation>%1: 許可がありません。このデバイスが属するグループ %2 には、現在のログインの開始後に参加しています。ログアウトしてログインし直す（または新しいログインシェルを開始する: su - $USER）と、もう一度試せます</translation>
+        <translation>%1: 許可がありません。このデバイスが属するグループ %2 には、現在のログインの開始後に参加しています。ログアウトしてログインし直して（または新しいログインシェルを開始して: su - $USER）から、もう一度お試しください</translation>
     </message>
     <message>
         <source>%1: permission denied; you need read and write access to the device</source>
@@ -840,11 +840,11 @@ results, which the summary counts)
     </message>
     <message>
         <source>pinned</source>
-        <translation>指定</translation>
+        <translation>照合</translation>
     </message>
     <message>
         <source>by %1: the file&apos;s SHA-256 matches</source>
-        <translation>%1 により: ファイルの SHA-256 が一致</translation>
+        <translation>%1 で照合: ファイルの SHA-256 が一致</translation>
     </message>
     <message>
         <source>Upgrade file refused: it is not the image pinned</source>
@@ -1112,7 +1112,7 @@ results, which the summary counts)
         <source>%n port(s), each</source>
         <extracomment>How many ports wait for units, each on its own: &quot;1 port&quot;, &quot;4 ports, each&quot;.</extracomment>
         <translation>
-            <numerusform>ポート %n 個（それぞれ独立）</numerusform>
+            <numerusform>ポート %n 個で</numerusform>
         </translation>
     </message>
     <message>

@@ -241,7 +241,7 @@ results, which the summary counts)
     </message>
     <message>
         <source>--tick-ms wants a whole number of milliseconds, 0 to %1</source>
-        <translation>--tick-ms 需要一个整数毫秒数，0 到 %1</translation>
+        <translation>--tick-ms 需要 0 到 %1 之间的整数毫秒数</translation>
     </message>
     <message>
         <source>--unit names one unit, and --repeat upgrades one after another on each port: leave --unit out</source>
@@ -291,11 +291,11 @@ results, which the summary counts)
     </message>
     <message>
         <source>--history takes one number of entries at most</source>
-        <translation>--history 最多只能给一个条数</translation>
+        <translation>--history 最多只接受一个条数</translation>
     </message>
     <message>
         <source>--history wants a number of entries, 1 or more</source>
-        <translation>--history 需要 1 或更大的条数</translation>
+        <translation>--history 的条数须为 1 或更大</translation>
     </message>
     <message>
         <source>no upgrade file given</source>
@@ -659,7 +659,7 @@ results, which the summary counts)
     </message>
     <message>
         <source>locked by a lock file whose program is no longer running</source>
-        <translation>被一个程序已不再运行的锁文件锁定</translation>
+        <translation>被锁文件锁定，而留下它的程序已不再运行</translation>
     </message>
     <message>
         <source>No COM leads to a serial port. Plug in the USB serial adapter (it appears here when plugged in), or connect the cable to the computer&apos;s serial port.</source>
@@ -828,11 +828,11 @@ results, which the summary counts)
     </message>
     <message>
         <source>pinned</source>
-        <translation>已指定</translation>
+        <translation>校验</translation>
     </message>
     <message>
         <source>by %1: the file&apos;s SHA-256 matches</source>
-        <translation>由 %1：文件的 SHA-256 相符</translation>
+        <translation>按 %1 校验：文件的 SHA-256 相符</translation>
     </message>
     <message>
         <source>Upgrade file refused: it is not the image pinned</source>
@@ -1094,13 +1094,13 @@ results, which the summary counts)
     </message>
     <message>
         <source>Upgrade file %1: %2 bytes, handshake byte %3; %4, unit after unit until Ctrl+C</source>
-        <translation>升级文件 %1：%2 字节，握手字节 %3；%4，一台接一台，直到按下 Ctrl+C</translation>
+        <translation>升级文件 %1：%2 字节，握手字节 %3；%4，每个端口一台接一台，直到按下 Ctrl+C</translation>
     </message>
     <message numerus="yes">
         <source>%n port(s), each</source>
         <extracomment>How many ports wait for units, each on its own: &quot;1 port&quot;, &quot;4 ports, each&quot;.</extracomment>
         <translation>
-            <numerusform>%n 个端口，各自独立</numerusform>
+            <numerusform>%n 个端口</numerusform>
         </translation>
     </message>
     <message>
@@ -1349,7 +1349,7 @@ results, which the summary counts)
     </message>
     <message>
         <source>the program was stopped while another program had its turn</source>
-        <translation>在等待另一个程序轮完时，本程序被停止了</translation>
+        <translation>在等待另一个程序用完时，本程序被停止了</translation>
     </message>
     <message>
         <source>larger than %1 KiB, which no file of COM numbers is: it is not read, and left as it is</source>
