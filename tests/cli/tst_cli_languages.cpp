@@ -10,6 +10,7 @@
 #include "core/usertext.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -39,6 +40,17 @@ QString FirstLine(const QByteArray &out)
 QString Built(const QString &file)
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/../share/pelagor/translations/") + file;
+}
+
+// Every language the build has a translation for (the shipped ones and the
+// pseudo-translations), by its code: "de", "ja", "qps".
+QStringList BuiltLanguages()
+{
+    QStringList languages;
+    const QDir folder(Built(QString()));
+    for (const QString &file : folder.entryList({QStringLiteral("pelagor_*.qm")}, QDir::Files, QDir::Name))
+        languages << file.mid(8, file.size() - 11);
+    return languages;
 }
 
 } // namespace
@@ -95,8 +107,9 @@ void TestCliLanguages::jsonSameInEveryLanguage_data()
     QTest::newRow("ports") << QStringList {"--list-ports"};
 }
 
-// The same run in German, under C and in the pseudo-translation writes the
-// same bytes, but for the times it took.
+// The same run under C and in every language the build has (German,
+// Japanese, the pseudo-translation, ...) writes the same bytes, but for the
+// times it took.
 void TestCliLanguages::jsonSameInEveryLanguage()
 {
     QFETCH(QStringList, args);
@@ -118,9 +131,12 @@ void TestCliLanguages::jsonSameInEveryLanguage()
     // "wait_seconds", ...
     static const QRegularExpression seconds(QStringLiteral("(\"[a-z_]*seconds\"):[0-9.e+-]+"));
     QByteArray first;
-    for (const QStringList &locale : {QStringList {"LANG=en_US.UTF-8", "LANGUAGE=de"},
-                                      QStringList {"LANG=de_DE.UTF-8", "LC_ALL=C", "LANGUAGE=de"},
-                                      QStringList {"LANG=en_US.UTF-8", "LANGUAGE=qps"}}) {
+    QList<QStringList> locales {{"LANG=de_DE.UTF-8", "LC_ALL=C", "LANGUAGE=de"}};
+    const QStringList languages = BuiltLanguages();
+    QVERIFY(languages.contains(QStringLiteral("de")) && languages.contains(QStringLiteral("qps")));
+    for (const QString &language : languages)
+        locales.append({QStringLiteral("LANG=en_US.UTF-8"), QStringLiteral("LANGUAGE=") + language});
+    for (const QStringList &locale : locales) {
         const CliResult result = RunCli(run, 30000, WithLocale(locale));
         QVERIFY(result.finished);
         const QByteArray out = QString::fromUtf8(result.out).replace(seconds, QStringLiteral("\\1:0")).toUtf8();
