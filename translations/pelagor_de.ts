@@ -1469,18 +1469,6 @@ das übliche Ende, welche Ergebnisse die Geräte auch hatten; die Übersicht zä
         <translation>Kein Gerät wurde aktualisiert</translation>
     </message>
     <message>
-        <source>%1 on 1 unit</source>
-        <translation>%1 an 1 Gerät</translation>
-    </message>
-    <message>
-        <source>%1 on all %2 units</source>
-        <translation>%1 an allen %2 Geräten</translation>
-    </message>
-    <message>
-        <source>%1 on %2 of %3 units: %4</source>
-        <translation>%1 an %2 von %3 Geräten: %4</translation>
-    </message>
-    <message>
         <source>%1 unit %2</source>
         <translation>%1 Gerät %2</translation>
     </message>
@@ -1732,6 +1720,34 @@ das übliche Ende, welche Ergebnisse die Geräte auch hatten; die Übersicht zä
         <translation>
             <numerusform>%n Schnittstelle</numerusform>
             <numerusform>%n Schnittstellen, jede</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>list</comment>
+        <extracomment>Between the items of a list of names (&quot;COM1, COM2, COM3&quot;): the separator your language writes, with its space.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>list</comment>
+        <extracomment>Between the items of a list whose items hold commas themselves (&quot;FT232R USB UART, FTDI, ttyUSB0; CH340, ttyUSB1&quot;), and between the two parts of a result line: the separator your language writes, with its space.</extracomment>
+        <translation>; </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 on all %n units</source>
+        <extracomment>%1: the result (&quot;Quorvel upgrade OK&quot;); %n units were upgraded, one after another.</extracomment>
+        <translation>
+            <numerusform>%1 an %n Gerät</numerusform>
+            <numerusform>%1 an allen %n Geräten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 on %2 of %n units: %3</source>
+        <extracomment>%1: the result (&quot;Quorvel upgrade failed&quot;); %2 of all %n units failed; %3: which, a list.</extracomment>
+        <translation>
+            <numerusform>%1 an %2 von %n Gerät: %3</numerusform>
+            <numerusform>%1 an %2 von %n Geräten: %3</numerusform>
         </translation>
     </message>
 </context>
