@@ -31,10 +31,12 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PELAGOR_HOMEPAGE}")
 # dialogs and page are laid out with, which no library asks for.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
-# Qt's own texts (its buttons, the file dialog) in the owner's language, and
-# Qt's platform for Wayland sessions: without them the wizard still runs,
-# with those texts in English, or through Xwayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")
+# Qt's own texts (its buttons, the file dialog) in the owner's language,
+# Qt's platform for Wayland sessions, and the face the wizard draws Arabic in
+# (Noto Sans Arabic UI; the package's 5 MB hold the UI faces of a dozen
+# scripts): without them the wizard still runs, with those texts in English,
+# through Xwayland, or with DejaVu Sans's rougher Arabic letters.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland, fonts-noto-ui-core")
 # Maintainer scripts: udev applies the package's rules on install and
 # forgets them on removal.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/data/debian/postinst

@@ -56,11 +56,44 @@ void DialogUnits::InstallSubstitutions()
     // Called from every font request (each paint of the page among them), so
     // the table is filled once.
     static const bool installed = [] {
+        // Qt takes a letter the first of them lacks from the next one that
+        // has it, before the machine's fallback.
+        QStringList faces {SwissFace()};
+        for (QLocale::Script script : {QLocale::ArabicScript}) {
+            if (const QString face = ScriptFace(script); !face.isEmpty())
+                faces << face;
+        }
         for (const char *family : {"MS Shell Dlg", "MS Shell Dlg 2", "MS Sans Serif"})
-            QFont::insertSubstitution(QString::fromLatin1(family), SwissFace());
+            QFont::insertSubstitutions(QString::fromLatin1(family), faces);
         return true;
     }();
     Q_UNUSED(installed)
+}
+
+QString DialogUnits::ScriptFace(QLocale::Script script)
+{
+    if (script != QLocale::ArabicScript)
+        return {};
+    static const QString face = [] {
+        const QString noto = QStringLiteral("Noto Sans Arabic UI");
+        return QFontDatabase::families().contains(noto, Qt::CaseInsensitive) ? noto : QString();
+    }();
+    return face;
+}
+
+QFont DialogUnits::ApplicationFont(QLocale::Script script)
+{
+    // The desktop's font as the application started with it.
+    static const QFont desktop = QGuiApplication::font();
+    const QString face = ScriptFace(script);
+    if (face.isEmpty())
+        return desktop;
+    // First, as the desktop's face has letters of its own for the script;
+    // Latin letters, which the script's face lacks, still come from the
+    // desktop's.
+    QFont font = desktop;
+    font.setFamilies(QStringList {face} + desktop.families());
+    return font;
 }
 
 QFont DialogUnits::DialogFont()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QLocale>
 #include <QRect>
 #include <QSize>
 
@@ -61,8 +62,18 @@ public:
     // The installed sans-serif face dialogs and the page are drawn in
     // (Liberation Sans when it is there).
     static QString SwissFace();
-    // Maps "MS Shell Dlg", "MS Shell Dlg 2" and "MS Sans Serif" to SwissFace().
+    // Maps "MS Shell Dlg", "MS Shell Dlg 2" and "MS Sans Serif" to SwissFace(),
+    // then for the letters it has none of to the ScriptFace()s.
     static void InstallSubstitutions();
+    // The face that draws a script's letters well at the dialogs' size, where
+    // the machine's own fallback would not; empty when it is not installed or
+    // the fallback does well. Arabic: Noto Sans Arabic UI (fonts-noto-ui-core),
+    // as DejaVu Sans, which fontconfig falls back to, has Arabic letters too
+    // rough to read at 8 points.
+    static QString ScriptFace(QLocale::Script script);
+    // The application's font (the menus, the message boxes, Qt's dialogs) for
+    // a translation in the given script: the desktop's, its ScriptFace() first.
+    static QFont ApplicationFont(QLocale::Script script);
 
 private:
     QFont m_font;

@@ -201,6 +201,10 @@ void CPelagorApp::FollowTranslation()
     // As the translation reads: its windows, menus and page mirror for a
     // language written from right to left.
     QGuiApplication::setLayoutDirection(Translation::RightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    // and drawn in a face that reads well in its script.
+    const QFont font = DialogUnits::ApplicationFont(QLocale(Translation::InstalledLanguage()).script());
+    if (font != QGuiApplication::font())
+        QGuiApplication::setFont(font);
 }
 
 CPelagorView *CPelagorApp::View() const

@@ -5,6 +5,7 @@
 #include "core/serial/portlookup.h"
 #include "core/translation.h"
 #include "core/usertext.h"
+#include "wizard/dialogunits.h"
 #include "wizard/mainfrm.h"
 #include "wizard/messagebox.h"
 #include "wizard/pelagor.h"
@@ -16,6 +17,7 @@
 #include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -23,11 +25,13 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTextLayout>
 
 #include <functional>
 #include <memory>
@@ -261,6 +265,7 @@ private slots:
     void windowsShowWholeTexts_data();
     void windowsShowWholeTexts();
     void rightToLeftMirrors();
+    void arabicInItsFace();
     void everyTextTranslatable();
 
 private:
@@ -414,6 +419,45 @@ void TestLanguages::rightToLeftMirrors()
     }
     if (!any)
         QSKIP("no language reads right to left");
+}
+
+// The faces a text is drawn in, in that font.
+QStringList FacesOf(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QStringList faces;
+    for (const QGlyphRun &run : layout.glyphRuns())
+        faces << run.rawFont().familyName();
+    return faces;
+}
+
+// In Arabic, the page's and the dialogs' face and the application's (the
+// menus, the boxes) take the Arabic letters from the face made for them, not
+// from DejaVu Sans, which the desktop falls back to; other languages keep the
+// desktop's font as it is.
+void TestLanguages::arabicInItsFace()
+{
+    const QString face = DialogUnits::ScriptFace(QLocale::ArabicScript);
+    if (face.isEmpty())
+        QSKIP("Noto Sans Arabic UI is not installed (fonts-noto-ui-core)");
+    const QList<Language> languages = Languages();
+    const auto arabic = std::find_if(languages.begin(), languages.end(), [](const Language &l) { return l.name == "ar"; });
+    QVERIFY(arabic != languages.end());
+    const auto english = std::find_if(languages.begin(), languages.end(), [](const Language &l) { return l.name == "en"; });
+    QVERIFY(english != languages.end());
+    Install(*english);
+    QVERIFY(!QGuiApplication::font().families().contains(face));
+    Install(*arabic);
+    const QString text = QStringLiteral("\u0627\u0644\u0645\u0646\u0641\u0630 COM1"); // "the port COM1"
+    for (const QFont &font : {DialogUnits::DialogFont(), QGuiApplication::font()}) {
+        const QStringList faces = FacesOf(text, font);
+        QVERIFY2(faces.contains(face, Qt::CaseInsensitive), qPrintable(faces.join(QStringLiteral(", "))));
+    }
+    // The Latin letters still come from the Swiss face.
+    QVERIFY(FacesOf(QStringLiteral("COM1"), DialogUnits::DialogFont()).contains(DialogUnits::SwissFace(), Qt::CaseInsensitive));
 }
 
 // The pseudo-translation marks every text it translates: a window that
