@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QTextLayout>
 #include <QWidget>
 #include <cmath>
 
@@ -29,6 +30,17 @@ int ScreenDpiY()
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         return qRound(screen->logicalDotsPerInchY());
     return 96;
+}
+
+// The height of text's line in font, in whole pixels, the letters from
+// whichever face has them.
+int LineHeight(const QFont &font, const QString &text)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    return static_cast<int>(std::ceil(line.height()));
 }
 
 } // namespace
@@ -232,6 +244,13 @@ int DialogUnits::MaxDialogWidth(const QWidget *dialog)
 {
     const QScreen *screen = dialog->screen();
     return screen ? screen->availableGeometry().width() : 1920;
+}
+
+void DialogUnits::FitLineHeight(QLabel *label)
+{
+    const int needed = LineHeight(label->font(), label->text()) + label->height() - label->contentsRect().height();
+    if (needed > label->height())
+        label->resize(label->width(), needed);
 }
 
 void DialogUnits::SetUpDialog(QWidget *dialog, int cx, int cy) const

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QSize>
 
+class QLabel;
 class QWidget;
 
 // Dialog layouts are given in dialog units, which scale with the dialog
@@ -56,6 +57,11 @@ public:
     static bool TextsFit(const QWidget *dialog);
     // As wide as a dialog may grow for its texts: the screen's width.
     static int MaxDialogWidth(const QWidget *dialog);
+    // Makes a one-line label as tall as its text's line where that is
+    // taller: the marks above and below Arabic letters, a face whose lines
+    // stand taller than the dialog font's, a descender that the dialog
+    // units' height leaves no room for.
+    static void FitLineHeight(QLabel *label);
     // Fixes dialog's client area to (cx, cy) dialog units and gives it the font.
     void SetUpDialog(QWidget *dialog, int cx, int cy) const;
 

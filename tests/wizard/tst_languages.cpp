@@ -109,9 +109,38 @@ QList<QPair<QString, QString>> TextsOf(const QWidget *window)
     return texts;
 }
 
+// Why a one-line label set at its top cuts its letters at the bottom, or
+// empty: drawn in a label as wide and twice as tall, any of its ink below
+// the room's height is what the label cuts off (the marks under Arabic
+// letters, a face whose lines stand taller than the dialog font's).
+QString InkBelow(const QLabel *label)
+{
+    if (!(label->alignment() & Qt::AlignTop) || label->text().isEmpty())
+        return {};
+    const QSize room = label->contentsRect().size();
+    QLabel tall;
+    tall.setFont(label->font());
+    tall.setTextFormat(label->textFormat());
+    tall.setAlignment(label->alignment());
+    tall.setLayoutDirection(label->layoutDirection());
+    tall.setText(label->text());
+    tall.resize(room.width(), 2 * room.height());
+    QImage image(tall.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    tall.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    for (int y = image.height() - 1; y >= room.height(); --y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                return QStringLiteral("\"%1\" needs %2 px of height, has %3").arg(label->text()).arg(y + 1).arg(room.height());
+        }
+    }
+    return {};
+}
+
 // Why a control cuts its text, or empty when it stands whole: every line of
 // a label within its contents (a word-wrapped one's lines within its
-// height), a button's text within its face, a group box's title within it.
+// height, a one-line one's letters too), a button's text within its face, a
+// group box's title within it.
 QString CutText(const QWidget *child)
 {
     if (const auto *label = qobject_cast<const QLabel *>(child)) {
@@ -134,7 +163,7 @@ QString CutText(const QWidget *child)
                     .arg(metrics.horizontalAdvance(line))
                     .arg(room.width());
         }
-        return {};
+        return InkBelow(label);
     }
     if (const auto *button = qobject_cast<const QAbstractButton *>(child)) {
         // The room the style leaves for a push button's text, or right of a
