@@ -448,7 +448,7 @@ results, which the summary counts)
     <message>
         <source>The port has gone: %1</source>
         <extracomment>%1 names the port: &quot;COM2 (/dev/ttyUSB0: FT232R USB UART, FTDI, ttyUSB0)&quot; or a path.</extracomment>
-        <translation>اختفى المنفذ: ⁨%1⁩</translation>
+        <translation>اختفى المنفذ: ‎%1</translation>
     </message>
     <message>
         <source>All %1 blocks were written: the Quorvel has its new firmware.</source>
@@ -587,31 +587,31 @@ results, which the summary counts)
     </message>
     <message>
         <source>%1: no such device (%2)</source>
-        <translation>⁨%1⁩: لا يوجد جهاز كهذا (%2)</translation>
+        <translation>‏‎%1: لا يوجد جهاز كهذا (%2)</translation>
     </message>
     <message>
         <source>%1: the lock file %2 was left by a program that is no longer running (pid %3), and it is another user&apos;s: removing it needs an administrator (sudo rm %2); then try again</source>
-        <translation>⁨%1⁩: ملف القفل ⁨%2⁩ تركه برنامج لم يعد يعمل (رقم العملية %3)، وهو ملك مستخدم آخر: حذفه يحتاج إلى مدير النظام (⁦sudo rm %2⁩)؛ ثم أعد المحاولة</translation>
+        <translation>‏‎%1: ملف القفل ⁨%2⁩ تركه برنامج لم يعد يعمل (رقم العملية %3)، وهو ملك مستخدم آخر: حذفه يحتاج إلى مدير النظام (⁦sudo rm %2⁩)؛ ثم أعد المحاولة</translation>
     </message>
     <message>
         <source>%1: the lock file %2 was left by a program that is no longer running (pid %3): remove it (rm %2), then try again</source>
-        <translation>⁨%1⁩: ملف القفل ⁨%2⁩ تركه برنامج لم يعد يعمل (رقم العملية %3): احذفه (⁦rm %2⁩)، ثم أعد المحاولة</translation>
+        <translation>‏‎%1: ملف القفل ⁨%2⁩ تركه برنامج لم يعد يعمل (رقم العملية %3): احذفه (⁦rm %2⁩)، ثم أعد المحاولة</translation>
     </message>
     <message>
         <source>%1: in use by %2; let it finish or end it, then try again</source>
-        <translation>⁨%1⁩: يستعمله %2؛ دعه ينتهي أو أنهِه، ثم أعد المحاولة</translation>
+        <translation>‏‎%1: يستعمله %2؛ دعه ينتهي أو أنهِه، ثم أعد المحاولة</translation>
     </message>
     <message>
         <source>%1: in use: the lock file %2 holds it; remove that file if no program uses the port, then try again</source>
-        <translation>⁨%1⁩: مشغول: ملف القفل ⁨%2⁩ يحجزه؛ احذف هذا الملف إن لم يكن أي برنامج يستعمل المنفذ، ثم أعد المحاولة</translation>
+        <translation>‏‎%1: مشغول: ملف القفل ⁨%2⁩ يحجزه؛ احذف هذا الملف إن لم يكن أي برنامج يستعمل المنفذ، ثم أعد المحاولة</translation>
     </message>
     <message>
         <source>%1: in use (%2)</source>
-        <translation>⁨%1⁩: مشغول (%2)</translation>
+        <translation>‏‎%1: مشغول (%2)</translation>
     </message>
     <message>
         <source>%1: the line settings could not be applied (%2)</source>
-        <translation>⁨%1⁩: تعذّر تطبيق إعدادات الخط (%2)</translation>
+        <translation>‏‎%1: تعذّر تطبيق إعدادات الخط (%2)</translation>
     </message>
     <message>
         <source>the port</source>
@@ -623,7 +623,7 @@ results, which the summary counts)
     </message>
     <message>
         <source>%1: you may not open this port. It belongs to the group %2, which you are not in. This needs an administrator, once:</source>
-        <translation>⁨%1⁩: لا يحق لك فتح هذا المنفذ. فهو يتبع المجموعة ⁨%2⁩، وأنت لست عضوًا فيها. يحتاج هذا إلى مدير النظام، مرة واحدة:</translation>
+        <translation>‏‎%1: لا يحق لك فتح هذا المنفذ. فهو يتبع المجموعة ⁨%2⁩، وأنت لست عضوًا فيها. يحتاج هذا إلى مدير النظام، مرة واحدة:</translation>
     </message>
     <message>
         <source>Then log out and in again, and upgrade.</source>
@@ -631,48 +631,48 @@ results, which the summary counts)
     </message>
     <message>
         <source>%1: you may not open this port yet. You were added to the group %2, which it belongs to, after you logged in: log out and in again, then upgrade.</source>
-        <translation>⁨%1⁩: لا يحق لك فتح هذا المنفذ بعد. فقد أُضفت إلى المجموعة ⁨%2⁩ التي يتبعها بعد أن سجّلت دخولك: سجّل الخروج وادخل من جديد، ثم ابدأ الترقية.</translation>
+        <translation>‏‎%1: لا يحق لك فتح هذا المنفذ بعد. فقد أُضفت إلى المجموعة ⁨%2⁩ التي يتبعها بعد أن سجّلت دخولك: سجّل الخروج وادخل من جديد، ثم ابدأ الترقية.</translation>
     </message>
     <message>
         <source>%1: you may not open this port: only %2 may read and write it (mode %3). This needs an administrator:</source>
-        <translation>⁨%1⁩: لا يحق لك فتح هذا المنفذ: لا يحق القراءة منه والكتابة إليه إلا للمستخدم ⁨%2⁩ (الأذونات %3). يحتاج هذا إلى مدير النظام:</translation>
+        <translation>‏‎%1: لا يحق لك فتح هذا المنفذ: لا يحق القراءة منه والكتابة إليه إلا للمستخدم ⁨%2⁩ (الأذونات %3). يحتاج هذا إلى مدير النظام:</translation>
     </message>
     <message>
         <source>%1: you may not open this port (it needs read and write access). This needs an administrator:</source>
-        <translation>⁨%1⁩: لا يحق لك فتح هذا المنفذ (يلزم إذن القراءة والكتابة). يحتاج هذا إلى مدير النظام:</translation>
+        <translation>‏‎%1: لا يحق لك فتح هذا المنفذ (يلزم إذن القراءة والكتابة). يحتاج هذا إلى مدير النظام:</translation>
     </message>
     <message>
         <source>%1: permission denied; the device belongs to the group %2: join it (sudo adduser $USER %2), then log in again</source>
-        <translation>⁨%1⁩: رُفض التصريح؛ الجهاز يتبع المجموعة ⁨%2⁩: انضم إليها (⁦sudo adduser $USER %2⁩)، ثم سجّل الدخول من جديد</translation>
+        <translation>‏‎%1: رُفض التصريح؛ الجهاز يتبع المجموعة ⁨%2⁩: انضم إليها (⁦sudo adduser $USER %2⁩)، ثم سجّل الدخول من جديد</translation>
     </message>
     <message>
         <source>%1: permission denied; you joined the group %2, which the device belongs to, after this login started: log out and in again (or start a new login shell: su - $USER), then try again</source>
-        <translation>⁨%1⁩: رُفض التصريح؛ انضممت إلى المجموعة ⁨%2⁩، التي يتبعها الجهاز، بعد بدء جلسة الدخول هذه: سجّل الخروج وادخل من جديد (أو ابدأ صدفة دخول جديدة: ⁦su - $USER⁩)، ثم أعد المحاولة</translation>
+        <translation>‏‎%1: رُفض التصريح؛ انضممت إلى المجموعة ⁨%2⁩، التي يتبعها الجهاز، بعد بدء جلسة الدخول هذه: سجّل الخروج وادخل من جديد (أو ابدأ صدفة دخول جديدة: ⁦su - $USER⁩)، ثم أعد المحاولة</translation>
     </message>
     <message>
         <source>%1: permission denied; you need read and write access to the device</source>
-        <translation>⁨%1⁩: رُفض التصريح؛ يلزمك إذن القراءة والكتابة على الجهاز</translation>
+        <translation>‏‎%1: رُفض التصريح؛ يلزمك إذن القراءة والكتابة على الجهاز</translation>
     </message>
     <message>
         <source>%1: permission denied; only its owner, %2, and the group %3 may read and write the device (mode %4)</source>
-        <translation>⁨%1⁩: رُفض التصريح؛ لا يحق القراءة من الجهاز والكتابة إليه إلا لمالكه ⁨%2⁩ وللمجموعة ⁨%3⁩ (الأذونات %4)</translation>
+        <translation>‏‎%1: رُفض التصريح؛ لا يحق القراءة من الجهاز والكتابة إليه إلا لمالكه ⁨%2⁩ وللمجموعة ⁨%3⁩ (الأذونات %4)</translation>
     </message>
     <message>
         <source>%1: permission denied; only its owner, %2, may read and write the device (mode %3)</source>
-        <translation>⁨%1⁩: رُفض التصريح؛ لا يحق القراءة من الجهاز والكتابة إليه إلا لمالكه ⁨%2⁩ (الأذونات %3)</translation>
+        <translation>‏‎%1: رُفض التصريح؛ لا يحق القراءة من الجهاز والكتابة إليه إلا لمالكه ⁨%2⁩ (الأذونات %3)</translation>
     </message>
     <message>
         <source>%1: permission denied; only the group %2 may read and write the device (mode %3)</source>
-        <translation>⁨%1⁩: رُفض التصريح؛ لا يحق القراءة من الجهاز والكتابة إليه إلا للمجموعة ⁨%2⁩ (الأذونات %3)</translation>
+        <translation>‏‎%1: رُفض التصريح؛ لا يحق القراءة من الجهاز والكتابة إليه إلا للمجموعة ⁨%2⁩ (الأذونات %3)</translation>
     </message>
     <message>
         <source>%1: permission denied; only root may read and write the device (mode %2)</source>
         <extracomment>root is the name of the system&apos;s administrator account: keep it.</extracomment>
-        <translation>⁨%1⁩: رُفض التصريح؛ لا يحق القراءة من الجهاز والكتابة إليه إلا للمستخدم root (الأذونات %2)</translation>
+        <translation>‏‎%1: رُفض التصريح؛ لا يحق القراءة من الجهاز والكتابة إليه إلا للمستخدم root (الأذونات %2)</translation>
     </message>
     <message>
         <source>%1 is also open in %2, which may take the device&apos;s replies</source>
-        <translation>⁨%1⁩ مفتوح أيضًا في %2، وقد يلتقط ردود الجهاز</translation>
+        <translation>‏‎%1 مفتوح أيضًا في %2، وقد يلتقط ردود الجهاز</translation>
     </message>
     <message>
         <source>%1; ./%2 is in the working folder: name it ./%2 to use it</source>
@@ -680,7 +680,7 @@ results, which the summary counts)
     </message>
     <message>
         <source>%1, you may not open it</source>
-        <translation>⁨%1⁩، ولا يحق لك فتحه</translation>
+        <translation>‏‎%1، ولا يحق لك فتحه</translation>
     </message>
     <message>
         <source>%1 (firmware %2)</source>
@@ -700,7 +700,7 @@ results, which the summary counts)
     </message>
     <message>
         <source>%1 is the system console: kernel messages or a login prompt on it may disturb the upgrade</source>
-        <translation>⁨%1⁩ هو طرفية النظام: قد تُربك الترقيةَ رسائلُ النواة أو مطالبة الدخول عليها</translation>
+        <translation>‏‎%1 هو طرفية النظام: قد تُربك الترقيةَ رسائلُ النواة أو مطالبة الدخول عليها</translation>
     </message>
     <message>
         <source>%1 is the system console and is given no COM number</source>
@@ -720,15 +720,15 @@ results, which the summary counts)
     </message>
     <message>
         <source>Quorvel upgrade OK on %1</source>
-        <translation>نجحت ترقية Quorvel على ⁨%1⁩</translation>
+        <translation>نجحت ترقية Quorvel على ‎%1</translation>
     </message>
     <message>
         <source>Quorvel upgrade failed on %1: %2; blocks were written: the device may hold part of an image</source>
-        <translation>فشلت ترقية Quorvel على ⁨%1⁩: %2؛ كُتبت كتل: قد يحمل الجهاز جزءًا من صورة</translation>
+        <translation>فشلت ترقية Quorvel على ‎%1: %2؛ كُتبت كتل: قد يحمل الجهاز جزءًا من صورة</translation>
     </message>
     <message>
         <source>Quorvel upgrade failed on %1: %2; nothing was written to the device</source>
-        <translation>فشلت ترقية Quorvel على ⁨%1⁩: %2؛ لم يُكتب شيء على الجهاز</translation>
+        <translation>فشلت ترقية Quorvel على ‎%1: %2؛ لم يُكتب شيء على الجهاز</translation>
     </message>
     <message>
         <source>the system journal did not take the record of the upgrade (%1)</source>
@@ -1031,7 +1031,7 @@ results, which the summary counts)
     <message>
         <source>Port %1</source>
         <extracomment>Under the transfer window&apos;s bar and on the command line: the port written to, &quot;COM2 (/dev/ttyUSB0: FT232R USB UART, FTDI, ttyUSB0)&quot;.</extracomment>
-        <translation>المنفذ ⁨%1⁩</translation>
+        <translation>المنفذ ‎%1</translation>
     </message>
     <message numerus="yes">
         <source>Elapsed %1 s, %2 ticks</source>
@@ -1132,7 +1132,7 @@ results, which the summary counts)
     </message>
     <message>
         <source>The port has gone while waiting for a unit, and takes no more: %1</source>
-        <translation>اختفى المنفذ أثناء انتظار جهاز، ولن يقبل أجهزة أخرى: ⁨%1⁩</translation>
+        <translation>اختفى المنفذ أثناء انتظار جهاز، ولن يقبل أجهزة أخرى: ‎%1</translation>
     </message>
     <message>
         <source>the port has gone while waiting for a unit</source>
@@ -1296,7 +1296,7 @@ results, which the summary counts)
     <message>
         <source>given to the adapter %1, known %2: %3</source>
         <extracomment>%1: the adapter (&quot;FT232R USB UART, FTDI&quot;); %2: how it is known (&quot;by its serial number&quot;); %3: what it is known by (&quot;by-id:usb-FTDI_...&quot;).</extracomment>
-        <translation>أُعطي للمحوّل ⁨%1⁩، ويُعرف %2: ⁨%3⁩</translation>
+        <translation>أُعطي للمحوّل ‎%1، ويُعرف %2: ⁨%3⁩</translation>
     </message>
     <message>
         <source>given to the built-in serial port %1</source>
@@ -1311,7 +1311,7 @@ results, which the summary counts)
     <message>
         <source>nothing plugged in; kept for %1 (%2)</source>
         <extracomment>%1: the port (&quot;USB Serial&quot;); %2: what it is known by.</extracomment>
-        <translation>لا شيء موصول؛ محجوز لـ ⁨%1⁩ (⁨%2⁩)</translation>
+        <translation>لا شيء موصول؛ محجوز لـ ‎%1 (⁨%2⁩)</translation>
     </message>
     <message>
         <source>is not one of COM1 to COM4</source>
@@ -1331,7 +1331,7 @@ results, which the summary counts)
     <message>
         <source>leads to no port now (it is kept for %1, which is not plugged in); the COM numbers that do: %2</source>
         <extracomment>After a COM&apos;s name; %1: the port the number is kept for; %2: the COMs that lead somewhere.</extracomment>
-        <translation>لا يؤدي الآن إلى أي منفذ (فهو محجوز لـ ⁨%1⁩، وهو غير موصول)؛ أرقام COM التي تؤدي إلى منفذ: %2</translation>
+        <translation>لا يؤدي الآن إلى أي منفذ (فهو محجوز لـ ‎%1، وهو غير موصول)؛ أرقام COM التي تؤدي إلى منفذ: %2</translation>
     </message>
     <message>
         <source>leads to no port now; no COM number does: plug in a serial adapter, or name a port with %1 or the setting %2</source>
@@ -1341,31 +1341,31 @@ results, which the summary counts)
     <message>
         <source>leads to no port now (it is kept for %1, which is not plugged in); no COM number does: plug in a serial adapter, or name a port with %2 or the setting %3</source>
         <extracomment>After a COM&apos;s name; %1: the port the number is kept for; %2: a variable; %3: a setting.</extracomment>
-        <translation>لا يؤدي الآن إلى أي منفذ (فهو محجوز لـ ⁨%1⁩، وهو غير موصول)، ولا يؤدي أي رقم COM إلى منفذ: صِل محوّلًا تسلسليًا، أو حدّد منفذًا بواسطة %2 أو الإعداد %3</translation>
+        <translation>لا يؤدي الآن إلى أي منفذ (فهو محجوز لـ ‎%1، وهو غير موصول)، ولا يؤدي أي رقم COM إلى منفذ: صِل محوّلًا تسلسليًا، أو حدّد منفذًا بواسطة %2 أو الإعداد %3</translation>
     </message>
     <message>
         <source>%1, not plugged in</source>
         <extracomment>Beside a COM: the port its number is kept for (%1, &quot;USB Serial&quot;), not plugged in; or reached now through another COM, %2.</extracomment>
-        <translation>⁨%1⁩، غير موصول</translation>
+        <translation>‏‎%1، غير موصول</translation>
     </message>
     <message>
         <source>%1, which %2 leads to now</source>
-        <translation>⁨%1⁩، ويؤدي إليه الآن %2</translation>
+        <translation>‏‎%1، ويؤدي إليه الآن %2</translation>
     </message>
     <message>
         <source>kept for %1 (%2), which %3 leads to now</source>
         <extracomment>%1: the port; %2: what it is known by; %3: the other COM.</extracomment>
-        <translation>محجوز لـ ⁨%1⁩ (⁨%2⁩)، ويؤدي إليه الآن %3</translation>
+        <translation>محجوز لـ ‎%1 (⁨%2⁩)، ويؤدي إليه الآن %3</translation>
     </message>
     <message>
         <source>leads to no port now: the port it is kept for, %1, is reached as %2 now</source>
         <extracomment>After a COM&apos;s name; %1: the port; %2: the COM that leads to it now.</extracomment>
-        <translation>لا يؤدي الآن إلى أي منفذ: المنفذ المحجوز له، ⁨%1⁩، صار يُبلَغ الآن عبر %2</translation>
+        <translation>لا يؤدي الآن إلى أي منفذ: المنفذ المحجوز له، ‎%1، صار يُبلَغ الآن عبر %2</translation>
     </message>
     <message>
         <source>%1, interface %2</source>
         <extracomment>One port of an adapter with several: &quot;Dual RS232-HS, FTDI, interface 1&quot;.</extracomment>
-        <translation>⁨%1⁩، الواجهة %2</translation>
+        <translation>‏‎%1، الواجهة %2</translation>
     </message>
     <message>
         <source>Waiting for a COM number (unplug a port, then Forget Unplugged): %1</source>
@@ -1375,7 +1375,7 @@ results, which the summary counts)
     <message>
         <source>%1 is free again; it was kept for %2</source>
         <extracomment>What forgetting a COM number came to; %1 is the COM, %2 the port it was kept for.</extracomment>
-        <translation>صار %1 شاغرًا من جديد؛ كان محجوزًا لـ ⁨%2⁩</translation>
+        <translation>صار %1 شاغرًا من جديد؛ كان محجوزًا لـ ‎%2</translation>
     </message>
     <message>
         <source>%1 is kept for no port</source>
@@ -1384,7 +1384,7 @@ results, which the summary counts)
     <message>
         <source>%1 stays: its port (%2) is plugged in; unplug it to forget its number</source>
         <extracomment>%1: the COM; %2: its port, which is plugged in.</extracomment>
-        <translation>يبقى %1: منفذه (⁨%2⁩) موصول؛ افصله لتنسى رقمه</translation>
+        <translation>يبقى %1: منفذه (‎%2) موصول؛ افصله لتنسى رقمه</translation>
     </message>
     <message>
         <source>no COM number is kept for a port that is not plugged in</source>
@@ -1936,7 +1936,7 @@ node for a COM instead. pelagor-cli --list-ports shows where each one leads.</so
     <message>
         <source>Program Data Files (*.img)</source>
         <extracomment>The file dialog&apos;s one filter: its name, then the pattern, which must stay &quot;(*.img)&quot; as it is.</extracomment>
-        <translation>ملفات بيانات البرنامج (*.img)</translation>
+        <translation>ملفات بيانات البرنامج ‎(*.img)</translation>
     </message>
     <message>
         <source>Quorvel Upgrader Update</source>
