@@ -1822,6 +1822,18 @@ results, which the summary counts)
             <numerusform>%1 على %2 من %n جهاز: %3</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 (%2: %3)</source>
+        <comment>COM label</comment>
+        <extracomment>A COM as the transfer window and the result name it: %1 the COM, %2 the device path it leads to, %3 the port (&quot;FT232R USB UART, FTDI, ttyUSB0&quot;).</extracomment>
+        <translation>%1 (⁨%2⁩: %3)</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <comment>COM label</comment>
+        <extracomment>The same for a COM that a variable or the settings name: %2 the device path, %3 where it comes from (&quot;set by PELAGOR_COM1&quot;).</extracomment>
+        <translation>%1 (⁨%2⁩، %3)</translation>
+    </message>
 </context>
 <context>
     <name>Wizard</name>

@@ -1750,6 +1750,18 @@ das übliche Ende, welche Ergebnisse die Geräte auch hatten; die Übersicht zä
             <numerusform>%1 an %2 von %n Geräten: %3</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 (%2: %3)</source>
+        <comment>COM label</comment>
+        <extracomment>A COM as the transfer window and the result name it: %1 the COM, %2 the device path it leads to, %3 the port (&quot;FT232R USB UART, FTDI, ttyUSB0&quot;).</extracomment>
+        <translation>%1 (%2: %3)</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <comment>COM label</comment>
+        <extracomment>The same for a COM that a variable or the settings name: %2 the device path, %3 where it comes from (&quot;set by PELAGOR_COM1&quot;).</extracomment>
+        <translation>%1 (%2, %3)</translation>
+    </message>
 </context>
 <context>
     <name>Wizard</name>

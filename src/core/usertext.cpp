@@ -1231,12 +1231,16 @@ QString KeptForLabel(const QString &label, const QString &identity)
 
 QString ComLabelNumbered(const QString &com, const QString &path, const QString &description)
 {
-    return QStringLiteral("%1 (%2: %3)").arg(com, path, description);
+    //: A COM as the transfer window and the result name it: %1 the COM,
+    //: %2 the device path it leads to, %3 the port ("FT232R USB UART, FTDI, ttyUSB0").
+    return translate("UserText", "%1 (%2: %3)", "COM label").arg(com, path, description);
 }
 
 QString ComLabelSet(const QString &com, const QString &path, const QString &source)
 {
-    return QStringLiteral("%1 (%2, %3)").arg(com, path, source);
+    //: The same for a COM that a variable or the settings name: %2 the
+    //: device path, %3 where it comes from ("set by PELAGOR_COM1").
+    return translate("UserText", "%1 (%2, %3)", "COM label").arg(com, path, source);
 }
 
 QString ComWithDescription(const QString &com, const QString &description)
