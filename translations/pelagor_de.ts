@@ -1315,6 +1315,7 @@ das übliche Ende, welche Ergebnisse die Geräte auch hatten; die Übersicht zä
     </message>
     <message>
         <source>image</source>
+        <extracomment>The columns of pelagor-cli --history --summary, for each image: how many upgrades went well, failed, or failed with nothing written (untouched), the mean times, the first and the last upgrade.</extracomment>
         <translation>Abbild</translation>
     </message>
     <message>
@@ -1498,6 +1499,7 @@ das übliche Ende, welche Ergebnisse die Geräte auch hatten; die Übersicht zä
     </message>
     <message>
         <source>port</source>
+        <extracomment>The columns of the table of a run unit after unit: how many units each port upgraded, how many failed and how many were left untouched (words that count units, apart from the summary&apos;s that count upgrades).</extracomment>
         <translation>Schnittstelle</translation>
     </message>
     <message>
@@ -1733,6 +1735,21 @@ das übliche Ende, welche Ergebnisse die Geräte auch hatten; die Übersicht zä
             <numerusform>%n Schnittstelle</numerusform>
             <numerusform>%n Schnittstellen, jede</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>untouched</source>
+        <comment>result</comment>
+        <translation>unberührt</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <comment>units</comment>
+        <translation>fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>untouched</source>
+        <comment>units</comment>
+        <translation>unberührt</translation>
     </message>
 </context>
 <context>

@@ -368,7 +368,7 @@ fissato, 4 porta non disponibile (non si è potuta aprire nessuna porta), 130 in
     </message>
     <message>
         <source>untouched</source>
-        <translation>intatto</translation>
+        <translation>intatti</translation>
     </message>
     <message numerus="yes">
         <source>all %n blocks acknowledged</source>
@@ -910,6 +910,7 @@ fissato, 4 porta non disponibile (non si è potuta aprire nessuna porta), 130 in
     </message>
     <message>
         <source>image</source>
+        <extracomment>The columns of pelagor-cli --history --summary, for each image: how many upgrades went well, failed, or failed with nothing written (untouched), the mean times, the first and the last upgrade.</extracomment>
         <translation>immagine</translation>
     </message>
     <message>
@@ -1123,6 +1124,7 @@ fissato, 4 porta non disponibile (non si è potuta aprire nessuna porta), 130 in
     </message>
     <message>
         <source>port</source>
+        <extracomment>The columns of the table of a run unit after unit: how many units each port upgraded, how many failed and how many were left untouched (words that count units, apart from the summary&apos;s that count upgrades).</extracomment>
         <translation>porta</translation>
     </message>
     <message>
@@ -1736,6 +1738,21 @@ fissato, 4 porta non disponibile (non si è potuta aprire nessuna porta), 130 in
         <source>      You are ready to go!</source>
         <extracomment>The page&apos;s last line: keep the six spaces in front.</extracomment>
         <translation>      Tutto pronto!</translation>
+    </message>
+    <message>
+        <source>untouched</source>
+        <comment>result</comment>
+        <translation>intatto</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <comment>units</comment>
+        <translation>non riuscite</translation>
+    </message>
+    <message>
+        <source>untouched</source>
+        <comment>units</comment>
+        <translation>intatte</translation>
     </message>
 </context>
 <context>

@@ -369,7 +369,7 @@ quaisquer que sejam os resultados das unidades, que o resumo conta)
     </message>
     <message>
         <source>untouched</source>
-        <translation>intacto</translation>
+        <translation>intactas</translation>
     </message>
     <message numerus="yes">
         <source>all %n blocks acknowledged</source>
@@ -911,15 +911,16 @@ quaisquer que sejam os resultados das unidades, que o resumo conta)
     </message>
     <message>
         <source>image</source>
+        <extracomment>The columns of pelagor-cli --history --summary, for each image: how many upgrades went well, failed, or failed with nothing written (untouched), the mean times, the first and the last upgrade.</extracomment>
         <translation>imagem</translation>
     </message>
     <message>
         <source>ok</source>
-        <translation>sucesso</translation>
+        <translation>com sucesso</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation>falhas</translation>
+        <translation>com falha</translation>
     </message>
     <message>
         <source>mean ok</source>
@@ -1124,6 +1125,7 @@ quaisquer que sejam os resultados das unidades, que o resumo conta)
     </message>
     <message>
         <source>port</source>
+        <extracomment>The columns of the table of a run unit after unit: how many units each port upgraded, how many failed and how many were left untouched (words that count units, apart from the summary&apos;s that count upgrades).</extracomment>
         <translation>porta</translation>
     </message>
     <message>
@@ -1686,7 +1688,7 @@ quaisquer que sejam os resultados das unidades, que o resumo conta)
     <message>
         <source>      Follow the instructions and download the latest Quorvel firmware. Note where you save the file.</source>
         <extracomment>A step&apos;s second line: keep the six spaces in front.</extracomment>
-        <translation>      Siga as instruções e baixe o firmware mais recente do Quorvel. Anote onde você salvou o arquivo.</translation>
+        <translation>      Siga as instruções e baixe o firmware mais recente do Quorvel. Anote onde você salvar o arquivo.</translation>
     </message>
     <message>
         <source>2.   Save your Quorvel programs to your PC.</source>
@@ -1737,6 +1739,21 @@ quaisquer que sejam os resultados das unidades, que o resumo conta)
         <source>      You are ready to go!</source>
         <extracomment>The page&apos;s last line: keep the six spaces in front.</extracomment>
         <translation>      Tudo pronto!</translation>
+    </message>
+    <message>
+        <source>untouched</source>
+        <comment>result</comment>
+        <translation>intacto</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <comment>units</comment>
+        <translation>com falha</translation>
+    </message>
+    <message>
+        <source>untouched</source>
+        <comment>units</comment>
+        <translation>intactas</translation>
     </message>
 </context>
 <context>
