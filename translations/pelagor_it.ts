@@ -1346,7 +1346,7 @@ fissato, 4 porta non disponibile (non si è potuta aprire nessuna porta), 130 in
     <message>
         <source>leads to no port now, not to what Setup, ComPort showed for it when you chose it (%1); nothing was sent: choose the port again</source>
         <extracomment>After the COM&apos;s label; Setup, ComPort names the menus: write them as translated. %1 is what the dialog showed beside that COM.</extracomment>
-        <translation>ora non corrisponde a nessuna porta, e non a ciò che Impostazioni, Porta COM mostrava quando l&apos;hai scelta (%1); non è stato inviato nulla: scegli di nuovo la porta</translation>
+        <translation>ora non corrisponde a nessuna porta, quindi nemmeno a ciò che Impostazioni, Porta COM mostrava quando l&apos;hai scelta (%1); non è stato inviato nulla: scegli di nuovo la porta</translation>
     </message>
     <message>
         <source>is another port now than Setup, ComPort showed for it when you chose it (%1); nothing was sent: choose the port again</source>
@@ -1479,11 +1479,11 @@ fissato, 4 porta non disponibile (non si è potuta aprire nessuna porta), 130 in
     </message>
     <message>
         <source>no driver is bound to it: this system may have no driver for it, or the driver&apos;s module is not loaded</source>
-        <translation>nessun driver è associato: questo sistema potrebbe non avere un driver per esso, oppure il modulo del driver non è caricato</translation>
+        <translation>non ha nessun driver associato: questo sistema potrebbe non avere un driver adatto, oppure il modulo del driver non è caricato</translation>
     </message>
     <message>
         <source>no driver is bound to it</source>
-        <translation>nessun driver è associato</translation>
+        <translation>non ha nessun driver associato</translation>
     </message>
     <message>
         <source>its driver, %1, made no serial port</source>
@@ -1501,7 +1501,7 @@ fissato, 4 porta non disponibile (non si è potuta aprire nessuna porta), 130 in
     </message>
     <message>
         <source>%1 sets nothing for it</source>
-        <translation>%1 non gli imposta nulla</translation>
+        <translation>%1 non imposta nulla per l&apos;adattatore</translation>
     </message>
     <message>
         <source>%1 only sets who may use it (%2)</source>

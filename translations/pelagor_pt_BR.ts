@@ -1416,7 +1416,7 @@ quaisquer que sejam os resultados das unidades, que o resumo conta)
     </message>
     <message>
         <source>none yet: udev has not finished setting it up</source>
-        <translation>nenhum ainda: o udev ainda não terminou de configurá-la</translation>
+        <translation>nenhum por enquanto: o udev ainda não terminou de configurá-la</translation>
     </message>
     <message>
         <source>%1 by number, but %2 leads elsewhere</source>
@@ -1723,7 +1723,7 @@ quaisquer que sejam os resultados das unidades, que o resumo conta)
     <message>
         <source>7.   The transfer progress window will open showing the progress of the upgrade.</source>
         <extracomment>A step: keep the number, its full stop and the three spaces.</extracomment>
-        <translation>7.   A janela de transferência será aberta, mostrando o andamento da atualização.</translation>
+        <translation>7.   A janela de transferência será aberta, mostrando o progresso da atualização.</translation>
     </message>
     <message>
         <source>8.   When transfer is over click OK to complete the process.</source>
