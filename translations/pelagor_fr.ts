@@ -23,15 +23,15 @@
        pelagor-cli --history [N] [--since TIME] [--until TIME] [--ok|--failed] [--csv|--summary]
 </source>
         <extracomment>pelagor-cli --help, its first lines: keep the command lines as they are, except the words in capitals (FILE, PORT, N, TIME) if wanted.</extracomment>
-        <translation>Utilisation&#xa0;: pelagor-cli [options] FICHIER.img
-              pelagor-cli --inspect FICHIER.img
-              pelagor-cli --history [N] [--since MOMENT] [--until MOMENT] [--ok|--failed] [--csv|--summary]
+        <translation>Usage&#xa0;: pelagor-cli [options] FICHIER.img
+        pelagor-cli --inspect FICHIER.img
+        pelagor-cli --history [N] [--since MOMENT] [--until MOMENT] [--ok|--failed] [--csv|--summary]
 </translation>
     </message>
     <message>
         <source>Upgrades Quorvel devices from FILE.img over serial ports, one device on each port, all at once.
 </source>
-        <translation>Met à jour des appareils Quorvel avec FICHIER.img par des ports série, un appareil par port, tous à la fois.
+        <translation>Met à jour des appareils Quorvel avec FICHIER.img par des ports série&#xa0;: un par port, tous à la fois.
 </translation>
     </message>
     <message>
@@ -173,8 +173,9 @@
                     checked the same way; a refused file opens no port (exit status 3)
 </source>
         <translation>  --sha256 HEX      refuser FICHIER.img si son SHA-256, celui du fichier entier tel que sha256sum
-                    l&apos;affiche, n&apos;est pas HEX&#x202f;; FICHIER.img.sha256 à côté de lui, s&apos;il existe, est
-                    vérifié de la même façon&#x202f;; un fichier refusé n&apos;ouvre aucun port (code de sortie 3)
+                    l&apos;affiche, n&apos;est pas HEX&#x202f;; FICHIER.img.sha256 à côté de lui, s&apos;il existe,
+                    est vérifié de la même façon&#x202f;; un fichier refusé n&apos;ouvre aucun port
+                    (code de sortie 3)
 </translation>
     </message>
     <message>
@@ -921,11 +922,11 @@ ainsi que cela se termine, quels que soient les résultats des appareils, que le
     </message>
     <message>
         <source>mean ok</source>
-        <translation>moy. OK</translation>
+        <translation>durée moy.</translation>
     </message>
     <message>
         <source>mean wait</source>
-        <translation>moy. attente</translation>
+        <translation>attente moy.</translation>
     </message>
     <message>
         <source>first (UTC)</source>
