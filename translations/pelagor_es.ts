@@ -403,8 +403,8 @@ como termina, sean cuales sean los resultados de los dispositivos, que el resume
         <source>the port has gone (cable pulled or device hung up) after %1 of %n blocks</source>
         <extracomment>%1 of all %n blocks had been acknowledged.</extracomment>
         <translation>
-            <numerusform>el puerto ha desaparecido (cable desconectado o dispositivo colgado) tras %1 de %n bloque</numerusform>
-            <numerusform>el puerto ha desaparecido (cable desconectado o dispositivo colgado) tras %1 de %n bloques</numerusform>
+            <numerusform>el puerto ha desaparecido (cable desconectado o conexión cortada por el dispositivo) tras %1 de %n bloque</numerusform>
+            <numerusform>el puerto ha desaparecido (cable desconectado o conexión cortada por el dispositivo) tras %1 de %n bloques</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -499,7 +499,7 @@ como termina, sean cuales sean los resultados de los dispositivos, que el resume
     </message>
     <message>
         <source>Partly written, their firmware incomplete: %1. Leave them connected; switch them off, then upgrade them again now with the same file and switch them on when asked.</source>
-        <translation>Escritos en parte, con el firmware incompleto: %1. Déjelos conectados; apáguelos, vuelva a actualizarlos ahora con el mismo archivo y enciéndalos cuando se le pida.</translation>
+        <translation>Dispositivos escritos en parte, con el firmware incompleto: %1. Déjelos conectados; apáguelos, vuelva a actualizarlos ahora con el mismo archivo y enciéndalos cuando se le pida.</translation>
     </message>
     <message>
         <source>To upgrade again only the devices that failed: %1</source>
@@ -535,11 +535,11 @@ como termina, sean cuales sean los resultados de los dispositivos, que el resume
     </message>
     <message>
         <source>The Quorvel&apos;s firmware is being written (block %1 of %2). If you stop now, it is left incomplete, and the Quorvel will not work until it has been upgraded again.</source>
-        <translation>Se está escribiendo el firmware del Quorvel (bloque %1 de %2). Si la detiene ahora, quedará incompleto y el Quorvel no funcionará hasta que se vuelva a actualizar.</translation>
+        <translation>Se está escribiendo el firmware del Quorvel (bloque %1 de %2). Si detiene ahora la actualización, el firmware quedará incompleto y el Quorvel no funcionará hasta que se vuelva a actualizar.</translation>
     </message>
     <message>
         <source>The Quorvel is waiting for its new firmware; none of it has been written yet. If you stop now, its firmware stays as it was.</source>
-        <translation>El Quorvel está esperando su nuevo firmware; todavía no se ha escrito nada de él. Si la detiene ahora, su firmware seguirá como estaba.</translation>
+        <translation>El Quorvel está esperando su nuevo firmware; todavía no se ha escrito nada de él. Si detiene ahora la actualización, su firmware seguirá como estaba.</translation>
     </message>
     <message>
         <source>Go on</source>
@@ -610,7 +610,7 @@ como termina, sean cuales sean los resultados de los dispositivos, que el resume
     </message>
     <message>
         <source>%1: you may not open this port yet. You were added to the group %2, which it belongs to, after you logged in: log out and in again, then upgrade.</source>
-        <translation>%1: todavía no puede abrir este puerto. Se le añadió al grupo %2, al que pertenece, después de iniciar la sesión: cierre la sesión, vuelva a iniciarla y actualice.</translation>
+        <translation>%1: todavía no puede abrir este puerto. Se le añadió al grupo %2, al que pertenece el puerto, después de iniciar la sesión: cierre la sesión, vuelva a iniciarla y actualice.</translation>
     </message>
     <message>
         <source>%1: you may not open this port: only %2 may read and write it (mode %3). This needs an administrator:</source>

@@ -1675,7 +1675,7 @@ ainsi que cela se termine, quels que soient les résultats des appareils, que le
     <message>
         <source>Follow these steps to upgrade your Quorvel’s firmware.  You can only upgrade one Quorvel at a time.</source>
         <extracomment>The instructions page, line by line: the heading, drawn in blue. Quorvel is the device&apos;s name; Quorvel Remote Software is a program&apos;s name.</extracomment>
-        <translation>Suivez ces étapes pour mettre à jour le micrologiciel de votre Quorvel.  Vous ne pouvez mettre à jour qu&apos;un seul Quorvel à la fois.</translation>
+        <translation>Voici comment mettre à jour le micrologiciel de votre Quorvel.  Ne mettez à jour qu&apos;un Quorvel à la fois.</translation>
     </message>
     <message>
         <source>1.   Go to %1 and choose Quorvel-Firmware Upgrades.</source>
@@ -1685,7 +1685,7 @@ ainsi que cela se termine, quels que soient les résultats des appareils, que le
     <message>
         <source>      Follow the instructions and download the latest Quorvel firmware. Note where you save the file.</source>
         <extracomment>A step&apos;s second line: keep the six spaces in front.</extracomment>
-        <translation>      Suivez les instructions et téléchargez le dernier micrologiciel Quorvel. Notez l&apos;endroit où vous enregistrez le fichier.</translation>
+        <translation>      Suivez les instructions et téléchargez le dernier micrologiciel Quorvel. Notez où vous l&apos;enregistrez.</translation>
     </message>
     <message>
         <source>2.   Save your Quorvel programs to your PC.</source>
@@ -1715,7 +1715,7 @@ ainsi que cela se termine, quels que soient les résultats des appareils, que le
     <message>
         <source>6.   Choose &lt;File-Upgrade&gt; from the menus above, and power on the Quorvel when prompted.</source>
         <extracomment>A step: keep the number, its full stop and the three spaces. &lt;File-Upgrade&gt; names the menu File and its item Upgrade, as translated.</extracomment>
-        <translation>6.   Choisissez &lt;Fichier-Mettre à jour&gt; dans les menus ci-dessus, puis allumez le Quorvel quand cela vous est demandé.</translation>
+        <translation>6.   Choisissez &lt;Fichier-Mettre à jour&gt; dans les menus ci-dessus et allumez le Quorvel à l&apos;invite.</translation>
     </message>
     <message>
         <source>7.   The transfer progress window will open showing the progress of the upgrade.</source>
