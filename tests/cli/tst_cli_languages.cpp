@@ -65,7 +65,8 @@ void TestCliLanguages::helpFollowsTheLocale_data()
     const QString english = QStringLiteral("usage: pelagor-cli [options] FILE.img");
     QTest::newRow("LANGUAGE=de") << QStringList {"LANG=en_US.UTF-8", "LANGUAGE=de"} << german;
     QTest::newRow("LANG=de_DE") << QStringList {"LANG=de_DE.UTF-8"} << german;
-    QTest::newRow("LANGUAGE=fr:de") << QStringList {"LANG=en_US.UTF-8", "LANGUAGE=fr:de"} << german;
+    // A language that is not shipped (Dutch) is passed over for the next.
+    QTest::newRow("LANGUAGE=nl:de") << QStringList {"LANG=en_US.UTF-8", "LANGUAGE=nl:de"} << german;
     QTest::newRow("LANGUAGE=en:de") << QStringList {"LANG=en_US.UTF-8", "LANGUAGE=en:de"} << english;
     // C or POSIX in the first of LC_ALL, LC_MESSAGES and LANG that is set
     // is English, even where LANGUAGE names another.
