@@ -955,6 +955,7 @@ results, which the summary counts)
     </message>
     <message>
         <source>image</source>
+        <extracomment>The columns of pelagor-cli --history --summary, for each image: how many upgrades went well, failed, or failed with nothing written (untouched), the mean times, the first and the last upgrade.</extracomment>
         <translation>الصورة</translation>
     </message>
     <message>
@@ -1172,6 +1173,7 @@ results, which the summary counts)
     </message>
     <message>
         <source>port</source>
+        <extracomment>The columns of the table of a run unit after unit: how many units each port upgraded, how many failed and how many were left untouched (words that count units, apart from the summary&apos;s that count upgrades).</extracomment>
         <translation>المنفذ</translation>
     </message>
     <message>
@@ -1833,6 +1835,21 @@ results, which the summary counts)
         <comment>COM label</comment>
         <extracomment>The same for a COM that a variable or the settings name: %2 the device path, %3 where it comes from (&quot;set by PELAGOR_COM1&quot;).</extracomment>
         <translation>%1 (⁨%2⁩، %3)</translation>
+    </message>
+    <message>
+        <source>untouched</source>
+        <comment>result</comment>
+        <translation>لم يُمسّ</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <comment>units</comment>
+        <translation>فاشلة</translation>
+    </message>
+    <message>
+        <source>untouched</source>
+        <comment>units</comment>
+        <translation>لم تُمسّ</translation>
     </message>
 </context>
 <context>

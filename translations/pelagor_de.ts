@@ -1315,6 +1315,7 @@ das übliche Ende, welche Ergebnisse die Geräte auch hatten; die Übersicht zä
     </message>
     <message>
         <source>image</source>
+        <extracomment>The columns of pelagor-cli --history --summary, for each image: how many upgrades went well, failed, or failed with nothing written (untouched), the mean times, the first and the last upgrade.</extracomment>
         <translation>Abbild</translation>
     </message>
     <message>
@@ -1486,6 +1487,7 @@ das übliche Ende, welche Ergebnisse die Geräte auch hatten; die Übersicht zä
     </message>
     <message>
         <source>port</source>
+        <extracomment>The columns of the table of a run unit after unit: how many units each port upgraded, how many failed and how many were left untouched (words that count units, apart from the summary&apos;s that count upgrades).</extracomment>
         <translation>Schnittstelle</translation>
     </message>
     <message>
@@ -1761,6 +1763,21 @@ das übliche Ende, welche Ergebnisse die Geräte auch hatten; die Übersicht zä
         <comment>COM label</comment>
         <extracomment>The same for a COM that a variable or the settings name: %2 the device path, %3 where it comes from (&quot;set by PELAGOR_COM1&quot;).</extracomment>
         <translation>%1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>untouched</source>
+        <comment>result</comment>
+        <translation>unberührt</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <comment>units</comment>
+        <translation>fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>untouched</source>
+        <comment>units</comment>
+        <translation>unberührt</translation>
     </message>
 </context>
 <context>

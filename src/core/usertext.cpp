@@ -121,7 +121,9 @@ QString ResultWord(bool ok)
 
 QString ResultWord(AttemptResult result)
 {
-    return result == AttemptResult::Untouched ? translate("UserText", "untouched")
+    // An attempt's word, apart from the columns that count such attempts:
+    // the two need not agree in every language.
+    return result == AttemptResult::Untouched ? translate("UserText", "untouched", "result")
                                               : ResultWord(result == AttemptResult::Ok);
 }
 
@@ -899,6 +901,9 @@ QString NoHistoryMatches(const QString &path)
 
 QStringList SummaryHeading()
 {
+    //: The columns of pelagor-cli --history --summary, for each image: how
+    //: many upgrades went well, failed, or failed with nothing written
+    //: (untouched), the mean times, the first and the last upgrade.
     return { translate("UserText", "image"),     QStringLiteral("sha256"),
              translate("UserText", "ok"),        translate("UserText", "failed"),
              translate("UserText", "untouched"), translate("UserText", "mean ok"),
@@ -1079,9 +1084,12 @@ QString FileLineForUnits(const QString &file, quint64 size, const QString &byte,
 
 QStringList RepeatHeading()
 {
+    //: The columns of the table of a run unit after unit: how many units
+    //: each port upgraded, how many failed and how many were left untouched
+    //: (words that count units, apart from the summary's that count upgrades).
     return { translate("UserText", "port"), translate("UserText", "device"), translate("UserText", "units"),
-             translate("UserText", "OK"),   translate("UserText", "failed"), translate("UserText", "untouched"),
-             translate("UserText", "last") };
+             translate("UserText", "OK"),   translate("UserText", "failed", "units"),
+             translate("UserText", "untouched", "units"), translate("UserText", "last") };
 }
 
 QString LastUnit(int unit, const QString &cause)
