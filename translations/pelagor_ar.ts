@@ -1955,7 +1955,7 @@ node for a COM instead. pelagor-cli --list-ports shows where each one leads.</so
     <message>
         <source>About Quorvel Upgrader</source>
         <extracomment>The About box&apos;s title; Quorvel Upgrader is the program&apos;s short name.</extracomment>
-        <translation>حول برنامج ترقية Quorvel</translation>
+        <translation>حول مُرقّي Quorvel</translation>
     </message>
     <message>
         <source>OK</source>
