@@ -32,11 +32,15 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PELAGOR_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
 # Qt's own texts (its buttons, the file dialog) in the owner's language,
-# Qt's platform for Wayland sessions, and glyphs for Japanese and Chinese
-# (WenQuanYi Micro Hei covers both in 1.6 MB; a desktop that has Noto CJK
-# has them already): without them the wizard still runs, with those texts in
-# English, through Xwayland, or with empty boxes for those letters.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland, fonts-wqy-microhei | fonts-noto-cjk")
+# Qt's platform for Wayland sessions, the face the wizard draws Arabic in
+# (Noto Sans Arabic UI; the package's 5 MB hold the UI faces of a dozen
+# scripts), and glyphs for Japanese and Chinese (WenQuanYi Micro Hei covers
+# both in 1.6 MB; a desktop that has Noto CJK has them already): without
+# them the wizard still runs, with those texts in English, through Xwayland,
+# with DejaVu Sans's rougher Arabic letters, or with empty boxes for Japanese
+# and Chinese letters.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "qt6-translations-l10n, qt6-wayland, fonts-noto-ui-core, fonts-wqy-microhei | fonts-noto-cjk")
 # Maintainer scripts: udev applies the package's rules on install and
 # forgets them on removal.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/data/debian/postinst

@@ -1315,6 +1315,7 @@ das übliche Ende, welche Ergebnisse die Geräte auch hatten; die Übersicht zä
     </message>
     <message>
         <source>image</source>
+        <extracomment>The columns of pelagor-cli --history --summary, for each image: how many upgrades went well, failed, or failed with nothing written (untouched), the mean times, the first and the last upgrade.</extracomment>
         <translation>Abbild</translation>
     </message>
     <message>
@@ -1469,18 +1470,6 @@ das übliche Ende, welche Ergebnisse die Geräte auch hatten; die Übersicht zä
         <translation>Kein Gerät wurde aktualisiert</translation>
     </message>
     <message>
-        <source>%1 on 1 unit</source>
-        <translation>%1 an 1 Gerät</translation>
-    </message>
-    <message>
-        <source>%1 on all %2 units</source>
-        <translation>%1 an allen %2 Geräten</translation>
-    </message>
-    <message>
-        <source>%1 on %2 of %3 units: %4</source>
-        <translation>%1 an %2 von %3 Geräten: %4</translation>
-    </message>
-    <message>
         <source>%1 unit %2</source>
         <translation>%1 Gerät %2</translation>
     </message>
@@ -1498,6 +1487,7 @@ das übliche Ende, welche Ergebnisse die Geräte auch hatten; die Übersicht zä
     </message>
     <message>
         <source>port</source>
+        <extracomment>The columns of the table of a run unit after unit: how many units each port upgraded, how many failed and how many were left untouched (words that count units, apart from the summary&apos;s that count upgrades).</extracomment>
         <translation>Schnittstelle</translation>
     </message>
     <message>
@@ -1733,6 +1723,61 @@ das übliche Ende, welche Ergebnisse die Geräte auch hatten; die Übersicht zä
             <numerusform>%n Schnittstelle</numerusform>
             <numerusform>%n Schnittstellen, jede</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>list</comment>
+        <extracomment>Between the items of a list of names (&quot;COM1, COM2, COM3&quot;): the separator your language writes, with its space.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>list</comment>
+        <extracomment>Between the items of a list whose items hold commas themselves (&quot;FT232R USB UART, FTDI, ttyUSB0; CH340, ttyUSB1&quot;), and between the two parts of a result line: the separator your language writes, with its space.</extracomment>
+        <translation>; </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 on all %n units</source>
+        <extracomment>%1: the result (&quot;Quorvel upgrade OK&quot;); %n units were upgraded, one after another.</extracomment>
+        <translation>
+            <numerusform>%1 an %n Gerät</numerusform>
+            <numerusform>%1 an allen %n Geräten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 on %2 of %n units: %3</source>
+        <extracomment>%1: the result (&quot;Quorvel upgrade failed&quot;); %2 of all %n units failed; %3: which, a list.</extracomment>
+        <translation>
+            <numerusform>%1 an %2 von %n Gerät: %3</numerusform>
+            <numerusform>%1 an %2 von %n Geräten: %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2: %3)</source>
+        <comment>COM label</comment>
+        <extracomment>A COM as the transfer window and the result name it: %1 the COM, %2 the device path it leads to, %3 the port (&quot;FT232R USB UART, FTDI, ttyUSB0&quot;).</extracomment>
+        <translation>%1 (%2: %3)</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <comment>COM label</comment>
+        <extracomment>The same for a COM that a variable or the settings name: %2 the device path, %3 where it comes from (&quot;set by PELAGOR_COM1&quot;).</extracomment>
+        <translation>%1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>untouched</source>
+        <comment>result</comment>
+        <translation>unberührt</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <comment>units</comment>
+        <translation>fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>untouched</source>
+        <comment>units</comment>
+        <translation>unberührt</translation>
     </message>
 </context>
 <context>

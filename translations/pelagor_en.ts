@@ -133,5 +133,21 @@
             <numerusform>%n ports, each</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 on all %n units</source>
+        <extracomment>%1: the result (&quot;Quorvel upgrade OK&quot;); %n units were upgraded, one after another.</extracomment>
+        <translation>
+            <numerusform>%1 on %n unit</numerusform>
+            <numerusform>%1 on all %n units</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 on %2 of %n units: %3</source>
+        <extracomment>%1: the result (&quot;Quorvel upgrade failed&quot;); %2 of all %n units failed; %3: which, a list.</extracomment>
+        <translation>
+            <numerusform>%1 on %2 of %n units: %3</numerusform>
+            <numerusform>%1 on %2 of %n units: %3</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -192,6 +192,15 @@ bool InstallFile(const QString &qm, const QString &qtQm)
     return true;
 }
 
+QString InstalledLanguage()
+{
+    for (const QPointer<QTranslator> &translator : std::as_const(Current().translators)) {
+        if (translator && !translator->language().isEmpty())
+            return translator->language();
+    }
+    return QStringLiteral("en");
+}
+
 bool RightToLeft()
 {
     //: Not shown: "RTL" for a language written from right to left (Arabic,

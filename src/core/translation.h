@@ -47,6 +47,10 @@ QString Install(Audience audience = Audience::People);
 // For tests and tools that try a translation by its file.
 bool InstallFile(const QString &qm, const QString &qtQm = QString());
 
+// The language of the installed translation, as its file says ("de",
+// "ar"); "en" when none is installed.
+QString InstalledLanguage();
+
 // Whether the installed translation reads right to left: its
 // "QT_LAYOUT_DIRECTION" entry says "RTL", as Qt's own translations do.
 bool RightToLeft();

@@ -66,6 +66,26 @@ QString Sentence(const QString &phrase)
 
 } // namespace
 
+QString List(const QStringList &items)
+{
+    //: Between the items of a list of names ("COM1, COM2, COM3"): the
+    //: separator your language writes, with its space.
+    return items.join(translate("UserText", ", ", "list"));
+}
+
+QString LongList(const QStringList &items)
+{
+    //: Between the items of a list whose items hold commas themselves
+    //: ("FT232R USB UART, FTDI, ttyUSB0; CH340, ttyUSB1"), and between the two
+    //: parts of a result line: the separator your language writes, with its space.
+    return items.join(translate("UserText", "; ", "list"));
+}
+
+QString Clauses(const QString &first, const QString &second)
+{
+    return LongList({first, second});
+}
+
 QString PowerOn()
 {
     //: The transfer window's status line while it waits for the device
@@ -101,7 +121,9 @@ QString ResultWord(bool ok)
 
 QString ResultWord(AttemptResult result)
 {
-    return result == AttemptResult::Untouched ? translate("UserText", "untouched")
+    // An attempt's word, apart from the columns that count such attempts:
+    // the two need not agree in every language.
+    return result == AttemptResult::Untouched ? translate("UserText", "untouched", "result")
                                               : ResultWord(result == AttemptResult::Ok);
 }
 
@@ -265,7 +287,7 @@ QString PartlyWritten(const QStringList &ports)
 {
     return translate("UserText", "Partly written, their firmware incomplete: %1. Leave them connected; switch them off, then "
                           "upgrade them again now with the same file and switch them on when asked.")
-        .arg(ports.join(QStringLiteral(", ")));
+        .arg(List(ports));
 }
 
 QString FailedAgain(const QString &command)
@@ -638,7 +660,7 @@ QString AttemptMessage(const QString &port, const QString &unit, const QString &
         where << translate("UserText", "unit %1").arg(unit);
     if (!station.isEmpty())
         where << translate("UserText", "station %1").arg(station);
-    const QString on = where.isEmpty() ? port : QStringLiteral("%1 (%2)").arg(port, where.join(QStringLiteral(", ")));
+    const QString on = where.isEmpty() ? port : QStringLiteral("%1 (%2)").arg(port, List(where));
     if (outcome.Ok())
         return translate("UserText", "Quorvel upgrade OK on %1").arg(on);
     if (outcome.written)
@@ -879,6 +901,9 @@ QString NoHistoryMatches(const QString &path)
 
 QStringList SummaryHeading()
 {
+    //: The columns of pelagor-cli --history --summary, for each image: how
+    //: many upgrades went well, failed, or failed with nothing written
+    //: (untouched), the mean times, the first and the last upgrade.
     return { translate("UserText", "image"),     QStringLiteral("sha256"),
              translate("UserText", "ok"),        translate("UserText", "failed"),
              translate("UserText", "untouched"), translate("UserText", "mean ok"),
@@ -983,12 +1008,10 @@ QString WithUntouched(const QString &line, const QStringList &untouched)
 {
     if (untouched.isEmpty())
         return line;
-    QString names = untouched.first();
-    for (qsizetype i = 1; i < untouched.size(); ++i)
+    QString names = untouched.last();
+    if (untouched.size() > 1)
         //: Between the last two ports of a list ("COM1, COM2 or COM3").
-        names = QStringLiteral("%1%2%3")
-                    .arg(names, i + 1 == untouched.size() ? translate("UserText", " or ") : QStringLiteral(", "),
-                         untouched.at(i));
+        names = List(untouched.mid(0, untouched.size() - 1)) + translate("UserText", " or ") + names;
     //: %1: the run's result; %2: the ports or units not written to.
     return translate("UserText", "%1; nothing was written to %2").arg(line, names);
 }
@@ -1002,7 +1025,7 @@ QString RunResult(int total, const QStringList &failedPorts, const QStringList &
     //: %1 of all %n devices failed; %2: the ports they are on, a list.
     const QString failed = translate("UserText", "Quorvel upgrade failed on %1 of %n devices: %2", nullptr, total)
                                .arg(failedPorts.size())
-                               .arg(failedPorts.join(QStringLiteral(", ")));
+                               .arg(List(failedPorts));
     return WithUntouched(failed, untouchedPorts);
 }
 
@@ -1028,15 +1051,15 @@ QString RepeatResult(int units, const QStringList &failedUnits, const QStringLis
     if (units == 0)
         line = translate("UserText", "No unit was upgraded");
     else if (failedUnits.isEmpty())
-        line = units == 1 ? translate("UserText", "%1 on 1 unit").arg(Result(true))
-                          : translate("UserText", "%1 on all %2 units").arg(Result(true), QString::number(units));
+        //: %1: the result ("Quorvel upgrade OK"); %n units were upgraded, one after another.
+        line = translate("UserText", "%1 on all %n units", nullptr, units).arg(Result(true));
     else
-        line = WithUntouched(translate("UserText", "%1 on %2 of %3 units: %4")
-                                 .arg(Result(false), QString::number(failedUnits.size()), QString::number(units),
-                                      failedUnits.join(QStringLiteral(", "))),
+        //: %1: the result ("Quorvel upgrade failed"); %2 of all %n units failed; %3: which, a list.
+        line = WithUntouched(translate("UserText", "%1 on %2 of %n units: %3", nullptr, units)
+                                 .arg(Result(false), QString::number(failedUnits.size()), List(failedUnits)),
                              untouchedUnits);
     if (!lostPorts.isEmpty())
-        line += QStringLiteral("; ") + lostPorts.join(QStringLiteral(", "));
+        line = Clauses(line, List(lostPorts));
     return line;
 }
 
@@ -1061,9 +1084,12 @@ QString FileLineForUnits(const QString &file, quint64 size, const QString &byte,
 
 QStringList RepeatHeading()
 {
+    //: The columns of the table of a run unit after unit: how many units
+    //: each port upgraded, how many failed and how many were left untouched
+    //: (words that count units, apart from the summary's that count upgrades).
     return { translate("UserText", "port"), translate("UserText", "device"), translate("UserText", "units"),
-             translate("UserText", "OK"),   translate("UserText", "failed"), translate("UserText", "untouched"),
-             translate("UserText", "last") };
+             translate("UserText", "OK"),   translate("UserText", "failed", "units"),
+             translate("UserText", "untouched", "units"), translate("UserText", "last") };
 }
 
 QString LastUnit(int unit, const QString &cause)
@@ -1213,12 +1239,16 @@ QString KeptForLabel(const QString &label, const QString &identity)
 
 QString ComLabelNumbered(const QString &com, const QString &path, const QString &description)
 {
-    return QStringLiteral("%1 (%2: %3)").arg(com, path, description);
+    //: A COM as the transfer window and the result name it: %1 the COM,
+    //: %2 the device path it leads to, %3 the port ("FT232R USB UART, FTDI, ttyUSB0").
+    return translate("UserText", "%1 (%2: %3)", "COM label").arg(com, path, description);
 }
 
 QString ComLabelSet(const QString &com, const QString &path, const QString &source)
 {
-    return QStringLiteral("%1 (%2, %3)").arg(com, path, source);
+    //: The same for a COM that a variable or the settings name: %2 the
+    //: device path, %3 where it comes from ("set by PELAGOR_COM1").
+    return translate("UserText", "%1 (%2, %3)", "COM label").arg(com, path, source);
 }
 
 QString ComWithDescription(const QString &com, const QString &description)
@@ -1241,7 +1271,7 @@ QString ComCannotBeLookedUp(const QString &reason)
 
 QString ComLeadsNowhere(const QString &keptFor, const QStringList &others)
 {
-    const QString list = others.join(QStringLiteral(", "));
+    const QString list = List(others);
     if (keptFor.isEmpty())
         //: After a COM's name: "COM2 leads to no port now; ..."; %1 lists the
         //: COMs that lead somewhere.
@@ -1304,7 +1334,7 @@ QString WaitingForNumber(const QStringList &ports)
     //: In the Setup dialog; Forget Unplugged is its button's name: write it
     //: as that button is translated. %1 lists the waiting ports.
     return translate("UserText", "Waiting for a COM number (unplug a port, then Forget Unplugged): %1")
-        .arg(ports.join(QStringLiteral("; ")));
+        .arg(LongList(ports));
 }
 
 QString NumberForgotten(const QString &com, const QString &label)
@@ -1495,7 +1525,7 @@ QString PortlessBridge(const QString &name, const QStringList &what, const QStri
 {
     //: An adapter without a port: %1 its chip ("CH340"); %2 its ids and
     //: what it says of itself; %3 where it is on the USB ("1-1").
-    return translate("UserText", "%1 (%2) at USB %3").arg(name, what.join(QStringLiteral(", ")), device);
+    return translate("UserText", "%1 (%2) at USB %3").arg(name, List(what), device);
 }
 
 QString PortlessReason(const QString &driver, const QList<RulesUse> &rules)
@@ -1521,7 +1551,7 @@ QString PortlessReason(const QString &driver, const QList<RulesUse> &rules)
                          "%1; the udev rules file %2 names its ids and may hand it to another program (%3): if you "
                          "do not need that program, remove the package that owns that file, then plug the adapter "
                          "in again")
-            .arg(why, taker->file, taker->what.join(QStringLiteral(", ")));
+            .arg(why, taker->file, List(taker->what));
     }
     // No file is known to hand it over: what each that names its ids does
     // is all that can be said, and a file that only sets who may use the
@@ -1531,7 +1561,7 @@ QString PortlessReason(const QString &driver, const QList<RulesUse> &rules)
     if (unclear) {
         QStringList files;
         for (const RulesUse &use : rules) {
-            const QString keys = use.what.join(QStringLiteral(", "));
+            const QString keys = List(use.what);
             if (use.kind == RulesUse::Kind::Other)
                 //: %1 is a udev rules file; %2 the keys it sets.
                 files << translate("UserText", "%1 sets %2").arg(use.file, keys);
@@ -1542,7 +1572,7 @@ QString PortlessReason(const QString &driver, const QList<RulesUse> &rules)
         }
         //: %1: why the adapter has no port; %2: what each rules file sets.
         why = translate("UserText", "%1; udev rules files name its ids, none known to hand it to another program: %2")
-                  .arg(why, files.join(QStringLiteral("; ")));
+                  .arg(why, LongList(files));
     }
     return why;
 }

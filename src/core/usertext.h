@@ -23,6 +23,15 @@ struct RulesUse; // core/serial/usbbridges.h
 // with its widgets.)
 namespace UserText {
 
+// ---- Lists in a sentence
+
+// Names one after another, as the language separates them: "COM1, COM2".
+QString List(const QStringList &items);
+// The same for items that hold commas of their own ("FT232R USB UART, FTDI,
+// ttyUSB0; CH340, ttyUSB1"); Clauses() joins two parts of one line so.
+QString LongList(const QStringList &items);
+QString Clauses(const QString &first, const QString &second);
+
 // ---- A transfer
 
 QString PowerOn();                 // the power-on prompt

@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QTextLayout>
 #include <QWidget>
 #include <cmath>
 
@@ -29,6 +30,17 @@ int ScreenDpiY()
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         return qRound(screen->logicalDotsPerInchY());
     return 96;
+}
+
+// The height of text's line in font, in whole pixels, the letters from
+// whichever face has them.
+int LineHeight(const QFont &font, const QString &text)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    return static_cast<int>(std::ceil(line.height()));
 }
 
 } // namespace
@@ -56,11 +68,44 @@ void DialogUnits::InstallSubstitutions()
     // Called from every font request (each paint of the page among them), so
     // the table is filled once.
     static const bool installed = [] {
+        // Qt takes a letter the first of them lacks from the next one that
+        // has it, before the machine's fallback.
+        QStringList faces {SwissFace()};
+        for (QLocale::Script script : {QLocale::ArabicScript}) {
+            if (const QString face = ScriptFace(script); !face.isEmpty())
+                faces << face;
+        }
         for (const char *family : {"MS Shell Dlg", "MS Shell Dlg 2", "MS Sans Serif"})
-            QFont::insertSubstitution(QString::fromLatin1(family), SwissFace());
+            QFont::insertSubstitutions(QString::fromLatin1(family), faces);
         return true;
     }();
     Q_UNUSED(installed)
+}
+
+QString DialogUnits::ScriptFace(QLocale::Script script)
+{
+    if (script != QLocale::ArabicScript)
+        return {};
+    static const QString face = [] {
+        const QString noto = QStringLiteral("Noto Sans Arabic UI");
+        return QFontDatabase::families().contains(noto, Qt::CaseInsensitive) ? noto : QString();
+    }();
+    return face;
+}
+
+QFont DialogUnits::ApplicationFont(QLocale::Script script)
+{
+    // The desktop's font as the application started with it.
+    static const QFont desktop = QGuiApplication::font();
+    const QString face = ScriptFace(script);
+    if (face.isEmpty())
+        return desktop;
+    // First, as the desktop's face has letters of its own for the script;
+    // Latin letters, which the script's face lacks, still come from the
+    // desktop's.
+    QFont font = desktop;
+    font.setFamilies(QStringList {face} + desktop.families());
+    return font;
 }
 
 QFont DialogUnits::DialogFont()
@@ -199,6 +244,13 @@ int DialogUnits::MaxDialogWidth(const QWidget *dialog)
 {
     const QScreen *screen = dialog->screen();
     return screen ? screen->availableGeometry().width() : 1920;
+}
+
+void DialogUnits::FitLineHeight(QLabel *label)
+{
+    const int needed = LineHeight(label->font(), label->text()) + label->height() - label->contentsRect().height();
+    if (needed > label->height())
+        label->resize(label->width(), needed);
 }
 
 void DialogUnits::SetUpDialog(QWidget *dialog, int cx, int cy) const

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QFont>
+#include <QLocale>
 #include <QRect>
 #include <QSize>
 
+class QLabel;
 class QWidget;
 
 // Dialog layouts are given in dialog units, which scale with the dialog
@@ -55,14 +57,29 @@ public:
     static bool TextsFit(const QWidget *dialog);
     // As wide as a dialog may grow for its texts: the screen's width.
     static int MaxDialogWidth(const QWidget *dialog);
+    // Makes a one-line label as tall as its text's line where that is
+    // taller: the marks above and below Arabic letters, a face whose lines
+    // stand taller than the dialog font's, a descender that the dialog
+    // units' height leaves no room for.
+    static void FitLineHeight(QLabel *label);
     // Fixes dialog's client area to (cx, cy) dialog units and gives it the font.
     void SetUpDialog(QWidget *dialog, int cx, int cy) const;
 
     // The installed sans-serif face dialogs and the page are drawn in
     // (Liberation Sans when it is there).
     static QString SwissFace();
-    // Maps "MS Shell Dlg", "MS Shell Dlg 2" and "MS Sans Serif" to SwissFace().
+    // Maps "MS Shell Dlg", "MS Shell Dlg 2" and "MS Sans Serif" to SwissFace(),
+    // then for the letters it has none of to the ScriptFace()s.
     static void InstallSubstitutions();
+    // The face that draws a script's letters well at the dialogs' size, where
+    // the machine's own fallback would not; empty when it is not installed or
+    // the fallback does well. Arabic: Noto Sans Arabic UI (fonts-noto-ui-core),
+    // as DejaVu Sans, which fontconfig falls back to, has Arabic letters too
+    // rough to read at 8 points.
+    static QString ScriptFace(QLocale::Script script);
+    // The application's font (the menus, the message boxes, Qt's dialogs) for
+    // a translation in the given script: the desktop's, its ScriptFace() first.
+    static QFont ApplicationFont(QLocale::Script script);
 
 private:
     QFont m_font;

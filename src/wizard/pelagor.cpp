@@ -167,6 +167,8 @@ CAboutDlg::CAboutDlg(QWidget *parent)
         du.SetUpDialog(this, 137, 81);
         du.Place(name, 14, 14, 116, 8);
         du.Place(copyright, 29, 24, 85, 8);
+        DialogUnits::FitLineHeight(name);
+        DialogUnits::FitLineHeight(copyright);
         du.Place(edge, 45, 55, 50, 16);
         ok->setGeometry(edge->contentsRect());
         if (DialogUnits::TextsFit(this) || width() >= DialogUnits::MaxDialogWidth(this))
@@ -201,6 +203,10 @@ void CPelagorApp::FollowTranslation()
     // As the translation reads: its windows, menus and page mirror for a
     // language written from right to left.
     QGuiApplication::setLayoutDirection(Translation::RightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    // and drawn in a face that reads well in its script.
+    const QFont font = DialogUnits::ApplicationFont(QLocale(Translation::InstalledLanguage()).script());
+    if (font != QGuiApplication::font())
+        QGuiApplication::setFont(font);
 }
 
 CPelagorView *CPelagorApp::View() const

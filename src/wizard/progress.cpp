@@ -25,9 +25,21 @@
 
 namespace {
 
-// The dialog in dialog units, with the port's line under the box.
+// The dialog's width in dialog units; its height ends under the port's line
+// (CProgress::Bottom()).
 constexpr int kDialogWidth = 202;
-constexpr int kDialogHeight = 78;
+
+// Two lines for the port's line: 18 units, or more where the translation's
+// letters stand taller than the dialog font's (Arabic's marks above and
+// below the letters), measured on two lines of its own words.
+int PortLineHeight(const DialogUnits &du, const QFontMetrics &metrics)
+{
+    const QString line = UserText::PortLine(QStringLiteral("COM1"));
+    const int twoLines =
+        metrics.boundingRect(QRect(0, 0, du.X(188), 10000), Qt::TextWordWrap, line + QLatin1Char('\n') + line)
+            .height();
+    return std::max(18, du.UnitsY(twoLines));
+}
 
 // Paragraphs of lines, a blank line between two, as a plain-text widget
 // shows them (every line made safe on its own).
@@ -116,7 +128,7 @@ CProgress::CProgress(QWidget *parent, IPortBackend *backend)
     // would not fit in a translation.
     const QStringList statuses {UserText::PowerOn(), UserText::Programming(99), UserText::Complete()};
     for (;; m_du = m_du.Wider()) {
-        m_du.SetUpDialog(this, kDialogWidth, kDialogHeight);
+        m_du.SetUpDialog(this, kDialogWidth, Bottom());
         const QFontMetrics metrics(font());
         const QString longest = *std::max_element(statuses.begin(), statuses.end(),
             [&metrics](const QString &a, const QString &b) {
@@ -125,7 +137,9 @@ CProgress::CProgress(QWidget *parent, IPortBackend *backend)
         m_du.Place(group, 5, 5, 190, 50);
         m_du.Place(m_ctrlProgress, 10, 20, 180, 12);
         m_du.Place(m_ctrlStatus, 10, 36, 180, 12);
-        m_du.Place(m_ctrlPort, 7, 58, 188, 18);
+        m_nPortHeight = PortLineHeight(m_du, metrics);
+        m_du.Place(m_ctrlPort, 7, kPortTop, 188, m_nPortHeight);
+        m_du.SetUpDialog(this, kDialogWidth, Bottom());
         m_ctrlStatus->setText(longest);
         if (DialogUnits::TextsFit(this) || width() >= DialogUnits::MaxDialogWidth(this))
             break;
@@ -395,7 +409,7 @@ void CProgress::Layout()
     // The dialog grows under the port's line as far as the warnings and the
     // note of a long wait need, the warnings first.
     const DialogUnits &du = m_du;
-    int bottom = kDialogHeight;
+    int bottom = Bottom();
     for (QLabel *label : {m_ctrlWarnings, m_ctrlWaitNote}) {
         if (label->isHidden())
             continue;

@@ -80,6 +80,8 @@ private:
     // Places the warnings and the note of a long wait under the port's line
     // and sizes the dialog to them.
     void Layout();
+    // Where the dialog ends under the port's line, in dialog units.
+    int Bottom() const { return kPortTop + m_nPortHeight + 2; }
     // The result box of an end: the headline, then what happened, the
     // device's state and what to do.
     void ShowResult(const TransferOutcome &outcome);
@@ -97,6 +99,8 @@ private:
     QStringList m_warnings;
     QLabel *m_ctrlWaitNote = nullptr;
     DialogUnits m_du; // the dialog's units, wider where a translation's texts need it
+    static constexpr int kPortTop = 58;
+    int m_nPortHeight = 18; // the port's line: two lines, in dialog units
     std::shared_ptr<std::uint8_t[]> m_pImage; // the buffer m_image points into
     UpgradeLoad m_load;                       // what SetUpgrade() gave; !ok: none
     IPortBackend *m_backend = nullptr;

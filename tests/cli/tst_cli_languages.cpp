@@ -62,6 +62,8 @@ class TestCliLanguages : public QObject
 private slots:
     void helpFollowsTheLocale_data();
     void helpFollowsTheLocale();
+    void qtTextsBesideOurs_data();
+    void qtTextsBesideOurs();
     void jsonSameInEveryLanguage_data();
     void jsonSameInEveryLanguage();
     void untranslatedScope();
@@ -75,7 +77,8 @@ void TestCliLanguages::helpFollowsTheLocale_data()
     const QString english = QStringLiteral("usage: pelagor-cli [options] FILE.img");
     QTest::newRow("LANGUAGE=de") << QStringList {"LANG=en_US.UTF-8", "LANGUAGE=de"} << german;
     QTest::newRow("LANG=de_DE") << QStringList {"LANG=de_DE.UTF-8"} << german;
-    QTest::newRow("LANGUAGE=fr:de") << QStringList {"LANG=en_US.UTF-8", "LANGUAGE=fr:de"} << german;
+    // A language that is not shipped (Dutch) is passed over for the next.
+    QTest::newRow("LANGUAGE=nl:de") << QStringList {"LANG=en_US.UTF-8", "LANGUAGE=nl:de"} << german;
     QTest::newRow("LANGUAGE=en:de") << QStringList {"LANG=en_US.UTF-8", "LANGUAGE=en:de"} << english;
     // C or POSIX in the first of LC_ALL, LC_MESSAGES and LANG that is set
     // is English, even where LANGUAGE names another.
@@ -85,6 +88,38 @@ void TestCliLanguages::helpFollowsTheLocale_data()
     QTest::newRow("LANG=C.UTF-8") << QStringList {"LANG=C.UTF-8", "LANGUAGE=de"} << english;
     QTest::newRow("LC_ALL first") << QStringList {"LC_ALL=de_DE.UTF-8", "LANG=C", "LANGUAGE=de"} << german;
     QTest::newRow("empty LC_ALL") << QStringList {"LC_ALL=", "LANG=C", "LANGUAGE=de"} << english;
+    // A language named with its country, as LANGUAGE and as LANG give it.
+    const QString brazilian = QStringLiteral("Uso: pelagor-cli [opções] ARQUIVO.img");
+    QTest::newRow("LANGUAGE=pt_BR") << QStringList {"LANG=en_US.UTF-8", "LANGUAGE=pt_BR"} << brazilian;
+    QTest::newRow("LANG=pt_BR") << QStringList {"LANG=pt_BR.UTF-8"} << brazilian;
+}
+
+void TestCliLanguages::qtTextsBesideOurs_data()
+{
+    QTest::addColumn<QStringList>("locale");
+    QTest::addColumn<QString>("qt");
+    QTest::newRow("LANGUAGE=de") << QStringList {"LANG=en_US.UTF-8", "LANGUAGE=de"}
+                                 << QStringLiteral("Unbekannte Option");
+    QTest::newRow("LANGUAGE=it") << QStringList {"LANG=en_US.UTF-8", "LANGUAGE=it"}
+                                 << QStringLiteral("Opzione sconosciuta");
+    QTest::newRow("LANGUAGE=pt_BR") << QStringList {"LANG=en_US.UTF-8", "LANGUAGE=pt_BR"}
+                                    << QStringLiteral("Opção desconhecida");
+    QTest::newRow("LANG=pt_BR") << QStringList {"LANG=pt_BR.UTF-8"} << QStringLiteral("Opção desconhecida");
+    QTest::newRow("LC_ALL=C") << QStringList {"LANG=pt_BR.UTF-8", "LC_ALL=C", "LANGUAGE=pt_BR"}
+                              << QStringLiteral("Unknown option");
+}
+
+// Qt's own texts (here its command-line parser's) come in the language of
+// the program's, from Qt's translation of that language (qtbase_pt_BR for
+// Brazilian Portuguese).
+void TestCliLanguages::qtTextsBesideOurs()
+{
+    QFETCH(QStringList, locale);
+    QFETCH(QString, qt);
+    const CliResult result = RunCli({QStringLiteral("--no-such-option")}, 10000, WithLocale(locale));
+    QCOMPARE(result.exitCode, 2);
+    const QString said = QString::fromUtf8(result.err);
+    QVERIFY2(said.contains(qt), qPrintable(said));
 }
 
 void TestCliLanguages::helpFollowsTheLocale()

@@ -5,6 +5,7 @@
 #include "core/serial/portlookup.h"
 #include "core/translation.h"
 #include "core/usertext.h"
+#include "wizard/dialogunits.h"
 #include "wizard/mainfrm.h"
 #include "wizard/messagebox.h"
 #include "wizard/pelagor.h"
@@ -25,6 +26,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
@@ -133,9 +135,38 @@ int WrappedHeight(const QLabel *label, int width)
     return qCeil(document.size().height());
 }
 
+// Why a one-line label set at its top cuts its letters at the bottom, or
+// empty: drawn in a label as wide and twice as tall, any of its ink below
+// the room's height is what the label cuts off (the marks under Arabic
+// letters, a face whose lines stand taller than the dialog font's).
+QString InkBelow(const QLabel *label)
+{
+    if (!(label->alignment() & Qt::AlignTop) || label->text().isEmpty())
+        return {};
+    const QSize room = label->contentsRect().size();
+    QLabel tall;
+    tall.setFont(label->font());
+    tall.setTextFormat(label->textFormat());
+    tall.setAlignment(label->alignment());
+    tall.setLayoutDirection(label->layoutDirection());
+    tall.setText(label->text());
+    tall.resize(room.width(), 2 * room.height());
+    QImage image(tall.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    tall.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    for (int y = image.height() - 1; y >= room.height(); --y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                return QStringLiteral("\"%1\" needs %2 px of height, has %3").arg(label->text()).arg(y + 1).arg(room.height());
+        }
+    }
+    return {};
+}
+
 // Why a control cuts its text, or empty when it stands whole: every line of
 // a label within its contents (a word-wrapped one's lines within its
-// height), a button's text within its face, a group box's title within it.
+// height, a one-line one's letters too), a button's text within its face, a
+// group box's title within it.
 QString CutText(const QWidget *child)
 {
     if (const auto *label = qobject_cast<const QLabel *>(child)) {
@@ -157,7 +188,7 @@ QString CutText(const QWidget *child)
                     .arg(metrics.horizontalAdvance(line))
                     .arg(room.width());
         }
-        return {};
+        return InkBelow(label);
     }
     if (const auto *button = qobject_cast<const QAbstractButton *>(child)) {
         // The room the style leaves for a push button's text, or right of a
@@ -290,6 +321,7 @@ private slots:
     void windowsShowWholeTexts_data();
     void windowsShowWholeTexts();
     void rightToLeftMirrors();
+    void arabicInItsFace();
     void everyTextTranslatable();
     void everyLetterHasAGlyph_data();
     void everyLetterHasAGlyph();
@@ -506,6 +538,45 @@ void TestLanguages::rightToLeftMirrors()
     }
     if (!any)
         QSKIP("no language reads right to left");
+}
+
+// The faces a text is drawn in, in that font.
+QStringList FacesOf(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QStringList faces;
+    for (const QGlyphRun &run : layout.glyphRuns())
+        faces << run.rawFont().familyName();
+    return faces;
+}
+
+// In Arabic, the page's and the dialogs' face and the application's (the
+// menus, the boxes) take the Arabic letters from the face made for them, not
+// from DejaVu Sans, which the desktop falls back to; other languages keep the
+// desktop's font as it is.
+void TestLanguages::arabicInItsFace()
+{
+    const QString face = DialogUnits::ScriptFace(QLocale::ArabicScript);
+    if (face.isEmpty())
+        QSKIP("Noto Sans Arabic UI is not installed (fonts-noto-ui-core)");
+    const QList<Language> languages = Languages();
+    const auto arabic = std::find_if(languages.begin(), languages.end(), [](const Language &l) { return l.name == "ar"; });
+    QVERIFY(arabic != languages.end());
+    const auto english = std::find_if(languages.begin(), languages.end(), [](const Language &l) { return l.name == "en"; });
+    QVERIFY(english != languages.end());
+    Install(*english);
+    QVERIFY(!QGuiApplication::font().families().contains(face));
+    Install(*arabic);
+    const QString text = QStringLiteral("\u0627\u0644\u0645\u0646\u0641\u0630 COM1"); // "the port COM1"
+    for (const QFont &font : {DialogUnits::DialogFont(), QGuiApplication::font()}) {
+        const QStringList faces = FacesOf(text, font);
+        QVERIFY2(faces.contains(face, Qt::CaseInsensitive), qPrintable(faces.join(QStringLiteral(", "))));
+    }
+    // The Latin letters still come from the Swiss face.
+    QVERIFY(FacesOf(QStringLiteral("COM1"), DialogUnits::DialogFont()).contains(DialogUnits::SwissFace(), Qt::CaseInsensitive));
 }
 
 namespace {

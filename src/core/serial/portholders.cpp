@@ -251,7 +251,7 @@ QString Describe(const QList<PortHolder> &holders)
     QStringList names;
     for (const PortHolder &h : holders)
         names << UserText::Holder(h.program, h.pid);
-    return names.join(QStringLiteral(", "));
+    return UserText::List(names);
 }
 
 namespace {
