@@ -896,6 +896,7 @@ results, which the summary counts)
     </message>
     <message>
         <source>image</source>
+        <extracomment>The columns of pelagor-cli --history --summary, for each image: how many upgrades went well, failed, or failed with nothing written (untouched), the mean times, the first and the last upgrade.</extracomment>
         <translation>镜像</translation>
     </message>
     <message>
@@ -1069,18 +1070,6 @@ results, which the summary counts)
         <translation>没有升级任何设备</translation>
     </message>
     <message>
-        <source>%1 on 1 unit</source>
-        <translation>%1（1 台）</translation>
-    </message>
-    <message>
-        <source>%1 on all %2 units</source>
-        <translation>%1（全部 %2 台）</translation>
-    </message>
-    <message>
-        <source>%1 on %2 of %3 units: %4</source>
-        <translation>%1（%3 台中有 %2 台）：%4</translation>
-    </message>
-    <message>
         <source>%1 unit %2</source>
         <translation>%1 的第 %2 台</translation>
     </message>
@@ -1105,6 +1094,7 @@ results, which the summary counts)
     </message>
     <message>
         <source>port</source>
+        <extracomment>The columns of the table of a run unit after unit: how many units each port upgraded, how many failed and how many were left untouched (words that count units, apart from the summary&apos;s that count upgrades).</extracomment>
         <translation>端口</translation>
     </message>
     <message>
@@ -1718,6 +1708,59 @@ results, which the summary counts)
         <source>      You are ready to go!</source>
         <extracomment>The page&apos;s last line: keep the six spaces in front.</extracomment>
         <translation>      全部完成！</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>list</comment>
+        <extracomment>Between the items of a list of names (&quot;COM1, COM2, COM3&quot;): the separator your language writes, with its space.</extracomment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>list</comment>
+        <extracomment>Between the items of a list whose items hold commas themselves (&quot;FT232R USB UART, FTDI, ttyUSB0; CH340, ttyUSB1&quot;), and between the two parts of a result line: the separator your language writes, with its space.</extracomment>
+        <translation>；</translation>
+    </message>
+    <message>
+        <source>untouched</source>
+        <comment>result</comment>
+        <translation>未改动</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 on all %n units</source>
+        <extracomment>%1: the result (&quot;Quorvel upgrade OK&quot;); %n units were upgraded, one after another.</extracomment>
+        <translation>
+            <numerusform>%1（全部 %n 台）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 on %2 of %n units: %3</source>
+        <extracomment>%1: the result (&quot;Quorvel upgrade failed&quot;); %2 of all %n units failed; %3: which, a list.</extracomment>
+        <translation>
+            <numerusform>%1（%n 台中有 %2 台）：%3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <comment>units</comment>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>untouched</source>
+        <comment>units</comment>
+        <translation>未改动</translation>
+    </message>
+    <message>
+        <source>%1 (%2: %3)</source>
+        <comment>COM label</comment>
+        <extracomment>A COM as the transfer window and the result name it: %1 the COM, %2 the device path it leads to, %3 the port (&quot;FT232R USB UART, FTDI, ttyUSB0&quot;).</extracomment>
+        <translation>%1（%2：%3）</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <comment>COM label</comment>
+        <extracomment>The same for a COM that a variable or the settings name: %2 the device path, %3 where it comes from (&quot;set by PELAGOR_COM1&quot;).</extracomment>
+        <translation>%1（%2，%3）</translation>
     </message>
 </context>
 <context>
