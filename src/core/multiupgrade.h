@@ -67,15 +67,15 @@ public:
     const TransferOutcome &Outcome(int port) const { return At(port).outcome; }
     qint64 ElapsedMs(int port) const { return At(port).elapsedMs; }
     bool IsFinished(int port) const { return At(port).finished; }
+    // The port's session while its transfer runs; null once it has ended
+    // and its port has been let go.
+    const CUpgradeSession *Session(int port) const { return At(port).session.get(); }
     int Succeeded() const;
     int Opened() const;
     // What the results so far come to.
     UpgradeRunResult Result() const;
 
 private:
-    // Tests reach each session's runner here: see tests/support/sessionprobe.h.
-    friend class CSessionProbe;
-
     struct Slot {
         UpgradeJob job;
         PortTarget target;

@@ -97,6 +97,10 @@ public:
     // From opening the port to the end of the transfer (so far, while it
     // runs); 0 when the port was never opened.
     qint64 ElapsedMs() const;
+    // The runner that ticks the transfer, to look at only: a test plays the
+    // device along with its ticks or reads its clock here. A front end shows
+    // what the signals below tell, never this.
+    const CTransferRunner &Runner() const { return *m_runner; }
 
 signals:
     void stateChanged(TransferState state);
@@ -124,10 +128,6 @@ signals:
     void finished(const TransferOutcome &outcome);
 
 private:
-    // Tests reach the runner (and through it the transfer) here, never a
-    // front end: see tests/support/sessionprobe.h.
-    friend class CSessionProbe;
-
     void Connect();
     void Refuse(const PortStatus &status, const QString &device);
     void OnPortUnavailable(const PortStatus &status, const QString &device);

@@ -85,7 +85,7 @@ void CProgress::SetUpgrade(const UpgradeLoad &load)
     m_nReg = load.reg;
 }
 
-CUpgradeSession &CProgress::Session()
+CUpgradeSession &CProgress::MakeSession()
 {
     if (m_session)
         return *m_session;
@@ -118,7 +118,7 @@ int CProgress::exec()
 {
     m_ctrlProgress->setRange(0, 100);
     UpdateData(false);
-    CUpgradeSession &session = Session();
+    CUpgradeSession &session = MakeSession();
     // Open() reports a port it cannot have through portUnavailable(); Run()
     // warns before the first tick about others that have it open.
     if (!session.Open()) {

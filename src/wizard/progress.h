@@ -45,6 +45,9 @@ public:
     void SetUpgrade(const UpgradeLoad &load);
 
     bool IsRunning() const { return m_bRunning; }
+    // The upgrade session that exec() runs, to look at; made now from the
+    // fields as they stand if exec() has not made it yet.
+    const CUpgradeSession &Session() { return MakeSession(); }
 
     void SetStatus(const QString &text);
 
@@ -52,13 +55,9 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    // Tests reach the session's runner through the session: see
-    // tests/support/sessionprobe.h.
-    friend class CSessionProbe;
-
     // The session, made on first need (exec()) from the fields as they are
     // then.
-    CUpgradeSession &Session();
+    CUpgradeSession &MakeSession();
     void OnProgress(int block, int percent);
     void OnFinished(const TransferOutcome &outcome);
     void OnPortUnavailable(const QString &message, const QString &detail);

@@ -10,7 +10,6 @@
 #include "boxrecorder.h"
 #include "modaldriver.h"
 #include "programs.h"
-#include "sessionprobe.h"
 #include "testimage.h"
 
 #include "wizard/mainfrm.h"
@@ -589,8 +588,8 @@ void TestAdapters::comLeadingNowhere()
     clock.restart();
     QCOMPARE(progress.exec(), int(QDialog::Rejected));
     QVERIFY(clock.elapsed() < 5000);
-    QCOMPARE(CSessionProbe::DialogRunner(progress).Transfer().TickCount(), quint64(0));
-    QCOMPARE(CSessionProbe::DialogSession(progress).Outcome().cause, TransferCause::PortUnavailable);
+    QCOMPARE(progress.Session().Runner().Transfer().TickCount(), quint64(0));
+    QCOMPARE(progress.Session().Outcome().cause, TransferCause::PortUnavailable);
     QCOMPARE(boxes.Boxes().size(), 1);
     QCOMPARE(boxes.Boxes().first().text, QStringLiteral("Selected COM port unavailable"));
     // The box says it in the command line's words.

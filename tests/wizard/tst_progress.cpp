@@ -3,7 +3,6 @@
 #include "boxrecorder.h"
 #include "deviceplayer.h"
 #include "modaldriver.h"
-#include "sessionprobe.h"
 #include "recorder.h"
 #include "testimage.h"
 
@@ -50,7 +49,7 @@ QProgressBar *Bar(const CProgress &dlg)
 // prompt, then an acknowledgement for every frame it receives.
 std::unique_ptr<CDevicePlayer> HealthyDevice(CProgress &dlg, std::shared_ptr<CMemoryPort> port)
 {
-    auto device = std::make_unique<CDevicePlayer>(CSessionProbe::DialogRunner(dlg), std::move(port));
+    auto device = std::make_unique<CDevicePlayer>(dlg.Session().Runner(), std::move(port));
     device->AnswerPrompt().AnswerFrames();
     return device;
 }
@@ -120,8 +119,8 @@ void TestProgress::layoutAndStartState()
     // until the first tick.
     QCOMPARE(StatusLabel(dlg)->text(), QString());
     // Every tick is a unit of every wait, so the timer must be precise.
-    QCOMPARE(CSessionProbe::DialogRunner(dlg).Timer().timerType(), Qt::PreciseTimer);
-    QCOMPARE(CSessionProbe::DialogRunner(dlg).Timer().interval(), 10);
+    QCOMPARE(dlg.Session().Runner().Timer().timerType(), Qt::PreciseTimer);
+    QCOMPARE(dlg.Session().Runner().Timer().interval(), 10);
 }
 
 void TestProgress::firstTickShowsPromptAndSendsNothing()
@@ -131,7 +130,7 @@ void TestProgress::firstTickShowsPromptAndSendsNothing()
     CProgress dlg(nullptr, m_backend);
     // The status line as it stands whenever the runner reports something
     // before its first tick (the port has been opened).
-    CRecorder report(CSessionProbe::DialogRunner(dlg));
+    CRecorder report(dlg.Session().Runner());
     QStringList beforeFirstTick;
     report.m_onEvent = [&](const CRecorder::Event &e) {
         if (e.tick == 0)
@@ -140,7 +139,7 @@ void TestProgress::firstTickShowsPromptAndSendsNothing()
     ModalDriver driver;
     QString after;
     driver.Then<CProgress>([&](CProgress *p) {
-        QTRY_VERIFY(CSessionProbe::DialogRunner(*p).Transfer().TickCount() >= 1);
+        QTRY_VERIFY(p->Session().Runner().Transfer().TickCount() >= 1);
         after = StatusLabel(*p)->text();
         QCOMPARE(p->m_strStatus, after);
         QVERIFY(port->Writes().isEmpty());
@@ -171,7 +170,7 @@ void TestProgress::successfulTransfer()
     QString statusDuringBox;
     int barDuringBox = -1;
     boxes.OnBox([&](const BoxRequest &) {
-        timerStoppedDuringBox = !CSessionProbe::DialogRunner(dlg).Timer().isActive();
+        timerStoppedDuringBox = !dlg.Session().Runner().Timer().isActive();
         statusDuringBox = StatusLabel(dlg)->text();
         barDuringBox = Bar(dlg)->value();
     });
@@ -179,7 +178,7 @@ void TestProgress::successfulTransfer()
     QElapsedTimer clock;
     clock.start();
     QCOMPARE(dlg.exec(), int(QDialog::Accepted));
-    qInfo("128 blocks in %lld ms, %llu ticks", clock.elapsed(), CSessionProbe::DialogRunner(dlg).Transfer().TickCount());
+    qInfo("128 blocks in %lld ms, %llu ticks", clock.elapsed(), dlg.Session().Runner().Transfer().TickCount());
 
     QCOMPARE(boxes.Boxes().size(), 1);
     const BoxRequest box = boxes.Boxes().first();
@@ -218,7 +217,7 @@ void TestProgress::loadedFileSentAsLoaded()
     QCOMPARE(dlg.exec(), int(QDialog::Accepted));
     // The handshake with the file's byte, then the image.
     QCOMPARE(port->Written(), QByteArray("\x02\x3A\x03", 3) + ExpectedSent(file));
-    QCOMPARE(CSessionProbe::DialogRunner(dlg).Transfer().Image(), load.image.get());
+    QCOMPARE(dlg.Session().Runner().Transfer().Image(), load.image.get());
 
     QList<QJsonObject> entries;
     QVERIFY(UpgradeHistory::ReadLast(history, 1, entries, nullptr));
@@ -264,10 +263,10 @@ void TestProgress::resultBoxes()
         device = HealthyDevice(dlg, port);
     } else {
         driver.Then<CProgress>([&](CProgress *p) {
-            QTRY_VERIFY(CSessionProbe::DialogRunner(*p).Transfer().TickCount() >= 1);
+            QTRY_VERIFY(p->Session().Runner().Transfer().TickCount() >= 1);
             QVERIFY(CSleepInhibitor::Held());
             port->Fail();
-            QTRY_VERIFY(CSessionProbe::DialogRunner(*p).Transfer().IsFinished());
+            QTRY_VERIFY(p->Session().Runner().Transfer().IsFinished());
         });
     }
     QCOMPARE(dlg.exec(), result);
@@ -276,7 +275,7 @@ void TestProgress::resultBoxes()
     QCOMPARE(boxes.Boxes().first().caption, caption);
     QCOMPARE(int(boxes.Boxes().first().icon), icon);
     QCOMPARE(boxes.Boxes().first().parent, &dlg);
-    QVERIFY(!CSessionProbe::DialogRunner(dlg).Timer().isActive());
+    QVERIFY(!dlg.Session().Runner().Timer().isActive());
     QVERIFY(!awakeUnderBox);
 }
 
@@ -330,8 +329,8 @@ void TestProgress::portUnavailable()
     QCOMPARE(box.detail.contains(QStringLiteral("sudo systemctl stop ModemManager")),
              holder == QLatin1String("ModemManager"));
     QVERIFY(!shownDuringBox);
-    QCOMPARE(CSessionProbe::DialogRunner(dlg).Transfer().TickCount(), quint64(0));
-    QVERIFY(!CSessionProbe::DialogRunner(dlg).Timer().isActive());
+    QCOMPARE(dlg.Session().Runner().Transfer().TickCount(), quint64(0));
+    QVERIFY(!dlg.Session().Runner().Timer().isActive());
 }
 
 void TestProgress::escEndsWithoutBox()
@@ -342,7 +341,7 @@ void TestProgress::escEndsWithoutBox()
     ModalDriver driver;
     qsizetype writesAtEsc = -1;
     driver.Then<CProgress>([&](CProgress *p) {
-        QTRY_VERIFY(CSessionProbe::DialogRunner(*p).Transfer().TickCount() >= 1);
+        QTRY_VERIFY(p->Session().Runner().Transfer().TickCount() >= 1);
         port->Feed(Protocol::StartByte());
         QTRY_COMPARE(port->Writes().size(), qsizetype(1)); // the handshake
         port->Feed(Protocol::BlockAck());
@@ -355,7 +354,7 @@ void TestProgress::escEndsWithoutBox()
     QVERIFY(boxes.Boxes().isEmpty());
     // Nothing more goes out, not even the block queued before Esc: only a
     // tick sends, and the timer is stopped.
-    QVERIFY(!CSessionProbe::DialogRunner(dlg).Timer().isActive());
+    QVERIFY(!dlg.Session().Runner().Timer().isActive());
     QCOMPARE(port->Writes().size(), writesAtEsc);
 }
 
@@ -367,12 +366,12 @@ void TestProgress::enterDoesNotEndRunningTransfer()
     ModalDriver driver;
     bool stillOpen = false;
     driver.Then<CProgress>([&](CProgress *p) {
-        QTRY_VERIFY(CSessionProbe::DialogRunner(*p).Transfer().TickCount() >= 1);
+        QTRY_VERIFY(p->Session().Runner().Transfer().TickCount() >= 1);
         QTest::keyClick(p, Qt::Key_Return);
         QTest::keyClick(p, Qt::Key_Enter, Qt::KeypadModifier);
         p->accept(); // the standard OK command, however it is reached
         QTest::qWait(50);
-        stillOpen = p->isVisible() && CSessionProbe::DialogRunner(*p).Timer().isActive() && !CSessionProbe::DialogRunner(*p).Transfer().IsFinished();
+        stillOpen = p->isVisible() && p->Session().Runner().Timer().isActive() && !p->Session().Runner().Transfer().IsFinished();
         QTest::keyClick(p, Qt::Key_Escape);
     });
     QCOMPARE(dlg.exec(), int(QDialog::Rejected));
