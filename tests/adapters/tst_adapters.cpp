@@ -275,10 +275,6 @@ void TestAdapters::initTestCase()
     if (!InTestbedEnvironment())
         QSKIP("umockdev's preload library did not load (is the umockdev package installed?)");
     QVERIFY(m_home.isValid());
-    // This process and the programs it starts share the settings, away
-    // from the user's; QSettings fixes its search path on first use.
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("config"))));
-    qputenv("XDG_STATE_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("state"))));
     CPelagorApp::SetUpApplication();
 }
 
