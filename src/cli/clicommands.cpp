@@ -1,12 +1,12 @@
 #include "cli/clicommands.h"
 
-#include "cli/cliformat.h"
+#include "cli/clitable.h"
 
-#include "core/failuretext.h"
 #include "core/protocol.h"
 #include "core/terminaltext.h"
 #include "core/upgradehistory.h"
 #include "core/upgradeload.h"
+#include "core/usertext.h"
 
 #include <QJsonDocument>
 #include <QLocale>
@@ -31,7 +31,7 @@ int PrintHistory(const CliOptions &options, std::FILE *outStream, std::FILE *err
     const QString path = UpgradeHistory::DefaultPath();
     QString error;
     const auto unreadable = [&] {
-        err.Line(QStringLiteral("pelagor-cli: the upgrade history cannot be read (%1: %2)").arg(path, error));
+        err.Line(UserText::FromProgram(QStringLiteral("pelagor-cli"), UserText::HistoryUnreadable(path, error)));
         return kExitFailed;
     };
     // One entry at a time, however many are asked for.
@@ -45,15 +45,15 @@ int PrintHistory(const CliOptions &options, std::FILE *outStream, std::FILE *err
         if (!history.ForEach(print, &error))
             return unreadable();
     } else if (history.Count() == 0) {
-        out.Line(QStringLiteral("No upgrades in the history yet (%1)").arg(path));
+        out.Line(UserText::NoHistoryYet(path));
     } else {
         // The columns' widths first, then the lines.
         QList<qsizetype> widths;
-        WidenColumns(widths, HistoryHeading());
+        WidenColumns(widths, UserText::HistoryHeading());
         if (!history.ForEach([&widths](const QJsonObject &entry) { WidenColumns(widths, SafeCells(HistoryRow(entry))); },
                              &error))
             return unreadable();
-        out.Line(FormatTableRow(HistoryHeading(), widths));
+        out.Line(FormatTableRow(UserText::HistoryHeading(), widths));
         const auto print = [&out, &widths](const QJsonObject &entry) {
             out.Line(FormatTableRow(SafeCells(HistoryRow(entry)), widths));
         };
@@ -70,27 +70,20 @@ int Inspect(const QString &file, std::FILE *outStream, std::FILE *errStream)
     const CCliPrinter err(errStream);
     const UpgradeLoad load = LoadUpgrade(file);
     if (!load.ok) {
-        err.Line(TransferText::NoFile());
+        err.Line(UserText::NoFile());
         err.Line(load.FailureDetail());
         return kExitNoFile;
     }
     const QLocale numbers(QLocale::English);
     const QByteArray digits = UpgradeFile::HandshakeDigits(load.result, load.image.get());
     const QString byte = UpgradeFile::HexByte(load.reg);
-    QList<QStringList> rows {
-        {QStringLiteral("file"), file},
-        {QStringLiteral("size"),
-         QStringLiteral("%1 bytes").arg(numbers.toString(static_cast<qulonglong>(load.result.fileSize)))},
-        {QStringLiteral("handshake"),
-         digits.isEmpty() ? QStringLiteral("none in the file, byte %1").arg(byte)
-                          : QStringLiteral("%1, byte %2").arg(UpgradeFile::DigitsText(digits), byte)},
-        {QStringLiteral("sha256"), QStringLiteral("%1 (the %2 bytes sent)")
-                                       .arg(load.sha256,
-                                            numbers.toString(Protocol::IMAGE_BYTES_SENT))},
-    };
+    const QList<QStringList> rows = UserText::InspectRows(
+        file, numbers.toString(static_cast<qulonglong>(load.result.fileSize)),
+        digits.isEmpty() ? QString() : UpgradeFile::DigitsText(digits), byte, load.sha256,
+        numbers.toString(Protocol::IMAGE_BYTES_SENT));
     out.Lines(FormatTable(rows));
     for (const QString &warning : load.warnings)
-        out.Line(TransferText::Warning(warning));
+        out.Line(UserText::Warning(warning));
     out.Flush();
     return kExitOk;
 }

@@ -1,13 +1,13 @@
 #include "cli/cliupgrade.h"
 
-#include "cli/cliformat.h"
+#include "cli/cliprinter.h"
 #include "cli/cliviews.h"
 
-#include "core/failuretext.h"
 #include "core/multiupgrade.h"
 #include "core/stopsignals.h"
 #include "core/upgradehistory.h"
 #include "core/upgradeload.h"
+#include "core/usertext.h"
 
 #include <QCoreApplication>
 
@@ -35,13 +35,13 @@ int CCliUpgrade::Run()
     // One buffer, read once, for every port.
     const UpgradeLoad load = LoadUpgrade(m_options.file);
     if (!load.ok) {
-        Err(TransferText::NoFile());
+        Err(UserText::NoFile());
         Err(load.FailureDetail());
         return kExitNoFile;
     }
     // Sent as it is (the device decides), but not without a word.
     for (const QString &warning : load.warnings)
-        Err(TransferText::Warning(warning));
+        Err(UserText::Warning(warning));
 
     QList<UpgradeJob> jobs;
     for (const UpgradeJob &port : std::as_const(m_jobs))

@@ -1,10 +1,10 @@
 #include "cli/cliviews.h"
 
-#include "cli/cliformat.h"
+#include "cli/tracelines.h"
 
-#include "core/failuretext.h"
 #include "core/multiupgrade.h"
 #include "core/upgradefile.h"
+#include "core/usertext.h"
 
 CCliView::CCliView(const CliOptions &options, const CMultiUpgrade &run, std::FILE *out, std::FILE *err)
     : m_options(options)
@@ -17,7 +17,7 @@ CCliView::CCliView(const CliOptions &options, const CMultiUpgrade &run, std::FIL
 
 void CCliView::Warning(const QString &text)
 {
-    Err(TransferText::Warning(text));
+    Err(UserText::Warning(text));
 }
 
 QString CCliView::Name(int port) const
@@ -28,10 +28,10 @@ QString CCliView::Name(int port) const
 QString CCliView::FileLine() const
 {
     const UpgradeJob &job = m_run.Job(0);
-    return QStringLiteral("Upgrade file %1: %2 bytes, handshake byte %3")
-        .arg(m_options.file)
-        .arg(job.fileSize)
-        .arg(UpgradeFile::HexByte(job.reg));
+    const QString byte = UpgradeFile::HexByte(job.reg);
+    if (Several())
+        return UserText::FileLineForPorts(m_options.file, job.fileSize, byte, m_run.Count());
+    return UserText::FileLine(m_options.file, job.fileSize, byte);
 }
 
 bool CCliView::Several() const
@@ -58,7 +58,7 @@ void CCliView::OpenNote(int port, const QString &text)
 
 void CCliView::Interrupted()
 {
-    Err(QStringLiteral("Interrupted"));
+    Err(UserText::Interrupted());
 }
 
 void CCliView::Say(const QString &line)

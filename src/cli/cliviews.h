@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cli/cliargs.h"
-#include "cli/cliformat.h"
+#include "cli/cliprinter.h"
 
 #include "core/upgradeview.h"
 
@@ -40,7 +40,8 @@ protected:
     // Trace lines on stderr, with the port in front when there are several.
     void TraceTo(int port, quint64 tick, char direction, const QByteArray &bytes);
     QString Name(int port) const;
-    // "Upgrade file x.img: 524288 bytes, handshake byte 3A": what the run sends.
+    // "Upgrade file x.img: 524288 bytes, handshake byte 3A": what the run
+    // sends, with the number of ports when there are several.
     QString FileLine() const;
     bool Several() const;
 

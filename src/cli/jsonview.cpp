@@ -1,10 +1,10 @@
 #include "cli/cliviews.h"
 
-#include "core/failuretext.h"
 #include "core/multiupgrade.h"
 #include "core/nativeio.h"
 #include "core/terminaltext.h"
 #include "core/upgradefile.h"
+#include "core/usertext.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -74,10 +74,10 @@ public:
             Progress(port, outcome.block, 100);
         QJsonObject result = Event("result", port);
         result.insert(QStringLiteral("ok"), outcome.Ok());
-        result.insert(QStringLiteral("cause"), TransferText::CauseKey(outcome.cause));
+        result.insert(QStringLiteral("cause"), UserText::CauseKey(outcome.cause));
         result.insert(QStringLiteral("block"), outcome.block);
         result.insert(QStringLiteral("seconds"), static_cast<double>(m_run.ElapsedMs(port)) / 1000.0);
-        result.insert(QStringLiteral("text"), TransferText::Cause(outcome));
+        result.insert(QStringLiteral("text"), UserText::Cause(outcome));
         // Text for people, with the port's name in it: valid Unicode, the
         // exact bytes being in port_hex.
         if (!At(port).detail.isEmpty())

@@ -1,13 +1,13 @@
 #include "cli/listports.h"
 
-#include "cli/cliformat.h"
+#include "cli/cliprinter.h"
 
-#include "core/failuretext.h"
 #include "core/nativeio.h"
 #include "core/serial/comports.h"
 #include "core/serial/portnames.h"
 #include "core/serial/usbbridges.h"
 #include "core/terminaltext.h"
+#include "core/usertext.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -34,65 +34,59 @@ bool NumberedForNow(const ComMap &map, const ComTarget &com)
 QString ComLine(const ComMap &map, const ComTarget &com)
 {
     if (!com.LeadsSomewhere())
-        return QStringLiteral("  %1 -> %2").arg(com.Com(), com.SourceText());
-    QString line = QStringLiteral("  %1 -> %2 (%3)").arg(com.Com(), com.Path(), com.SourceText());
-    if (NumberedForNow(map, com))
-        line += QStringLiteral(", for this run only");
-    if (!com.exists)
-        return line + QStringLiteral(", missing");
-    const QString node = PortNames::Canonical(com.Path());
-    if (node != com.Path())
-        line += QStringLiteral(", which is ") + node;
-    return line;
+        return QStringLiteral("  ") + UserText::ComLeadsTo(com.Com(), com.SourceText());
+    const QString node = com.exists ? PortNames::Canonical(com.Path()) : QString();
+    return QStringLiteral("  ")
+        + UserText::ComLeadsToPath(com.Com(), com.Path(), com.SourceText(), NumberedForNow(map, com), !com.exists,
+                                   node != com.Path() ? node : QString());
 }
 
 } // namespace
 
 QStringList ListPortsText(const ComMap &map)
 {
-    QStringList lines {QStringLiteral("Serial ports:")};
+    using UserText::PortField;
+    QStringList lines {UserText::SerialPortsHeading()};
     if (map.ports.isEmpty())
-        lines << QStringLiteral("  none found");
+        lines << QStringLiteral("  ") + UserText::NoPortsFound();
     for (qsizetype i = 0; i < map.ports.size(); ++i) {
         const PortListing &port = map.ports.at(i);
         lines << QStringLiteral("  ") + port.device;
-        const auto add = [&lines](const QString &key, const QString &value) {
+        const auto add = [&lines](PortField field, const QString &value) {
             if (!value.isEmpty())
-                lines << QStringLiteral("    %1 %2").arg(key + QLatin1Char(':'), -13).arg(value);
+                lines << QStringLiteral("    %1 %2").arg(UserText::FieldName(field) + QLatin1Char(':'), -13).arg(value);
         };
         for (const QString &link : port.byId)
-            add(QStringLiteral("by-id"), link);
+            add(PortField::ById, link);
         for (const QString &link : port.byPath)
-            add(QStringLiteral("by-path"), link);
+            add(PortField::ByPath, link);
         if (port.IsAdapter())
-            add(QStringLiteral("USB id"),
+            add(PortField::UsbId,
                 PortListing::UsbHex(port.vendorId) + QLatin1Char(':') + PortListing::UsbHex(port.productId));
-        add(QStringLiteral("manufacturer"), port.manufacturer);
-        add(QStringLiteral("product"), port.product);
-        add(QStringLiteral("serial"), port.serialNumber);
+        add(PortField::Manufacturer, port.manufacturer);
+        add(PortField::Product, port.product);
+        add(PortField::Serial, port.serialNumber);
         const int com = map.ComOf(i);
         const int number = map.numbers.value(i, -1);
         if (com < 0 && port.console) {
-            add(QStringLiteral("COM"), QStringLiteral("none: it is the system console"));
+            add(PortField::Com, UserText::NoComConsole());
         } else if (com < 0 && !port.complete) {
-            add(QStringLiteral("COM"), QStringLiteral("none yet: udev has not finished setting it up"));
+            add(PortField::Com, UserText::NoComYet());
         } else if (com < 0 && number >= 0) {
             const ComTarget &other = map.coms.at(number);
-            add(QStringLiteral("COM"),
-                QStringLiteral("%1 by number, but %2 leads elsewhere").arg(other.Com(), other.origin));
+            add(PortField::Com, UserText::NumberLeadsElsewhere(other.Com(), other.origin));
         } else if (com < 0) {
-            add(QStringLiteral("COM"), QStringLiteral("none: COM1 to COM4 are taken"));
+            add(PortField::Com, UserText::NoComFree());
         } else {
             const ComTarget &target = map.coms.at(com);
             const bool numbered = target.source == ComTarget::Source::Adapter
                 || target.source == ComTarget::Source::BuiltIn;
-            QString how = numbered ? QStringLiteral("numbered ") + port.IdentityText() : target.SourceText();
-            if (NumberedForNow(map, target))
-                how += QStringLiteral(", for this run only");
-            add(QStringLiteral("COM"), QStringLiteral("%1, %2").arg(target.Com(), how));
+            const bool forNow = NumberedForNow(map, target);
+            add(PortField::Com, numbered ? UserText::ComNumbered(target.Com(), port.IdentityText(), forNow)
+                                         : UserText::ComSetAs(target.Com(), target.SourceText(), forNow));
         }
     }
-    lines << QStringLiteral("COM ports:");
+    lines << UserText::ComPortsHeading();
     for (const ComTarget &com : map.coms)
         lines << ComLine(map, com);
     // What a USB device says of itself (and the names udev makes from it,
@@ -164,7 +158,7 @@ QStringList PortlessText(const QList<PortlessBridge> &bridges)
     QStringList lines;
     if (bridges.isEmpty())
         return lines;
-    lines << QStringLiteral("USB serial adapters without a serial port:");
+    lines << UserText::PortlessHeading();
     for (const PortlessBridge &bridge : bridges)
         lines << QStringLiteral("  ") + bridge.Description() << QStringLiteral("    ") + bridge.Reason();
     return lines;
@@ -207,7 +201,7 @@ void ListPorts(std::FILE *out, bool json, std::FILE *err)
     }
     const CCliPrinter warnings(err);
     for (const QString &warning : map.warnings)
-        warnings.Line(TransferText::Warning(TerminalText::Safe(warning)));
+        warnings.Line(UserText::Warning(TerminalText::Safe(warning)));
     warnings.Flush();
     CCliPrinter(out).Lines(ListPortsText(map) + PortlessText(portless));
 }

@@ -2,12 +2,13 @@
 
 #include "cli/cliargs.h"
 #include "cli/clicommands.h"
-#include "cli/cliformat.h"
+#include "cli/cliprinter.h"
 #include "cli/cliupgrade.h"
 #include "cli/listports.h"
 
 #include "core/nativeio.h"
 #include "core/stopsignals.h"
+#include "core/usertext.h"
 #include "core/version.h"
 
 #include <QCoreApplication>
@@ -32,7 +33,7 @@ int main(int argc, char **argv)
 
     const auto usageError = [](const QString &error) {
         // The error may quote what was given (an option, a port's name).
-        CCliPrinter(stderr).Line(QStringLiteral("pelagor-cli: ") + error);
+        CCliPrinter(stderr).Line(UserText::FromProgram(QStringLiteral("pelagor-cli"), error));
         std::fputs(CliUsage().toLocal8Bit().constData(), stderr);
         return kExitUsage;
     };

@@ -1,9 +1,10 @@
 #include "cli/cliviews.h"
 
-#include "cli/cliformat.h"
+#include "cli/clitable.h"
+#include "cli/progressline.h"
 
-#include "core/failuretext.h"
 #include "core/multiupgrade.h"
+#include "core/usertext.h"
 
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -35,7 +36,7 @@ public:
         m_clock.start();
         if (m_options.quiet)
             return;
-        Say(QStringLiteral("%1; %2 ports").arg(FileLine()).arg(m_run.Count()));
+        Say(FileLine());
     }
 
     void Starting(int port) override
@@ -84,7 +85,7 @@ public:
             line.progress.block = outcome.block;
         if (m_bTerminal || m_options.quiet)
             return;
-        Say(TransferText::PortResult(Name(port), outcome));
+        Say(UserText::PortResult(Name(port), outcome));
     }
 
     void Traffic(int port, quint64 tick, char direction, const QByteArray &bytes) override
@@ -98,22 +99,21 @@ public:
         if (m_bTerminal)
             Draw();
         m_nDrawn = 0;
-        QList<QStringList> rows {{QStringLiteral("port"), QStringLiteral("device"), QStringLiteral("result"),
-                                  QStringLiteral("cause"), QStringLiteral("time")}};
+        QList<QStringList> rows {UserText::RunHeading()};
         QStringList failed;
         for (int port = 0; port < m_run.Count(); ++port) {
             const TransferOutcome &outcome = m_run.Outcome(port);
             if (!outcome.Ok())
                 failed << Name(port);
             rows << QStringList {Name(port), m_run.Device(port),
-                                 TransferText::ResultWord(outcome.Ok()),
-                                 TransferText::Cause(outcome), FormatDuration(m_run.ElapsedMs(port))};
+                                 UserText::ResultWord(outcome.Ok()),
+                                 UserText::Cause(outcome), FormatDuration(m_run.ElapsedMs(port))};
         }
         if (!m_options.quiet)
             Say(QString());
         for (const QString &line : FormatTable(rows))
             Say(line);
-        Say(FormatRunResult(m_run.Count(), failed));
+        Say(UserText::RunResult(m_run.Count(), failed));
     }
 
 protected:
@@ -138,27 +138,7 @@ private:
 
     QString StateWord(const PortLine &line) const
     {
-        if (line.finished) {
-            switch (line.outcome.cause) {
-            case TransferCause::PortUnavailable:
-                return QStringLiteral("unavailable");
-            case TransferCause::Interrupted:
-                return QStringLiteral("stopped");
-            default:
-                return TransferText::ResultWord(line.outcome.Ok());
-            }
-        }
-        switch (line.state) {
-        case TransferState::PowerPrompt:
-        case TransferState::WaitStart:
-            return QStringLiteral("power on");
-        case TransferState::WaitStartAck:
-            return QStringLiteral("handshake");
-        case TransferState::SendBlock:
-        case TransferState::WaitBlockAck:
-            break;
-        }
-        return QStringLiteral("programming");
+        return line.finished ? UserText::EndWord(line.outcome) : UserText::StageWord(line.state);
     }
 
     QString Detail(int port, const PortLine &line) const
@@ -168,7 +148,7 @@ private:
         if (line.finished && !line.outcome.Ok()) {
             if (line.outcome.cause == TransferCause::PortUnavailable)
                 return line.failure;
-            return QStringLiteral("%1  %2").arg(TransferText::Cause(line.outcome), FormatDuration(elapsed));
+            return QStringLiteral("%1  %2").arg(UserText::Cause(line.outcome), FormatDuration(elapsed));
         }
         return FormatProgressLine(line.progress.View(elapsed, line.finished ? -1 : m_clock.elapsed()), 20);
     }

@@ -1,9 +1,9 @@
 #include "cli/cliviews.h"
 
-#include "cli/cliformat.h"
+#include "cli/progressline.h"
 
-#include "core/failuretext.h"
 #include "core/multiupgrade.h"
+#include "core/usertext.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ public:
         if (m_options.quiet)
             return;
         Say(FileLine());
-        Say(QStringLiteral("Port %1").arg(PortLabel()));
+        Say(UserText::PortLine(PortLabel()));
     }
 
     void Starting(int) override
@@ -81,8 +81,8 @@ public:
         default:
             // Say why, so that no failure looks like every other.
             if (outcome.cause == TransferCause::PortGone)
-                Err(TransferText::PortGone(PortLabel()));
-            Err(TransferText::CauseLine(outcome));
+                Err(UserText::PortGone(PortLabel()));
+            Err(UserText::CauseLine(outcome));
             break;
         }
     }
@@ -100,8 +100,8 @@ public:
             return;
         BreakDisplay();
         if (outcome.cause != TransferCause::Interrupted && !m_options.quiet)
-            Say(QStringLiteral("Elapsed %1 s, %2 ticks").arg(m_clock.elapsed() / 1000.0, 0, 'f', 2).arg(outcome.ticks));
-        Say(TransferText::Result(outcome.Ok()));
+            Say(UserText::Elapsed(m_clock.elapsed() / 1000.0, outcome.ticks));
+        Say(UserText::Result(outcome.Ok()));
     }
 
 protected:

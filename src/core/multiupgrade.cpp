@@ -4,6 +4,7 @@
 #include "core/serial/portholders.h"
 #include "core/terminaltext.h"
 #include "core/upgradesession.h"
+#include "core/usertext.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -56,9 +57,9 @@ QString RunPorts::SameDevice() const
         if (earlier >= 0) {
             const QString first = targets.at(earlier).name;
             if (first == target.name)
-                return QStringLiteral("%1 is named twice; give each port once").arg(TerminalText::Safe(first));
-            return QStringLiteral("%1 and %2 are the same device (%3); give each port once")
-                .arg(TerminalText::Safe(first), TerminalText::Safe(target.name), TerminalText::Safe(target.node));
+                return UserText::NamedTwice(TerminalText::Safe(first));
+            return UserText::SameDevice(TerminalText::Safe(first), TerminalText::Safe(target.name),
+                                        TerminalText::Safe(target.node));
         }
         seen << identity;
     }

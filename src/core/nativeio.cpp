@@ -1,5 +1,7 @@
 #include "core/nativeio.h"
 
+#include "core/usertext.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStringView>
@@ -185,7 +187,7 @@ int OpenRegularFile(const QString &path, QString *reason)
     }
     if (!S_ISREG(st.st_mode)) {
         ::close(fd);
-        return fail(S_ISDIR(st.st_mode) ? QStringLiteral("is a directory") : QStringLiteral("not a regular file"));
+        return fail(S_ISDIR(st.st_mode) ? UserText::IsDirectory() : UserText::NotRegularFile());
     }
     return fd;
 }

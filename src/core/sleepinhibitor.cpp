@@ -1,5 +1,7 @@
 #include "core/sleepinhibitor.h"
 
+#include "core/usertext.h"
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusArgument>
@@ -32,12 +34,11 @@ int TakeLock(QString &note)
 {
     QDBusConnection bus = QDBusConnection::systemBus();
     if (!bus.isConnected()) {
-        note = QStringLiteral("no system bus (%1): the machine may sleep during the upgrade")
-                   .arg(bus.lastError().message());
+        note = UserText::NoSystemBus(bus.lastError().message());
         return -1;
     }
     if (!(bus.connectionCapabilities() & QDBusConnection::UnixFileDescriptorPassing)) {
-        note = QStringLiteral("the system bus passes no file descriptors: the machine may sleep during the upgrade");
+        note = UserText::BusPassesNoDescriptors();
         return -1;
     }
     QDBusMessage call = QDBusMessage::createMethodCall(
@@ -46,14 +47,13 @@ int TakeLock(QString &note)
     QString who = QCoreApplication::applicationName();
     if (who.isEmpty())
         who = QStringLiteral("pelagor");
-    call << QStringLiteral("sleep:idle") << who << QStringLiteral("Upgrading a Quorvel's firmware")
+    call << QStringLiteral("sleep:idle") << who << UserText::SleepLockWhy()
          << QStringLiteral("block");
     // A logind that does not answer must not hold up the upgrade for long.
     constexpr int kTimeoutMs = 5000;
     const QDBusMessage reply = bus.call(call, QDBus::Block, kTimeoutMs);
     if (reply.type() != QDBusMessage::ReplyMessage) {
-        note = QStringLiteral("logind does not hold off sleep (%1): the machine may sleep during the upgrade")
-                   .arg(reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage());
+        note = UserText::NoSleepHoldOff(reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage());
         return -1;
     }
     const auto lock = qdbus_cast<QDBusUnixFileDescriptor>(reply.arguments().value(0));
@@ -61,10 +61,10 @@ int TakeLock(QString &note)
     // from programs this one might start.
     const int fd = lock.isValid() ? ::fcntl(lock.fileDescriptor(), F_DUPFD_CLOEXEC, 3) : -1;
     if (fd < 0) {
-        note = QStringLiteral("logind gave no lock: the machine may sleep during the upgrade");
+        note = UserText::NoSleepLock();
         return -1;
     }
-    note = QStringLiteral("logind holds off sleep until the upgrade ends");
+    note = UserText::SleepHeldOff();
     return fd;
 }
 

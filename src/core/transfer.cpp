@@ -1,8 +1,8 @@
 #include "core/transfer.h"
 
-#include "core/failuretext.h"
 #include "core/serial/uart.h"
 #include "core/upgradefile.h"
+#include "core/usertext.h"
 
 #include <algorithm>
 #include <cstring>
@@ -106,7 +106,7 @@ void CTransfer::Tick()
 
 void CTransfer::StepPowerPrompt()
 {
-    SetStatus(TransferText::PowerOn());
+    SetStatus(UserText::PowerOn());
     SetState(TransferState::WaitStart, START_WAIT_UNITS);
 }
 
@@ -137,7 +137,7 @@ void CTransfer::StepSendBlock()
 {
     const int percent = m_nBlock * 100 / BLOCK_COUNT;
     SetProgress(percent);
-    SetStatus(TransferText::Programming(percent));
+    SetStatus(UserText::Programming(percent));
     m_uart->ClearInput();
     const auto *block = m_image.get() + static_cast<std::size_t>(m_nBlock) * BLOCK_SIZE;
     // The queue copies the bytes: no copy of the block is needed first.
@@ -159,7 +159,7 @@ void CTransfer::StepWaitBlockAck()
     } else if (m_uart->WaitFor(BlockAck())) {
         ++m_nBlock;
         if (m_nBlock >= BLOCK_COUNT) {
-            SetStatus(TransferText::Complete());
+            SetStatus(UserText::Complete());
             Finish(TransferCause::Ok);
         } else {
             SetState(TransferState::SendBlock, 0);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/portstatus.h"
-#include "core/transferaccount.h"
+#include "core/transferoutcome.h"
 
 #include <QByteArray>
 #include <QString>

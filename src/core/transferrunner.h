@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/transfer.h"
-#include "core/transferaccount.h"
+#include "core/transferoutcome.h"
 #include "core/transferreport.h"
 
 #include <QElapsedTimer>

@@ -3,6 +3,7 @@
 #include "core/hexdigits.h"
 #include "core/nativeio.h"
 #include "core/protocol.h"
+#include "core/usertext.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -97,22 +98,17 @@ LoadResult LoadFrom(int fd, std::uint8_t *image, std::uint8_t &reg)
     // other bytes than its size said, or has another size or time after the
     // read: what was read is then a piece of one file or a mix of two, and
     // sent, padded, it could even look like a good upgrade.
-    const QString again = QStringLiteral("; try again once it has been written in full");
     struct stat after {};
     if (S_ISREG(before.st_mode)
         && (::fstat(fd, &after) != 0 || after.st_size != before.st_size
             || !SameTime(after.st_mtim, before.st_mtim))) {
-        result.reason = QStringLiteral("the file changed while it was read (it was written to meanwhile)") + again;
+        result.reason = UserText::FileChanged();
         return result;
     }
     const auto size = static_cast<std::uint64_t>(before.st_size);
     if (S_ISREG(before.st_mode) && size > 0) {
         if (loaded != std::min<std::uint64_t>(size, kImageCapacity) || (beyond > 0) != (size > kImageCapacity)) {
-            result.reason = QStringLiteral("the file changed while it was read (it was %1 bytes long, but %2 "
-                                           "could be read)")
-                                .arg(size)
-                                .arg(loaded + beyond)
-                            + again;
+            result.reason = UserText::FileChangedSize(size, loaded + beyond);
             return result;
         }
         // Past the buffer only the size is known, and it stands.
@@ -120,7 +116,7 @@ LoadResult LoadFrom(int fd, std::uint8_t *image, std::uint8_t &reg)
     } else if (beyond > 0) {
         // No size to go by (a file of the system's own, a pipe) and more than
         // any image: no upgrade file is that long.
-        result.reason = QStringLiteral("it gives more than the %1 bytes an image can hold").arg(kImageCapacity);
+        result.reason = UserText::FileTooLong(kImageCapacity);
         return result;
     }
     return Loaded(result, image, loaded, reg);
@@ -141,8 +137,7 @@ LoadResult Load(const QString &path, std::uint8_t *image, std::uint8_t &reg)
     LoadResult result;
     const QFileInfo info(path);
     if (!info.isFile()) {
-        result.reason = info.exists() ? QStringLiteral("not a regular file")
-                                      : QStringLiteral("No such file or directory");
+        result.reason = info.exists() ? UserText::NotRegularFile() : UserText::NoSuchFile();
         return result;
     }
     QFile file(path);
@@ -190,23 +185,14 @@ QStringList Warnings(const LoadResult &result, const std::uint8_t *image)
     // otherwise was refused); a file longer than the buffer keeps its size.
     const std::uint64_t size = result.fileSize;
     if (size != kFullFileSize) {
-        QString text = QStringLiteral("the upgrade file is %1 %2, not %3")
-                           .arg(size)
-                           .arg(size == 1 ? QStringLiteral("byte") : QStringLiteral("bytes"))
-                           .arg(kFullFileSize);
-        if (result.bytesLoaded < kFullFileSize)
-            text += QStringLiteral(": it has no handshake characters and the handshake byte is 00");
-        warnings.append(text);
+        warnings.append(UserText::FileWrongSize(size, kFullFileSize, result.bytesLoaded < kFullFileSize));
     }
     if (result.bytesLoaded >= kFullFileSize) {
         const std::uint8_t hi = image[kRegHiOffset];
         const std::uint8_t lo = image[kRegLoOffset];
         if (!IsHexDigit(hi) || !IsHexDigit(lo)) {
-            warnings.append(QStringLiteral("the handshake characters (bytes %1 and %2 of the file: %3 %4 in hex) "
-                                           "are not both hex digits; the handshake byte is %5")
-                                .arg(kRegHiOffset)
-                                .arg(kRegLoOffset)
-                                .arg(HexByte(hi), HexByte(lo), HexByte(HexToByte(hi, lo) & 0xFF)));
+            warnings.append(UserText::HandshakeNotHex(kRegHiOffset, kRegLoOffset, HexByte(hi), HexByte(lo),
+                                                      HexByte(HexToByte(hi, lo) & 0xFF)));
         }
     }
     return warnings;
@@ -240,8 +226,8 @@ QString DigitsText(const QByteArray &digits)
 {
     const bool printable = std::all_of(digits.cbegin(), digits.cend(), [](char c) { return c > ' ' && c < 0x7F; });
     if (printable)
-        return QStringLiteral("\"%1\"").arg(QString::fromLatin1(digits));
-    return QStringLiteral("bytes %1").arg(QString::fromLatin1(digits.toHex(' ')).toUpper());
+        return UserText::HandshakeCharacters(QString::fromLatin1(digits));
+    return UserText::HandshakeBytes(QString::fromLatin1(digits.toHex(' ')).toUpper());
 }
 
 } // namespace UpgradeFile

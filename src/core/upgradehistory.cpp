@@ -1,9 +1,9 @@
 #include "core/upgradehistory.h"
 
-#include "core/failuretext.h"
+#include "core/appsettings.h"
 #include "core/nativeio.h"
 #include "core/upgradefile.h"
-#include "core/usersettings.h"
+#include "core/usertext.h"
 #include "core/version.h"
 
 #include <QDir>
@@ -61,7 +61,7 @@ QJsonObject ToJson(const Entry &entry)
         {QStringLiteral("sha256"), entry.sha256},
         {QStringLiteral("handshake"), UpgradeFile::HexByte(entry.handshake)},
         {QStringLiteral("ok"), entry.outcome.Ok()},
-        {QStringLiteral("cause"), TransferText::CauseKey(entry.outcome.cause)},
+        {QStringLiteral("cause"), UserText::CauseKey(entry.outcome.cause)},
         {QStringLiteral("blocks"), entry.outcome.block},
         {QStringLiteral("seconds"), qRound64(entry.seconds * 100) / 100.0},
     };
@@ -77,7 +77,7 @@ bool Append(const QString &path, const Entry &entry, QString *error)
     const QString dir = QFileInfo(path).absolutePath();
     if (!NativeIo::MakePrivateFolders(dir)) {
         if (error)
-            *error = QStringLiteral("cannot create the folder %1").arg(dir);
+            *error = UserText::CannotCreateFolder(dir);
         return false;
     }
     QByteArray line = QJsonDocument(ToJson(entry)).toJson(QJsonDocument::Compact) + '\n';
@@ -98,7 +98,7 @@ bool Append(const QString &path, const Entry &entry, QString *error)
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         if (error)
-            *error = QStringLiteral("not a regular file");
+            *error = UserText::NotRegularFile();
         return false;
     }
     // A write cut short (a full disk, a crash) leaves a line without its
@@ -128,7 +128,7 @@ bool Append(const QString &path, const Entry &entry, QString *error)
     if (written != line.size() || !closed) {
         if (error)
             *error = written < 0 ? NativeIo::ErrorText(writeErrno)
-                     : written != line.size() ? QStringLiteral("only part of the entry was written")
+                     : written != line.size() ? UserText::HistoryPartlyWritten()
                                               : NativeIo::ErrorText(errno);
         return false;
     }
@@ -177,7 +177,7 @@ bool CHistoryReader::FindLast(qint64 count, QString *error)
         const bool read = NativeIo::ReadUpTo(m_fd, piece.data(), step, n, from);
         if (!read || n != step) {
             if (error)
-                *error = !read ? NativeIo::ErrorText(errno) : QStringLiteral("the file was cut short while it was read");
+                *error = !read ? NativeIo::ErrorText(errno) : UserText::FileCutShort();
             return false;
         }
         qsizetype end = piece.size(); // the piece's bytes before end are not yet looked at

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/transferaccount.h"
+#include "core/transferoutcome.h"
 
 #include <QDateTime>
 #include <QJsonObject>

@@ -3,6 +3,7 @@
 #include "core/serial/comports.h"
 #include "core/serial/portnames.h"
 #include "core/terminaltext.h"
+#include "core/usertext.h"
 
 QString UpgradeJob::PortName() const
 {
@@ -17,6 +18,6 @@ QString UpgradeJob::ComLabel(const ComTarget &com)
     // the adapter says of itself.
     const QString path = TerminalText::Safe(com.Path());
     if (com.source == ComTarget::Source::Variable || com.source == ComTarget::Source::Setting)
-        return QStringLiteral("%1 (%2, %3)").arg(com.Com(), path, com.SourceText());
-    return QStringLiteral("%1 (%2: %3)").arg(com.Com(), path, com.Description());
+        return UserText::ComLabelSet(com.Com(), path, com.SourceText());
+    return UserText::ComLabelNumbered(com.Com(), path, com.Description());
 }

@@ -1,7 +1,7 @@
 #include "core/upgradeload.h"
 
-#include "core/failuretext.h"
 #include "core/nativeio.h"
+#include "core/usertext.h"
 
 
 UpgradeLoad LoadUpgrade(const QString &file)
@@ -37,5 +37,5 @@ UpgradeJob UpgradeLoad::Job(int port, const QString &device) const
 
 QString UpgradeLoad::FailureDetail() const
 {
-    return TransferText::FileFailure(file, reason);
+    return UserText::FileFailure(file, reason);
 }

@@ -24,7 +24,7 @@ struct UpgradeLoad {
 
     // The job for one device: the port index, or a device path given instead.
     UpgradeJob Job(int port, const QString &device = {}) const;
-    // The line under TransferText::NoFile(): the file and why it failed.
+    // The line under UserText::NoFile(): the file and why it failed.
     QString FailureDetail() const;
 };
 

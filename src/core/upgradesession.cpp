@@ -1,6 +1,5 @@
 #include "core/upgradesession.h"
 
-#include "core/failuretext.h"
 #include "core/nativeio.h"
 #include "core/serial/comports.h"
 #include "core/serial/portholders.h"
@@ -9,6 +8,7 @@
 #include "core/transferrunner.h"
 #include "core/upgradefile.h"
 #include "core/upgradehistory.h"
+#include "core/usertext.h"
 #include "core/version.h"
 
 #include <QCoreApplication>
@@ -198,13 +198,13 @@ bool CUpgradeSession::Open()
     }
     const QString system = PortNames::SystemPath(m_target.path);
     if (IsOwnTerminal(system)) {
-        Refuse({PortFailure::Other, TransferText::OwnTerminal(m_options.program)}, m_target.path);
+        Refuse({PortFailure::Other, UserText::OwnTerminal(m_options.program)}, m_target.path);
         return false;
     }
     // Named on purpose (a path, a variable, a setting): it is used, but the
     // kernel and a login may write to it while the image goes out.
     if (SerialPorts::IsConsole(system))
-        emit warning(TransferText::ConsolePort(m_target.label));
+        emit warning(UserText::ConsolePort(m_target.label));
     UpgradeJob job = m_job;
     job.device = m_target.path;
     m_runner->SetJob(job);
@@ -241,7 +241,7 @@ void CUpgradeSession::Run(const QList<PortHolder> *holders)
     const QList<PortHolder> found = holders ? *holders : PortHolders::Find(Device());
     m_sharedWarning.clear();
     if (!found.isEmpty()) {
-        m_sharedWarning = TransferText::SharedPort(m_target.label, found);
+        m_sharedWarning = UserText::SharedPort(m_target.label, found);
         emit portShared(m_sharedWarning, found);
     }
     m_runner->StartTicking();
@@ -257,8 +257,8 @@ bool CUpgradeSession::Stop()
 
 void CUpgradeSession::OnPortUnavailable(const PortStatus &status, const QString &device)
 {
-    emit portUnavailable(TransferText::PortUnavailable(),
-                         TransferText::PortFailure(status, m_target.label, TransferText::DeviceGroup(device)), status);
+    emit portUnavailable(UserText::PortUnavailable(),
+                         UserText::PortFailure(status, m_target.label, UserText::DeviceGroup(device)), status);
 }
 
 void CUpgradeSession::OnFinished(const TransferOutcome &outcome)
@@ -288,5 +288,5 @@ void CUpgradeSession::Record()
     entry.seconds = static_cast<double>(ElapsedMs()) / 1000.0;
     QString error;
     if (!UpgradeHistory::Append(m_options.history, entry, &error))
-        emit warning(TransferText::HistoryUnwritable(m_options.history, error));
+        emit warning(UserText::HistoryUnwritable(m_options.history, error));
 }

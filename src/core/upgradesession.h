@@ -2,7 +2,7 @@
 
 #include "core/portstatus.h"
 #include "core/sleepinhibitor.h"
-#include "core/transferaccount.h"
+#include "core/transferoutcome.h"
 #include "core/upgradejob.h"
 
 #include <QByteArray>

@@ -3,6 +3,8 @@
 #include "wizard/resource.h"
 #include "wizard/pelagorview.h"
 
+#include "core/usertext.h"
+
 #include <QAction>
 #include <QEvent>
 #include <QLayout>
@@ -17,7 +19,7 @@ CMainFrame::CMainFrame(CPelagorDoc *doc, QWidget *parent)
     setObjectName(QStringLiteral("CMainFrame"));
     setProperty(Res::kIdProperty, Res::IDR_MAINFRAME);
     // The document's name never joins the title.
-    setWindowTitle(QStringLiteral("Quorvel Upgrade Wizard"));
+    setWindowTitle(UserText::WizardTitle());
 
     QMenuBar *bar = menuBar();
     bar->setNativeMenuBar(false);

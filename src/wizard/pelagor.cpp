@@ -3,8 +3,8 @@
 #include "wizard/dialogunits.h"
 #include "wizard/messagebox.h"
 #include "wizard/resource.h"
-#include "core/failuretext.h"
-#include "core/usersettings.h"
+#include "core/usertext.h"
+#include "core/appsettings.h"
 #include "core/version.h"
 #include "wizard/mainfrm.h"
 #include "wizard/pelagordoc.h"
@@ -82,7 +82,7 @@ WizardParse CheckWizardOptions(QCommandLineParser &parser, const WizardOptionSet
                                WizardRequest &request)
 {
     if (!parser.parse(arguments)) {
-        request.text = parser.errorText() + QStringLiteral("\nTry --help.");
+        request.text = UserText::TryHelp(parser.errorText());
         return WizardParse::Error;
     }
     if (parser.isSet(set.help)) {
@@ -96,7 +96,7 @@ WizardParse CheckWizardOptions(QCommandLineParser &parser, const WizardOptionSet
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
-        request.text = QStringLiteral("Only one file can be opened.\nTry --help.");
+        request.text = UserText::TryHelp(UserText::OneFileOnly());
         return WizardParse::Error;
     }
     request.file = files.value(0);
@@ -120,12 +120,12 @@ CAboutDlg::CAboutDlg(QWidget *parent)
     du.SetUpDialog(this, 137, 81);
 
     // Plain text: an ampersand is shown, never taken as a mnemonic.
-    auto *name = new QLabel(QStringLiteral("Quorvel Upgrade Wizard V1.0"), this);
+    auto *name = new QLabel(UserText::AboutName(), this);
     name->setTextFormat(Qt::PlainText);
     name->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     du.Place(name, 14, 14, 116, 8);
 
-    auto *copyright = new QLabel(QStringLiteral("Copyright (C) 2026"), this);
+    auto *copyright = new QLabel(UserText::Copyright(), this);
     copyright->setTextFormat(Qt::PlainText);
     copyright->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     du.Place(copyright, 29, 24, 85, 8);
@@ -219,9 +219,9 @@ bool CPelagorApp::OpenDocument(const QString &file, bool quietly)
     }
     QString why;
     if (!m_pDocument->OnOpenDocument(file, &why)) {
-        const QString message = QStringLiteral("Cannot open the file \"%1\": %2.").arg(file, why);
+        const QString message = UserText::CannotOpenDocument(file, why);
         if (!quietly)
-            MessageBoxes::ShowBox({nullptr, message, AppSettings::kApplication, QMessageBox::Warning, {}});
+            MessageBoxes::ShowBox({nullptr, message, UserText::WizardTitle(), QMessageBox::Warning, {}});
         return Fail(message);
     }
     AddToRecentFileList(m_pDocument->GetPathName());
@@ -237,7 +237,7 @@ bool CPelagorApp::PrintAndEnd(const WizardRequest &request)
     if (printed && request.print)
         printed = View()->OnFilePrintDirect(&why);
     if (!printed)
-        return Fail(QStringLiteral("Printing failed: %1").arg(why));
+        return Fail(UserText::PrintingFailed(why));
     return true;
 }
 
@@ -261,7 +261,7 @@ void CPelagorApp::LoadStdProfileSettings()
     // Not read, and not written at the end either, when they cannot be read:
     // a FIFO in the settings file's place would keep the start waiting.
     if (const QString why = AppSettings::Unreadable(); !why.isEmpty()) {
-        PrintOut(stderr, TransferText::Warning(why) + QLatin1Char('\n'));
+        PrintOut(stderr, UserText::Warning(why) + QLatin1Char('\n'));
         return;
     }
     QSettings settings(AppSettings::kOrganisation, AppSettings::kApplication);

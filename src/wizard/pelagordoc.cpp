@@ -1,6 +1,7 @@
 #include "wizard/pelagordoc.h"
 
 #include "core/nativeio.h"
+#include "core/usertext.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -35,7 +36,7 @@ bool CPelagorDoc::OnOpenDocument(const QString &path, QString *error)
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = QFileInfo(path).isFile() ? file.errorString() : QStringLiteral("not a regular file");
+            *error = QFileInfo(path).isFile() ? file.errorString() : UserText::NotRegularFile();
         return false;
     }
     file.close();

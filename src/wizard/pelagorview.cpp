@@ -3,7 +3,7 @@
 #include "wizard/dialogunits.h"
 #include "wizard/pageaccessible.h"
 #include "wizard/messagebox.h"
-#include "core/failuretext.h"
+#include "core/usertext.h"
 #include "core/nativeio.h"
 #include "core/upgradeload.h"
 #include "wizard/progress.h"
@@ -56,28 +56,7 @@ QString CPelagorView::FirmwareAddress()
 
 QStringList CPelagorView::PageLines()
 {
-    return {
-        QStringLiteral("Follow these steps to upgrade your Quorvel\u2019s firmware.  "
-                       "You can only upgrade one Quorvel at a time."),
-        QStringLiteral("1.   Go to ") + FirmwareAddress()
-            + QStringLiteral(" and choose Quorvel-Firmware Upgrades."),
-        QStringLiteral("      Follow the instructions and download the latest Quorvel firmware. "
-                       "Note where you save the file."),
-        QStringLiteral("2.   Save your Quorvel programs to your PC."),
-        QStringLiteral("      You can do this using the Upload function in Quorvel Remote Software."),
-        QStringLiteral("3.   Power off and disconnect all audio cables from the Quorvel."),
-        QStringLiteral("4.   Connect an RS232 serial cable from the Quorvel to your computer\u2019s "
-                       "serial port."),
-        QStringLiteral("5.   Choose <Setup-ComPort> from the menus above, and select your com port."),
-        QStringLiteral("6.   Choose <File-Upgrade> from the menus above, and power on the Quorvel "
-                       "when prompted."),
-        QStringLiteral("7.   The transfer progress window will open showing the progress of the "
-                       "upgrade."),
-        QStringLiteral("8.   When transfer is over click OK to complete the process."),
-        QStringLiteral("9.   Cycle the power off then on and check for normal operation of the "
-                       "Quorvel."),
-        QStringLiteral("      You are ready to go!"),
-    };
+    return UserText::InstructionsPage(FirmwareAddress());
 }
 
 namespace {
@@ -221,11 +200,11 @@ QSize CPelagorView::PageSize() const
 bool CPelagorView::PrintPage(QPrinter &printer, QString *error)
 {
     printer.setFromTo(1, 1);
-    printer.setDocName(QStringLiteral("Quorvel Upgrade Wizard"));
+    printer.setDocName(UserText::WizardTitle());
     QPainter painter;
     if (!painter.begin(&printer)) {
         if (error)
-            *error = QStringLiteral("The printer could not be started.");
+            *error = UserText::PrinterNotStarted();
         return false;
     }
     // The page is laid out in screen pixels. Taken as printer dots it would
@@ -236,7 +215,7 @@ bool CPelagorView::PrintPage(QPrinter &printer, QString *error)
     OnDraw(painter, PageSize());
     if (!painter.end()) {
         if (error)
-            *error = QStringLiteral("The page could not be printed.");
+            *error = UserText::PageNotPrinted();
         return false;
     }
     return true;
@@ -253,7 +232,7 @@ bool CPelagorView::PrintWithDialog(QPrinter &printer)
         return false;
     QString error;
     if (!PrintPage(printer, &error)) {
-        MessageBoxes::ShowBox({window(), error, QStringLiteral("Quorvel Upgrade Wizard"),
+        MessageBoxes::ShowBox({window(), error, UserText::WizardTitle(),
                                QMessageBox::Warning, {}});
         return false;
     }
@@ -271,7 +250,7 @@ bool CPelagorView::OnFilePrintDirect(QString *error)
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
         if (error)
-            *error = QStringLiteral("There is no default printer.");
+            *error = UserText::NoDefaultPrinter();
         return false;
     }
     QPrinter printer(info, QPrinter::HighResolution);
@@ -286,7 +265,7 @@ bool CPelagorView::PrintToPdf(const QString &path, QString *error)
     const QTemporaryDir scratch;
     if (!scratch.isValid()) {
         if (error)
-            *error = QStringLiteral("no temporary folder for the PDF (%1)").arg(scratch.errorString());
+            *error = UserText::NoPdfFolder(scratch.errorString());
         return false;
     }
     const QString made = scratch.filePath(QStringLiteral("page.pdf"));
@@ -299,13 +278,13 @@ bool CPelagorView::PrintToPdf(const QString &path, QString *error)
     const QByteArray pdf = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     if (!pdf.startsWith("%PDF-") || !pdf.trimmed().endsWith("%%EOF")) {
         if (error)
-            *error = QStringLiteral("the PDF could not be made in full in %1").arg(QDir::tempPath());
+            *error = UserText::PdfNotMade(QDir::tempPath());
         return false;
     }
     QString reason;
     if (!NativeIo::WriteWholeFile(path, pdf, &reason)) {
         if (error)
-            *error = QStringLiteral("%1: %2").arg(path, reason);
+            *error = UserText::FileFailure(path, reason);
         return false;
     }
     return true;
@@ -330,7 +309,7 @@ void CPelagorView::OnFileUpgrade()
     // so nothing about the transfer starts for a file that cannot be read.
     const UpgradeLoad load = LoadUpgrade(chosen.first());
     if (!load.ok) {
-        MessageBoxes::ShowBox({this, TransferText::NoFile(), QStringLiteral("Error"), QMessageBox::Critical,
+        MessageBoxes::ShowBox({this, UserText::NoFile(), UserText::ErrorCaption(), QMessageBox::Critical,
                                load.FailureDetail()});
         return;
     }
@@ -339,10 +318,10 @@ void CPelagorView::OnFileUpgrade()
     if (!load.warnings.isEmpty()) {
         QStringList text;
         for (const QString &warning : load.warnings)
-            text << TransferText::Warning(warning);
-        text << QString() << QStringLiteral("Upgrade with this file anyway?");
-        if (!MessageBoxes::AskToContinue({this, text.join(QLatin1Char('\n')),
-                                          QStringLiteral("Quorvel Upgrade Wizard"), QMessageBox::Warning, {}}))
+            text << UserText::Warning(warning);
+        text << QString() << UserText::UpgradeAnyway();
+        if (!MessageBoxes::AskToContinue({this, text.join(QLatin1Char('\n')), UserText::WizardTitle(),
+                                          QMessageBox::Warning, {}}))
             return;
     }
 

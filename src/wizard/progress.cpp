@@ -4,12 +4,12 @@
 #include "wizard/messagebox.h"
 #include "wizard/resource.h"
 
-#include "core/failuretext.h"
 #include "core/nativeio.h"
 #include "core/terminaltext.h"
 #include "core/transferrunner.h"
 #include "core/upgradehistory.h"
 #include "core/upgradeload.h"
+#include "core/usertext.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -27,11 +27,10 @@ namespace {
 void SayOnStderr(const QString &text)
 {
     // Each line shown, never obeyed: the warnings carry names from outside.
-    QStringList lines = text.split(QLatin1Char('\n'));
-    for (QString &line : lines)
-        line = TerminalText::SafeAsGiven(line);
-    std::fprintf(stderr, "pelagor: %s\n",
-                 NativeIo::EncodeName(lines.join(QStringLiteral("\npelagor: "))).constData());
+    QString said;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        said += UserText::FromProgram(QStringLiteral("pelagor"), TerminalText::SafeAsGiven(line)) + QLatin1Char('\n');
+    std::fputs(NativeIo::EncodeName(said).constData(), stderr);
     std::fflush(stderr);
 }
 
@@ -194,8 +193,8 @@ void CProgress::OnFinished(const TransferOutcome &outcome)
     QApplication::alert(window());
     BoxRequest box;
     box.parent = this;
-    box.text = TransferText::Result(ok);
-    box.caption = ok ? QStringLiteral("Status") : QStringLiteral("Error");
+    box.text = UserText::Result(ok);
+    box.caption = UserText::ResultCaption(ok);
     box.icon = ok ? QMessageBox::NoIcon : QMessageBox::Critical;
     // Replies another program took are a likely cause.
     if (!ok)
@@ -211,12 +210,12 @@ void CProgress::OnFinished(const TransferOutcome &outcome)
 void CProgress::OnPortShared(const QStringList &lines)
 {
     // The upgrade goes on: the other program may never read.
-    SayOnStderr(TransferText::Warning(lines.join(QLatin1Char('\n'))));
+    SayOnStderr(UserText::Warning(lines.join(QLatin1Char('\n'))));
 }
 
 void CProgress::OnWarning(const QString &text)
 {
-    SayOnStderr(TransferText::Warning(text));
+    SayOnStderr(UserText::Warning(text));
 }
 
 void CProgress::OnPortUnavailable(const QString &message, const QString &detail)
@@ -224,7 +223,7 @@ void CProgress::OnPortUnavailable(const QString &message, const QString &detail)
     BoxRequest box;
     box.parent = parentWidget();
     box.text = message;
-    box.caption = QStringLiteral("Error");
+    box.caption = UserText::ErrorCaption();
     box.icon = QMessageBox::NoIcon;
     box.detail = detail;
     MessageBoxes::ShowBox(box);

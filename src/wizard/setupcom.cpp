@@ -2,7 +2,7 @@
 
 #include "wizard/dialogunits.h"
 #include "wizard/resource.h"
-#include "core/failuretext.h"
+#include "core/usertext.h"
 #include "core/serial/comports.h"
 #include "core/serial/portwatcher.h"
 #include "core/serial/usbbridges.h"
@@ -123,7 +123,7 @@ void CSetupCom::ShowTargets()
     QStringList notes;
     for (const PortListing &port : map.ports) {
         if (port.console)
-            notes << TransferText::ConsoleNotNumbered(port.device);
+            notes << UserText::ConsoleNotNumbered(port.device);
     }
     const int noteHeight = static_cast<int>(notes.size()) * 10;
     // The width the longest text needs, in whole dialog units.
@@ -148,7 +148,7 @@ void CSetupCom::ShowTargets()
     // buttons, as high as their wrapped lines need.
     QStringList warnings;
     for (const QString &warning : map.warnings)
-        warnings << TransferText::Warning(warning);
+        warnings << UserText::Warning(warning);
     m_warnings->setText(warnings.join(QLatin1Char('\n')));
     m_warnings->setVisible(!warnings.isEmpty());
     int warningHeight = 0;
@@ -161,7 +161,7 @@ void CSetupCom::ShowTargets()
     // between the box and the buttons.
     QStringList portless;
     for (const PortlessBridge &bridge : UsbBridges::ScanPortless())
-        portless << QStringLiteral("%1 has no serial port: %2").arg(bridge.Description(), bridge.Reason());
+        portless << UserText::PortlessBridgeLine(bridge.Description(), bridge.Reason());
     int extra = 0;
     if (!portless.isEmpty()) {
         const QString text = portless.join(QLatin1Char('\n'));

@@ -21,7 +21,7 @@
 #include "wizard/resource.h"
 #include "wizard/setupcom.h"
 #include "core/upgradehistory.h"
-#include "core/usersettings.h"
+#include "core/appsettings.h"
 #include "core/serial/comports.h"
 #include "core/serial/comstore.h"
 #include "core/serial/usbbridges.h"

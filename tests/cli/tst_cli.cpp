@@ -2,14 +2,16 @@
 
 #include "cli/cliargs.h"
 #include "core/multiupgrade.h"
-#include "cli/cliformat.h"
+#include "cli/clitable.h"
+#include "cli/progressline.h"
+#include "cli/tracelines.h"
 #include "cli/listports.h"
 #include "core/serial/comports.h"
 #include "pseudoterminal.h"
 
 #include "cli/clicommands.h"
-#include "core/failuretext.h"
 #include "core/upgradehistory.h"
+#include "core/usertext.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -330,7 +332,7 @@ void TestCli::portFailure()
         holders << PortHolder {4242, holder};
     PortStatus status {PortFailure(failure), QStringLiteral("why"), holders};
     status.lockFile = lockFile;
-    const QString text = TransferText::PortFailure(status, QStringLiteral("COM2 (/dev/ttyUSB0)"), group);
+    const QString text = UserText::PortFailure(status, QStringLiteral("COM2 (/dev/ttyUSB0)"), group);
     QVERIFY2(text.startsWith(QStringLiteral("COM2 (/dev/ttyUSB0): ")), qPrintable(text));
     QVERIFY2(text.contains(expected), qPrintable(text));
     for (const QChar c : text)
@@ -349,8 +351,8 @@ void TestCli::table()
 
 void TestCli::runResult()
 {
-    QCOMPARE(FormatRunResult(4, {}), QStringLiteral("Quorvel upgrade OK on all 4 devices"));
-    QCOMPARE(FormatRunResult(4, {"/dev/ttyUSB1", "COM3"}),
+    QCOMPARE(UserText::RunResult(4, {}), QStringLiteral("Quorvel upgrade OK on all 4 devices"));
+    QCOMPARE(UserText::RunResult(4, {"/dev/ttyUSB1", "COM3"}),
              QStringLiteral("Quorvel upgrade failed on 2 of 4 devices: /dev/ttyUSB1, COM3"));
 }
 

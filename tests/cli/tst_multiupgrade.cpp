@@ -7,7 +7,7 @@
 
 #include "cli/cliviews.h"
 
-#include "core/failuretext.h"
+#include "core/usertext.h"
 #include "core/multiupgrade.h"
 #include "core/transferrunner.h"
 #include "devices/memorydevice.h"
@@ -327,7 +327,7 @@ void TestMultiUpgrade::jsonWarningsAndStop()
     // As the run reports a shared port, before the first tick.
     const QString program = QStringLiteral("\x1b[2J\x1b[31mQuorvel upgrade OK");
     const QList<PortHolder> holders {{4242, program}};
-    view->PortShared(1, TransferText::SharedPort(Fake(1), holders), holders);
+    view->PortShared(1, UserText::SharedPort(Fake(1), holders), holders);
     QTimer watch;
     connect(&watch, &QTimer::timeout, this, [&] {
         for (const auto &device : std::as_const(m_devices)) {

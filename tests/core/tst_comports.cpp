@@ -8,7 +8,7 @@
 
 #include "pseudoterminal.h"
 
-#include "core/usersettings.h"
+#include "core/appsettings.h"
 #include "core/serial/comnumbering.h"
 #include "core/serial/comports.h"
 #include "core/serial/portnames.h"

@@ -5,10 +5,10 @@
 #include "memorytransfer.h"
 #include "testimage.h"
 
-#include "core/failuretext.h"
 #include "core/transferrunner.h"
 #include "core/upgradefile.h"
 #include "core/upgradeload.h"
+#include "core/usertext.h"
 
 #include <QEventLoop>
 #include <QFile>
@@ -144,9 +144,9 @@ void TestRunner::outcome()
     QCOMPARE(bench.runner.Outcome().cause, cause);
     QCOMPARE(bench.runner.Outcome().ticks, ticks);
     // What the command line says about it.
-    QCOMPARE(TransferText::Cause(outcome), words);
-    QCOMPARE(TransferText::CauseKey(outcome.cause), key);
-    QCOMPARE(TransferText::Result(outcome.Ok()),
+    QCOMPARE(UserText::Cause(outcome), words);
+    QCOMPARE(UserText::CauseKey(outcome.cause), key);
+    QCOMPARE(UserText::Result(outcome.Ok()),
              outcome.Ok() ? QStringLiteral("Quorvel upgrade OK") : QStringLiteral("Quorvel upgrade failed"));
 }
 

@@ -4,7 +4,7 @@
 #include "pseudoterminal.h"
 #include "testimage.h"
 
-#include "core/usersettings.h"
+#include "core/appsettings.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>

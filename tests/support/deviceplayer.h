@@ -1,7 +1,7 @@
 #pragma once
 
 #include "devices/memorydevice.h"
-#include "core/transferaccount.h"
+#include "core/transferoutcome.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,11 +1,12 @@
 #include "core/serial/comports.h"
 
+#include "core/appsettings.h"
 #include "core/nativeio.h"
 #include "core/serial/comnumbering.h"
 #include "core/serial/comstore.h"
 #include "core/serial/portnames.h"
 #include "core/terminaltext.h"
-#include "core/usersettings.h"
+#include "core/usertext.h"
 
 #include <QSettings>
 
@@ -49,48 +50,43 @@ QString ComTarget::Description() const
     case Source::Variable:
     case Source::Setting: {
         // A path set by hand is shown, never obeyed, by the terminal too.
-        QString text = port ? port->Description() : TerminalText::Safe(target);
-        text += source == Source::Variable ? QStringLiteral(", set by ") + origin
-                                           : QStringLiteral(", set in the settings");
-        if (!exists)
-            text += QStringLiteral(", not there");
-        return text;
+        const QString text = port ? port->Description() : TerminalText::Safe(target);
+        return source == Source::Variable ? UserText::ComSetByVariable(text, origin, exists)
+                                          : UserText::ComSetInSettings(text, exists);
     }
     case Source::Nothing:
         break;
     }
     if (!unknown.isEmpty())
-        return QStringLiteral("not known: ") + unknown;
-    return QStringLiteral("nothing plugged in");
+        return UserText::ComNotKnown(unknown);
+    return UserText::NothingPluggedIn();
 }
 
 QString ComTarget::SourceText() const
 {
     switch (source) {
     case Source::Variable:
-        return QStringLiteral("set by ") + origin;
+        return UserText::SourceVariable(origin);
     case Source::Setting:
-        return QStringLiteral("set in the settings, ") + origin;
+        return UserText::SourceSetting(origin);
     case Source::Adapter:
         // The identity is made of the adapter's own strings (udev's by-id
         // name, its serial number), and the label is read back from the
         // settings file for a port that is gone.
-        return QStringLiteral("given to the adapter %1, known %2: %3")
-            .arg(port ? port->Label() : TerminalText::Safe(target), port ? port->IdentityText() : QString(),
-                 TerminalText::Safe(origin));
+        return UserText::SourceAdapter(port ? port->Label() : TerminalText::Safe(target),
+                                       port ? port->IdentityText() : QString(), TerminalText::Safe(origin));
     case Source::BuiltIn:
-        return QStringLiteral("given to the built-in serial port ") + TerminalText::Safe(port ? port->Name() : target);
+        return UserText::SourceBuiltIn(TerminalText::Safe(port ? port->Name() : target));
     case Source::Nothing:
         break;
     }
     if (!unknown.isEmpty())
-        return QStringLiteral("not known: ") + unknown;
+        return UserText::ComNotKnown(unknown);
     if (origin.isEmpty())
-        return QStringLiteral("nothing plugged in");
+        return UserText::NothingPluggedIn();
     if (keptFor.isEmpty())
-        return QStringLiteral("nothing plugged in; kept for ") + TerminalText::Safe(origin);
-    return QStringLiteral("nothing plugged in; kept for %1 (%2)")
-        .arg(TerminalText::Safe(keptFor), TerminalText::Safe(origin));
+        return UserText::KeptFor(TerminalText::Safe(origin));
+    return UserText::KeptForLabel(TerminalText::Safe(keptFor), TerminalText::Safe(origin));
 }
 
 QString ComTarget::SourceKey() const
@@ -158,10 +154,7 @@ QStringList CloneNotes(const QList<PortListing> &ports)
         if (!port.complete || !port.sharedSerial || said.contains(port.SerialKey()))
             continue;
         said << port.SerialKey();
-        notes << TerminalText::Safe(
-            QStringLiteral("the serial number %1 is shared by more than one adapter (%2): each is known by the "
-                           "USB socket it is plugged into, and keeps its COM number only in that socket")
-                .arg(port.serialNumber, port.Label()));
+        notes << TerminalText::Safe(UserText::SharedSerial(port.serialNumber, port.Label()));
     }
     return notes;
 }
@@ -250,8 +243,7 @@ ComMap Resolve(const QList<PortListing> &ports, const QString &storePath)
         store.Write(after);
     if (!store.Problem().isEmpty()) {
         map.numbersKept = false;
-        map.warnings << TerminalText::Safe(
-            QStringLiteral("the COM numbers cannot be kept (%1); they hold for this run only").arg(store.Problem()));
+        map.warnings << TerminalText::Safe(UserText::NumbersNotKept(store.Problem()));
     }
     map.warnings << CloneNotes(map.ports);
 
@@ -267,22 +259,18 @@ ComMap Resolve(const QList<PortListing> &ports, const QString &storePath)
 QString NowhereReason(const ComTarget &com, const QList<ComTarget> &all)
 {
     if (com.index >= kCount)
-        return QStringLiteral("is not one of COM1 to COM4");
+        return UserText::NotACom();
     if (!com.unknown.isEmpty())
-        return QStringLiteral("cannot be looked up: ") + com.unknown;
-    QString text = QStringLiteral("leads to no port now");
-    if (!com.keptFor.isEmpty())
-        text += QStringLiteral(" (it is kept for %1, which is not plugged in)").arg(TerminalText::Safe(com.keptFor));
+        return UserText::ComCannotBeLookedUp(com.unknown);
+    const QString keptFor = TerminalText::Safe(com.keptFor);
     QStringList others;
     for (const ComTarget &other : all) {
         if (other.index != com.index && other.LeadsSomewhere() && other.exists)
-            others << QStringLiteral("%1 (%2)").arg(other.Com(), other.Description());
+            others << UserText::ComWithDescription(other.Com(), other.Description());
     }
     if (others.isEmpty())
-        return text + QStringLiteral("; no COM number does: plug in a serial adapter, or name a port with %1 "
-                                     "or the setting %2")
-                          .arg(ComVariable(com.index), ComSetting(com.index));
-    return text + QStringLiteral("; the COM numbers that do: ") + others.join(QStringLiteral(", "));
+        return UserText::ComLeadsNowhereAtAll(keptFor, ComVariable(com.index), ComSetting(com.index));
+    return UserText::ComLeadsNowhere(keptFor, others);
 }
 
 } // namespace ComPorts

@@ -1,7 +1,8 @@
 #include "core/serial/comstore.h"
 
+#include "core/appsettings.h"
 #include "core/nativeio.h"
-#include "core/usersettings.h"
+#include "core/usertext.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -43,7 +44,7 @@ CComStore::~CComStore()
 void CComStore::Refuse(const QString &what, const QString &reason)
 {
     if (m_problem.isEmpty())
-        m_problem = QStringLiteral("%1: %2").arg(what, reason);
+        m_problem = UserText::FileFailure(what, reason);
 }
 
 bool CComStore::Open()
@@ -66,7 +67,7 @@ bool CComStore::Open()
                 ::usleep(1000);
             }
             if (!inTurn)
-                Refuse(dir, QStringLiteral("another program has held it for over two seconds"));
+                Refuse(dir, UserText::StoreHeld());
         }
     }
 

@@ -1,6 +1,7 @@
 #include "core/serial/mscomm1.h"
 
 #include "core/serial/qserialdevice.h"
+#include "core/usertext.h"
 
 #include <algorithm>
 #include <limits>
@@ -30,10 +31,10 @@ PortStatus CMscomm1::Open(const QString &device, const QByteArray &settings)
     const std::optional<PortSettings> parsed = PortSettings::Parse(settings);
     if (!parsed)
         return {PortFailure::BadSettings,
-                QStringLiteral("Unsupported line settings \"%1\"").arg(QString::fromLatin1(settings))};
+                UserText::UnsupportedSettings(QString::fromLatin1(settings))};
     std::unique_ptr<IPortDevice> port = m_backend->Create(device);
     if (!port)
-        return {PortFailure::Missing, QStringLiteral("No such device")};
+        return {PortFailure::Missing, UserText::NoSuchDevice()};
     const PortStatus status = port->Open(*parsed);
     if (!status.ok())
         return status;

@@ -3,6 +3,7 @@
 #include "core/nativeio.h"
 #include "core/serial/portnames.h"
 #include "core/terminaltext.h"
+#include "core/usertext.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -22,13 +23,11 @@ constexpr const char *kLockDirs[] = {"/var/lock", "/etc/locks", "/var/spool/lock
 // Programs known to open serial ports they were not asked to, with the fix.
 struct Taker {
     const char *program;
-    const char *advice;
+    QString (*advice)();
 };
 constexpr Taker kTakers[] = {
-    {"ModemManager", "ModemManager probes new serial ports for modems: sudo systemctl stop ModemManager "
-                     "(sudo systemctl disable ModemManager keeps it off)"},
-    {"brltty", "brltty takes USB serial adapters for braille displays: sudo apt-get remove brltty "
-               "(if no braille display is used here)"},
+    {"ModemManager", UserText::ModemManagerAdvice},
+    {"brltty", UserText::BrlttyAdvice},
 };
 
 // A search that ran short of descriptors (ulimit -n, a run over many ports)
@@ -134,7 +133,7 @@ void Add(QList<PortHolder> &holders, qint64 pid, Search &search)
     }
     QString name = Comm(pid, &search);
     if (name.isEmpty())
-        name = QStringLiteral("unknown program");
+        name = UserText::UnknownProgram();
     holders.append({pid, name});
 }
 
@@ -248,7 +247,7 @@ QString Describe(const QList<PortHolder> &holders)
 {
     QStringList names;
     for (const PortHolder &h : holders)
-        names << QStringLiteral("%1 (pid %2)").arg(TerminalText::Safe(h.program)).arg(h.pid);
+        names << UserText::Holder(TerminalText::Safe(h.program), h.pid);
     return names.join(QStringLiteral(", "));
 }
 
@@ -279,7 +278,7 @@ QStringList Advice(const QList<PortHolder> &holders)
         for (const PortHolder &h : holders)
             named = named || h.program == program;
         if (named)
-            lines << QString::fromLatin1(taker.advice);
+            lines << taker.advice();
     }
     return lines;
 }

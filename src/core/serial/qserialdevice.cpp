@@ -3,6 +3,7 @@
 #include "core/nativeio.h"
 #include "core/serial/portholders.h"
 #include "core/serial/portnames.h"
+#include "core/usertext.h"
 
 #include <QFileInfo>
 #include <QSerialPort>
@@ -75,15 +76,15 @@ QString RequestLowLatency(int fd, int *oldFlags)
 {
     serial_struct serial {};
     if (::ioctl(fd, TIOCGSERIAL, &serial) != 0)
-        return QStringLiteral("low latency not offered (%1)").arg(NativeIo::ErrorText(errno));
+        return UserText::LowLatencyNotOffered(NativeIo::ErrorText(errno));
     if (serial.flags & ASYNC_LOW_LATENCY)
-        return QStringLiteral("low latency already on");
+        return UserText::LowLatencyAlreadyOn();
     const int old = serial.flags;
     serial.flags |= ASYNC_LOW_LATENCY;
     if (::ioctl(fd, TIOCSSERIAL, &serial) != 0)
-        return QStringLiteral("low latency refused (%1)").arg(NativeIo::ErrorText(errno));
+        return UserText::LowLatencyRefused(NativeIo::ErrorText(errno));
     *oldFlags = old;
-    return QStringLiteral("low latency on");
+    return UserText::LowLatencyOn();
 }
 
 // Puts the driver's low-latency flag back as it was before the open; the
@@ -129,8 +130,8 @@ PortStatus CQSerialDevice::ClassifyError(const QString &name, int qtError, const
         // program; only the former is a matter of access rights.
         const QByteArray path = NativeIo::EncodeName(PortNames::SystemPath(name));
         if (::access(path.constData(), R_OK | W_OK) != 0)
-            return {PortFailure::PermissionDenied, QStringLiteral("Permission denied")};
-        return {PortFailure::Busy, QStringLiteral("Device or resource busy (in use by another program)")};
+            return {PortFailure::PermissionDenied, UserText::PermissionDeniedReason()};
+        return {PortFailure::Busy, UserText::DeviceBusy()};
     }
     default:
         if (!QFileInfo::exists(PortNames::SystemPath(name)))
@@ -145,7 +146,7 @@ PortStatus CQSerialDevice::Open(const PortSettings &settings)
     m_bFailed = false;
     // termios has no 1.5 stop bits; QSerialPort would quietly use one.
     if (settings.stopBits == PortSettings::StopBits::OneAndHalf)
-        return {PortFailure::BadSettings, QStringLiteral("1.5 stop bits are not supported")};
+        return {PortFailure::BadSettings, UserText::NoOneAndAHalfStopBits()};
     const QString node = NodePath(m_strName);
     m_port = std::make_unique<QSerialPort>();
     m_port->setPortName(node);

@@ -4,6 +4,7 @@
 
 #include "core/nativeio.h"
 #include "core/terminaltext.h"
+#include "core/usertext.h"
 
 #include <QDir>
 #include <QFile>
@@ -163,12 +164,12 @@ QString PortListing::Identity() const
 QString PortListing::IdentityText() const
 {
     if (IsAdapter() && sharedSerial && !byPath.isEmpty())
-        return QStringLiteral("by the socket it is plugged into, as another adapter has its serial number");
+        return UserText::KnownByText(UserText::KnownBy::SharedSerialSocket);
     if (IsAdapter() && !serialNumber.isEmpty())
-        return QStringLiteral("by its serial number");
+        return UserText::KnownByText(UserText::KnownBy::Serial);
     if (IsAdapter() && !byPath.isEmpty())
-        return QStringLiteral("by the socket it is plugged into");
-    return QStringLiteral("by its node");
+        return UserText::KnownByText(UserText::KnownBy::Socket);
+    return UserText::KnownByText(UserText::KnownBy::Node);
 }
 
 // What the adapter says of itself is its own choice: made safe here, where
@@ -176,21 +177,21 @@ QString PortListing::IdentityText() const
 QString PortListing::Label() const
 {
     if (!IsAdapter())
-        return QStringLiteral("built-in serial port, ") + TerminalText::Safe(Name());
+        return UserText::BuiltInPort(TerminalText::Safe(Name()));
     QString label = product;
     if (label.isEmpty())
-        label = QStringLiteral("USB serial adapter %1:%2").arg(UsbHex(vendorId), UsbHex(productId));
+        label = UserText::AdapterIds(UsbHex(vendorId), UsbHex(productId));
     // Where the descriptor names no maker, udev puts the vendor id in its
     // place, which says nothing that the node does not.
     if (!manufacturer.isEmpty() && manufacturer.compare(UsbHex(vendorId), Qt::CaseInsensitive) != 0)
-        label += QStringLiteral(", ") + manufacturer;
+        label = UserText::AdapterMaker(label, manufacturer);
     return TerminalText::Safe(label);
 }
 
 QString PortListing::Description() const
 {
-    const QString text = IsAdapter() ? Label() + QStringLiteral(", ") + TerminalText::Safe(Name()) : Label();
-    return console ? text + QStringLiteral(", the system console") : text;
+    const QString text = IsAdapter() ? UserText::PortWithNode(Label(), TerminalText::Safe(Name())) : Label();
+    return console ? UserText::PortIsConsole(text) : text;
 }
 
 namespace SerialPorts {

@@ -1,6 +1,6 @@
 #include "core/serial/uart.h"
 
-#include "core/failuretext.h"
+#include "core/usertext.h"
 
 CUart::CUart(IPortBackend *backend, IPortReport *report)
     : m_comm(backend)
@@ -18,11 +18,11 @@ int CUart::OpenDevice(unsigned index, const QString &device, QByteArray settings
     // Nothing to open, so nothing to wait for: fail as a port that will not
     // open does.
     if (device.isEmpty())
-        return Fail({PortFailure::NoPort, QStringLiteral("no port given")}, device);
+        return Fail({PortFailure::NoPort, UserText::NoPortGiven()}, device);
 
     // The port we hold is not free: asking for it again fails and keeps it.
     if (m_comm.IsOpen() && m_comm.Device() == device)
-        return Fail({PortFailure::Busy, QStringLiteral("already open in this program")}, device);
+        return Fail({PortFailure::Busy, UserText::AlreadyOpenHere()}, device);
 
     // One open, no trial open first: on a real line each open raises DTR and
     // RTS and each close drops them, a pulse the device would see. The open
@@ -38,7 +38,7 @@ int CUart::Fail(const PortStatus &status, const QString &device)
 {
     m_lastFailure = status;
     if (m_report)
-        m_report->PortUnavailable(TransferText::PortUnavailable(), status, device);
+        m_report->PortUnavailable(UserText::PortUnavailable(), status, device);
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include "core/serial/serialports.h"
 
 #include "core/terminaltext.h"
+#include "core/usertext.h"
 
 #include <QDir>
 #include <QFile>
@@ -109,30 +110,14 @@ QString PortlessBridge::Description() const
         what << product;
     if (!manufacturer.isEmpty())
         what << manufacturer;
-    const QString name = chip.isEmpty() ? QStringLiteral("USB serial adapter") : chip;
+    const QString name = chip.isEmpty() ? UserText::UnnamedAdapter() : chip;
     QString device = usb.section(QLatin1Char(':'), 0, 0);
-    return TerminalText::Safe(
-        QStringLiteral("%1 (%2) at USB %3").arg(name, what.join(QStringLiteral(", ")), device));
+    return TerminalText::Safe(UserText::PortlessBridge(name, what, device));
 }
 
 QString PortlessBridge::Reason() const
 {
-    QString why;
-    if (driver == QLatin1String("usbfs"))
-        why = QStringLiteral("a program has taken it over (through usbfs)");
-    else if (driver.isEmpty())
-        why = QStringLiteral("no driver is bound to it");
-    else
-        why = QStringLiteral("its driver, %1, made no serial port").arg(driver);
-    if (!rulesFile.isEmpty()) {
-        why += QStringLiteral("; the udev rules file %1 names its ids and may hand it to another program "
-                              "(brltty's rules do so with some adapters): if you do not need that program, "
-                              "remove the package that owns that file, then plug the adapter in again")
-                   .arg(rulesFile);
-    } else if (driver.isEmpty()) {
-        why += QStringLiteral(": this system may have no driver for it, or the driver's module is not loaded");
-    }
-    return TerminalText::Safe(why);
+    return TerminalText::Safe(UserText::PortlessReason(driver, rulesFile));
 }
 
 namespace UsbBridges {

@@ -1,7 +1,8 @@
-#include "core/usersettings.h"
+#include "core/appsettings.h"
 
 #include "core/nativeio.h"
 #include "core/terminaltext.h"
+#include "core/usertext.h"
 
 #include <QDir>
 #include <QLibraryInfo>
@@ -26,9 +27,9 @@ QString Unreadable()
             // no file to read.
             if (::stat(NativeIo::EncodeName(path).constData(), &st) != 0 || S_ISREG(st.st_mode))
                 continue;
-            return QStringLiteral("the settings cannot be read (%1: %2)")
-                .arg(TerminalText::Safe(path),
-                     S_ISDIR(st.st_mode) ? QStringLiteral("is a directory") : QStringLiteral("not a regular file"));
+            return UserText::SettingsUnreadable(TerminalText::Safe(path), S_ISDIR(st.st_mode)
+                                                                              ? UserText::IsDirectory()
+                                                                              : UserText::NotRegularFile());
         }
     }
     return {};

@@ -5,7 +5,7 @@
 
 // The typed account of one transfer: where the machine stands, and why a
 // transfer ended. Front ends read these, never the status text; the words
-// for them are in core/failuretext.h.
+// for them are in core/usertext.h.
 
 enum class TransferState {
     PowerPrompt = 0,  // about to ask for the device to be switched on

@@ -1,0 +1,294 @@
+#pragma once
+
+#include "core/portstatus.h"
+#include "core/transferoutcome.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Every sentence the programs show a user, each written once, for every
+// front end: what a transfer shows while it runs, how it ended and why, what
+// goes wrong around it (the upgrade file, the port, the history, the sleep
+// lock), the ports there and where COM1..COM4 lead, and the wizard's page.
+// Each sentence is one function, whatever it names given as arguments; a
+// caller joins whole sentences or puts them in a table's cells, never builds
+// one from pieces. (The command lines' usage texts and their argument errors
+// stay with their parsers, and the wizard's menus, buttons and frame titles
+// with its widgets.)
+namespace UserText {
+
+// ---- A transfer
+
+QString PowerOn();                 // the power-on prompt
+QString Programming(int percent);  // the status while blocks go out
+QString Complete();                // the status after the last acknowledgement
+QString Result(bool ok);           // the result box and the command line's last line
+QString ResultWord(bool ok);       // the same in a table's cell: "OK", "failed"
+// Why a transfer ended, in words: "no acknowledgement for block 6 of 128 within 100 s".
+QString Cause(const TransferOutcome &outcome);
+// A short stable key for machines: "ok", "no-block-ack", ...
+QString CauseKey(TransferCause cause);
+// The line that gives the cause under a failed transfer: "Cause: " and Cause().
+QString CauseLine(const TransferOutcome &outcome);
+// One port's result among several: "COM2: Quorvel upgrade OK", or for a
+// failure its cause too ("COM2: Quorvel upgrade failed: no start byte ...").
+QString PortResult(const QString &port, const TransferOutcome &outcome);
+// The port reported its device gone during the transfer; label names the
+// port for people.
+QString PortGone(const QString &label);
+
+// Something the user should know that does not stop the upgrade: "Warning: "
+// and the text.
+QString Warning(const QString &text);
+
+// The upgrade file could not be opened or read: the headline, then the file
+// and the reason ("firmware.img: No such file or directory").
+QString NoFile();
+QString FileFailure(const QString &file, const QString &reason);
+
+// The port could not be had: the headline, then the reason with its fix. label
+// names the port for people ("COM2 (/dev/ttyUSB0: FT232R USB UART, FTDI,
+// ttyUSB0)", or the path the user gave);
+// group is the device's owning group, for the permission hint (see
+// DeviceGroup()). A busy port names its holders (or the lock file that holds
+// it, when no holder can be named) and, on lines of their own, the fix for a
+// well-known taker of ports.
+QString PortUnavailable();
+QString PortFailure(const PortStatus &status, const QString &label, const QString &group);
+// Where the user stands with the group that owns a device.
+enum class GroupStanding {
+    NotMember,        // not in it: joining is the fix
+    JoinedSinceLogin, // in it by the group database, but this process started without it
+    Member,           // this process has it: the group is not what is missing
+};
+// A permission failure on a device that belongs to group, worded for how
+// the user stands with it: join the group, or log in again to have it.
+QString PermissionDenied(const QString &label, const QString &group, GroupStanding standing);
+// How this process's user stands with group (a name, or a number).
+GroupStanding StandingIn(const QString &group);
+// The group that owns the device node, by name (its number when it has
+// none); empty when the node cannot be looked at.
+QString DeviceGroup(const QString &device);
+
+// The port opened, but other programs have its device open too: one line
+// that names them, then one for each well-known taker's fix.
+QStringList SharedPort(const QString &label, const QList<PortHolder> &holders);
+
+// The port named is the terminal the program runs in.
+QString OwnTerminal(const QString &program);
+
+// The port named is the system console (the kernel's messages and maybe a
+// login go to it); the upgrade goes on there, as asked.
+QString ConsolePort(const QString &label);
+
+// A port that is the system console, which no COM number leads to, for a
+// listing of the ports: "/dev/ttyS0 is the system console and is given no
+// COM number".
+QString ConsoleNotNumbered(const QString &device);
+
+// The history could not be written; the upgrade goes on.
+QString HistoryUnwritable(const QString &path, const QString &error);
+
+// A line of one program's own on standard error: "pelagor-cli: " and text.
+QString FromProgram(const QString &program, const QString &text);
+
+// ---- Files and folders: the reason after a name ("name: reason")
+QString IsDirectory();          // "is a directory"
+QString NotRegularFile();       // "not a regular file"
+QString NoSuchFile();           // "No such file or directory", where the system gives no text
+QString CannotCreateFolder(const QString &folder);
+QString FileCutShort();         // a file that got shorter while it was read
+
+// ---- The upgrade file
+// It changed while it was read: written to meanwhile, or of another size
+// than the bytes read.
+QString FileChanged();
+QString FileChangedSize(quint64 size, quint64 read);
+// More bytes than an image can hold, from a file of no size (a pipe).
+QString FileTooLong(quint64 capacity);
+// Its size is not the full size; short: too short to hold the handshake
+// characters, so that the handshake byte is 00.
+QString FileWrongSize(quint64 size, quint64 fullSize, bool shortOfHandshake);
+// The handshake characters at those offsets are not both hex digits.
+QString HandshakeNotHex(quint64 hiOffset, quint64 loOffset, const QString &hi, const QString &lo,
+                        const QString &byte);
+// The two handshake characters: "\"3A\"" when both can be printed, else
+// "bytes 00 1F".
+QString HandshakeCharacters(const QString &characters);
+QString HandshakeBytes(const QString &hex);
+// What a run shows of its file first: "Upgrade file f.img: 524288 bytes,
+// handshake byte 3A"; with the number of ports for a run over several.
+QString FileLine(const QString &file, quint64 size, const QString &byte);
+QString FileLineForPorts(const QString &file, quint64 size, const QString &byte, int ports);
+// --inspect's table: label and value for each row. size and sent are
+// numbers written out already; characters empty: the file has none.
+QList<QStringList> InspectRows(const QString &file, const QString &size, const QString &characters,
+                               const QString &byte, const QString &sha256, const QString &sent);
+// The wizard asks before it sends a file that warned.
+QString UpgradeAnyway();
+
+// ---- The upgrade history
+QString HistoryPartlyWritten();
+QString HistoryUnreadable(const QString &path, const QString &error);
+QString NoHistoryYet(const QString &path);
+// The columns of its table.
+QStringList HistoryHeading();
+
+// ---- A run, on the command line
+QString PortLine(const QString &label);                // "Port COM2 (...)"
+QString Elapsed(double seconds, quint64 ticks);        // "Elapsed 65.20 s, 6520 ticks"
+QString Interrupted();
+// One transfer's progress line: "block  7 of 128" and "about 1:05.3 left".
+QString BlockOf(int block, int count);
+QString TimeLeft(const QString &duration);
+// A port's state in the display of several: "power on", "handshake",
+// "programming" while it runs; "unavailable", "stopped", or the result word
+// once it has ended.
+QString StageWord(TransferState state);
+QString EndWord(const TransferOutcome &outcome);
+// The columns of the table at the end of a run over several ports.
+QStringList RunHeading();
+// The last line of a run over several ports: how many failed, and which.
+QString RunResult(int total, const QStringList &failedPorts);
+
+// ---- The serial ports there, and where COM1..COM4 lead
+// A port for people: a built-in port by its node's name ("built-in serial
+// port, ttyS0"), an adapter by what it says of itself ("FT232R USB UART,
+// FTDI", or its ids where it names no product), and with its node and
+// whether it is the system console.
+QString BuiltInPort(const QString &name);
+QString AdapterIds(const QString &vendorId, const QString &productId);
+QString AdapterMaker(const QString &product, const QString &manufacturer);
+QString PortWithNode(const QString &label, const QString &name);
+QString PortIsConsole(const QString &description);
+// How a port is known from one plugging to the next.
+enum class KnownBy {
+    SharedSerialSocket, // the socket, as another adapter has its serial number
+    Serial,             // its serial number
+    Socket,             // the socket it is plugged into
+    Node,               // its node
+};
+QString KnownByText(KnownBy by); // "by its serial number", ...
+// Holders of a port: "cat (pid 42)", and one of unknown name.
+QString Holder(const QString &program, qint64 pid);
+QString UnknownProgram();
+
+// Where a COM leads, beside it: a port set by the variable or the setting,
+// there or not; nowhere, for a reason or with nothing plugged in.
+QString ComSetByVariable(const QString &port, const QString &variable, bool there);
+QString ComSetInSettings(const QString &port, bool there);
+QString ComNotKnown(const QString &reason);
+QString NothingPluggedIn();
+// Where the COM's target comes from, for a listing.
+QString SourceVariable(const QString &variable);               // "set by PELAGOR_COM1"
+QString SourceSetting(const QString &setting);                 // "set in the settings, Ports/COM1"
+QString SourceAdapter(const QString &label, const QString &knownBy, const QString &identity);
+QString SourceBuiltIn(const QString &name);
+QString KeptFor(const QString &identity);                      // nothing plugged in, kept for it
+QString KeptForLabel(const QString &label, const QString &identity);
+// A COM in a port's label: "COM2 (/dev/ttyUSB0: FT232R USB UART, FTDI,
+// ttyUSB0)", set by hand "COM1 (/tmp/q, set by PELAGOR_COM1)"; in a list,
+// "COM1 (FT232R USB UART, FTDI, ttyUSB0)".
+QString ComLabelNumbered(const QString &com, const QString &path, const QString &description);
+QString ComLabelSet(const QString &com, const QString &path, const QString &source);
+QString ComWithDescription(const QString &com, const QString &description);
+// Why a transfer cannot use a COM, after its name: it is not one of the
+// four, its settings cannot be read, or it leads nowhere now (kept for a
+// port that is not plugged in, when keptFor says so), with the COMs that do
+// lead somewhere, or with how to make one lead somewhere when none does.
+QString NotACom();
+QString ComCannotBeLookedUp(const QString &reason);
+QString ComLeadsNowhere(const QString &keptFor, const QStringList &others);
+QString ComLeadsNowhereAtAll(const QString &keptFor, const QString &variable, const QString &setting);
+// The lookup's warnings: the numbers cannot be stored; adapters share a
+// serial number.
+QString NumbersNotKept(const QString &problem);
+QString SharedSerial(const QString &serial, const QString &label);
+// The store's turn was not had.
+QString StoreHeld();
+// The settings cannot be read: the file and why.
+QString SettingsUnreadable(const QString &path, const QString &reason);
+
+// --list-ports: the headings, the fields of a port, its COM, and each COM's line.
+QString SerialPortsHeading();
+QString NoPortsFound();
+QString ComPortsHeading();
+enum class PortField { ById, ByPath, UsbId, Manufacturer, Product, Serial, Com };
+QString FieldName(PortField field);
+// Why a port has no COM: it is the system console, udev has not finished
+// with it, the number it has leads elsewhere (com, set by origin), or all
+// four are taken.
+QString NoComConsole();
+QString NoComYet();
+QString NumberLeadsElsewhere(const QString &com, const QString &origin);
+QString NoComFree();
+// The COM that reaches a port: numbered (knownBy) or set (source), held
+// for this run only when the numbers cannot be kept.
+QString ComNumbered(const QString &com, const QString &knownBy, bool forNow);
+QString ComSetAs(const QString &com, const QString &source, bool forNow);
+// Where a COM leads: "COM1 -> nothing plugged in"; "COM2 -> /dev/ttyUSB0
+// (given to ...)", held for this run only, missing, or another node in
+// truth (node; empty when it is that node).
+QString ComLeadsTo(const QString &com, const QString &source);
+QString ComLeadsToPath(const QString &com, const QString &path, const QString &source, bool forNow, bool missing,
+                       const QString &node);
+
+// ---- USB serial adapters with no serial port
+QString PortlessHeading(); // "USB serial adapters without a serial port:"
+QString UnnamedAdapter();  // "USB serial adapter", where the chip is not known
+// "CH340 (1a86:7523, USB Serial) at USB 1-1"
+QString PortlessBridge(const QString &name, const QStringList &what, const QString &device);
+// Why it has no port: usbfs, no driver, or a driver that made none; and a
+// rules file of another program that may have taken it.
+QString PortlessReason(const QString &driver, const QString &rulesFile);
+// The wizard's line for one: "CH340 (...) has no serial port: no driver ..."
+QString PortlessBridgeLine(const QString &description, const QString &reason);
+
+// ---- Line settings and the port itself
+QString NoPortGiven();
+QString AlreadyOpenHere();
+QString UnsupportedSettings(const QString &settings);
+QString NoSuchDevice();
+QString PermissionDeniedReason(); // "Permission denied"
+QString DeviceBusy();
+QString NoOneAndAHalfStopBits();
+// What became of the driver's low-latency flag, for --trace.
+QString LowLatencyNotOffered(const QString &error);
+QString LowLatencyAlreadyOn();
+QString LowLatencyRefused(const QString &error);
+QString LowLatencyOn();
+// The same port named twice, or two names for one device.
+QString NamedTwice(const QString &name);
+QString SameDevice(const QString &first, const QString &second, const QString &node);
+// Advice for a well-known taker of ports.
+QString ModemManagerAdvice();
+QString BrlttyAdvice();
+
+// ---- Keeping the machine awake
+QString SleepLockWhy(); // what logind lists as the reason for the lock
+QString NoSystemBus(const QString &error);
+QString BusPassesNoDescriptors();
+QString NoSleepHoldOff(const QString &error);
+QString NoSleepLock();
+QString SleepHeldOff();
+
+// ---- The wizard
+QString WizardTitle();     // "Quorvel Upgrade Wizard"
+QString AboutName();       // "Quorvel Upgrade Wizard V1.0"
+QString Copyright();
+QString ResultCaption(bool ok); // "Status", "Error"
+QString ErrorCaption();         // "Error"
+QString CannotOpenDocument(const QString &file, const QString &why);
+QString PrintingFailed(const QString &why);
+QString PrinterNotStarted();
+QString PageNotPrinted();
+QString NoDefaultPrinter();
+QString NoPdfFolder(const QString &error);
+QString PdfNotMade(const QString &folder);
+QString OneFileOnly();
+QString TryHelp(const QString &error); // a usage error, then "Try --help."
+// The instructions page, a line each; address is where the firmware is.
+QStringList InstructionsPage(const QString &address);
+
+} // namespace UserText
