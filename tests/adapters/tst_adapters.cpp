@@ -641,7 +641,9 @@ void TestAdapters::upgradeThroughSimulatedAdapter()
         QTRY_VERIFY_WITH_TIMEOUT(!dialog->isVisible(), 60000);
     });
     app.MainFrame()->Action(Res::ID_FILE_UPGRADE)->trigger();
-    QVERIFY(sawProgress);
+    QVERIFY2(sawProgress, qPrintable(boxes.Boxes().isEmpty() ? QStringLiteral("no box")
+                                                            : boxes.Boxes().first().text + QLatin1Char(' ')
+                                                                  + boxes.Boxes().first().detail));
     QVERIFY(sim.Finish(15000));
     QCOMPARE(boxes.Boxes().size(), 1);
     QVERIFY2(boxes.Boxes().first().text == QLatin1String("Quorvel upgrade OK"),
@@ -666,7 +668,7 @@ void TestAdapters::upgradeThroughSimulatedAdapter()
     const CliResult cli = RunCli({QStringLiteral("--json"), QStringLiteral("-p"), QStringLiteral("COM1"),
                                   QStringLiteral("--tick-ms"), QStringLiteral("1"), image},
                                  60000);
-    QVERIFY2(cli.finished && cli.exitCode == 0, cli.err.constData());
+    QVERIFY2(cli.finished && cli.exitCode == 0, (cli.out.right(600) + cli.err).constData());
     const QJsonObject start = QJsonDocument::fromJson(cli.OutLines().first().toUtf8()).object();
     QCOMPARE(start.value(QStringLiteral("port")).toString(), QStringLiteral("COM1"));
     QCOMPARE(start.value(QStringLiteral("device")).toString(), QStringLiteral("/dev/ttyUSB0"));

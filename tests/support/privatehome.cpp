@@ -2,7 +2,9 @@
 // removed when the program ends, and so does every program it starts: the
 // settings, state, upgrade history, COM numbers, caches and runtime files
 // that a suite writes, or reads, are never the user's, nor those of a suite
-// that runs beside it, whether ctest or a person starts it. Linked into each
+// that runs beside it, whether ctest or a person starts it. Where it may
+// (as root), it also keeps the serial ports' lock files in a folder of its
+// own. Linked into each
 // test program (CMake: pelagor_testhome); built alone it is the launcher
 // pelagor-test-home, which gives a test that is no test program (a script)
 // the same:
@@ -14,7 +16,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <ftw.h>
+#include <sched.h>
 #include <string>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,14 +31,35 @@ int RemoveOne(const char *path, const struct stat *, int, struct FTW *)
     return 0;
 }
 
+// A fresh tmpfs over /run/lock (and over /var/lock when that is a folder
+// rather than the usual link to it), in a mount namespace that only this
+// program and the ones it starts see: two suites that open one device name
+// in turn (a umockdev testbed's ttyUSB0, a device that is not there, a pty
+// number that the kernel gave out again) never meet each other's lock
+// files, nor one of a program outside the tests. Only root may make one;
+// other users keep the machine's lock folder.
+void PrivateLockFolder()
+{
+    if (::geteuid() != 0 || ::unshare(CLONE_NEWNS) != 0)
+        return;
+    // Mounts made here must not reach the machine's own namespace.
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return;
+    for (const char *folder : {"/run/lock", "/var/lock"}) {
+        struct stat st {};
+        if (::lstat(folder, &st) == 0 && S_ISDIR(st.st_mode))
+            ::mount("tmpfs", folder, "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC, "mode=1777,size=1m");
+    }
+}
+
 class CPrivateHome
 {
 public:
     CPrivateHome()
     {
         // A program that starts itself again under the same pid (execv(),
-        // as the adapters' suite does to load umockdev) keeps the home it
-        // made: PELAGOR_TEST_HOME says whose it is.
+        // as the adapters' suite does to load umockdev) keeps the home and
+        // the lock folder it made: PELAGOR_TEST_HOME says whose it is.
         const std::string owner = std::to_string(::getpid()) + ':';
         const char *made = std::getenv("PELAGOR_TEST_HOME");
         if (made && std::strncmp(made, owner.c_str(), owner.size()) == 0) {
@@ -63,6 +88,7 @@ public:
             std::fprintf(stderr, "cannot make %s: %s\n", runtime.c_str(), std::strerror(errno));
             std::abort();
         }
+        PrivateLockFolder();
     }
     ~CPrivateHome() { ::nftw(m_folder.c_str(), RemoveOne, 16, FTW_DEPTH | FTW_PHYS); }
 
