@@ -31,6 +31,25 @@ bool ParsePort(const QString &value, CliPort &port, QString &error)
     return true;
 }
 
+// --forget COMn or --forget unplugged, as often as wanted.
+bool ParseForget(const QStringList &values, CliOptions &options, QString &error)
+{
+    for (const QString &value : values) {
+        if (value.compare(QLatin1String("unplugged"), Qt::CaseInsensitive) == 0) {
+            options.forgetUnplugged = true;
+            continue;
+        }
+        CliPort port;
+        if (!ParsePort(value, port, error) || !port.device.isEmpty()) {
+            error = QStringLiteral("--forget wants COM1..COM4 or unplugged");
+            return false;
+        }
+        if (!options.forget.contains(static_cast<unsigned>(port.index)))
+            options.forget << static_cast<unsigned>(port.index);
+    }
+    return true;
+}
+
 } // namespace
 
 QString CliPort::Name() const
@@ -65,6 +84,8 @@ QString CliUsage()
         "  --list-ports      list the serial ports (node, by-id and by-path names, USB ids, maker,\n"
         "                    product, serial number, COM number) and where COM1..COM4 lead and\n"
         "                    why, then exit; with --json as one JSON array\n"
+        "  --forget COMn     free the COM number of a port that is not plugged in, then say where\n"
+        "                    COM1..COM4 lead; --forget unplugged frees every such number\n"
         "  --trace           every frame sent and every byte received, in hex, on stderr\n"
         "  -q, --quiet       print only the final line (with several ports, the summary too)\n"
         "  --json            JSON Lines on stdout instead of the text: start, status, progress,\n"
@@ -77,10 +98,10 @@ QString CliUsage()
         "                    0 runs the ticks back to back, for tests\n"
         "  -h, --help        this text\n"
         "  -V, --version     the program's version\n"
-        "COM numbers: every serial port that is there gets one of COM1..COM4 when it is first seen,\n"
-        "the lowest free one (built-in ports first, then USB adapters by socket), and keeps it while\n"
-        "it is unplugged; an adapter is known by its serial number, or without one by its socket.\n"
-        "Once all four are held, a new port takes the number of the one seen longest ago.\n"
+        "COM numbers: every serial port gets the lowest free one of COM1..COM4 when it is first seen\n"
+        "(built-in ports first, then USB adapters by socket), and keeps it, plugged in or not, until\n"
+        "you forget it; an adapter is known by its serial number, or without one by its socket.\n"
+        "While all four are held, a new port gets none.\n"
         "PELAGOR_COMn, else the setting Ports/COMn, names a device node for COMn instead.\n"
         "A COM that leads to no port fails at once (exit status 4).\n"
         "exit status: 0 upgrade OK (on every port), 1 upgrade failed (on any port), 2 usage error,\n"
@@ -103,13 +124,14 @@ struct CliOptionSet {
     QCommandLineOption history {QStringLiteral("history")};
     QCommandLineOption inspect {QStringLiteral("inspect")};
     QCommandLineOption tick {QStringLiteral("tick-ms"), {}, QStringLiteral("N")};
+    QCommandLineOption forget {QStringLiteral("forget"), {}, QStringLiteral("COM")};
 };
 
 CliOptionSet DeclareCliOptions(QCommandLineParser &parser)
 {
     CliOptionSet set;
     parser.addOptions({set.help, set.version, set.port, set.list, set.trace, set.quiet, set.json, set.noHistory,
-                       set.history, set.inspect, set.tick});
+                       set.history, set.inspect, set.tick, set.forget});
     return set;
 }
 
@@ -196,13 +218,16 @@ CliParse ParseCliArgs(const QStringList &arguments, CliOptions &options, QString
     if (!CheckCliTick(parser, set, options, error) || !CheckCliPorts(parser, set, options, error))
         return CliParse::Error;
 
-    const int modes = int(parser.isSet(set.list)) + int(parser.isSet(set.history)) + int(parser.isSet(set.inspect));
+    const int modes = int(parser.isSet(set.list)) + int(parser.isSet(set.history)) + int(parser.isSet(set.inspect))
+        + int(parser.isSet(set.forget));
     if (modes > 1) {
-        error = QStringLiteral("--list-ports, --history and --inspect each go alone");
+        error = QStringLiteral("--list-ports, --history, --inspect and --forget each go alone");
         return CliParse::Error;
     }
     if (parser.isSet(set.list))
         return CliParse::ListPorts;
+    if (parser.isSet(set.forget))
+        return ParseForget(parser.values(set.forget), options, error) ? CliParse::Forget : CliParse::Error;
     if (parser.isSet(set.history))
         return CheckCliHistory(parser.positionalArguments(), options, error);
     if (!CheckCliFile(parser.positionalArguments(), options, error))

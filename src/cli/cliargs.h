@@ -23,9 +23,13 @@ struct CliOptions {
     int historyCount = 20;    // entries --history shows
     int tickMs = 10;
     QString file;
+    // --forget: the COM numbers to free (0 = COM1), and whether every one
+    // kept for a port that is not plugged in goes too.
+    QList<unsigned> forget;
+    bool forgetUnplugged = false;
 };
 
-enum class CliParse { Run, Help, Version, ListPorts, History, Inspect, Error };
+enum class CliParse { Run, Help, Version, ListPorts, History, Inspect, Forget, Error };
 
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailed = 1;

@@ -1,5 +1,6 @@
 #include "cli/listports.h"
 
+#include "cli/cliargs.h"
 #include "cli/cliprinter.h"
 
 #include "core/nativeio.h"
@@ -86,14 +87,20 @@ QStringList ListPortsText(const ComMap &map)
                                          : UserText::ComSetAs(target.Com(), target.SourceText(), forNow));
         }
     }
-    lines << UserText::ComPortsHeading();
-    for (const ComTarget &com : map.coms)
-        lines << ComLine(map, com);
+    lines << ComLines(map);
     // What a USB device says of itself (and the names udev makes from it,
     // and a setting's path) is its own choice: shown, never obeyed, by the
     // terminal.
     for (QString &line : lines)
         line = TerminalText::Safe(line);
+    return lines;
+}
+
+QStringList ComLines(const ComMap &map)
+{
+    QStringList lines {UserText::ComPortsHeading()};
+    for (const ComTarget &com : map.coms)
+        lines << TerminalText::Safe(ComLine(map, com));
     return lines;
 }
 
@@ -181,12 +188,25 @@ QJsonArray PortlessJson(const QList<PortlessBridge> &bridges)
             {QStringLiteral("description"), NativeIo::ValidText(bridge.Description())},
             {QStringLiteral("reason"), NativeIo::ValidText(bridge.Reason())},
         };
-        if (!bridge.rulesFile.isEmpty())
-            NativeIo::PutName(object, QStringLiteral("rules_file"), bridge.rulesFile);
+        if (const RulesUse *taker = bridge.Taker())
+            NativeIo::PutName(object, QStringLiteral("rules_file"), taker->file);
         out.append(object);
     }
     return out;
 }
+
+namespace {
+
+// The lookup's warnings, each on a "Warning: " line.
+void SayWarnings(const ComMap &map, std::FILE *err)
+{
+    const CCliPrinter warnings(err);
+    for (const QString &warning : map.warnings)
+        warnings.Line(UserText::Warning(TerminalText::Safe(warning)));
+    warnings.Flush();
+}
+
+} // namespace
 
 void ListPorts(std::FILE *out, bool json, std::FILE *err)
 {
@@ -199,9 +219,27 @@ void ListPorts(std::FILE *out, bool json, std::FILE *err)
         CCliPrinter(out).Json(QJsonDocument(all).toJson(QJsonDocument::Indented));
         return;
     }
-    const CCliPrinter warnings(err);
-    for (const QString &warning : map.warnings)
-        warnings.Line(UserText::Warning(TerminalText::Safe(warning)));
-    warnings.Flush();
+    SayWarnings(map, err);
     CCliPrinter(out).Lines(ListPortsText(map) + PortlessText(portless));
+}
+
+int ForgetNumbers(const CliOptions &options, std::FILE *out, std::FILE *err)
+{
+    ComForgetting ask;
+    ask.coms = options.forget;
+    ask.unplugged = options.forgetUnplugged;
+    const ComMap map = ComPorts::Forget(ask);
+    // Not kept, nothing was forgotten for good.
+    const int status = ask.refused || !map.numbersKept ? kExitFailed : kExitOk;
+    if (options.json) {
+        QJsonArray all = ListPortsJson(map);
+        for (const QString &line : std::as_const(ask.said))
+            all.append(QJsonObject {{QStringLiteral("kind"), QStringLiteral("forget")},
+                                    {QStringLiteral("text"), NativeIo::ValidText(line)}});
+        CCliPrinter(out).Json(QJsonDocument(all).toJson(QJsonDocument::Indented));
+        return status;
+    }
+    SayWarnings(map, err);
+    CCliPrinter(out).Lines(ask.said + ComLines(map));
+    return status;
 }

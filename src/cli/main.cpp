@@ -58,6 +58,8 @@ int main(int argc, char **argv)
         return PrintHistory(options, stdout, stderr);
     case CliParse::Inspect:
         return Inspect(options.file, stdout, stderr);
+    case CliParse::Forget:
+        return ForgetNumbers(options, stdout, stderr);
     case CliParse::Run:
         break;
     }

@@ -73,12 +73,13 @@ CMultiUpgrade::CMultiUpgrade(const QList<UpgradeJob> &jobs, const SessionOptions
     const RunPorts &lookup = ports ? *ports : own;
     m_lookupWarnings = lookup.map.warnings;
     m_ports.reserve(static_cast<std::size_t>(jobs.size()));
-    for (const UpgradeJob &job : jobs) {
+    for (qsizetype i = 0; i < jobs.size(); ++i) {
         Slot slot;
-        slot.job = job;
-        slot.session = std::make_unique<CUpgradeSession>(job, options, backend);
-        // The run's one lookup: no session looks again.
-        slot.target = slot.session->Resolve(&lookup.map);
+        slot.job = jobs.at(i);
+        slot.session = std::make_unique<CUpgradeSession>(slot.job, options, backend);
+        // The targets of the run's one lookup, which the same-device check
+        // saw: no session looks again.
+        slot.target = slot.session->Resolve(&lookup.targets.at(i));
         m_ports.push_back(std::move(slot));
     }
     for (int port = 0; port < Count(); ++port)

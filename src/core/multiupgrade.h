@@ -40,7 +40,8 @@ class CMultiUpgrade final : public QObject
 
 public:
     // One job per device, in order, each run with options. ports: the
-    // lookup made for these jobs (RunPorts::LookUp()); null: the run makes
+    // lookup made for these jobs (RunPorts::LookUp(), a target for each
+    // job), whose targets the sessions take as they are; null: the run makes
     // it, once for all its sessions. backend null: real serial ports.
     CMultiUpgrade(const QList<UpgradeJob> &jobs, const SessionOptions &options, IPortBackend *backend = nullptr,
                   const RunPorts *ports = nullptr);

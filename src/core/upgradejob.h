@@ -3,8 +3,15 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 struct ComTarget;
+
+// Where a COM led when the owner chose it in a dialog that showed it.
+struct ComChoice {
+    QString identity;    // ComTarget::Identity(); empty: it led nowhere
+    QString description; // ComTarget::Description(), as the dialog showed it
+};
 
 // One device's upgrade as a front end asks for it: which port, what to send
 // and, for the history, where it came from. The image is shared and read
@@ -18,6 +25,9 @@ struct UpgradeJob {
     QString file;           // the upgrade file, absolute, for the history
     std::uint64_t fileSize = 0;
     QString sha256;         // of the bytes sent; empty: worked out from the image when needed
+    // The COM was chosen where the owner saw what it led to: if it leads
+    // elsewhere now (another adapter, or none), nothing is sent.
+    std::optional<ComChoice> chosen;
 
     // The port as the user named it: "COM2", or the device given.
     QString PortName() const;

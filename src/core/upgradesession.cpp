@@ -95,6 +95,7 @@ PortTarget PortTarget::Of(const UpgradeJob &job, const ComMap &map)
             com = map.coms.at(static_cast<qsizetype>(index));
         target.path = com.target;
         target.label = UpgradeJob::ComLabel(com);
+        target.identity = com.Identity();
         if (!com.LeadsSomewhere())
             target.nowhere = ComPorts::NowhereReason(com, map.coms);
     }
@@ -139,13 +140,13 @@ void CUpgradeSession::Connect()
     });
 }
 
-const PortTarget &CUpgradeSession::Resolve(const ComMap *map)
+const PortTarget &CUpgradeSession::Resolve(const PortTarget *target)
 {
     if (m_bResolved)
         return m_target;
     m_bResolved = true;
-    if (map || !NamesCom(m_job)) {
-        m_target = PortTarget::Of(m_job, map ? *map : ComMap {});
+    if (target || !NamesCom(m_job)) {
+        m_target = target ? *target : PortTarget::Of(m_job, ComMap {});
         return m_target;
     }
     const ComMap own = ComPorts::Resolve();
@@ -190,6 +191,15 @@ bool CUpgradeSession::Open()
     if (m_bRefused || m_runner->WasOpened() || m_runner->IsFinished())
         return false;
     Resolve();
+    // Chosen where the owner saw what the COM led to: if that has changed
+    // (an adapter pulled, another numbered, a number forgotten), the owner
+    // chooses again.
+    if (m_job.chosen && m_job.chosen->identity != m_target.identity) {
+        Refuse({PortFailure::NoPort,
+                UserText::ComChanged(m_job.chosen->description, !m_target.LeadsSomewhere())},
+               m_target.name);
+        return false;
+    }
     // Refused here, untouched, with the reason this lookup found: nothing
     // below looks again, so the device opened is always the one named.
     if (!m_target.LeadsSomewhere()) {
@@ -258,7 +268,7 @@ bool CUpgradeSession::Stop()
 void CUpgradeSession::OnPortUnavailable(const PortStatus &status, const QString &device)
 {
     emit portUnavailable(UserText::PortUnavailable(),
-                         UserText::PortFailure(status, m_target.label, UserText::DeviceGroup(device)), status);
+                         UserText::PortFailure(status, m_target.label, UserText::DeviceAccess(device)), status);
 }
 
 void CUpgradeSession::OnFinished(const TransferOutcome &outcome)

@@ -34,6 +34,7 @@ struct PortTarget {
     // leads and why ("COM1 (/dev/ttyUSB0: FT232R USB UART, FTDI, ttyUSB0)").
     QString label;
     QString nowhere; // why it leads nowhere, worded; empty when it leads somewhere
+    QString identity; // a COM: what it leads to (ComTarget::Identity()); empty for a path given
 
     bool LeadsSomewhere() const { return !path.isEmpty(); }
     // Where job's port leads by map (which is only read: no lookup).
@@ -61,17 +62,18 @@ public:
     ~CUpgradeSession() override;
 
     // Where the port leads, looked up once; later calls return what the
-    // first found. map: a lookup the caller made for several sessions (a
-    // several-port run makes one for all); null: the session looks itself
-    // when its port is a COM, and reports the lookup's warnings through
-    // warning().
-    const PortTarget &Resolve(const ComMap *map = nullptr);
+    // first found. target: where the caller found it leads (a several-port
+    // run looks once for all its sessions, and checks them against each
+    // other); null: the session looks itself when its port is a COM, and
+    // reports the lookup's warnings through warning().
+    const PortTarget &Resolve(const PortTarget *target = nullptr);
     // What Resolve() found (empty before it).
     const PortTarget &Target() const { return m_target; }
 
     // Resolves first if not done, then opens exactly Target().path, without
-    // ticking yet. A COM that leads nowhere, and a port that is the
-    // terminal the program runs in, are refused untouched. False when the
+    // ticking yet. A COM that leads nowhere or elsewhere than when it was
+    // chosen (UpgradeJob::chosen), and a port that is the terminal the
+    // program runs in, are refused untouched. False when the
     // port was not opened: portUnavailable() and finished() have been
     // emitted, once each, and nothing will tick.
     bool Open();

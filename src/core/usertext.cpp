@@ -4,6 +4,7 @@
 #include "core/protocol.h"
 #include "core/serial/portholders.h"
 #include "core/serial/portnames.h"
+#include "core/serial/usbbridges.h"
 #include "core/terminaltext.h"
 
 #include <algorithm>
@@ -139,11 +140,11 @@ QString PortUnavailable()
     return QStringLiteral("Selected COM port unavailable");
 }
 
-QString PortFailure(const PortStatus &status, const QString &label, const QString &group)
+QString PortFailure(const PortStatus &status, const QString &label, const NodeAccess &access)
 {
     switch (status.failure) {
     case PortFailure::PermissionDenied:
-        return PermissionDenied(label, group, StandingIn(group));
+        return PermissionDenied(label, access, StandingIn(access.group));
     case PortFailure::Missing:
         return QStringLiteral("%1: no such device (%2)").arg(label, status.reason);
     case PortFailure::Busy: {
@@ -171,24 +172,44 @@ QString PortFailure(const PortStatus &status, const QString &label, const QStrin
     return QStringLiteral("%1: %2").arg(label, status.reason);
 }
 
-QString PermissionDenied(const QString &label, const QString &group, GroupStanding standing)
+QString PermissionDenied(const QString &label, const NodeAccess &access, GroupStanding standing)
 {
-    if (!group.isEmpty() && group != QLatin1String("root")) {
-        switch (standing) {
-        case GroupStanding::NotMember:
-            return QStringLiteral("%1: permission denied; the device belongs to the group %2: join it "
-                                  "(sudo adduser $USER %2), then log in again")
-                .arg(label, group);
-        case GroupStanding::JoinedSinceLogin:
-            // Joining again would change nothing: a login keeps the groups
-            // it started with.
-            return QStringLiteral("%1: permission denied; you joined the group %2, which the device belongs to, "
-                                  "after this login started: log out and in again (or start a new login shell: "
-                                  "su - $USER), then try again")
-                .arg(label, group);
-        case GroupStanding::Member:
-            break;
+    if (access.known && (access.mode & 006) != 006) {
+        const QString &group = access.group;
+        const bool groupMay = (access.mode & 060) == 060;
+        if (groupMay && group != QLatin1String("root")) {
+            switch (standing) {
+            case GroupStanding::NotMember:
+                return QStringLiteral("%1: permission denied; the device belongs to the group %2: join it "
+                                      "(sudo adduser $USER %2), then log in again")
+                    .arg(label, group);
+            case GroupStanding::JoinedSinceLogin:
+                // Joining again would change nothing: a login keeps the groups
+                // it started with.
+                return QStringLiteral("%1: permission denied; you joined the group %2, which the device belongs "
+                                      "to, after this login started: log out and in again (or start a new login "
+                                      "shell: su - $USER), then try again")
+                    .arg(label, group);
+            case GroupStanding::Member:
+                // The group is not what is missing (an access list, a
+                // security module): nothing to say beyond the failure.
+                return QStringLiteral("%1: permission denied; you need read and write access to the device")
+                    .arg(label);
+            }
         }
+        // The group may not read and write it (or is root's), so joining it
+        // would not help: who may use the device is all there is to say.
+        const bool ownerMay = (access.mode & 0600) == 0600;
+        const QString mode = QString::number(access.mode & 07777, 8).rightJustified(4, QLatin1Char('0'));
+        QString who = QStringLiteral("root");
+        if (ownerMay && groupMay)
+            who = QStringLiteral("its owner, %1, and the group %2").arg(access.owner, group);
+        else if (ownerMay)
+            who = QStringLiteral("its owner, %1,").arg(access.owner);
+        else if (groupMay)
+            who = QStringLiteral("the group %1").arg(group);
+        return QStringLiteral("%1: permission denied; only %2 may read and write the device (mode %3)")
+            .arg(label, who, mode);
     }
     return QStringLiteral("%1: permission denied; you need read and write access to the device").arg(label);
 }
@@ -237,14 +258,19 @@ GroupStanding StandingIn(const QString &group)
     return GroupStanding::NotMember;
 }
 
-QString DeviceGroup(const QString &device)
+NodeAccess DeviceAccess(const QString &device)
 {
     struct stat st {};
     if (::stat(NativeIo::EncodeName(PortNames::SystemPath(device)).constData(), &st) != 0)
         return {};
-    if (const group *g = ::getgrgid(st.st_gid))
-        return QString::fromLocal8Bit(g->gr_name);
-    return QString::number(st.st_gid);
+    NodeAccess access;
+    access.known = true;
+    access.mode = st.st_mode & 07777;
+    const passwd *user = ::getpwuid(st.st_uid);
+    access.owner = user ? QString::fromLocal8Bit(user->pw_name) : QString::number(st.st_uid);
+    const group *g = ::getgrgid(st.st_gid);
+    access.group = g ? QString::fromLocal8Bit(g->gr_name) : QString::number(st.st_gid);
+    return access;
 }
 
 QStringList SharedPort(const QString &label, const QList<PortHolder> &holders)
@@ -631,6 +657,66 @@ QString ComLeadsNowhereAtAll(const QString &keptFor, const QString &variable, co
         .arg(keptFor, variable, setting);
 }
 
+QString KeptPort(const QString &label, const QString &reachedAs)
+{
+    if (reachedAs.isEmpty())
+        return QStringLiteral("%1, not plugged in").arg(label);
+    return QStringLiteral("%1, which %2 leads to now").arg(label, reachedAs);
+}
+
+QString KeptForReachedAs(const QString &label, const QString &identity, const QString &reachedAs)
+{
+    return QStringLiteral("kept for %1 (%2), which %3 leads to now").arg(label, identity, reachedAs);
+}
+
+QString ComReachedElsewhere(const QString &label, const QString &reachedAs)
+{
+    return QStringLiteral("leads to no port now: the port it is kept for, %1, is reached as %2 now")
+        .arg(label, reachedAs);
+}
+
+QString PortOfSeveral(const QString &label, int interface)
+{
+    return QStringLiteral("%1, interface %2").arg(label).arg(interface);
+}
+
+QString WaitingForNumber(const QStringList &ports)
+{
+    return QStringLiteral("Waiting for a COM number (unplug a port, then Forget Unplugged): %1")
+        .arg(ports.join(QStringLiteral("; ")));
+}
+
+QString NumberForgotten(const QString &com, const QString &label)
+{
+    return QStringLiteral("%1 is free again; it was kept for %2").arg(com, label);
+}
+
+QString NumberNotHeld(const QString &com)
+{
+    return QStringLiteral("%1 is kept for no port").arg(com);
+}
+
+QString NumberInUse(const QString &com, const QString &port)
+{
+    return QStringLiteral("%1 stays: its port (%2) is plugged in; unplug it to forget its number").arg(com, port);
+}
+
+QString NoneUnplugged()
+{
+    return QStringLiteral("no COM number is kept for a port that is not plugged in");
+}
+
+QString ComChanged(const QString &shown, bool leadsNowhere)
+{
+    if (leadsNowhere)
+        return QStringLiteral("leads to no port now, not to what Setup, ComPort showed for it when you chose it "
+                              "(%1); nothing was sent: choose the port again")
+            .arg(shown);
+    return QStringLiteral("is another port now than Setup, ComPort showed for it when you chose it (%1); nothing "
+                          "was sent: choose the port again")
+        .arg(shown);
+}
+
 QString NumbersNotKept(const QString &problem)
 {
     return QStringLiteral("the COM numbers cannot be kept (%1); they hold for this run only").arg(problem);
@@ -706,7 +792,8 @@ QString NumberLeadsElsewhere(const QString &com, const QString &origin)
 
 QString NoComFree()
 {
-    return QStringLiteral("none: COM1 to COM4 are taken");
+    return QStringLiteral("none: COM1 to COM4 are held; forget one whose port is not plugged in "
+                          "(pelagor-cli --forget COMn or --forget unplugged)");
 }
 
 QString ComNumbered(const QString &com, const QString &knownBy, bool forNow)
@@ -755,25 +842,44 @@ QString PortlessBridge(const QString &name, const QStringList &what, const QStri
     return QStringLiteral("%1 (%2) at USB %3").arg(name, what.join(QStringLiteral(", ")), device);
 }
 
-QString PortlessReason(const QString &driver, const QString &rulesFile)
+QString PortlessReason(const QString &driver, const QList<RulesUse> &rules)
 {
     QString why;
     if (driver == QLatin1String("usbfs"))
         why = QStringLiteral("a program has taken it over (through usbfs)");
-    else if (driver.isEmpty() && rulesFile.isEmpty())
-        return QStringLiteral("no driver is bound to it: this system may have no driver for it, or the driver's "
-                              "module is not loaded");
     else if (driver.isEmpty())
         why = QStringLiteral("no driver is bound to it");
     else
         why = QStringLiteral("its driver, %1, made no serial port").arg(driver);
-    if (rulesFile.isEmpty())
-        return why;
-    // Two sentences, the second of the rules file that may have taken it.
-    return QStringLiteral("%1; the udev rules file %2 names its ids and may hand it to another program (brltty's "
-                          "rules do so with some adapters): if you do not need that program, remove the package "
-                          "that owns that file, then plug the adapter in again")
-        .arg(why, rulesFile);
+    if (const RulesUse *taker = UsbBridges::Taker(rules)) {
+        return why
+               + QStringLiteral("; the udev rules file %1 names its ids and may hand it to another program (%2): "
+                                "if you do not need that program, remove the package that owns that file, then "
+                                "plug the adapter in again")
+                     .arg(taker->file, taker->what.join(QStringLiteral(", ")));
+    }
+    if (driver.isEmpty())
+        why += QStringLiteral(": this system may have no driver for it, or the driver's module is not loaded");
+    // No file is known to hand it over: what each that names its ids does
+    // is all that can be said, and a file that only sets who may use the
+    // device is no reason at all.
+    const bool unclear = std::any_of(rules.begin(), rules.end(),
+                                     [](const RulesUse &use) { return use.kind == RulesUse::Kind::Other; });
+    if (unclear) {
+        QStringList files;
+        for (const RulesUse &use : rules) {
+            const QString keys = use.what.join(QStringLiteral(", "));
+            if (use.kind == RulesUse::Kind::Other)
+                files << QStringLiteral("%1 sets %2").arg(use.file, keys);
+            else if (keys.isEmpty())
+                files << QStringLiteral("%1 sets nothing for it").arg(use.file);
+            else
+                files << QStringLiteral("%1 only sets who may use it (%2)").arg(use.file, keys);
+        }
+        why += QStringLiteral("; udev rules files name its ids, none known to hand it to another program: %1")
+                   .arg(files.join(QStringLiteral("; ")));
+    }
+    return why;
 }
 
 QString PortlessBridgeLine(const QString &description, const QString &reason)

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+struct RulesUse; // core/serial/usbbridges.h
+
 // Every sentence the programs show a user, each written once, for every
 // front end: what a transfer shows while it runs, how it ended and why, what
 // goes wrong around it (the upgrade file, the port, the history, the sleep
@@ -47,29 +49,38 @@ QString Warning(const QString &text);
 QString NoFile();
 QString FileFailure(const QString &file, const QString &reason);
 
+// Who may use a device node: its owner, its group and its permission bits.
+struct NodeAccess {
+    bool known = false; // false: the node could not be looked at
+    QString owner;      // by name; its number when it has none
+    QString group;
+    uint mode = 0;      // the permission bits, 0660
+};
+
 // The port could not be had: the headline, then the reason with its fix. label
 // names the port for people ("COM2 (/dev/ttyUSB0: FT232R USB UART, FTDI,
 // ttyUSB0)", or the path the user gave);
-// group is the device's owning group, for the permission hint (see
-// DeviceGroup()). A busy port names its holders (or the lock file that holds
+// access is who may use the device node, for the permission hint (see
+// DeviceAccess()). A busy port names its holders (or the lock file that holds
 // it, when no holder can be named) and, on lines of their own, the fix for a
 // well-known taker of ports.
 QString PortUnavailable();
-QString PortFailure(const PortStatus &status, const QString &label, const QString &group);
+QString PortFailure(const PortStatus &status, const QString &label, const NodeAccess &access);
 // Where the user stands with the group that owns a device.
 enum class GroupStanding {
     NotMember,        // not in it: joining is the fix
     JoinedSinceLogin, // in it by the group database, but this process started without it
     Member,           // this process has it: the group is not what is missing
 };
-// A permission failure on a device that belongs to group, worded for how
-// the user stands with it: join the group, or log in again to have it.
-QString PermissionDenied(const QString &label, const QString &group, GroupStanding standing);
+// A permission failure on a device, worded for what would help: where the
+// device's group may read and write it, join the group, or log in again to
+// have it, as the user stands with it; where it may not (modes 0600, 0620,
+// 0640), joining would change nothing, and who may use the device is said.
+QString PermissionDenied(const QString &label, const NodeAccess &access, GroupStanding standing);
 // How this process's user stands with group (a name, or a number).
 GroupStanding StandingIn(const QString &group);
-// The group that owns the device node, by name (its number when it has
-// none); empty when the node cannot be looked at.
-QString DeviceGroup(const QString &device);
+// Who may use the device node; not known when it cannot be looked at.
+NodeAccess DeviceAccess(const QString &device);
 
 // The port opened, but other programs have its device open too: one line
 // that names them, then one for each well-known taker's fix.
@@ -201,6 +212,33 @@ QString NotACom();
 QString ComCannotBeLookedUp(const QString &reason);
 QString ComLeadsNowhere(const QString &keptFor, const QStringList &others);
 QString ComLeadsNowhereAtAll(const QString &keptFor, const QString &variable, const QString &setting);
+// A number kept for a port that is not plugged in, beside the COM: "USB
+// Serial, not plugged in"; or for a port that a variable or a setting leads
+// to by another COM: "USB Serial, which COM1 leads to now". For a listing:
+// "kept for USB Serial (by-path:...), which COM1 leads to now".
+QString KeptPort(const QString &label, const QString &reachedAs);
+QString KeptForReachedAs(const QString &label, const QString &identity, const QString &reachedAs);
+// Why a transfer cannot use a COM whose number is kept for a port that
+// another COM leads to now.
+QString ComReachedElsewhere(const QString &label, const QString &reachedAs);
+// One port of an adapter with several: "Dual RS232-HS, FTDI, interface 1".
+QString PortOfSeveral(const QString &label, int interface);
+// Ports there that have no COM number, as all four are held, a line for
+// the Setup dialog, whose button frees the numbers of ports not plugged
+// in; ports: their descriptions.
+QString WaitingForNumber(const QStringList &ports);
+// What forgetting a COM number came to: freed (label: what it was kept
+// for), not held, or held by a port that is plugged in (port: its
+// description) and kept.
+QString NumberForgotten(const QString &com, const QString &label);
+QString NumberNotHeld(const QString &com);
+QString NumberInUse(const QString &com, const QString &port);
+QString NoneUnplugged();
+// The COM chosen in the Setup dialog leads elsewhere now than the dialog
+// showed (shown: what it showed), after the COM's label; nothing is sent.
+// leadsNowhere: it leads to no port at all now.
+QString ComChanged(const QString &shown, bool leadsNowhere);
+
 // The lookup's warnings: the numbers cannot be stored; adapters share a
 // serial number.
 QString NumbersNotKept(const QString &problem);
@@ -218,7 +256,7 @@ enum class PortField { ById, ByPath, UsbId, Manufacturer, Product, Serial, Com }
 QString FieldName(PortField field);
 // Why a port has no COM: it is the system console, udev has not finished
 // with it, the number it has leads elsewhere (com, set by origin), or all
-// four are taken.
+// four are held, with the way to free one.
 QString NoComConsole();
 QString NoComYet();
 QString NumberLeadsElsewhere(const QString &com, const QString &origin);
@@ -239,9 +277,11 @@ QString PortlessHeading(); // "USB serial adapters without a serial port:"
 QString UnnamedAdapter();  // "USB serial adapter", where the chip is not known
 // "CH340 (1a86:7523, USB Serial) at USB 1-1"
 QString PortlessBridge(const QString &name, const QStringList &what, const QString &device);
-// Why it has no port: usbfs, no driver, or a driver that made none; and a
-// rules file of another program that may have taken it.
-QString PortlessReason(const QString &driver, const QString &rulesFile);
+// Why it has no port: usbfs, no driver, or a driver that made none; and the
+// udev rules that may have handed it to another program. A rules file that
+// only says who may use the device is never blamed; where no file is known
+// to hand it over, each file that names its ids is said with what it does.
+QString PortlessReason(const QString &driver, const QList<RulesUse> &rules);
 // The wizard's line for one: "CH340 (...) has no serial port: no driver ..."
 QString PortlessBridgeLine(const QString &description, const QString &reason);
 

@@ -110,6 +110,11 @@ int DialogUnits::UnitsY(int px) const
     return (px * 8 + m_nBaseY - 1) / m_nBaseY;
 }
 
+int DialogUnits::UnitsYWithin(int px) const
+{
+    return px * 8 / m_nBaseY;
+}
+
 QRect DialogUnits::Rect(int x, int y, int cx, int cy) const
 {
     const int left = X(x);

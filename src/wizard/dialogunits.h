@@ -34,6 +34,9 @@ public:
     // measured in pixels needs.
     int UnitsX(int px) const;
     int UnitsY(int px) const;
+    // The whole vertical dialog units that fit in px pixels, rounded down:
+    // what a room measured in pixels holds.
+    int UnitsYWithin(int px) const;
     // Each edge is mapped on its own, so neighbouring controls stay flush.
     QRect Rect(int x, int y, int cx, int cy) const;
     QSize Size(int cx, int cy) const;

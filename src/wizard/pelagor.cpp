@@ -63,8 +63,9 @@ WizardOptionSet DeclareWizardOptions(QCommandLineParser &parser)
         "Upgrades the firmware of a Quorvel device over a serial port.\n"
         "Setup, ComPort offers COM1 to COM4. Every serial port that is there gets a COM\n"
         "number of its own when it is first seen, the lowest free one (built-in ports\n"
-        "first, then USB adapters by socket), and keeps it while it is unplugged; an\n"
-        "adapter is known by its serial number, or without one by its socket.\n"
+        "first, then USB adapters by socket), and keeps it, plugged in or not, until\n"
+        "you forget it (Forget Unplugged, or pelagor-cli --forget); an adapter is known\n"
+        "by its serial number, or without one by its socket.\n"
         "PELAGOR_COM1..PELAGOR_COM4, or the setting Ports/COM1..COM4, name a device\n"
         "node for a COM instead. pelagor-cli --list-ports shows where each one leads."));
     parser.addOption(set.help);

@@ -327,6 +327,8 @@ void CPelagorView::OnFileUpgrade()
 
     auto dlg = std::make_unique<CProgress>(window(), m_pPortBackend);
     dlg->m_nPort = GetDocument() ? GetDocument()->m_nComPort : 0;
+    if (GetDocument())
+        dlg->m_chosen = GetDocument()->m_comChoice;
     dlg->SetUpgrade(load);
     dlg->exec();
     // The dialog goes here, and with it the serial link and the port.
@@ -336,6 +338,8 @@ void CPelagorView::OnSetupComport()
 {
     CSetupCom dlg(window());
     dlg.m_nComPort = GetDocument() ? GetDocument()->m_nComPort : 0;
-    if (dlg.exec() == QDialog::Accepted && GetDocument())
+    if (dlg.exec() == QDialog::Accepted && GetDocument()) {
         GetDocument()->m_nComPort = dlg.m_nComPort;
+        GetDocument()->m_comChoice = dlg.m_chosen;
+    }
 }

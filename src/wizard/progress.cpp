@@ -48,7 +48,8 @@ CProgress::CProgress(QWidget *parent, IPortBackend *backend)
     setModal(true);
 
     const DialogUnits du;
-    du.SetUpDialog(this, 202, 61);
+    // The progress box as it always was, and under it the port's own line.
+    du.SetUpDialog(this, 202, 78);
 
     auto *group = new QGroupBox(QStringLiteral("Progress"), this);
     du.Place(group, 5, 5, 190, 50);
@@ -69,6 +70,15 @@ CProgress::CProgress(QWidget *parent, IPortBackend *backend)
     m_ctrlStatus->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_ctrlStatus->setTextFormat(Qt::PlainText);
     du.Place(m_ctrlStatus, 10, 36, 180, 12);
+
+    // What the port's name comes from (a USB descriptor, a setting) is
+    // shown as it is, never read as markup; a long one takes two lines.
+    m_ctrlPort = new QLabel(this);
+    m_ctrlPort->setObjectName(QStringLiteral("IDC_PORT"));
+    m_ctrlPort->setTextFormat(Qt::PlainText);
+    m_ctrlPort->setWordWrap(true);
+    m_ctrlPort->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    du.Place(m_ctrlPort, 7, 58, 188, 18);
 
     // The label's design-time text "Static" gives way to the empty status at once.
     UpdateData(false);
@@ -99,6 +109,7 @@ CUpgradeSession &CProgress::MakeSession()
         job.image = m_pImage;
     }
     job.reg = m_nReg;
+    job.chosen = m_chosen;
     SessionOptions options;
     options.program = QStringLiteral("pelagor");
     options.history = UpgradeHistory::DefaultPath();
@@ -124,6 +135,8 @@ int CProgress::exec()
         setResult(QDialog::Rejected);
         return QDialog::Rejected;
     }
+    // Which adapter gets the image, in the words the command line uses.
+    m_ctrlPort->setText(UserText::PortLine(session.Target().label));
     session.Run();
     m_bRunning = true;
     const int result = QDialog::exec();

@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class IPortBackend;
 class QLabel;
@@ -27,9 +28,10 @@ public:
     explicit CProgress(QWidget *parent = nullptr, IPortBackend *backend = nullptr);
     ~CProgress() override;
 
-    // Opens the port and starts the timer, then runs the dialog. When the
-    // port cannot be opened the user has been told, and the result is
-    // Rejected with no tick run and the dialog never shown.
+    // Opens the port and starts the timer, then runs the dialog, which
+    // names the port under its progress box. When the port cannot be
+    // opened the user has been told, and the result is Rejected with no
+    // tick run and the dialog never shown.
     int exec() override;
 
     // Ends the dialog with the OK result, but only once the transfer has
@@ -67,6 +69,7 @@ private:
 
     QProgressBar *m_ctrlProgress = nullptr; // control 1001
     QLabel *m_ctrlStatus = nullptr;         // control 1002
+    QLabel *m_ctrlPort = nullptr;           // the port written to, on a line of its own
     std::shared_ptr<std::uint8_t[]> m_pImage; // the buffer m_image points into
     UpgradeLoad m_load;                       // what SetUpgrade() gave; !ok: none
     IPortBackend *m_backend = nullptr;
@@ -77,6 +80,9 @@ public:
     // What the Upgrade command gives before exec(); the dialog's own, which
     // exec() hands to the session as its job.
     int m_nPort = 0;                // 0 = COM1 .. 3 = COM4
+    // Where m_nPort led when the owner chose it: if it leads elsewhere now,
+    // nothing is sent (UpgradeJob::chosen).
+    std::optional<ComChoice> m_chosen;
     std::uint8_t m_nReg = 0;        // the handshake byte
     std::uint8_t *const m_image;    // UpgradeFile::kImageCapacity bytes, zero until filled
     // A device node to open instead of the port's own (for tests and tools).

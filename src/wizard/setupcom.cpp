@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -30,6 +32,8 @@ constexpr int kTextX = 53;     // the same, right of the radio buttons
 constexpr int kMargin = 7;     // between the text and the box's edge, and the box and the dialog's
 constexpr int kMaxText = 250;  // a longer text is cut in the middle; its tooltip has it all
 constexpr int kComs = static_cast<int>(ComPorts::kCount);
+constexpr int kFrameAllowance = 24; // a title bar and borders, until the window manager says
+constexpr int kMinPortless = 24; // the adapters without a port: at least three lines, however small the screen
 
 } // namespace
 
@@ -75,11 +79,19 @@ CSetupCom::CSetupCom(QWidget *parent)
     m_note->setTextFormat(Qt::PlainText);
     m_note->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    m_portless = new QLabel(this);
+    m_portlessArea = new QScrollArea(this);
+    m_portlessArea->setObjectName(QStringLiteral("IDC_PORTLESS_AREA"));
+    m_portlessArea->setFrameShape(QFrame::NoFrame);
+    m_portlessArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_portlessArea->setWidgetResizable(true);
+    m_portlessArea->viewport()->setAutoFillBackground(false);
+    m_portless = new QLabel(m_portlessArea);
     m_portless->setObjectName(QStringLiteral("IDC_PORTLESS"));
     m_portless->setTextFormat(Qt::PlainText);
     m_portless->setWordWrap(true);
     m_portless->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_portless->setAutoFillBackground(false);
+    m_portlessArea->setWidget(m_portless);
 
     m_ok = new QPushButton(QStringLiteral("OK"), this);
     m_ok->setObjectName(QStringLiteral("IDOK"));
@@ -90,6 +102,12 @@ CSetupCom::CSetupCom(QWidget *parent)
     m_cancel->setObjectName(QStringLiteral("IDCANCEL"));
     m_cancel->setProperty(Res::kIdProperty, Res::IDCANCEL);
     connect(m_cancel, &QPushButton::clicked, this, &CSetupCom::reject);
+
+    m_forget = new QPushButton(QStringLiteral("&Forget Unplugged"), this);
+    m_forget->setObjectName(QStringLiteral("IDC_FORGET"));
+    m_forget->setAccessibleDescription(QStringLiteral("Frees the COM numbers kept for ports that are not plugged in"));
+    m_forget->setAutoDefault(false);
+    connect(m_forget, &QPushButton::clicked, this, &CSetupCom::OnForget);
 
     m_warnings = new QLabel(this);
     m_warnings->setObjectName(QStringLiteral("IDC_COM_WARNINGS"));
@@ -116,7 +134,19 @@ QLabel *CSetupCom::Target(int index) const
 
 void CSetupCom::ShowTargets()
 {
-    const ComMap map = ComPorts::Resolve();
+    Show(ComPorts::Resolve());
+}
+
+void CSetupCom::OnForget()
+{
+    ComForgetting ask;
+    ask.unplugged = true;
+    Show(ComPorts::Forget(ask));
+}
+
+void CSetupCom::Show(const ComMap &map)
+{
+    m_map = map;
     const DialogUnits du;
     const QFontMetrics metrics(font());
     // Below the box, a line for each thing to know beyond the COMs.
@@ -125,7 +155,16 @@ void CSetupCom::ShowTargets()
         if (port.console)
             notes << UserText::ConsoleNotNumbered(port.device);
     }
+    if (const QStringList waiting = map.Waiting(); !waiting.isEmpty())
+        notes << UserText::WaitingForNumber(waiting);
     const int noteHeight = static_cast<int>(notes.size()) * 10;
+    // A number kept for a port that is not plugged in can be freed here.
+    const bool kept = std::any_of(map.coms.cbegin(), map.coms.cend(), [](const ComTarget &com) {
+        return com.source == ComTarget::Source::Nothing && !com.origin.isEmpty() && com.reachedAs.isEmpty();
+    });
+    const int forgetWidth = du.UnitsX(metrics.horizontalAdvance(m_forget->text().remove(QLatin1Char('&')))) + 12;
+    const int forgetHeight = kept ? 17 : 0;
+    m_forget->setVisible(kept);
     // The width the longest text needs, in whole dialog units.
     int textWidth = 0;
     for (int i = 0; i < kComs; ++i) {
@@ -158,29 +197,37 @@ void CSetupCom::ShowTargets()
     }
     // An adapter that is plugged in but gave no port would otherwise be
     // missing here without a word: it is named, with the likely reason,
-    // between the box and the buttons.
+    // between the box and the buttons. However many there are, the dialog
+    // stays within the screen, OK and Cancel on it: past the room that the
+    // rest of the dialog leaves, the text scrolls.
     QStringList portless;
     for (const PortlessBridge &bridge : UsbBridges::ScanPortless())
         portless << UserText::PortlessBridgeLine(bridge.Description(), bridge.Reason());
+    const int fixedHeight =
+        kHeight + noteHeight + forgetHeight + (warnings.isEmpty() ? 0 : warningHeight + kMargin);
     int extra = 0;
     if (!portless.isEmpty()) {
         const QString text = portless.join(QLatin1Char('\n'));
         const int textPx = du.X(width - 2 * kMargin);
         const QRect needed = metrics.boundingRect(QRect(0, 0, textPx, 100000), Qt::TextWordWrap, text);
-        extra = du.UnitsY(needed.height()) + 4;
+        const int room = std::max(kMinPortless, du.UnitsYWithin(ScreenRoom()) - fixedHeight - 4);
+        extra = std::min(du.UnitsY(needed.height()), room) + 4;
         m_portless->setText(text);
         m_portless->setAccessibleName(text);
     }
-    m_portless->setVisible(!portless.isEmpty());
-    du.SetUpDialog(this, width, kHeight + noteHeight + extra + (warnings.isEmpty() ? 0 : warningHeight + kMargin));
+    m_portlessArea->setVisible(!portless.isEmpty());
+    du.SetUpDialog(this, width, fixedHeight + extra);
+    const int below = noteHeight + forgetHeight + extra; // what stands between the box and the buttons
     if (!warnings.isEmpty())
-        du.Place(m_warnings, kMargin, kHeight + noteHeight + extra, width - 2 * kMargin, warningHeight);
+        du.Place(m_warnings, kMargin, kHeight + below, width - 2 * kMargin, warningHeight);
     du.Place(m_box, boxX, 5, boxWidth, 80);
     du.Place(m_note, kMargin, 88, width - 2 * kMargin, noteHeight);
+    if (kept)
+        du.Place(m_forget, boxX, 90 + noteHeight, std::max(50, forgetWidth), 14);
     if (extra > 0)
-        du.Place(m_portless, kMargin, 90 + noteHeight, width - 2 * kMargin, extra - 4);
-    du.Place(m_ok, 25 + shift, 95 + noteHeight + extra, 50, 14);
-    du.Place(m_cancel, 90 + shift, 95 + noteHeight + extra, 50, 14);
+        du.Place(m_portlessArea, kMargin, 90 + noteHeight + forgetHeight, width - 2 * kMargin, extra - 4);
+    du.Place(m_ok, 25 + shift, 95 + below, 50, 14);
+    du.Place(m_cancel, 90 + shift, 95 + below, 50, 14);
     const QString note = notes.join(QLatin1Char('\n'));
     const QStringList shownNotes = [&] {
         QStringList lines;
@@ -213,6 +260,19 @@ void CSetupCom::ShowTargets()
     }
 }
 
+int CSetupCom::ScreenRoom() const
+{
+    const QScreen *shown = screen();
+    if (!shown)
+        return QWIDGETSIZE_MAX;
+    // The window manager's frame, once the dialog has one; before that, room
+    // for a title bar and borders.
+    int frame = frameGeometry().height() - height();
+    if (frame <= 0)
+        frame = DialogUnits().Y(kFrameAllowance);
+    return shown->availableGeometry().height() - frame;
+}
+
 int CSetupCom::exec()
 {
     DoDataExchange(false);
@@ -222,6 +282,13 @@ int CSetupCom::exec()
 void CSetupCom::accept()
 {
     DoDataExchange(true);
+    // What the owner saw for the COM chosen: an upgrade checks it still
+    // leads there.
+    m_chosen.reset();
+    if (m_nComPort >= 0 && m_nComPort < kComs) {
+        const ComTarget &com = m_map.coms.at(m_nComPort);
+        m_chosen = ComChoice {com.Identity(), com.Description()};
+    }
     QDialog::accept();
 }
 

@@ -15,15 +15,18 @@
 #include "wizard/mainfrm.h"
 #include "wizard/pelagordoc.h"
 #include "wizard/pelagor.h"
+#include "wizard/pelagorview.h"
 #include "wizard/progress.h"
 #include "core/transfer.h"
 #include "core/transferrunner.h"
 #include "wizard/resource.h"
 #include "wizard/setupcom.h"
 #include "core/upgradehistory.h"
+#include "core/usertext.h"
 #include "core/appsettings.h"
 #include "core/serial/comports.h"
 #include "core/serial/comstore.h"
+#include "core/serial/serialports.h"
 #include "core/serial/usbbridges.h"
 
 #include <QAction>
@@ -37,6 +40,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -64,6 +70,17 @@ const QString kCh340 = QStringLiteral("USB Serial, ttyUSB1");
 const QString kCh340Moved = QStringLiteral("USB Serial, ttyUSB0");
 const QString kUart = QStringLiteral("built-in serial port, ttyS0");
 const QString kUtf8 = QStringLiteral("USB串口, Café, ttyUSB0");
+const QString kFt232rGone = QStringLiteral("FT232R USB UART, FTDI, not plugged in");
+const QString kCh340Gone = QStringLiteral("USB Serial, not plugged in");
+// ft2232h.umockdev and ft4232h.umockdev: a port of each, by interface.
+QString Dual(int interface, const QString &node)
+{
+    return QStringLiteral("Dual RS232-HS, FTDI, interface %1, %2").arg(interface).arg(node);
+}
+QString Quad(int interface)
+{
+    return QStringLiteral("Quad RS232-HS, FTDI, interface %1, ttyUSB%2").arg(interface).arg(4 + interface);
+}
 // escapes.umockdev: the product string as the adapter gives it, and the maker
 // (FTDI and two bytes that are not UTF-8) as a terminal is shown them.
 const QString kRawProduct = QStringLiteral("<b>FT232R</b> \x1b]0;owned\a\x1b[2J a long product name that the dialog "
@@ -102,6 +119,18 @@ public:
         const QByteArray path = QFile::encodeName(Description(name));
         if (!umockdev_testbed_add_from_file(m_bed, path.constData(), &error)) {
             qWarning("%s: %s", path.constData(), error ? error->message : "?");
+            g_clear_error(&error);
+            return false;
+        }
+        return true;
+    }
+
+    // Adds the devices of a description given as text, as Load() does.
+    bool Add(const QByteArray &description)
+    {
+        GError *error = nullptr;
+        if (!umockdev_testbed_add_from_string(m_bed, description.constData(), &error)) {
+            qWarning("%s", error ? error->message : "?");
             g_clear_error(&error);
             return false;
         }
@@ -241,9 +270,15 @@ private slots:
     void comWarnings_data();
     void comWarnings();
     void listingsAtOnce();
+    void waitingPortAndForget();
+    void chosenComLeadsElsewhere();
+    void portFinishedBetweenListAndLinks();
     void portlessAdapter_data();
     void portlessAdapter();
+    void rulesNamingIds_data();
+    void rulesNamingIds();
     void portlessAdapterShown();
+    void portlessListFitsScreen();
 
 private:
     // A testbed of its own for each test (clearing one takes its ioctl
@@ -318,7 +353,7 @@ void TestAdapters::comNumbers_data()
     // for the one in socket 1.
     QTest::newRow("adapters moved to other sockets")
         << QList<QStringList> {{"ch340", "ft232r"}, {"ch340-moved", "ft232r-moved"}}
-        << QStringList {kNothing, kFt232rTtyUsb1, kCh340Moved, kNothing};
+        << QStringList {kCh340Gone, kFt232rTtyUsb1, kCh340Moved, kNothing};
     QTest::newRow("built-in UART, its placeholder left out")
         << QList<QStringList> {{"builtin-uart"}} << QStringList {kUart, kNothing, kNothing, kNothing};
     QTest::newRow("built-in UART first when seen together")
@@ -328,7 +363,18 @@ void TestAdapters::comNumbers_data()
         << QList<QStringList> {{"utf8-names"}} << QStringList {kUtf8, kNothing, kNothing, kNothing};
     QTest::newRow("numbers kept from one plugging to the next")
         << QList<QStringList> {{"ft232r"}, {"ch340"}, {"two-ft232r"}}
-        << QStringList {kFt232r, kNothing, kFt232rTtyUsb1, kNothing};
+        << QStringList {kFt232r, kCh340Gone, kFt232rTtyUsb1, kNothing};
+    // One serial number on every port of one adapter: each port is one of
+    // the adapter's, known by its interface.
+    QTest::newRow("an adapter with two ports")
+        << QList<QStringList> {{"ft2232h"}}
+        << QStringList {Dual(0, QStringLiteral("ttyUSB2")), Dual(1, QStringLiteral("ttyUSB3")), kNothing, kNothing};
+    QTest::newRow("an adapter with four ports, unplugged")
+        << QList<QStringList> {{"ft4232h"}, {}}
+        << QStringList {QStringLiteral("Quad RS232-HS, FTDI, interface 0, not plugged in"),
+                        QStringLiteral("Quad RS232-HS, FTDI, interface 1, not plugged in"),
+                        QStringLiteral("Quad RS232-HS, FTDI, interface 2, not plugged in"),
+                        QStringLiteral("Quad RS232-HS, FTDI, interface 3, not plugged in")};
     // Two FT232R clones with one serial number: udev's by-id link goes to
     // the one plugged in last, and the numbers do not go with it.
     QTest::newRow("clone plugged in beside the first")
@@ -339,7 +385,7 @@ void TestAdapters::comNumbers_data()
         << QStringList {kFt232rTtyUsb1, kFt232r, kNothing, kNothing};
     QTest::newRow("a clone pulled leaves the other its number")
         << QList<QStringList> {{"clone-a"}, {"clone-a-nolink", "clone-b"}, {"clone-b"}}
-        << QStringList {kNothing, kFt232rTtyUsb1, kNothing, kNothing};
+        << QStringList {kFt232rGone, kFt232rTtyUsb1, kNothing, kNothing};
     // Looked at between udev's work on one adapter and on the next: the
     // second is not taken for a built-in port, and nothing is kept for it.
     QTest::newRow("an adapter udev has not finished with")
@@ -347,8 +393,9 @@ void TestAdapters::comNumbers_data()
         << QStringList {kFt232r, kFt232rTtyUsb1, kNothing, kNothing};
 }
 
-// The dialog, the numbers kept in the settings and --list-ports say the
-// same, and a screen reader hears what the dialog shows.
+// The dialog, the numbers kept and --list-ports say the same, and a screen
+// reader hears what the dialog shows. Only clones that are there together
+// are warned of.
 void TestAdapters::comNumbers()
 {
     QFETCH(QList<QStringList>, steps);
@@ -361,8 +408,11 @@ void TestAdapters::comNumbers()
         ComPorts::Resolve();
     }
 
+    // Clones there together (and only then) are warned of.
+    const bool clones = QByteArray(QTest::currentDataTag()).startsWith("clone");
     CSetupCom dlg;
     QCOMPARE(Targets(dlg), targets);
+    QVERIFY2(dlg.Warnings()->isHidden() != clones, qPrintable(dlg.Warnings()->text()));
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(dlg.Button(i)->accessibleDescription(), targets.at(i));
         QCOMPARE(dlg.Target(i)->accessibleName(), targets.at(i));
@@ -375,7 +425,7 @@ void TestAdapters::comNumbers()
     QVERIFY2(json.finished && json.exitCode == 0, json.err.constData());
     QCOMPARE(ListedTargets(json.out), targets);
     const CliResult text = RunCli({QStringLiteral("--list-ports")}, 20000);
-    QVERIFY2(text.finished && text.exitCode == 0, text.err.constData());
+    QVERIFY2(text.finished && text.exitCode == 0 && text.err.isEmpty() != clones, text.err.constData());
     RecordTargets(QString::fromLatin1(QTest::currentDataTag()), targets);
     qInfo("%s", text.out.constData());
 }
@@ -398,13 +448,13 @@ void TestAdapters::dialogFollowsPlugging()
         const int narrow = open->width();
 
         m_bed->Pull(QStringLiteral("ft232r"));
-        QTRY_COMPARE(open->Target(0)->text(), kNothing);
-        QCOMPARE(open->Button(0)->accessibleDescription(), kNothing);
+        QTRY_COMPARE(open->Target(0)->text(), kFt232rGone);
+        QCOMPARE(open->Button(0)->accessibleDescription(), kFt232rGone);
         QCOMPARE(Checked(*open), 1);
 
         QVERIFY(m_bed->Plug(QStringLiteral("ch340")));
         QTRY_COMPARE(open->Target(1)->text(), kCh340);
-        QCOMPARE(open->Target(0)->text(), kNothing); // kept for the FT232R
+        QCOMPARE(open->Target(0)->text(), kFt232rGone); // kept for the FT232R
         QCOMPARE(Checked(*open), 1);
 
         // The user's choice now.
@@ -631,6 +681,7 @@ void TestAdapters::upgradeThroughSimulatedAdapter()
     QCOMPARE(app.Document()->m_nComPort, 0);
 
     bool sawProgress = false;
+    QString portLine;
     ModalDriver upgrade;
     upgrade.Then<QFileDialog>([&](QFileDialog *dialog) {
         QVERIFY(TypeFileName(dialog, image));
@@ -638,12 +689,18 @@ void TestAdapters::upgradeThroughSimulatedAdapter()
     });
     upgrade.Then<CProgress>([&](CProgress *dialog) {
         sawProgress = true;
+        const QLabel *port = dialog->findChild<QLabel *>(QStringLiteral("IDC_PORT"));
+        portLine = port->text();
+        QVERIFY(port->heightForWidth(port->width()) <= port->height());
+        QVERIFY(port->geometry().bottom() < dialog->height());
         QTRY_VERIFY_WITH_TIMEOUT(!dialog->isVisible(), 60000);
     });
     app.MainFrame()->Action(Res::ID_FILE_UPGRADE)->trigger();
     QVERIFY2(sawProgress, qPrintable(boxes.Boxes().isEmpty() ? QStringLiteral("no box")
                                                             : boxes.Boxes().first().text + QLatin1Char(' ')
                                                                   + boxes.Boxes().first().detail));
+    // The transfer dialog names the adapter it writes to, as the command line does.
+    QCOMPARE(portLine, QStringLiteral("Port COM1 (/dev/ttyUSB0: ") + kFt232r + QLatin1Char(')'));
     QVERIFY(sim.Finish(15000));
     QCOMPARE(boxes.Boxes().size(), 1);
     QVERIFY2(boxes.Boxes().first().text == QLatin1String("Quorvel upgrade OK"),
@@ -791,6 +848,129 @@ void TestAdapters::listingsAtOnce()
     }
 }
 
+// An FT232R and a four-port adapter: COM1 to COM4 held, the fourth port
+// waits, in the dialog and in --list-ports, and keeps waiting when the
+// FT232R is pulled, until the owner forgets its number; then an FT232R
+// plugged in again waits in its turn, and a number whose port is plugged
+// in cannot be forgotten.
+void TestAdapters::waitingPortAndForget()
+{
+    QVERIFY(m_bed->Load(QStringLiteral("ft232r")));
+    QVERIFY(m_bed->Load(QStringLiteral("ft4232h")));
+    const QString waiting = UserText::WaitingForNumber({Quad(3)});
+    CSetupCom dlg;
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QCOMPARE(Targets(dlg), (QStringList {kFt232r, Quad(0), Quad(1), Quad(2)}));
+    QVERIFY(dlg.Note()->isVisible());
+    QCOMPARE(dlg.Note()->accessibleName(), waiting);
+    QVERIFY(dlg.ForgetButton()->isHidden());
+    QPushButton *ok = dlg.findChild<QPushButton *>(QStringLiteral("IDOK"));
+    QVERIFY(dlg.Note()->geometry().bottom() < ok->geometry().top());
+    qInfo("Setup COM Port says: %s", qPrintable(dlg.Note()->accessibleName()));
+
+    const CliResult listed = RunCli({QStringLiteral("--list-ports")}, 20000);
+    QVERIFY2(listed.finished && listed.exitCode == 0, listed.err.constData());
+    const QByteArray line = "    COM:          " + UserText::NoComFree().toUtf8() + '\n';
+    QVERIFY2(listed.out.contains("  /dev/ttyUSB7\n") && listed.out.count(line) == 1, listed.out.constData());
+    QVERIFY2(listed.out.indexOf(line) > listed.out.indexOf("/dev/ttyUSB7"), listed.out.constData());
+
+    // Pulled: its number is kept, and the fourth port still waits.
+    m_bed->Pull(QStringLiteral("ft232r"));
+    QTRY_COMPARE(dlg.Target(0)->text(), kFt232rGone);
+    QCOMPARE(dlg.Note()->accessibleName(), waiting);
+    QVERIFY(dlg.ForgetButton()->isVisible());
+    QVERIFY(dlg.ForgetButton()->geometry().bottom() < ok->geometry().top());
+    QVERIFY(dlg.ForgetButton()->geometry().top() > dlg.Note()->geometry().bottom());
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString image = dir.filePath(QStringLiteral("waiting.img"));
+    QVERIFY(WriteFile(image, MakeImage(kFullImageSize, "3A")));
+    const CliResult com1 = RunCli({QStringLiteral("-p"), QStringLiteral("COM1"), image}, 20000);
+    QCOMPARE(com1.exitCode, 4);
+    QVERIFY2(com1.err.contains("COM1 leads to no port now (it is kept for FT232R USB UART, FTDI, which is not plugged in)"),
+             com1.err.constData());
+
+    QTest::mouseClick(dlg.ForgetButton(), Qt::LeftButton);
+    QCOMPARE(Targets(dlg), (QStringList {Quad(3), Quad(0), Quad(1), Quad(2)}));
+    QVERIFY(dlg.Note()->isHidden());
+    QVERIFY(dlg.ForgetButton()->isHidden());
+
+    QVERIFY(m_bed->Plug(QStringLiteral("ft232r")));
+    QTRY_COMPARE(dlg.Note()->accessibleName(), UserText::WaitingForNumber({kFt232r}));
+    const CliResult held = RunCli({QStringLiteral("--forget"), QStringLiteral("COM1")}, 20000);
+    QCOMPARE(held.exitCode, 1);
+    QVERIFY2(held.out.startsWith(UserText::NumberInUse(QStringLiteral("COM1"), Quad(3)).toUtf8() + '\n'),
+             held.out.constData());
+    QVERIFY2(held.out.contains("  COM1 -> /dev/ttyUSB7 ("), held.out.constData());
+    const CliResult none = RunCli({QStringLiteral("--forget"), QStringLiteral("unplugged")}, 20000);
+    QCOMPARE(none.exitCode, 0);
+    QVERIFY2(none.out.startsWith(UserText::NoneUnplugged().toUtf8() + '\n'), none.out.constData());
+}
+
+// The wizard keeps where the COM chosen led: once it leads to another
+// adapter (its own pulled, its number forgotten, the number given to the
+// next adapter plugged in), File, Upgrade says so and opens nothing.
+void TestAdapters::chosenComLeadsElsewhere()
+{
+    QVERIFY(m_bed->Load(QStringLiteral("ft232r")));
+    CPelagorDoc doc;
+    CPelagorView view(&doc);
+    ModalDriver setup;
+    setup.Then<CSetupCom>([](CSetupCom *dlg) { dlg->accept(); });
+    view.OnSetupComport();
+    QCOMPARE(doc.m_nComPort, 0);
+
+    m_bed->Pull(QStringLiteral("ft232r"));
+    const CliResult forgot = RunCli({QStringLiteral("--forget"), QStringLiteral("COM1")}, 20000);
+    QVERIFY2(forgot.exitCode == 0, forgot.out.constData());
+    QVERIFY(m_bed->Load(QStringLiteral("ch340")));
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString image = dir.filePath(QStringLiteral("elsewhere.img"));
+    QVERIFY(WriteFile(image, MakeImage(kFullImageSize, "3A")));
+    BoxRecorder boxes;
+    ModalDriver upgrade;
+    upgrade.Then<QFileDialog>([&](QFileDialog *dialog) {
+        QVERIFY(TypeFileName(dialog, image));
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    view.OnFileUpgrade();
+    QCOMPARE(upgrade.Pending(), 0);
+    QCOMPARE(boxes.Boxes().size(), 1);
+    QCOMPARE(boxes.Boxes().first().text, QStringLiteral("Selected COM port unavailable"));
+    QCOMPARE(boxes.Boxes().first().detail,
+             QStringLiteral("COM1 (/dev/ttyUSB1: ") + kCh340
+                 + QStringLiteral(") is another port now than Setup, ComPort showed for it when you chose it (")
+                 + kFt232r + QStringLiteral("); nothing was sent: choose the port again"));
+    // Chosen again, it is the CH340's.
+    setup.Then<CSetupCom>([](CSetupCom *dlg) { dlg->accept(); });
+    view.OnSetupComport();
+    QCOMPARE(doc.m_comChoice->description, kCh340);
+}
+
+// udev finishing two adapters (their USB ids, their links) between the
+// scan's look at the port list and its look at the links: neither is
+// numbered by what it is known as without its links (its node, its serial
+// number alone), so that the next look gives each one number, by its by-id
+// name, and no number is held for what they seemed.
+void TestAdapters::portFinishedBetweenListAndLinks()
+{
+    QVERIFY(m_bed->Load(QStringLiteral("ft232r-halfmade")));
+    const QList<PortListing> ports = SerialPorts::Scan([this] {
+        m_bed->Pull(QStringLiteral("ft232r-halfmade"));
+        QVERIFY(m_bed->Load(QStringLiteral("two-ft232r")));
+    });
+    ComPorts::Resolve(ports, CComStore::DefaultPath());
+    QStringList held;
+    for (const ComTarget &com : ComPorts::Resolve().coms)
+        held << com.origin;
+    QCOMPARE(held, (QStringList {QStringLiteral("by-id:usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0"),
+                                 QStringLiteral("by-id:usb-FTDI_FT232R_USB_UART_B20X4Q9R-if00-port0"), QString(),
+                                 QString()}));
+}
+
 void TestAdapters::RecordTargets(const QString &name, const QStringList &targets)
 {
     // For a person reading the test's output: the dialog's four lines.
@@ -804,54 +984,107 @@ void TestAdapters::RecordTargets(const QString &name, const QStringList &targets
 void TestAdapters::portlessAdapter_data()
 {
     // A description; rules files by folder (file name, then its text); what
-    // the scan finds: the driver, the rules file (its folder's index and
-    // name) and words of the reason.
+    // the scan finds: how many, the first one's description and driver, the
+    // rules file said to hand it over (its folder's index and name) and the
+    // reason, where %1 stands for the folders' parent.
     QTest::addColumn<QString>("description");
     QTest::addColumn<QList<QStringList>>("folders");
     QTest::addColumn<int>("found");
+    QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("driver");
-    QTest::addColumn<QString>("rulesFile");
+    QTest::addColumn<QString>("taker");
     QTest::addColumn<QString>("reason");
 
+    // The shape of brltty's rules: a rule for each display's ids jumps to
+    // what starts brltty for it.
     const QString brltty = QStringLiteral(
-        "# braille displays\nENV{PRODUCT}==\"1a86/7523/*\", ENV{BRLTTY_BRAILLE_DRIVER}=\"bm\", "
-        "GOTO=\"brltty_usb_run\"\n");
+        "# braille displays\n"
+        "SUBSYSTEM==\"usb\", KERNEL!=\"*:*\", GOTO=\"brltty_usb_begin\"\n"
+        "GOTO=\"brltty_end\"\n"
+        "LABEL=\"brltty_usb_begin\"\n"
+        "ENV{PRODUCT}==\"1a86/7523/*\", ENV{BRLTTY_BRAILLE_DRIVER}=\"bm\", GOTO=\"brltty_usb_run\"\n"
+        "ENV{PRODUCT}==\"403/6001/*\", ENV{BRLTTY_BRAILLE_DRIVER}=\"at\", GOTO=\"brltty_usb_run\"\n"
+        "GOTO=\"brltty_end\"\n"
+        "LABEL=\"brltty_usb_run\"\n"
+        "TEST==\"/run/systemd/system\", GOTO=\"brltty_systemd\"\n"
+        "RUN+=\"/libexec/brltty/udev-wrapper\"\n"
+        "GOTO=\"brltty_end\"\n"
+        "LABEL=\"brltty_systemd\"\n"
+        "TAG+=\"systemd\", ENV{SYSTEMD_WANTS}+=\"brltty-device@.service\"\n"
+        "LABEL=\"brltty_end\"\n");
+    // The owner's own file, which only lets everyone use the adapter.
+    const QString mode = QStringLiteral(
+        "SUBSYSTEM==\"usb\", ATTRS{idVendor}==\"1a86\", ATTRS{idProduct}==\"7523\", MODE=\"0666\"\n");
+    const QString ch340 = QStringLiteral("CH340 (1a86:7523, USB Serial) at USB 1-1");
     const QString noDriver = QStringLiteral("no driver is bound to it: this system may have no driver for it, or "
                                             "the driver's module is not loaded");
-    QTest::newRow("with its port") << "ch340" << QList<QStringList> {{"85-brltty.rules", brltty}} << 0 << ""
+    const QString claimed = QStringLiteral("a program has taken it over (through usbfs)");
+    const auto handedBy = [](const QString &folder) {
+        return QStringLiteral("; the udev rules file %1/%2/85-brltty.rules names its ids and may hand it to another "
+                              "program (/libexec/brltty/udev-wrapper, brltty-device@.service): if you do not need "
+                              "that program, remove the package that owns that file, then plug the adapter in again")
+            .arg(QStringLiteral("%1"), folder);
+    };
+    QTest::newRow("with its port") << "ch340" << QList<QStringList> {{"85-brltty.rules", brltty}} << 0 << "" << ""
                                    << "" << "";
-    QTest::newRow("no driver") << "ch340-no-tty" << QList<QStringList> {} << 1 << "" << "" << noDriver;
+    QTest::newRow("no driver") << "ch340-no-tty" << QList<QStringList> {} << 1 << ch340 << "" << "" << noDriver;
     QTest::newRow("claimed, rules name its ids")
-        << "ch340-claimed" << QList<QStringList> {{}, {"85-brltty.rules", brltty}} << 1 << "usbfs"
-        << "1/85-brltty.rules"
-        << "a program has taken it over (through usbfs); the udev rules file %1 names its ids and may hand it to "
-           "another program (brltty's rules do so with some adapters): if you do not need that program, remove "
-           "the package that owns that file, then plug the adapter in again";
-    QTest::newRow("no driver, rules name its ids") << "ch340-no-tty" << QList<QStringList> {{"85-brltty.rules", brltty}}
-                                                   << 1 << "" << "0/85-brltty.rules" << "no driver is bound to it; %1";
+        << "ch340-claimed" << QList<QStringList> {{}, {"85-brltty.rules", brltty}} << 1 << ch340 << "usbfs"
+        << "1/85-brltty.rules" << claimed + handedBy("1");
+    QTest::newRow("no driver, rules name its ids")
+        << "ch340-no-tty" << QList<QStringList> {{"85-brltty.rules", brltty}} << 1 << ch340 << ""
+        << "0/85-brltty.rules" << "no driver is bound to it" + handedBy("0");
+    // The file that hands it over is named, not the one read first that only
+    // sets who may use it; that one alone says nothing of why.
+    QTest::newRow("claimed, the owner's file sets its mode")
+        << "ch340-claimed" << QList<QStringList> {{"99-ch340.rules", mode}, {"85-brltty.rules", brltty}} << 1
+        << ch340 << "usbfs" << "1/85-brltty.rules" << claimed + handedBy("1");
+    QTest::newRow("claimed, only a file that sets its mode")
+        << "ch340-claimed" << QList<QStringList> {{"99-ch340.rules", mode}} << 1 << ch340 << "usbfs" << ""
+        << claimed;
+    // Where no file is known to hand it over but one does something else
+    // with it, each is said with what it does, in udev's order.
+    QTest::newRow("rules whose use cannot be told")
+        << "ch340-no-tty"
+        << QList<QStringList> {{"99-ch340.rules", mode},
+                               {"60-braille.rules", "ENV{PRODUCT}==\"1a86/7523/*\", ENV{BRAILLE_DRIVER}=\"bm\"\n"}}
+        << 1 << ch340 << "" << ""
+        << noDriver + "; udev rules files name its ids, none known to hand it to another program: "
+                      "%1/1/60-braille.rules sets ENV{BRAILLE_DRIVER}; %1/0/99-ch340.rules only sets who may use "
+                      "it (MODE)";
+    // udev's PRODUCT form writes FTDI's 0403 as 403.
+    QTest::newRow("ids in udev's PRODUCT form")
+        << "ft232r-no-tty" << QList<QStringList> {{"85-brltty.rules", brltty}} << 1
+        << "FT232R (0403:6001, FT232R USB UART, FTDI) at USB 1-1" << "" << "0/85-brltty.rules"
+        << "no driver is bound to it" + handedBy("0");
     // Only a line with both ids counts, and a comment is no rule.
     QTest::newRow("rules of another chip of the maker")
         << "ch340-no-tty"
         << QList<QStringList> {{"60-other.rules", "# 1a86:7523 is not ours\nATTRS{idVendor}==\"1a86\", "
                                                   "ATTRS{idProduct}==\"55d4\", MODE=\"0666\"\n"}}
-        << 1 << "" << "" << noDriver;
+        << 1 << ch340 << "" << "" << noDriver;
     // A file of the same name in an earlier folder hides it, as in udev.
     QTest::newRow("rules hidden by a local file of the same name")
         << "ch340-no-tty"
         << QList<QStringList> {{"85-brltty.rules", "# emptied by the administrator\n"}, {"85-brltty.rules", brltty}}
-        << 1 << "" << "" << noDriver;
+        << 1 << ch340 << "" << "" << noDriver;
+    // A phone's RNDIS has an interface of CDC ACM's class, and is a network
+    // card.
+    QTest::newRow("phone sharing its mobile data") << "phone-rndis" << QList<QStringList> {} << 0 << "" << ""
+                                                   << "" << "";
 }
 
-// A CH340 whose serial port never appeared is found with the likely reason,
-// naming the rules file of another package that names its ids; one with its
-// port is not.
+// An adapter whose serial port never appeared is found with the likely
+// reason, naming the rules file of another package that hands it to another
+// program; one with its port, and a device that is no serial adapter, are not.
 void TestAdapters::portlessAdapter()
 {
     QFETCH(QString, description);
     QFETCH(QList<QStringList>, folders);
     QFETCH(int, found);
+    QFETCH(QString, shown);
     QFETCH(QString, driver);
-    QFETCH(QString, rulesFile);
+    QFETCH(QString, taker);
     QFETCH(QString, reason);
 
     QTemporaryDir rules;
@@ -861,8 +1094,8 @@ void TestAdapters::portlessAdapter()
         const QString folder = rules.filePath(QString::number(i));
         QVERIFY(QDir().mkpath(folder));
         paths << folder;
-        if (!folders.at(i).isEmpty())
-            QVERIFY(WriteFile(folder + QLatin1Char('/') + folders.at(i).at(0), folders.at(i).at(1).toUtf8()));
+        for (int f = 0; f + 1 < folders.at(i).size(); f += 2)
+            QVERIFY(WriteFile(folder + QLatin1Char('/') + folders.at(i).at(f), folders.at(i).at(f + 1).toUtf8()));
     }
     QVERIFY(m_bed->Load(description));
 
@@ -872,17 +1105,73 @@ void TestAdapters::portlessAdapter()
         return;
     const PortlessBridge &bridge = bridges.first();
     QCOMPARE(bridge.usb, QStringLiteral("1-1:1.0"));
-    QCOMPARE(bridge.Description(), QStringLiteral("CH340 (1a86:7523, USB Serial) at USB 1-1"));
+    QCOMPARE(bridge.Description(), shown);
     QCOMPARE(bridge.driver, driver);
-    const QString file = rulesFile.isEmpty() ? QString() : rules.filePath(rulesFile);
-    QCOMPARE(bridge.rulesFile, file);
-    if (reason.endsWith(QLatin1String("; %1"))) {
-        QVERIFY2(bridge.Reason().startsWith(reason.arg(QString())), qPrintable(bridge.Reason()));
-        QVERIFY2(bridge.Reason().contains(QStringLiteral("the udev rules file %1 names its ids").arg(file)),
-                 qPrintable(bridge.Reason()));
-    } else {
-        QCOMPARE(bridge.Reason(), reason.contains(QLatin1String("%1")) ? reason.arg(file) : reason);
-    }
+    QCOMPARE(bridge.Taker() ? bridge.Taker()->file : QString(), taker.isEmpty() ? QString() : rules.filePath(taker));
+    QCOMPARE(bridge.Reason(), reason.contains(QLatin1String("%1")) ? reason.arg(rules.path()) : reason);
+}
+
+void TestAdapters::rulesNamingIds_data()
+{
+    // A rules file's text; the ids looked for; what it does to such a device
+    // (-1: no rule names them) and what it sets or starts.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("vendor");
+    QTest::addColumn<int>("product");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("what");
+
+    const int none = -1;
+    const int starts = int(RulesUse::Kind::Starts);
+    const int access = int(RulesUse::Kind::Access);
+    const int other = int(RulesUse::Kind::Other);
+    QTest::newRow("four hex digits, access only")
+        << "SUBSYSTEM==\"tty\", ATTRS{idVendor}==\"0403\", ATTRS{idProduct}==\"6001\", MODE=\"0660\", "
+           "GROUP=\"plugdev\", TAG+=\"uaccess\", ENV{ID_MM_DEVICE_IGNORE}=\"1\"\n"
+        << 0x0403 << 0x6001 << access << QStringList {"MODE", "GROUP", "TAG", "ENV{ID_MM_DEVICE_IGNORE}"};
+    QTest::newRow("PRODUCT form")
+        << "ENV{PRODUCT}==\"67b/2303/*\", RUN+=\"/usr/bin/take %p\"\n" << 0x067b << 0x2303 << starts
+        << QStringList {"/usr/bin/take %p"};
+    QTest::newRow("PRODUCT form of other ids")
+        << "ENV{PRODUCT}==\"1403/6001/*\", RUN+=\"/x\"\nENV{PRODUCT}==\"403/60011/*\", RUN+=\"/x\"\n" << 0x0403
+        << 0x6001 << none << QStringList {};
+    QTest::newRow("only in a comment") << "# 0403:6001, 403/6001\n" << 0x0403 << 0x6001 << none << QStringList {};
+    // What the file runs for other devices is not what it does to this one.
+    QTest::newRow("a program for another device")
+        << "ATTRS{idVendor}==\"1a86\", ATTRS{idProduct}==\"7523\", MODE=\"0666\"\n"
+           "SUBSYSTEM==\"block\", RUN+=\"/usr/bin/backup\"\n"
+        << 0x1a86 << 0x7523 << access << QStringList {"MODE"};
+    QTest::newRow("a service reached through jumps")
+        << "ENV{PRODUCT}==\"1a86/7523/*\", GOTO=\"run\"\nGOTO=\"end\"\nLABEL=\"run\"\nSYMLINK+=\"braille\"\n"
+           "TEST==\"/run/systemd/system\", GOTO=\"systemd\"\nGOTO=\"end\"\nLABEL=\"systemd\"\n"
+           "ENV{SYSTEMD_WANTS}+=\"braille@.service\"\nLABEL=\"end\"\n"
+        << 0x1a86 << 0x7523 << starts << QStringList {"braille@.service"};
+    QTest::newRow("a program past a jump that is always taken")
+        << "ENV{PRODUCT}==\"1a86/7523/*\", GOTO=\"run\"\nLABEL=\"run\"\nGROUP=\"dialout\"\nGOTO=\"end\"\n"
+           "RUN+=\"/never\"\nLABEL=\"end\"\n"
+        << 0x1a86 << 0x7523 << access << QStringList {"GROUP"};
+    QTest::newRow("a rule over two lines")
+        << "ATTRS{idVendor}==\"0403\", \\\n    ATTRS{idProduct}==\"6001\", ENV{FOO}=\"1\"\n" << 0x0403 << 0x6001
+        << other << QStringList {"ENV{FOO}"};
+}
+
+// What a rules file does to a device with the ids its rules name: a file
+// is said to hand it over only when a program or service is started on the
+// way its rules take for such a device.
+void TestAdapters::rulesNamingIds()
+{
+    QFETCH(QString, text);
+    QFETCH(int, vendor);
+    QFETCH(int, product);
+    QFETCH(int, kind);
+    QFETCH(QStringList, what);
+
+    const std::optional<RulesUse> use = UsbBridges::ReadRules(text.toUtf8(), vendor, product);
+    QCOMPARE(use.has_value(), kind >= 0);
+    if (!use)
+        return;
+    QCOMPARE(int(use->kind), kind);
+    QCOMPARE(use->what, what);
 }
 
 // --list-ports (text and JSON) and the Setup dialog show the adapter that
@@ -917,32 +1206,61 @@ void TestAdapters::portlessAdapterShown()
         QStringLiteral("no driver is bound to it")));
 
     CSetupCom dlg;
-    QVERIFY(!dlg.Portless()->isHidden());
+    QVERIFY(!dlg.PortlessArea()->isHidden());
     QVERIFY2(dlg.Portless()->text().startsWith(description + QStringLiteral(" has no serial port: no driver")),
              qPrintable(dlg.Portless()->text()));
     // It stands whole between the COMs and the buttons.
-    const QRect label = dlg.Portless()->geometry();
-    QVERIFY(label.bottom() < dlg.findChild<QPushButton *>(QStringLiteral("IDOK"))->geometry().top());
-    QVERIFY(dlg.Portless()->heightForWidth(label.width()) <= label.height());
-    QVERIFY(label.right() < dlg.width());
+    const QRect area = dlg.PortlessArea()->geometry();
+    QVERIFY(area.bottom() < dlg.findChild<QPushButton *>(QStringLiteral("IDOK"))->geometry().top());
+    QVERIFY(dlg.Portless()->heightForWidth(area.width()) <= area.height());
+    QVERIFY(area.right() < dlg.width());
 
     // With the adapter's port there, nothing is said.
     NewTestbed();
     {
         CSetupCom open;
-        QVERIFY(open.Portless()->isHidden());
+        QVERIFY(open.PortlessArea()->isHidden());
         // Plugged in while the dialog is open: it says so at once.
         QVERIFY(m_bed->Load(QStringLiteral("ch340-no-tty")));
         m_bed->Uevent(QStringLiteral("/sys/devices/pci0000:00/0000:00:14.0/usb1/1-1/1-1:1.0"), "add");
-        QTRY_VERIFY(!open.Portless()->isHidden());
+        QTRY_VERIFY(!open.PortlessArea()->isHidden());
         QVERIFY(open.Portless()->text().startsWith(description));
     }
     NewTestbed();
     QVERIFY(m_bed->Load(QStringLiteral("ch340")));
     CSetupCom plain;
-    QVERIFY(plain.Portless()->isHidden());
+    QVERIFY(plain.PortlessArea()->isHidden());
     const CliResult none = RunCli({QStringLiteral("--list-ports")}, 20000);
     QVERIFY(!none.out.contains("without a serial port"));
+}
+
+// However many adapters gave no port, the dialog stays on the screen with
+// OK and Cancel on it: the text of the adapters scrolls, and has them all.
+void TestAdapters::portlessListFitsScreen()
+{
+    QFile file(CTestbed::Description(QStringLiteral("ch340-no-tty")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray one = file.readAll();
+    // Ten made the dialog taller than a screen of 1080 px; this many, than
+    // any screen a test runs on.
+    const int count = 30;
+    for (int i = 1; i <= count; ++i) {
+        QByteArray socket = one;
+        socket.replace("1-1", "1-" + QByteArray::number(i)).replace("001/002", "001/" + QByteArray::number(100 + i));
+        QVERIFY(m_bed->Add(socket));
+    }
+
+    CSetupCom dlg;
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    const QRect screen = dlg.screen()->availableGeometry();
+    QVERIFY2(dlg.frameGeometry().height() <= screen.height(),
+             qPrintable(QStringLiteral("%1 px tall on a screen of %2 px").arg(dlg.frameGeometry().height()).arg(screen.height())));
+    const QRect ok = dlg.findChild<QPushButton *>(QStringLiteral("IDOK"))->geometry();
+    QVERIFY(ok.bottom() < dlg.height());
+    QVERIFY(dlg.PortlessArea()->geometry().bottom() < ok.top());
+    QCOMPARE(dlg.Portless()->text().count(QStringLiteral(" has no serial port: ")), count);
+    QVERIFY(dlg.PortlessArea()->verticalScrollBar()->maximum() > 0);
 }
 
 int main(int argc, char **argv)

@@ -33,6 +33,8 @@ private slots:
     void parse();
     void parseRun_data();
     void parseRun();
+    void parseForget_data();
+    void parseForget();
     void samePortTwice_data();
     void samePortTwice();
     void duration_data();
@@ -42,6 +44,8 @@ private slots:
     void trace();
     void portFailure_data();
     void portFailure();
+    void permissionAdvice_data();
+    void permissionAdvice();
     void table();
     void runResult();
     void historyTable();
@@ -172,6 +176,41 @@ void TestCli::parseRun()
     QCOMPARE(options.historyCount, historyCount);
 }
 
+void TestCli::parseForget_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QList<unsigned>>("coms");
+    QTest::addColumn<bool>("unplugged");
+    QTest::newRow("one") << QStringList {"--forget", "COM2"} << true << QList<unsigned> {1} << false;
+    QTest::newRow("several, unplugged too")
+        << QStringList {"--forget", "com4", "--forget", "Unplugged", "--forget", "COM1", "--forget", "COM4"} << true
+        << QList<unsigned> {3, 0} << true;
+    QTest::newRow("past COM4") << QStringList {"--forget", "COM5"} << false << QList<unsigned> {} << false;
+    QTest::newRow("a path") << QStringList {"--forget", "/dev/ttyUSB0"} << false << QList<unsigned> {} << false;
+    QTest::newRow("with --list-ports") << QStringList {"--forget", "COM1", "--list-ports"} << false
+                                       << QList<unsigned> {} << false;
+}
+
+// --forget names COM numbers, or every one kept for a port that is not
+// plugged in, and goes alone.
+void TestCli::parseForget()
+{
+    QFETCH(QStringList, args);
+    QFETCH(bool, ok);
+    QFETCH(QList<unsigned>, coms);
+    QFETCH(bool, unplugged);
+    CliOptions options;
+    QString error;
+    const CliParse got = ParseCliArgs(QStringList {QStringLiteral("pelagor-cli")} + args, options, error);
+    QCOMPARE(got, ok ? CliParse::Forget : CliParse::Error);
+    QCOMPARE(error.isEmpty(), ok);
+    if (!ok)
+        return;
+    QCOMPARE(options.forget, coms);
+    QCOMPARE(options.forgetUnplugged, unplugged);
+}
+
 void TestCli::samePortTwice_data()
 {
     QTest::addColumn<QStringList>("ports"); // "@" stands for the test's folder
@@ -294,14 +333,14 @@ void TestCli::trace()
 void TestCli::portFailure_data()
 {
     QTest::addColumn<int>("failure");
-    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("group");    // of the device node, mode 0660
     QTest::addColumn<QString>("holder");   // the program that holds it, pid 4242
     QTest::addColumn<QString>("lockFile"); // a lock file that holds it, no program named
     QTest::addColumn<QString>("expected");
     QTest::newRow("permission, dialout") << int(PortFailure::PermissionDenied) << "dialout" << "" << ""
                                          << "sudo adduser $USER dialout";
     QTest::newRow("permission, root-owned") << int(PortFailure::PermissionDenied) << "root" << "" << ""
-                                            << "you need read and write access";
+                                            << "only its owner, root, and the group root may read and write";
     QTest::newRow("missing") << int(PortFailure::Missing) << "" << "" << "" << "no such device (why)";
     QTest::newRow("busy") << int(PortFailure::Busy) << "" << "" << "" << "in use (why)";
     QTest::newRow("busy, holder named") << int(PortFailure::Busy) << "" << "pelagor-cli" << ""
@@ -332,11 +371,70 @@ void TestCli::portFailure()
         holders << PortHolder {4242, holder};
     PortStatus status {PortFailure(failure), QStringLiteral("why"), holders};
     status.lockFile = lockFile;
-    const QString text = UserText::PortFailure(status, QStringLiteral("COM2 (/dev/ttyUSB0)"), group);
+    const UserText::NodeAccess access {true, QStringLiteral("root"), group, 0660};
+    const QString text = UserText::PortFailure(status, QStringLiteral("COM2 (/dev/ttyUSB0)"), access);
     QVERIFY2(text.startsWith(QStringLiteral("COM2 (/dev/ttyUSB0): ")), qPrintable(text));
     QVERIFY2(text.contains(expected), qPrintable(text));
     for (const QChar c : text)
         QVERIFY2(c == QLatin1Char('\n') || (c.unicode() >= 0x20 && c.unicode() != 0x7f), qPrintable(text));
+}
+
+void TestCli::permissionAdvice_data()
+{
+    // The node's owner, group and mode (no owner: it could not be looked
+    // at); where the user stands with its group; what is said after
+    // "permission denied; ".
+    QTest::addColumn<QString>("owner");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<uint>("mode");
+    QTest::addColumn<int>("standing");
+    QTest::addColumn<QString>("said");
+
+    const int notMember = int(UserText::GroupStanding::NotMember);
+    const int joined = int(UserText::GroupStanding::JoinedSinceLogin);
+    const int member = int(UserText::GroupStanding::Member);
+    const QString access = QStringLiteral("you need read and write access to the device");
+    QTest::newRow("group may, not in it")
+        << "root" << "dialout" << 0660u << notMember
+        << "the device belongs to the group dialout: join it (sudo adduser $USER dialout), then log in again";
+    QTest::newRow("group may, joined since this login")
+        << "root" << "dialout" << 0660u << joined
+        << "you joined the group dialout, which the device belongs to, after this login started: log out and in "
+           "again (or start a new login shell: su - $USER), then try again";
+    // In the group and still refused: an access list or a security module.
+    QTest::newRow("group may, in it") << "root" << "dialout" << 0660u << member << access;
+    // Joining a group that may not read and write the node would not help.
+    QTest::newRow("owner alone, 0600")
+        << "root" << "dialout" << 0600u << notMember << "only its owner, root, may read and write the device (mode 0600)";
+    QTest::newRow("a terminal, its group may only write")
+        << "alice" << "tty" << 0620u << notMember
+        << "only its owner, alice, may read and write the device (mode 0620)";
+    QTest::newRow("group may only read, joined since this login")
+        << "root" << "dialout" << 0640u << joined << "only its owner, root, may read and write the device (mode 0640)";
+    QTest::newRow("root's group") << "root" << "root" << 0660u << notMember
+                                  << "only its owner, root, and the group root may read and write the device "
+                                     "(mode 0660)";
+    QTest::newRow("no one's bits") << "root" << "dialout" << 0000u << notMember
+                                   << "only root may read and write the device (mode 0000)";
+    QTest::newRow("everyone may, refused all the same") << "root" << "dialout" << 0666u << notMember << access;
+    QTest::newRow("node not looked at") << "" << "" << 0u << notMember << access;
+}
+
+// A permission failure gives the group's advice only where joining it, or
+// logging in again to have it, would let the user open the port; otherwise
+// it says who may use the device.
+void TestCli::permissionAdvice()
+{
+    QFETCH(QString, owner);
+    QFETCH(QString, group);
+    QFETCH(uint, mode);
+    QFETCH(int, standing);
+    QFETCH(QString, said);
+
+    const UserText::NodeAccess access {!owner.isEmpty(), owner, group, mode};
+    QCOMPARE(UserText::PermissionDenied(QStringLiteral("/dev/ttyUSB0"), access,
+                                            UserText::GroupStanding(standing)),
+             QStringLiteral("/dev/ttyUSB0: permission denied; ") + said);
 }
 
 void TestCli::table()
@@ -471,7 +569,7 @@ void TestCli::listPorts_data()
                         "(by-id:usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0)",
                         "  COM2 -> nothing plugged in", "  COM3 -> nothing plugged in", "  COM4 -> nothing plugged in"}
         << QByteArrayList {
-               R"({"com":"COM1","description":"nothing plugged in","device":null,"exists":false,)"
+               R"({"com":"COM1","description":"FT232R USB UART, FTDI, not plugged in","device":null,"exists":false,)"
                R"("kept":true,"kept_for":"FT232R USB UART, FTDI","kind":"com",)"
                R"("origin":"by-id:usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0","source":"none","target":null})",
                R"({"com":"COM2","description":"nothing plugged in","device":null,"exists":false,"kept":true,"kept_for":null,)"

@@ -1,9 +1,10 @@
 // COM numbers for the serial ports that are there: which port gets which
-// number and keeps it, how a port is known from one plugging to the next
-// (clones that share a serial number too), when an absent port's number
-// goes on, the order of ports first seen together, the state file that
-// keeps them (written in turn, only when something changed, its troubles
-// said), and where a COM leads when a variable or a setting names its port. The same on ports that umockdev
+// number and keeps it until the owner forgets it, how a port is known from
+// one plugging to the next (clones that share a serial number, and the
+// ports of an adapter with several, too), the order of ports first seen
+// together, the state file that keeps them (written in turn, only when
+// something changed, its troubles said), and where a COM leads when a
+// variable or a setting names its port. The same on ports that umockdev
 // presents as the system would is in tests/adapters.
 
 #include "pseudoterminal.h"
@@ -29,7 +30,7 @@ namespace {
 
 PortListing Adapter(const QString &node, int vendor, int product, const QString &serial, const QString &byId,
                     const QString &socket, const QString &maker = QStringLiteral("FTDI"),
-                    const QString &name = QStringLiteral("FT232R USB UART"))
+                    const QString &name = QStringLiteral("FT232R USB UART"), int interface = 0)
 {
     PortListing port;
     port.device = node;
@@ -38,10 +39,24 @@ PortListing Adapter(const QString &node, int vendor, int product, const QString 
     port.serialNumber = serial;
     port.manufacturer = maker;
     port.product = name;
+    port.interfaceNumber = interface;
     if (!byId.isEmpty())
         port.byId << QStringLiteral("/dev/serial/by-id/") + byId;
-    if (!socket.isEmpty())
-        port.byPath << QStringLiteral("/dev/serial/by-path/pci-0000:00:14.0-usb-0:%1:1.0-port0").arg(socket);
+    if (!socket.isEmpty()) {
+        port.byPath << QStringLiteral("/dev/serial/by-path/pci-0000:00:14.0-usb-0:%1:1.%2-port0").arg(socket).arg(interface);
+        port.usbDevice = QStringLiteral("1-") + socket;
+    }
+    return port;
+}
+
+// One port of an FT2232H with the serial number FT2XYZAB, in a socket.
+PortListing DualPort(const QString &node, const QString &socket, int interface, bool link = true)
+{
+    PortListing port = Adapter(node, 0x0403, 0x6010, QStringLiteral("FT2XYZAB"),
+                               link ? QStringLiteral("usb-FTDI_Dual_RS232-HS_FT2XYZAB-if0%1-port0").arg(interface)
+                                    : QString(),
+                               socket, QStringLiteral("FTDI"), QStringLiteral("Dual RS232-HS"), interface);
+    port.severalPorts = true;
     return port;
 }
 
@@ -93,6 +108,16 @@ QMap<QString, PortListing> Ports()
                                       ftdi.arg(QStringLiteral("A9CL0NE1")), QStringLiteral("7"))},
         {QStringLiteral("q"), Adapter(QStringLiteral("/dev/ttyUSB8"), 0x0403, 0x6001, QStringLiteral("A9CL0NE1"), {},
                                       QStringLiteral("7"))},
+        // The two ports of an FT2232H in socket 8, the same in socket 9, and
+        // a clone of it in socket 11 (udev's links went to the clone).
+        {QStringLiteral("M"), DualPort(QStringLiteral("/dev/ttyUSB10"), QStringLiteral("8"), 0)},
+        {QStringLiteral("N"), DualPort(QStringLiteral("/dev/ttyUSB11"), QStringLiteral("8"), 1)},
+        {QStringLiteral("m"), DualPort(QStringLiteral("/dev/ttyUSB10"), QStringLiteral("9"), 0)},
+        {QStringLiteral("n"), DualPort(QStringLiteral("/dev/ttyUSB11"), QStringLiteral("9"), 1)},
+        {QStringLiteral("U"), DualPort(QStringLiteral("/dev/ttyUSB10"), QStringLiteral("8"), 0, false)},
+        {QStringLiteral("V"), DualPort(QStringLiteral("/dev/ttyUSB11"), QStringLiteral("8"), 1, false)},
+        {QStringLiteral("W"), DualPort(QStringLiteral("/dev/ttyUSB12"), QStringLiteral("11"), 0)},
+        {QStringLiteral("Z"), DualPort(QStringLiteral("/dev/ttyUSB13"), QStringLiteral("11"), 1)},
     };
 }
 
@@ -173,7 +198,10 @@ private slots:
     void stateTidiedUp();
     void halfMadePort();
     void lookupWritesOnlyChanges();
-    void settingsCarriedOverUntouched();
+    void forgetNumbers_data();
+    void forgetNumbers();
+    void namedPortNotNumbered_data();
+    void namedPortNotNumbered();
     void storeThatCannotBeKept_data();
     void storeThatCannotBeKept();
     void lookupsAtOnce();
@@ -195,11 +223,11 @@ void TestComPorts::init()
 
 void TestComPorts::numbering_data()
 {
-    // Each step: the ports there ("A C S"), then after "|" the COMs a setting
-    // names a port for ("1"), and the expected holders of COM1..COM4 after
-    // it: a letter for a port there, "(A)" for an unplugged port that keeps
-    // the number, "-" for a free one. Each step comes a minute after the one
-    // before, or as many seconds as a leading "+5" says.
+    // Each step: the COMs the owner forgets first ("-2 -4"), the ports there
+    // ("A C S"), then after "|" the COMs a setting names a port for ("1"),
+    // and the expected holders of COM1..COM4 after it: a letter for a port
+    // there, "(A)" for an unplugged port that keeps the number, "-" for a
+    // free one.
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("expected");
 
@@ -213,25 +241,19 @@ void TestComPorts::numbering_data()
         << QStringList {"A B", "a"} << QStringList {"A B - -", "a (B) - -"};
     QTest::newRow("one without is known by its socket")
         << QStringList {"C", "c", "C"} << QStringList {"C - - -", "(C) c - -", "C (c) - -"};
-    QTest::newRow("all four held: the port gone longest ago gives way")
-        << QStringList {"A", "B", "C", "D", "B", "E", "S"}
-        << QStringList {"A - - -", "(A) B - -", "(A) (B) C -", "(A) (B) (C) D", "(A) B (C) (D)",
-                        "E (B) (C) (D)", "(E) (B) S (D)"};
-    // The fifth was there all along: a number that goes goes to a port
-    // plugged in while its holder is away, never to it.
+    // However long the holders have been gone.
+    QTest::newRow("all four held: a new port gets none")
+        << QStringList {"A", "B", "C", "D", "E", "E S"}
+        << QStringList {"A - - -", "(A) B - -", "(A) (B) C -", "(A) (B) (C) D", "(A) (B) (C) (D)",
+                        "(A) (B) (C) (D)"};
     QTest::newRow("all four there: a fifth gets none, even when one goes")
         << QStringList {"A B C D", "A B C D E", "A B C E", "A B C E", "A B C D E"}
         << QStringList {"C A B D", "C A B D", "C A B (D)", "C A B (D)", "C A B D"};
-    QTest::newRow("one plugged in while a holder is away takes its number")
-        << QStringList {"A B C D", "A B C", "A B C E"} << QStringList {"C A B D", "C A B (D)", "C A B E"};
-    // A cable pulled and pushed back: a port plugged in at the same moment
-    // waits out the grace time, and the number is still there for it.
-    QTest::newRow("a reseated cable keeps its number")
-        << QStringList {"A B C D", "+5 A C D", "+5 A C D E", "+5 A B C D E"}
-        << QStringList {"C A B D", "C A (B) D", "C A (B) D", "C A B D"};
-    QTest::newRow("after the grace time the newcomer takes it")
-        << QStringList {"A B C D", "+5 A C D", "+5 A C D E", "+40 A C D E", "+5 A B C D E"}
-        << QStringList {"C A B D", "C A (B) D", "C A (B) D", "C A E D", "C A E D"};
+    QTest::newRow("a number forgotten goes to the port that waits")
+        << QStringList {"A B C D", "A C D E", "-3 A C D E", "A B C D E"}
+        << QStringList {"C A B D", "C A (B) D", "C A E D", "C A E D"};
+    QTest::newRow("forgotten, its port is numbered anew when it comes back")
+        << QStringList {"A B", "A", "-2 A", "B A"} << QStringList {"A B - -", "A (B) - -", "A - - -", "A B - -"};
     // Nothing tells two clones apart that udev made no links for.
     QTest::newRow("clones without links share one number")
         << QStringList {"X Y", "Y", "X"} << QStringList {"X Y - -", "Y - - -", "X - - -"};
@@ -242,6 +264,14 @@ void TestComPorts::numbering_data()
         << QStringList {"P - - -", "p Q - -", "(P) Q - -", "P (Q) - -", "p Q - -"};
     QTest::newRow("clones plugged in the other order")
         << QStringList {"Q", "P q", "P", "p Q"} << QStringList {"Q - - -", "q P - -", "(Q) P - -", "Q p - -"};
+    // One serial number on two ttys of one USB device: one adapter's ports,
+    // each known by its interface, in whatever socket.
+    QTest::newRow("the ports of an adapter with several")
+        << QStringList {"M N", "", "m n"} << QStringList {"M N - -", "(M) (N) - -", "m n - -"};
+    QTest::newRow("the ports of an adapter with several, without links")
+        << QStringList {"U V", "U"} << QStringList {"U V - -", "U (V) - -"};
+    QTest::newRow("clones of an adapter with several")
+        << QStringList {"M N", "U V W Z", "W Z"} << QStringList {"M N - -", "U V W Z", "(M) (N) W Z"};
     QTest::newRow("a setting's COM is given to no port")
         << QStringList {"A | 1", "A B | 1 3"} << QStringList {"- A - -", "- A - B"};
     QTest::newRow("a setting takes a COM from the port that had it")
@@ -253,16 +283,13 @@ void TestComPorts::numbering()
     QFETCH(QStringList, steps);
     QFETCH(QStringList, expected);
     const QMap<QString, PortListing> all = Ports();
-    QDateTime now = QDateTime::fromString(QStringLiteral("2026-03-01T12:00:00Z"), Qt::ISODate);
 
     CComNumbering numbering;
     for (qsizetype step = 0; step < steps.size(); ++step) {
         QString text = steps.at(step);
-        if (text.startsWith(QLatin1Char('+'))) {
-            now = now.addSecs(text.section(QLatin1Char(' '), 0, 0).toInt());
+        while (text.startsWith(QLatin1Char('-'))) {
+            numbering.Forget(text.mid(1, 1).toUInt() - 1);
             text = text.section(QLatin1Char(' '), 1);
-        } else if (step > 0) {
-            now = now.addSecs(60);
         }
         const QStringList parts = text.split(QLatin1Char('|'));
         QList<PortListing> present = Present(all, parts.first());
@@ -271,7 +298,7 @@ void TestComPorts::numbering()
             for (const QString &com : parts.at(1).split(QLatin1Char(' '), Qt::SkipEmptyParts))
                 pinned[static_cast<std::size_t>(com.toInt() - 1)] = true;
         }
-        const std::array<int, CComNumbering::kCount> holder = numbering.Assign(present, pinned, now);
+        const std::array<int, CComNumbering::kCount> holder = numbering.Assign(present, pinned);
         for (unsigned com = 0; com < CComNumbering::kCount; ++com) {
             // A port there holds its number under the identity it has now.
             if (holder[com] >= 0)
@@ -285,6 +312,9 @@ void TestComPorts::numbering()
         reread.Parse(numbering.Serialize());
         QVERIFY(reread == numbering);
     }
+    // An adapter's own ports share its serial number, and are no clones.
+    const QString tag = QString::fromLatin1(QTest::currentDataTag());
+    QCOMPARE(numbering.SharedSerials().isEmpty(), !tag.startsWith(QLatin1String("clone")));
 }
 
 void TestComPorts::identity_data()
@@ -303,12 +333,18 @@ void TestComPorts::identity_data()
     QTest::newRow("adapter without one")
         << "C" << "by-path:pci-0000:00:14.0-usb-0:1:1.0-port0" << "USB Serial, ttyUSB0"
         << "by the socket it is plugged into";
-    QTest::newRow("serial number but no link") << "X" << "usb:0403:6001:A50285BI" << "FT232R USB UART, FTDI, ttyUSB5"
+    QTest::newRow("serial number but no link") << "X" << "usb:0403:6001:A50285BI:if00" << "FT232R USB UART, FTDI, ttyUSB5"
                                                << "by its serial number";
     QTest::newRow("built-in") << "S" << "node:/dev/ttyS0" << "built-in serial port, ttyS0" << "by its node";
     QTest::newRow("clone whose serial number is shared")
         << "P!" << "by-path:pci-0000:00:14.0-usb-0:6:1.0-port0" << "FT232R USB UART, FTDI, ttyUSB7"
         << "by the socket it is plugged into, as another adapter has its serial number";
+    QTest::newRow("second port of an adapter with two")
+        << "N" << "by-id:usb-FTDI_Dual_RS232-HS_FT2XYZAB-if01-port0" << "Dual RS232-HS, FTDI, interface 1, ttyUSB11"
+        << "by its serial number";
+    QTest::newRow("the same where udev made no link")
+        << "V" << "usb:0403:6010:FT2XYZAB:if01" << "Dual RS232-HS, FTDI, interface 1, ttyUSB11"
+        << "by its serial number";
 }
 
 void TestComPorts::identity()
@@ -457,9 +493,8 @@ void TestComPorts::serialLinks()
 
 void TestComPorts::stateTidiedUp_data()
 {
-    // A state file as a hand edit, a clock set back or an older version may
-    // leave it, and who holds COM1..COM4 after a lookup with the ports
-    // there at 2026-03-01T12:00:00Z.
+    // A state file as a hand edit may leave it, and who holds COM1..COM4
+    // after a lookup with the ports there.
     QTest::addColumn<QByteArray>("state");
     QTest::addColumn<QString>("present");
     QTest::addColumn<QString>("expected");
@@ -467,20 +502,12 @@ void TestComPorts::stateTidiedUp_data()
     const QByteArray a = "by-id:usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0";
     const QByteArray b = "by-id:usb-FTDI_FT232R_USB_UART_B20X4Q9R-if00-port0";
     QTest::newRow("one port under two numbers keeps the lower")
-        << QByteArray("COM3\t" + a + "\t-\t\tA\nCOM1\t" + a + "\t2026-03-01T11:00:00Z\t\tA\n") << "A"
-        << "A - - -";
+        << QByteArray("COM3\t" + a + "\t\tA\nCOM1\t" + a + "\t\tA\n") << "A" << "A - - -";
     QTest::newRow("the duplicate goes even while the port is away")
-        << QByteArray("COM2\t" + a + "\t2026-03-01T11:00:00Z\nCOM4\t" + a + "\t2026-03-01T11:00:00Z\n") << "B"
-        << "B (A) - -";
-    // Gone "next year": counted as gone now, so the number goes on once the
-    // grace time is over, not never.
-    QTest::newRow("gone in the future counts as gone now")
-        << QByteArray("COM1\t" + a + "\t2027-01-01T00:00:00Z\nCOM2\t" + b + "\t-\n"
-                      "COM3\tnode:/dev/ttyS0\t-\nCOM4\tnode:/dev/ttyS1\t-\n")
-        << "B S T" << "(A) B S T";
+        << QByteArray("COM2\t" + a + "\nCOM4\t" + a + "\n") << "B" << "B (A) - -";
     QTest::newRow("lines that make no sense are passed over")
-        << QByteArray("pelagor-com-numbers\t1\nCOM0\tx\nCOM9\ty\nCOMx\tz\nCOM1\nCOM2\t\t-\n\x01\x02\n"
-                      "waiting\nshared\nCOM3\t" + b + "\tnot a time\n")
+        << QByteArray("pelagor-com-numbers\t2\nCOM0\tx\nCOM9\ty\nCOMx\tz\nCOM1\nCOM2\t\t-\n\x01\x02\n"
+                      "shared\nCOM3\t" + b + "\n")
         << "A" << "A - (B) -";
 }
 
@@ -492,20 +519,11 @@ void TestComPorts::stateTidiedUp()
     QFETCH(QString, present);
     QFETCH(QString, expected);
     const QMap<QString, PortListing> all = Ports();
-    const QDateTime now = QDateTime::fromString(QStringLiteral("2026-03-01T12:00:00Z"), Qt::ISODate);
     CComNumbering numbering;
     numbering.Parse(state);
     QList<PortListing> ports = Present(all, present);
-    const std::array<int, CComNumbering::kCount> holder = numbering.Assign(ports, {}, now);
+    const std::array<int, CComNumbering::kCount> holder = numbering.Assign(ports, {});
     QCOMPARE(Holders(numbering, holder, ports, all), expected);
-    for (unsigned com = 0; com < CComNumbering::kCount; ++com)
-        QVERIFY(!numbering.At(com).away.isValid() || numbering.At(com).away <= now);
-    if (QByteArray(QTest::currentDataTag()).startsWith("gone in the future")) {
-        // A minute on, COM1 goes to a port plugged in meanwhile.
-        ports = Present(all, QStringLiteral("B S T C"));
-        const auto later = numbering.Assign(ports, {}, now.addSecs(60));
-        QCOMPARE(Holders(numbering, later, ports, all), QStringLiteral("C B S T"));
-    }
 }
 
 // A USB tty that udev has not given its ids yet (plugged in through a hub
@@ -530,8 +548,9 @@ void TestComPorts::halfMadePort()
     QVERIFY(map.warnings.isEmpty());
 }
 
-// A lookup that finds what the last one found leaves the state file alone;
-// one that finds a port gone, or back, writes it anew.
+// A lookup that finds what the last one found leaves the state file alone,
+// also when a port is pulled; one that finds a port in another socket
+// writes it anew.
 void TestComPorts::lookupWritesOnlyChanges()
 {
     QTemporaryDir dir;
@@ -548,56 +567,134 @@ void TestComPorts::lookupWritesOnlyChanges()
     QTest::qSleep(20);
     for (int i = 0; i < 3; ++i)
         QCOMPARE(Looked(ComPorts::Resolve(both, store), all), QStringLiteral("A B - -"));
+    QCOMPARE(Looked(ComPorts::Resolve({all.value(QStringLiteral("A"))}, store), all), QStringLiteral("A - - -"));
     struct stat after {};
     QCOMPARE(::stat(QFile::encodeName(store).constData(), &after), 0);
     QCOMPARE(after.st_ino, before.st_ino);
     QCOMPARE(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
     QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
 
-    // B pulled: that is news, and is written.
-    QCOMPARE(Looked(ComPorts::Resolve({all.value(QStringLiteral("A"))}, store), all), QStringLiteral("A - - -"));
+    // A in another socket: that is news, and is written.
+    QCOMPARE(Looked(ComPorts::Resolve({all.value(QStringLiteral("a"))}, store), all), QStringLiteral("A - - -"));
     QCOMPARE(::stat(QFile::encodeName(store).constData(), &after), 0);
     QVERIFY(after.st_ino != before.st_ino);
     CComNumbering kept;
     kept.Parse(ReadAll(store));
-    QVERIFY(kept.At(1).away.isValid());
+    QCOMPARE(kept.At(0).socket, all.value(QStringLiteral("a")).Socket());
     QCOMPARE(kept.At(1).label, QStringLiteral("FT232R USB UART, FTDI"));
 }
 
-// The numbers that older versions kept in the settings come over once; the
-// settings file, which people edit by hand, is not written at all.
-void TestComPorts::settingsCarriedOverUntouched()
+void TestComPorts::forgetNumbers_data()
 {
-    QSettings settings(AppSettings::kOrganisation, AppSettings::kApplication);
-    const QString path = settings.fileName();
-    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
-    const QByteArray text = "; The bench's ports: COM3 is the one by the window.\n"
-                            "[ComNumbers]\n"
-                            "COM2\\label=\"FT232R USB UART, FTDI\"\n"
-                            "COM2\\lastSeen=2026-03-01T11:00:00Z\n"
-                            "COM2\\port=by-id:usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0\n"
-                            "\n"
-                            "[Ports]\n"
-                            "; by-id, so it survives replugging\n"
-                            "COM3=/dev/serial/by-id/usb-Prolific_USB-Serial_Controller-if00-port0\n";
-    QVERIFY(WriteAll(path, text));
-    settings.sync();
+    // The ports there at first, then when the owner forgets: what to
+    // forget ("2", "unplugged"), what is said, whether a number stays, and
+    // the holders of COM1..COM4 after it.
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("present");
+    QTest::addColumn<QString>("forget");
+    QTest::addColumn<QStringList>("said");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("after");
 
+    QTest::newRow("a port that is not plugged in")
+        << "A B" << "A" << "2" << QStringList {"COM2 is free again; it was kept for FT232R USB UART, FTDI"} << false
+        << "A - - -";
+    QTest::newRow("a port that is plugged in stays")
+        << "A B" << "A" << "1"
+        << QStringList {"COM1 stays: its port (FT232R USB UART, FTDI, ttyUSB0) is plugged in; unplug it to forget "
+                        "its number"}
+        << true << "A - - -";
+    QTest::newRow("a number held by no port") << "A" << "A" << "3" << QStringList {"COM3 is kept for no port"}
+                                               << false << "A - - -";
+    // COM1 C, COM2 A, COM3 B, COM4 D: the port that waited takes COM1.
+    QTest::newRow("all that are unplugged, and one that waited takes one")
+        << "A B C D" << "A E" << "unplugged"
+        << QStringList {"COM1 is free again; it was kept for USB Serial",
+                        "COM3 is free again; it was kept for FT232R USB UART, FTDI",
+                        "COM4 is free again; it was kept for USB-Serial Controller, Prolific"}
+        << false << "E A - -";
+    QTest::newRow("none unplugged") << "A B" << "A B" << "unplugged"
+                                    << QStringList {"no COM number is kept for a port that is not plugged in"}
+                                    << false << "A B - -";
+}
+
+// The owner frees a number, for a port that is not plugged in: the port
+// that waited for one takes it at once, and the state file keeps it.
+void TestComPorts::forgetNumbers()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, present);
+    QFETCH(QString, forget);
+    QFETCH(QStringList, said);
+    QFETCH(bool, refused);
+    QFETCH(QString, after);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString store = dir.filePath(QStringLiteral("com-numbers"));
     const QMap<QString, PortListing> all = Ports();
-    ComMap map = ComPorts::Resolve({all.value(QStringLiteral("B")), all.value(QStringLiteral("A"))}, store);
-    QCOMPARE(Looked(map, all), QStringLiteral("B A - -"));
-    QCOMPARE(map.coms.at(2).source, ComTarget::Source::Setting);
-    QCOMPARE(ReadAll(path), text);
+    ComPorts::Resolve(Present(all, before), store);
+    const ComMap looked = ComPorts::Resolve(Present(all, present), store);
+    if (present.contains(QLatin1Char('E')))
+        QCOMPARE(looked.Waiting(), QStringList {QStringLiteral("CP2102, Silicon Labs, ttyUSB4")});
+    else
+        QVERIFY(looked.Waiting().isEmpty());
 
-    // From then on the state file alone counts: A pulled and the old
-    // section edited still leave COM2 kept for A.
-    QVERIFY(WriteAll(path, QByteArray(text).replace("A10K1B2C", "B20X4Q9R")));
-    map = ComPorts::Resolve({all.value(QStringLiteral("B"))}, store);
-    QCOMPARE(Looked(map, all), QStringLiteral("B - - -"));
-    QCOMPARE(map.coms.at(1).origin, all.value(QStringLiteral("A")).Identity());
+    ComForgetting ask;
+    ask.unplugged = forget == QLatin1String("unplugged");
+    if (!ask.unplugged)
+        ask.coms << forget.toUInt() - 1;
+    const ComMap map = ComPorts::Forget(ask, Present(all, present), store);
+    QCOMPARE(ask.said, said);
+    QCOMPARE(ask.refused, refused);
+    QCOMPARE(Looked(map, all), after);
+    QVERIFY(map.Waiting().isEmpty());
+    QCOMPARE(Looked(ComPorts::Resolve(Present(all, present), store), all), after);
+}
+
+void TestComPorts::namedPortNotNumbered_data()
+{
+    QTest::addColumn<bool>("variable");
+    QTest::newRow("by its variable") << true;
+    QTest::newRow("by its setting") << false;
+}
+
+// A port that a variable or a setting makes COM3 lead to is reached by
+// COM3 alone: the number it holds leads nowhere meanwhile (and goes to no
+// other port), and a port seen for the first time gets none.
+void TestComPorts::namedPortNotNumbered()
+{
+    QFETCH(bool, variable);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString store = dir.filePath(QStringLiteral("com-numbers"));
+    const QMap<QString, PortListing> all = Ports();
+    const QList<PortListing> ports = Present(all, QStringLiteral("A B"));
+    ComPorts::Resolve(ports, store);
+    const auto name = [variable](const QString &node) {
+        if (variable) {
+            qputenv("PELAGOR_COM3", QFile::encodeName(node));
+            return;
+        }
+        QSettings settings(AppSettings::kOrganisation, AppSettings::kApplication);
+        settings.setValue(QStringLiteral("Ports/COM3"), node);
+        settings.sync();
+    };
+    name(all.value(QStringLiteral("B")).device);
+    ComMap map = ComPorts::Resolve(ports, store);
+    QCOMPARE(Looked(map, all), QStringLiteral("A - B -"));
+    QCOMPARE(map.coms.at(1).source, ComTarget::Source::Nothing);
+    QCOMPARE(map.coms.at(1).Description(), QStringLiteral("FT232R USB UART, FTDI, which COM3 leads to now"));
+    QCOMPARE(ComPorts::NowhereReason(map.coms.at(1), map.coms),
+             QStringLiteral("leads to no port now: the port it is kept for, FT232R USB UART, FTDI, is reached as COM3 now"));
+    QCOMPARE(map.ComOf(map.ports.indexOf(all.value(QStringLiteral("B")))), 2);
+    QVERIFY(map.Waiting().isEmpty());
+
+    // Named before it was ever numbered.
+    QVERIFY(QFile::remove(store));
+    map = ComPorts::Resolve(ports, store);
+    QCOMPARE(map.numbers.at(map.ports.indexOf(all.value(QStringLiteral("B")))), -1);
+    QCOMPARE(Looked(map, all), QStringLiteral("A - B -"));
+    QVERIFY(!ReadAll(store).contains("B20X4Q9R"));
 }
 
 void TestComPorts::storeThatCannotBeKept_data()

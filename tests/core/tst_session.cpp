@@ -120,6 +120,9 @@ private slots:
     void consoleNamedOnPurposeWarns();
     void sharedWarningNamesLabel();
     void severalPortsOneLookup();
+    void runTakesLookupTargets();
+    void chosenComChanged_data();
+    void chosenComChanged();
     void sameDeviceTwice_data();
     void sameDeviceTwice();
 
@@ -195,8 +198,8 @@ void TestSession::comLeadingNowhereRefusedWithoutSecondLook()
 {
     const auto late = m_backend.Add(QStringLiteral("late-adapter"));
     CUpgradeSession session(Job(1), Quick(), &m_backend);
-    const ComMap map = NothingThere();
-    const PortTarget &target = session.Resolve(&map);
+    const PortTarget looked = PortTarget::Of(Job(1), NothingThere());
+    const PortTarget &target = session.Resolve(&looked);
     QVERIFY(!target.LeadsSomewhere());
     QCOMPARE(target.label, QStringLiteral("COM2"));
     const QString nowhere = QStringLiteral("leads to no port now; no COM number does: plug in a serial adapter, or "
@@ -259,8 +262,8 @@ void TestSession::noHistoryWithoutOpenedPort()
     QFETCH(QString, device);
     const QString history = m_dir.filePath(QStringLiteral("unopened/history.jsonl"));
     CUpgradeSession session(Job(1, device), Quick(history), &m_backend);
-    const ComMap map = NothingThere();
-    session.Resolve(&map);
+    const PortTarget looked = PortTarget::Of(Job(1, device), NothingThere());
+    session.Resolve(&looked);
     QSignalSpy finished(&session, &CUpgradeSession::finished);
     QVERIFY(!session.Open());
     QCOMPARE(finished.size(), 1);
@@ -378,6 +381,77 @@ void TestSession::severalPortsOneLookup()
     QCOMPARE(run.Opened(), 3);
     QCOMPARE(moved->OpenCount(), 0);
     QCOMPARE(m_backend.Port(QStringLiteral("mem-com2"))->OpenCount(), 1);
+}
+
+// The sessions of a run open what its lookup's targets name, the very ones
+// the same-device check saw, and look at nothing again.
+void TestSession::runTakesLookupTargets()
+{
+    const auto given = m_backend.Add(QStringLiteral("mem-given"));
+    RunPorts lookup;
+    lookup.map = NothingThere();
+    PortTarget target;
+    target.name = QStringLiteral("COM1");
+    target.path = QStringLiteral("mem-given");
+    target.node = QStringLiteral("/dev/mem-given");
+    target.label = QStringLiteral("COM1 (mem-given: as the lookup found it)");
+    lookup.targets << target;
+    QVERIFY(lookup.SameDevice().isEmpty());
+
+    CMultiUpgrade run({Job(0)}, Quick(), &m_backend, &lookup);
+    QCOMPARE(run.Label(0), target.label);
+    QCOMPARE(run.Device(0), target.node);
+    QTimer::singleShot(0, &run, [&run] { run.Stop(); });
+    QCOMPARE(run.Run(), UpgradeRunResult::Interrupted);
+    QCOMPARE(given->OpenCount(), 1);
+}
+
+void TestSession::chosenComChanged_data()
+{
+    // Where COM2 led when it was chosen, where it leads now ("" nowhere),
+    // and the reason given; "" when it is opened.
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("now");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("the same port") << "mem-chosen" << "mem-chosen" << "";
+    QTest::newRow("another port")
+        << "mem-chosen" << "mem-other"
+        << "COM2 (/dev/mem-other, set by PELAGOR_COM2) is another port now than Setup, ComPort showed for it when "
+           "you chose it (mem-chosen, set by PELAGOR_COM2, not there); nothing was sent: choose the port again";
+    QTest::newRow("no port")
+        << "mem-chosen" << ""
+        << "COM2 leads to no port now, not to what Setup, ComPort showed for it when you chose it (mem-chosen, set "
+           "by PELAGOR_COM2, not there); nothing was sent: choose the port again";
+    QTest::newRow("a port where there was none")
+        << "" << "mem-other"
+        << "COM2 (/dev/mem-other, set by PELAGOR_COM2) is another port now than Setup, ComPort showed for it when "
+           "you chose it (nothing plugged in); nothing was sent: choose the port again";
+}
+
+// A COM chosen where the owner saw what it led to is opened only while it
+// still leads there; else the owner is told and nothing is opened.
+void TestSession::chosenComChanged()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, now);
+    QFETCH(QString, reason);
+    const auto mine = m_backend.Add(QStringLiteral("mem-chosen"));
+    const auto other = m_backend.Add(QStringLiteral("mem-other"));
+    const auto lookAt = [this](const QString &target) {
+        qputenv("PELAGOR_COM2", target.toLatin1());
+        return ComPorts::Resolve({}, m_dir.filePath(QStringLiteral("com-numbers"))).coms.at(1);
+    };
+    const ComTarget shown = lookAt(chosen);
+    UpgradeJob job = Job(1);
+    job.chosen = ComChoice {shown.Identity(), shown.Description()};
+    lookAt(now);
+    CUpgradeSession session(job, Quick(), &m_backend);
+    QSignalSpy unavailable(&session, &CUpgradeSession::portUnavailable);
+    QCOMPARE(session.Open(), reason.isEmpty());
+    QCOMPARE(mine->OpenCount() + other->OpenCount(), reason.isEmpty() ? 1 : 0);
+    if (!reason.isEmpty())
+        QCOMPARE(unavailable.value(0).value(1).toString(), reason);
+    session.Stop();
 }
 
 void TestSession::sameDeviceTwice_data()

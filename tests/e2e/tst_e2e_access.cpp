@@ -1,7 +1,8 @@
 // A port the user may not open, as pelagor-cli words it: a user who is not
 // in the device's group is told to join it; one whose group database lists
 // them in it, but whose login started before that, is told to log in again,
-// not to join once more.
+// not to join once more; where the group may not read and write the port,
+// neither, but who may use it.
 //
 // The user is nobody, run through setpriv with no supplementary groups (as
 // a login that started before the group was joined). The group that owns the
@@ -157,33 +158,55 @@ QStringList TestE2eAccess::AsNobody() const
 void TestE2eAccess::permissionDenied_data()
 {
     QTest::addColumn<QString>("members"); // of the test group, in /etc/group
+    QTest::addColumn<QString>("group");   // that owns the port; empty: the test group
+    QTest::addColumn<uint>("mode");
     QTest::addColumn<QString>("said");
     QTest::addColumn<QString>("notSaid");
 
     QTest::newRow("not in the group")
-        << QString() << QStringLiteral("join it (sudo adduser $USER pelagortest), then log in again")
+        << QString() << QString() << 0660u << QStringLiteral("join it (sudo adduser $USER pelagortest), then log in again")
         << QStringLiteral("log out");
     QTest::newRow("joined since this login")
-        << QStringLiteral("nobody")
+        << QStringLiteral("nobody") << QString() << 0660u
         << QStringLiteral("permission denied; you joined the group pelagortest, which the device belongs to, after "
                           "this login started: log out and in again (or start a new login shell: su - $USER), "
                           "then try again")
         << QStringLiteral("adduser");
     QTest::newRow("joined along with others")
-        << QStringLiteral("daemon,nobody,bin") << QStringLiteral("log out and in again") << QStringLiteral("adduser");
+        << QStringLiteral("daemon,nobody,bin") << QString() << 0660u << QStringLiteral("log out and in again")
+        << QStringLiteral("adduser");
+    // The group may not read and write the port: joining it, or logging in
+    // again, would not help.
+    QTest::newRow("joined, but the group may only read")
+        << QStringLiteral("nobody") << QString() << 0640u
+        << QStringLiteral("permission denied; only its owner, root, may read and write the device (mode 0640)")
+        << QStringLiteral("log out");
+    QTest::newRow("a terminal whose group may only write")
+        << QString() << QStringLiteral("tty") << 0620u
+        << QStringLiteral("permission denied; only its owner, root, may read and write the device (mode 0620)")
+        << QStringLiteral("adduser");
 }
 
 void TestE2eAccess::permissionDenied()
 {
     QFETCH(QString, members);
+    QFETCH(QString, group);
+    QFETCH(uint, mode);
     QFETCH(QString, said);
     QFETCH(QString, notSaid);
 
+    gid_t gid = m_gid;
+    if (!group.isEmpty()) {
+        const ::group *entry = ::getgrnam(group.toLatin1().constData());
+        if (!entry)
+            QSKIP(qPrintable(QStringLiteral("there is no group %1").arg(group)));
+        gid = entry->gr_gid;
+    }
     CPty pty;
     QVERIFY(pty.ok());
     const QByteArray node = QFile::encodeName(pty.Path());
-    QVERIFY(::chown(node.constData(), 0, m_gid) == 0);
-    QVERIFY(::chmod(node.constData(), 0660) == 0);
+    QVERIFY(::chown(node.constData(), 0, gid) == 0);
+    QVERIFY(::chmod(node.constData(), mode) == 0);
 
     QFile real(QStringLiteral("/etc/group"));
     QVERIFY(real.open(QIODevice::ReadOnly));

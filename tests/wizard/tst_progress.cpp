@@ -103,12 +103,12 @@ void TestProgress::layoutAndStartState()
     QVERIFY(!(dlg.windowFlags() & Qt::WindowSystemMenuHint));
     QVERIFY(dlg.findChildren<QAbstractButton *>().isEmpty());
     // 202 x 61 dialog units of the dialog font, the bar (10, 20, 180 x 12)
-    // and the status line (10, 36, 180 x 12) placed in the same units: in
-    // pixels at the font's base units on the test platform (Liberation Sans
-    // 11 px at 96 dpi), 6 by 12.
+    // and the status line (10, 36, 180 x 12) placed in the same units, then
+    // 17 units more for the port's line: in pixels at the font's base units
+    // on the test platform (Liberation Sans 11 px at 96 dpi), 6 by 12.
     const DialogUnits du;
     QCOMPARE(QSize(du.BaseX(), du.BaseY()), QSize(6, 12));
-    QCOMPARE(dlg.size(), QSize(303, 92));
+    QCOMPARE(dlg.size(), QSize(303, 117));
     QCOMPARE(Bar(dlg)->geometry(), QRect(15, 30, 270, 18));
     QCOMPARE(Bar(dlg)->minimum(), 0);
     QCOMPARE(Bar(dlg)->maximum(), 100);

@@ -1,14 +1,9 @@
 #include "core/serial/comnumbering.h"
 
-#include <QSettings>
+#include <QMap>
 #include <QSet>
 
 namespace {
-
-QString NumberGroup(unsigned com)
-{
-    return QStringLiteral("ComNumbers/COM%1").arg(com + 1);
-}
 
 // The state file is lines of tab-separated fields; a field keeps any text,
 // with %, tab and line breaks written as %25, %09, %0A, %0D.
@@ -32,17 +27,6 @@ QString StateUnfield(const QByteArray &field)
     return QString::fromUtf8(QByteArray::fromPercentEncoding(field));
 }
 
-QByteArray StateTime(const QDateTime &when)
-{
-    return when.isValid() ? when.toUTC().toString(Qt::ISODate).toLatin1() : QByteArray("-");
-}
-
-QDateTime ParseStateTime(const QByteArray &text)
-{
-    QDateTime when = QDateTime::fromString(QString::fromLatin1(text), Qt::ISODate);
-    return when.isValid() ? when.toUTC() : QDateTime();
-}
-
 // How an identity that names a serial number is written.
 bool NamesSerial(const QString &identity)
 {
@@ -51,33 +35,18 @@ bool NamesSerial(const QString &identity)
 
 } // namespace
 
-void CComNumbering::TidyUp(const QDateTime &now)
+void CComNumbering::TidyUp()
 {
-    // A state edited by hand or left by an older version: a time to come
-    // (a clock set back) counts as now, else that number would never be
-    // given on; a port held under two numbers keeps the lower one.
+    // A state edited by hand: a port held under two numbers keeps the lower
+    // one.
     QSet<QString> held;
     for (Slot &slot : m_slots) {
-        if (slot.away.isValid() && slot.away > now)
-            slot.away = now;
         if (slot.IsFree())
             continue;
         if (held.contains(slot.identity))
             slot = {};
         else
             held.insert(slot.identity);
-    }
-    QSet<QString> waiting;
-    for (qsizetype i = 0; i < m_waiting.size();) {
-        Waiting &entry = m_waiting[i];
-        if (!entry.since.isValid() || entry.since > now)
-            entry.since = now;
-        if (entry.identity.isEmpty() || held.contains(entry.identity) || waiting.contains(entry.identity)) {
-            m_waiting.removeAt(i);
-            continue;
-        }
-        waiting.insert(entry.identity);
-        ++i;
     }
     m_shared.removeDuplicates();
     m_shared.removeAll(QString());
@@ -86,17 +55,19 @@ void CComNumbering::TidyUp(const QDateTime &now)
 void CComNumbering::MarkClones(QList<PortListing> &ports)
 {
     // Clones of one adapter often carry one serial number, and udev gives
-    // the by-id link it names to the one that came last. Once two are seen
-    // with it, neither the link nor the number tells them apart: from then
-    // on each is known by its socket, and the number kept for the serial
-    // number stays with the socket that its holder was last seen in.
-    QMap<QString, int> count;
+    // the by-id link it names to the one that came last. Once two USB
+    // devices are seen with it, neither the link nor the number tells them
+    // apart: from then on each port is known by its socket, and the number
+    // kept for the serial number stays with the socket that its holder was
+    // last seen in. The ports of one adapter with several share its serial
+    // number too, so devices are counted, not ports.
+    QMap<QString, QSet<QString>> devices;
     for (const PortListing &port : std::as_const(ports)) {
         if (port.complete && !port.SerialKey().isEmpty())
-            ++count[port.SerialKey()];
+            devices[port.SerialKey()].insert(port.DeviceKey());
     }
-    for (auto it = count.cbegin(); it != count.cend(); ++it) {
-        if (it.value() > 1 && !m_shared.contains(it.key()))
+    for (auto it = devices.cbegin(); it != devices.cend(); ++it) {
+        if (it.value().size() > 1 && !m_shared.contains(it.key()))
             m_shared << it.key();
     }
     for (PortListing &port : ports) {
@@ -118,12 +89,11 @@ void CComNumbering::MarkClones(QList<PortListing> &ports)
 
 std::array<int, CComNumbering::kCount> CComNumbering::Assign(QList<PortListing> &ports,
                                                              const std::array<bool, kCount> &pinned,
-                                                             const QDateTime &now)
+                                                             const QList<bool> &named)
 {
-    const QDateTime at = now.toUTC();
     std::array<int, kCount> holder;
     holder.fill(-1);
-    TidyUp(at);
+    TidyUp();
     MarkClones(ports);
     // A number a setting names a port for is not the numbering's to give:
     // the port that held it is numbered anew.
@@ -134,7 +104,6 @@ std::array<int, CComNumbering::kCount> CComNumbering::Assign(QList<PortListing> 
 
     // Ports seen before keep their numbers.
     QList<int> fresh;
-    QSet<QString> present;
     for (int p = 0; p < ports.size(); ++p) {
         const PortListing &port = ports.at(p);
         if (port.console) {
@@ -146,19 +115,18 @@ std::array<int, CComNumbering::kCount> CComNumbering::Assign(QList<PortListing> 
             }
             continue;
         }
-        // Half made: its identity is not known yet, and nothing is kept for it.
-        if (!port.complete)
+        // Half made: its identity is not known yet, and nothing is kept for
+        // it. Named by a variable or a setting: that COM leads to it, and no
+        // other may.
+        if (!port.complete || named.value(p))
             continue;
-        const QString identity = port.Identity();
-        present.insert(identity);
         bool kept = false;
         for (unsigned com = 0; com < kCount && !kept; ++com) {
             Slot &slot = m_slots[com];
-            if (slot.identity != identity || holder[com] >= 0)
+            if (slot.identity != port.Identity() || holder[com] >= 0)
                 continue;
             holder[com] = p;
             kept = true;
-            slot.away = {};
             slot.label = port.Label();
             slot.socket = port.Socket();
         }
@@ -166,65 +134,16 @@ std::array<int, CComNumbering::kCount> CComNumbering::Assign(QList<PortListing> 
             fresh << p;
     }
 
-    const auto since = [this, &at](const QString &identity) {
-        for (const Waiting &entry : std::as_const(m_waiting)) {
-            if (entry.identity == identity)
-                return entry.since;
-        }
-        return at;
-    };
-    for (const int p : fresh) {
+    // New ports take the lowest free numbers; when none is free, they wait.
+    unsigned com = 0;
+    for (const int p : std::as_const(fresh)) {
+        while (com < kCount && (pinned[com] || !m_slots[com].IsFree()))
+            ++com;
+        if (com == kCount)
+            break;
         const PortListing &port = ports.at(p);
-        const QString identity = port.Identity();
-        unsigned chosen = kCount;
-        // The lowest free number...
-        for (unsigned com = 0; com < kCount && chosen == kCount; ++com) {
-            if (!pinned[com] && m_slots[com].IsFree() && holder[com] < 0)
-                chosen = com;
-        }
-        // ...else the number of the port gone longest ago (the lower number
-        // when two went at once), if this one came while it was away and it
-        // has been away long enough not to be a cable being reseated.
-        const QDateTime first = since(identity);
-        const bool free = chosen != kCount;
-        for (unsigned com = 0; com < kCount && !free; ++com) {
-            const Slot &slot = m_slots[com];
-            if (pinned[com] || holder[com] >= 0 || slot.IsFree() || !slot.away.isValid())
-                continue;
-            if (first < slot.away || slot.away.secsTo(at) < kGraceSecs)
-                continue;
-            if (chosen == kCount || slot.away < m_slots[chosen].away)
-                chosen = com;
-        }
-        if (chosen == kCount) {
-            // It waits for a number, and its wait is kept.
-            bool known = false;
-            for (const Waiting &entry : std::as_const(m_waiting))
-                known = known || entry.identity == identity;
-            if (!known)
-                m_waiting << Waiting {identity, at};
-            continue;
-        }
-        holder[chosen] = p;
-        m_slots[chosen] = {identity, port.Label(),
-                           port.Socket(), {}};
-    }
-
-    for (unsigned com = 0; com < kCount; ++com) {
-        Slot &slot = m_slots[com];
-        if (holder[com] < 0 && !slot.IsFree() && !slot.away.isValid())
-            slot.away = at;
-    }
-    // A port that waited and got a number, or went, waits no more.
-    for (qsizetype i = 0; i < m_waiting.size();) {
-        const QString &identity = m_waiting.at(i).identity;
-        bool numbered = false;
-        for (unsigned com = 0; com < kCount; ++com)
-            numbered = numbered || (holder[com] >= 0 && m_slots[com].identity == identity);
-        if (numbered || !present.contains(identity))
-            m_waiting.removeAt(i);
-        else
-            ++i;
+        holder[com] = p;
+        m_slots[com] = {port.Identity(), port.Label(), port.Socket()};
     }
     return holder;
 }
@@ -233,16 +152,14 @@ QByteArray CComNumbering::Serialize() const
 {
     QByteArray out = "# Pelagor's COM numbers, as it keeps them between runs. Written by the program:\n"
                      "# to name a port for a COM, use the setting Ports/COMn instead.\n"
-                     "pelagor-com-numbers\t1\n";
+                     "pelagor-com-numbers\t2\n";
     for (unsigned com = 0; com < kCount; ++com) {
         const Slot &slot = m_slots[com];
         if (slot.IsFree())
             continue;
-        out += "COM" + QByteArray::number(com + 1) + '\t' + StateField(slot.identity) + '\t' + StateTime(slot.away) + '\t'
+        out += "COM" + QByteArray::number(com + 1) + '\t' + StateField(slot.identity) + '\t'
             + StateField(slot.socket) + '\t' + StateField(slot.label) + '\n';
     }
-    for (const Waiting &entry : m_waiting)
-        out += "waiting\t" + StateField(entry.identity) + '\t' + StateTime(entry.since) + '\n';
     for (const QString &key : m_shared)
         out += "shared\t" + StateField(key) + '\n';
     return out;
@@ -265,39 +182,13 @@ void CComNumbering::Parse(const QByteArray &text)
             Slot slot;
             slot.identity = StateUnfield(fields.at(1));
             if (fields.size() > 2)
-                slot.away = ParseStateTime(fields.at(2));
+                slot.socket = StateUnfield(fields.at(2));
             if (fields.size() > 3)
-                slot.socket = StateUnfield(fields.at(3));
-            if (fields.size() > 4)
-                slot.label = StateUnfield(fields.at(4));
+                slot.label = StateUnfield(fields.at(3));
             if (!slot.identity.isEmpty() && m_slots[number - 1].IsFree())
                 m_slots[number - 1] = slot;
-        } else if (kind == "waiting" && fields.size() >= 2) {
-            m_waiting << Waiting {StateUnfield(fields.at(1)), fields.size() > 2 ? ParseStateTime(fields.at(2)) : QDateTime()};
         } else if (kind == "shared" && fields.size() >= 2) {
             m_shared << StateUnfield(fields.at(1));
         }
     }
-}
-
-bool CComNumbering::LoadFromSettings(QSettings &settings)
-{
-    bool any = false;
-    for (unsigned com = 0; com < kCount; ++com) {
-        settings.beginGroup(NumberGroup(com));
-        Slot slot;
-        slot.identity = settings.value(QStringLiteral("port")).toString();
-        slot.label = settings.value(QStringLiteral("label")).toString();
-        // When it was last seen is all that older versions kept: it counts
-        // as gone from then on until a look finds it there.
-        slot.away = ParseStateTime(settings.value(QStringLiteral("lastSeen")).toString().toLatin1());
-        if (!slot.away.isValid())
-            slot.away = QDateTime::fromSecsSinceEpoch(0, Qt::UTC);
-        settings.endGroup();
-        if (!slot.identity.isEmpty()) {
-            m_slots[com] = slot;
-            any = true;
-        }
-    }
-    return any;
 }

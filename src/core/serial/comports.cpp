@@ -8,8 +8,11 @@
 #include "core/terminaltext.h"
 #include "core/usertext.h"
 
+#include <QMap>
+#include <QSet>
 #include <QSettings>
 
+#include <algorithm>
 #include <unistd.h>
 
 namespace {
@@ -41,6 +44,13 @@ QString ComTarget::Path() const
     return target.isEmpty() ? QString() : PortNames::SystemPath(target);
 }
 
+QString ComTarget::Identity() const
+{
+    if (port)
+        return port->Identity();
+    return LeadsSomewhere() ? QStringLiteral("path:") + PortNames::Canonical(Path()) : QString();
+}
+
 QString ComTarget::Description() const
 {
     switch (source) {
@@ -59,7 +69,9 @@ QString ComTarget::Description() const
     }
     if (!unknown.isEmpty())
         return UserText::ComNotKnown(unknown);
-    return UserText::NothingPluggedIn();
+    if (origin.isEmpty())
+        return UserText::NothingPluggedIn();
+    return UserText::KeptPort(TerminalText::Safe(keptFor.isEmpty() ? origin : keptFor), reachedAs);
 }
 
 QString ComTarget::SourceText() const
@@ -84,6 +96,8 @@ QString ComTarget::SourceText() const
         return UserText::ComNotKnown(unknown);
     if (origin.isEmpty())
         return UserText::NothingPluggedIn();
+    if (!reachedAs.isEmpty())
+        return UserText::KeptForReachedAs(TerminalText::Safe(keptFor), TerminalText::Safe(origin), reachedAs);
     if (keptFor.isEmpty())
         return UserText::KeptFor(TerminalText::Safe(origin));
     return UserText::KeptForLabel(TerminalText::Safe(keptFor), TerminalText::Safe(origin));
@@ -113,6 +127,17 @@ int ComMap::ComOf(qsizetype i) const
     return -1;
 }
 
+QStringList ComMap::Waiting() const
+{
+    QStringList waiting;
+    for (qsizetype i = 0; i < ports.size(); ++i) {
+        const PortListing &port = ports.at(i);
+        if (port.complete && !port.console && numbers.value(i, -1) < 0 && ComOf(i) < 0)
+            waiting << port.Description();
+    }
+    return waiting;
+}
+
 namespace {
 
 // What the settings say of COM1..COM4: the port each is set to, if any.
@@ -131,36 +156,26 @@ ComSettings ReadComSettings(const QSettings &settings)
     return read;
 }
 
-// The numbers kept so far, read in the store's turn. Where there is no
-// state file yet, the numbers that older versions kept in the settings are
-// carried over, once: the settings themselves are left as they are (so
-// that their comments stay), and their old section is not read again.
-CComNumbering ReadNumbers(const CComStore &store, QSettings &settings)
-{
-    CComNumbering numbering;
-    if (store.Existed())
-        numbering.Parse(store.Contents());
-    else if (store.Problem().isEmpty())
-        numbering.LoadFromSettings(settings);
-    return numbering;
-}
-
-// Adapters there now that share a serial number, said once for each.
+// The USB devices there now that share a serial number (clones), said
+// once for each serial number while more than one of them is there.
 QStringList CloneNotes(const QList<PortListing> &ports)
 {
-    QStringList notes;
-    QStringList said;
+    QMap<QString, QSet<QString>> devices;
     for (const PortListing &port : ports) {
-        if (!port.complete || !port.sharedSerial || said.contains(port.SerialKey()))
-            continue;
-        said << port.SerialKey();
-        notes << TerminalText::Safe(UserText::SharedSerial(port.serialNumber, port.Label()));
+        if (port.complete && port.sharedSerial)
+            devices[port.SerialKey()].insert(port.DeviceKey());
+    }
+    QStringList notes;
+    for (const PortListing &port : ports) {
+        if (port.complete && port.sharedSerial && devices.take(port.SerialKey()).size() > 1)
+            notes << TerminalText::Safe(UserText::SharedSerial(port.serialNumber, port.Label()));
     }
     return notes;
 }
 
-ComTarget BuildTarget(unsigned i, const ComMap &map, const ComSettings &set, int holder,
-                      const CComNumbering::Slot &slot)
+// What a variable or a setting makes the COM lead to; Source::Nothing when
+// neither names a port for it.
+ComTarget SetTarget(unsigned i, const QList<PortListing> &ports, const ComSettings &set)
 {
     ComTarget com;
     com.index = i;
@@ -173,29 +188,141 @@ ComTarget BuildTarget(unsigned i, const ComMap &map, const ComSettings &set, int
         com.source = ComTarget::Source::Setting;
         com.origin = ComSetting(i);
         com.target = set.configured[i];
-    } else if (holder >= 0) {
+    } else {
+        return com;
+    }
+    com.exists = PathExists(com.Path());
+    // A target that is one of the ports there is described as that port.
+    const QString node = PortNames::Canonical(com.Path());
+    for (const PortListing &port : ports) {
+        if (PortNames::Canonical(port.device) == node) {
+            com.port = port;
+            break;
+        }
+    }
+    return com;
+}
+
+// Where the COM leads: what is set for it, else the port its number was
+// given to, else nowhere, with what the number is kept for.
+ComTarget BuildTarget(ComTarget com, const ComMap &map, int holder, const CComNumbering::Slot &slot)
+{
+    if (com.source != ComTarget::Source::Nothing)
+        return com;
+    if (holder >= 0) {
         const PortListing &port = map.ports.at(holder);
         com.source = port.IsAdapter() ? ComTarget::Source::Adapter : ComTarget::Source::BuiltIn;
         com.origin = port.Identity();
         com.target = port.device;
         com.port = port;
         com.exists = true;
-    } else {
-        com.origin = slot.identity;
-        com.keptFor = slot.label;
+        return com;
     }
-    if (com.source == ComTarget::Source::Variable || com.source == ComTarget::Source::Setting) {
-        com.exists = PathExists(com.Path());
-        // A target that is one of the ports there is described as that port.
-        const QString node = PortNames::Canonical(com.Path());
-        for (const PortListing &port : map.ports) {
-            if (PortNames::Canonical(port.device) == node) {
-                com.port = port;
-                break;
-            }
+    com.origin = slot.identity;
+    com.keptFor = slot.label;
+    return com;
+}
+
+// Frees the numbers ask names whose ports are not there (holder: the ports
+// that hold them), and says what came of each.
+void Forget(ComForgetting &ask, CComNumbering &numbering, const std::array<int, ComPorts::kCount> &holder,
+            const QList<PortListing> &ports)
+{
+    QList<unsigned> coms = ask.coms;
+    for (unsigned i = 0; ask.unplugged && i < ComPorts::kCount; ++i) {
+        // Not one whose port is there, reached by a variable or a setting.
+        const QString &identity = numbering.At(i).identity;
+        const bool there = std::any_of(ports.cbegin(), ports.cend(),
+                                       [&identity](const PortListing &port) { return port.Identity() == identity; });
+        if (!identity.isEmpty() && holder[i] < 0 && !there && !coms.contains(i))
+            coms << i;
+    }
+    if (coms.isEmpty())
+        ask.said << UserText::NoneUnplugged();
+    for (const unsigned i : std::as_const(coms)) {
+        const CComNumbering::Slot &slot = numbering.At(i);
+        if (holder[i] >= 0) {
+            ask.refused = true;
+            ask.said << UserText::NumberInUse(PortNames::ComName(i), ports.at(holder[i]).Description());
+        } else if (slot.IsFree()) {
+            ask.said << UserText::NumberNotHeld(PortNames::ComName(i));
+        } else {
+            ask.said << UserText::NumberForgotten(
+                PortNames::ComName(i), TerminalText::Safe(slot.label.isEmpty() ? slot.identity : slot.label));
+            numbering.Forget(i);
         }
     }
-    return com;
+}
+
+// One look, in the state file's turn: the numbers read, given, freed where
+// the owner asks (forget), and written when they changed.
+ComMap Look(const QList<PortListing> &ports, const QString &storePath, ComForgetting *forget)
+{
+    ComMap map;
+    map.ports = ports;
+    map.numbers = QList<int>(map.ports.size(), -1);
+    // Settings that cannot be read are not opened at all (QSettings would
+    // wait for ever on a FIFO): then only a variable says where a COM
+    // leads, and nothing is numbered, so that no COM can lead elsewhere
+    // than the unreadable settings say.
+    const QString unreadable = AppSettings::Unreadable();
+    if (!unreadable.isEmpty()) {
+        for (unsigned i = 0; i < ComPorts::kCount; ++i) {
+            ComTarget com = SetTarget(i, map.ports, ComSettings {});
+            if (com.source == ComTarget::Source::Nothing)
+                com.unknown = unreadable;
+            map.coms << com;
+        }
+        return map;
+    }
+    const ComSettings set = ReadComSettings(QSettings(AppSettings::kOrganisation, AppSettings::kApplication));
+    for (unsigned i = 0; i < ComPorts::kCount; ++i)
+        map.coms << SetTarget(i, map.ports, set);
+    // A port that a variable or a setting leads to is reached by that COM
+    // alone.
+    QList<bool> named(map.ports.size(), false);
+    for (qsizetype p = 0; p < map.ports.size(); ++p)
+        named[p] = map.ComOf(p) >= 0;
+
+    // Read, number and write in one turn, so that two programs looking at
+    // once cannot each write over the other's new numbers.
+    CComStore store(storePath);
+    store.Open();
+    CComNumbering numbering;
+    if (store.Existed())
+        numbering.Parse(store.Contents());
+    const QByteArray before = store.Existed() ? numbering.Serialize() : QByteArray();
+    std::array<int, ComPorts::kCount> holder = numbering.Assign(map.ports, set.pinned, named);
+    if (forget) {
+        Forget(*forget, numbering, holder, map.ports);
+        // A port that waited takes a number freed.
+        holder = numbering.Assign(map.ports, set.pinned, named);
+    }
+    // A look that finds what the last one found writes nothing.
+    const QByteArray after = numbering.Serialize();
+    const bool changed = store.Existed() ? after != before : !(numbering == CComNumbering {});
+    if (changed)
+        store.Write(after);
+    if (!store.Problem().isEmpty()) {
+        map.numbersKept = false;
+        map.warnings << TerminalText::Safe(UserText::NumbersNotKept(store.Problem()));
+    }
+    map.warnings << CloneNotes(map.ports);
+
+    for (unsigned i = 0; i < ComPorts::kCount; ++i) {
+        if (holder[i] >= 0)
+            map.numbers[holder[i]] = static_cast<int>(i);
+    }
+    for (unsigned i = 0; i < ComPorts::kCount; ++i)
+        map.coms[i] = BuildTarget(map.coms.at(i), map, holder[i], numbering.At(i));
+    // A number kept for a port that a variable or a setting leads to.
+    for (ComTarget &com : map.coms) {
+        for (qsizetype p = 0; p < map.ports.size() && com.source == ComTarget::Source::Nothing; ++p) {
+            if (named.at(p) && !com.origin.isEmpty() && map.ports.at(p).Identity() == com.origin)
+                com.reachedAs = PortNames::ComName(static_cast<unsigned>(map.ComOf(p)));
+        }
+    }
+    return map;
 }
 
 } // namespace
@@ -209,51 +336,17 @@ ComMap Resolve()
 
 ComMap Resolve(const QList<PortListing> &ports, const QString &storePath)
 {
-    ComMap map;
-    map.ports = ports;
-    map.numbers = QList<int>(map.ports.size(), -1);
-    // Settings that cannot be read are not opened at all (QSettings would
-    // wait for ever on a FIFO): then only a variable says where a COM
-    // leads, and nothing is numbered, so that no COM can lead elsewhere
-    // than the unreadable settings say.
-    const QString unreadable = AppSettings::Unreadable();
-    if (!unreadable.isEmpty()) {
-        for (unsigned i = 0; i < kCount; ++i) {
-            ComTarget com = BuildTarget(i, map, ComSettings {}, -1, CComNumbering::Slot {});
-            if (com.source == ComTarget::Source::Nothing)
-                com.unknown = unreadable;
-            map.coms << com;
-        }
-        return map;
-    }
-    QSettings settings(AppSettings::kOrganisation, AppSettings::kApplication);
-    const ComSettings set = ReadComSettings(settings);
+    return Look(ports, storePath, nullptr);
+}
 
-    // Read, number and write in one turn, so that two programs looking at
-    // once cannot each write over the other's new numbers.
-    CComStore store(storePath);
-    store.Open();
-    CComNumbering numbering = ReadNumbers(store, settings);
-    const QByteArray before = store.Existed() ? numbering.Serialize() : QByteArray();
-    const std::array<int, kCount> holder = numbering.Assign(map.ports, set.pinned, QDateTime::currentDateTimeUtc());
-    // A look that finds what the last one found writes nothing.
-    const QByteArray after = numbering.Serialize();
-    const bool changed = store.Existed() ? after != before : !(numbering == CComNumbering {});
-    if (changed)
-        store.Write(after);
-    if (!store.Problem().isEmpty()) {
-        map.numbersKept = false;
-        map.warnings << TerminalText::Safe(UserText::NumbersNotKept(store.Problem()));
-    }
-    map.warnings << CloneNotes(map.ports);
+ComMap Forget(ComForgetting &ask)
+{
+    return Forget(ask, SerialPorts::Scan(), CComStore::DefaultPath());
+}
 
-    for (unsigned i = 0; i < kCount; ++i) {
-        if (holder[i] >= 0)
-            map.numbers[holder[i]] = static_cast<int>(i);
-    }
-    for (unsigned i = 0; i < kCount; ++i)
-        map.coms << BuildTarget(i, map, set, holder[i], numbering.At(i));
-    return map;
+ComMap Forget(ComForgetting &ask, const QList<PortListing> &ports, const QString &storePath)
+{
+    return Look(ports, storePath, &ask);
 }
 
 QString NowhereReason(const ComTarget &com, const QList<ComTarget> &all)
@@ -263,6 +356,8 @@ QString NowhereReason(const ComTarget &com, const QList<ComTarget> &all)
     if (!com.unknown.isEmpty())
         return UserText::ComCannotBeLookedUp(com.unknown);
     const QString keptFor = TerminalText::Safe(com.keptFor);
+    if (!com.reachedAs.isEmpty())
+        return UserText::ComReachedElsewhere(keptFor, com.reachedAs);
     QStringList others;
     for (const ComTarget &other : all) {
         if (other.index != com.index && other.LeadsSomewhere() && other.exists)

@@ -30,6 +30,9 @@ struct ComTarget {
     std::optional<PortListing> port;
     // Nothing: what the port the number is kept for was, when it was last seen.
     QString keptFor;
+    // Nothing: the COM that a variable or a setting leads to that port by,
+    // when it is there ("COM1"); empty when it is not plugged in.
+    QString reachedAs;
     // target is there (a node, a link to one, a pseudo-terminal).
     bool exists = false;
     // Nothing: why it cannot be known where the COM leads (the settings that
@@ -38,11 +41,16 @@ struct ComTarget {
 
     QString Com() const;
     bool LeadsSomewhere() const { return !target.isEmpty(); }
+    // What the COM leads to, to tell later whether it still leads there:
+    // the port's identity, or the path it names where that is no port
+    // there; empty when it leads nowhere.
+    QString Identity() const;
     // The target as a path (PortNames::SystemPath), empty when none.
     QString Path() const;
     // For people, terminal-safe, beside the COM: "FT232R USB UART, FTDI, ttyUSB0",
-    // "built-in serial port, ttyS0", "nothing plugged in", or a target that
-    // is set: "/tmp/quorvel, set by PELAGOR_COM1".
+    // "built-in serial port, ttyS0", a number kept: "USB Serial, not
+    // plugged in", "nothing plugged in", or a target that is set:
+    // "/tmp/quorvel, set by PELAGOR_COM1".
     QString Description() const;
     // Where the target comes from, in words (terminal-safe), for a listing: "set by
     // PELAGOR_COM1", "given to the adapter ... by its serial number", ...
@@ -65,6 +73,19 @@ struct ComMap {
 
     // The COM that leads to the port at ports[i], numbered or set; -1: none.
     int ComOf(qsizetype i) const;
+    // The ports there that wait for a number, as COM1..COM4 are all held,
+    // for people: "CP2102, Silicon Labs, ttyUSB4".
+    QStringList Waiting() const;
+};
+
+// What the owner asks to forget, and what came of it.
+struct ComForgetting {
+    QList<unsigned> coms;   // the numbers to free (0 = COM1)
+    bool unplugged = false; // and every number kept for a port that is not there
+    // A line for each number freed or not, worded, terminal-safe.
+    QStringList said;
+    // A number asked for is held by a port that is plugged in, and stays.
+    bool refused = false;
 };
 
 namespace ComPorts {
@@ -80,6 +101,13 @@ ComMap Resolve();
 // The same for ports given, with the numbers kept in the state file at
 // storePath (tests, tools).
 ComMap Resolve(const QList<PortListing> &ports, const QString &storePath);
+
+// Frees the numbers ask names, in the state file's turn, then looks as
+// Resolve() does: a port that waited takes a number freed. A number whose
+// port is plugged in is not freed (ask.refused). The state file at
+// storePath, with the ports given (tests, tools), or the machine's.
+ComMap Forget(ComForgetting &ask);
+ComMap Forget(ComForgetting &ask, const QList<PortListing> &ports, const QString &storePath);
 
 // Why a transfer cannot use com, which leads nowhere, with the COMs that do
 // lead to a port, terminal-safe: "leads to no port now; the COM numbers that

@@ -147,11 +147,20 @@ QString PortListing::Socket() const
     return byPath.isEmpty() ? QString() : FileName(byPath.first());
 }
 
+QString PortListing::DeviceKey() const
+{
+    return usbDevice.isEmpty() ? device : usbDevice;
+}
+
 QString PortListing::Identity() const
 {
     if (IsAdapter() && !serialNumber.isEmpty() && !(sharedSerial && !byPath.isEmpty())) {
+        // udev's by-id name ends in the interface ("-if01-port0"), as the
+        // ports of an adapter with several share its serial number.
         if (!byId.isEmpty())
             return QStringLiteral("by-id:") + FileName(byId.first());
+        if (interfaceNumber >= 0)
+            return SerialKey() + QStringLiteral(":if%1").arg(interfaceNumber, 2, 10, QLatin1Char('0'));
         return SerialKey();
     }
     // Without a serial number, udev's by-id name is the same for every
@@ -185,6 +194,10 @@ QString PortListing::Label() const
     // place, which says nothing that the node does not.
     if (!manufacturer.isEmpty() && manufacturer.compare(UsbHex(vendorId), Qt::CaseInsensitive) != 0)
         label = UserText::AdapterMaker(label, manufacturer);
+    // The ports of one adapter have one product and maker: the interface
+    // tells them apart also while they are unplugged.
+    if (severalPorts && interfaceNumber >= 0)
+        label = UserText::PortOfSeveral(label, interfaceNumber);
     return TerminalText::Safe(label);
 }
 
@@ -257,19 +270,14 @@ bool IsConsole(const QString &node)
     return !consoles.isEmpty() && AmongConsoles(PortNames::Canonical(node), consoles);
 }
 
-QList<PortListing> Scan()
+QList<PortListing> Scan(const std::function<void()> &listed)
 {
-    const QMap<QString, QStringList> byId = Links(QStringLiteral("/dev/serial/by-id"));
-    const QMap<QString, QStringList> byPath = Links(QStringLiteral("/dev/serial/by-path"));
     const QStringList consoles = Consoles();
     QList<PortListing> ports;
     udev *context = udev_new();
     for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts()) {
         PortListing port;
         port.device = info.systemLocation();
-        const QString node = PortNames::Canonical(port.device);
-        port.byId = byId.value(node);
-        port.byPath = byPath.value(node);
         if (info.hasVendorIdentifier() && info.hasProductIdentifier()) {
             port.vendorId = info.vendorIdentifier();
             port.productId = info.productIdentifier();
@@ -284,6 +292,15 @@ QList<PortListing> Scan()
                 port.manufacturer = maker;
             if (const QString product = UdevString(device, "ID_MODEL_ENC"); !product.isEmpty())
                 port.product = product;
+            bool ok = false;
+            // As sysfs writes bInterfaceNumber: two hex digits.
+            const int interface = UdevString(device, "ID_USB_INTERFACE_NUM").toInt(&ok, 16);
+            if (ok)
+                port.interfaceNumber = interface;
+            udev_device *usb = device ? udev_device_get_parent_with_subsystem_devtype(device, "usb", "usb_device")
+                                      : nullptr;
+            if (const char *name = usb ? udev_device_get_sysname(usb) : nullptr)
+                port.usbDevice = QString::fromLatin1(name);
             if (device)
                 udev_device_unref(device);
         }
@@ -294,6 +311,21 @@ QList<PortListing> Scan()
     }
     if (context)
         udev_unref(context);
+    if (listed)
+        listed();
+
+    const QMap<QString, QStringList> byId = Links(QStringLiteral("/dev/serial/by-id"));
+    const QMap<QString, QStringList> byPath = Links(QStringLiteral("/dev/serial/by-path"));
+    QMap<QString, int> perDevice;
+    for (PortListing &port : ports) {
+        const QString node = PortNames::Canonical(port.device);
+        port.byId = byId.value(node);
+        port.byPath = byPath.value(node);
+        if (!port.usbDevice.isEmpty())
+            ++perDevice[port.usbDevice];
+    }
+    for (PortListing &port : ports)
+        port.severalPorts = perDevice.value(port.usbDevice) > 1;
     Order(ports);
     return ports;
 }
