@@ -4,10 +4,9 @@
 // that a suite writes, or reads, are never the user's, nor those of a suite
 // that runs beside it, whether ctest or a person starts it. Where it may
 // (as root), it also keeps the serial ports' lock files in a folder of its
-// own. Linked into each
-// test program (CMake: pelagor_testhome); built alone it is the launcher
-// pelagor-test-home, which gives a test that is no test program (a script)
-// the same:
+// own. Linked into each test program (CMake: pelagor_testhome); built alone
+// it is the launcher pelagor-test-home, which gives the same to a test that
+// is no test program (a script):
 //
 //   pelagor-test-home PROGRAM [ARGS...]
 
