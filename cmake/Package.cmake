@@ -31,6 +31,10 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PELAGOR_HOMEPAGE}")
 # dialogs and page are laid out with, which no library asks for.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+# Qt's own texts (its buttons, the file dialog) in the owner's language, and
+# Qt's platform for Wayland sessions: without them the wizard still runs,
+# with those texts in English, or through Xwayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")
 # Maintainer scripts: udev applies the package's rules on install and
 # forgets them on removal.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/data/debian/postinst

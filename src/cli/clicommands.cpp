@@ -1,25 +1,86 @@
 #include "cli/clicommands.h"
 
+#include "cli/cliprinter.h"
 #include "cli/clitable.h"
 
 #include "core/protocol.h"
-#include "core/terminaltext.h"
 #include "core/upgradehistory.h"
 #include "core/upgradeload.h"
 #include "core/usertext.h"
 
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocale>
+
+#include <functional>
 
 namespace {
 
 // Recorded names (the upgrade file's, a port's path) are as anyone chose
-// them: safe before the columns are measured, so that they line up.
-QStringList SafeCells(QStringList cells)
+// them: the columns are measured as they will show, so that they line up.
+QStringList VisibleCells(QStringList cells)
 {
     for (QString &cell : cells)
-        cell = TerminalText::Safe(cell);
+        cell = CCliPrinter::Visible(cell);
     return cells;
+}
+
+} // namespace
+
+namespace {
+
+// Rows as a table, through the rows twice: the columns' widths first (as
+// the history's table has them, in kHistoryWidth columns), then the lines,
+// so that a long history is never held. rows hands each row to
+// its argument; false when the history could no longer be read.
+bool PrintTable(const CCliPrinter &out, const QStringList &heading,
+                const std::function<bool(const std::function<void(const QStringList &)> &)> &rows,
+                qint64 &count)
+{
+    QList<qsizetype> widths;
+    WidenColumns(widths, heading);
+    count = 0;
+    if (!rows([&](const QStringList &row) {
+            WidenColumns(widths, VisibleCells(row));
+            ++count;
+        }))
+        return false;
+    FitColumns(widths, kHistoryWidth, HistoryNarrowable());
+    if (count == 0)
+        return true;
+    out.Line(FormatTableRow(heading, widths));
+    return rows([&](const QStringList &row) { out.Line(FormatTableRow(VisibleCells(row), widths)); });
+}
+
+// --summary: one row for each image, as a table, CSV or JSON Lines.
+bool PrintSummary(const CliOptions &options, const CCliPrinter &out, const UpgradeHistory::CHistoryReader &history,
+                  qint64 &count, QString *error)
+{
+    QList<UpgradeHistory::ImageTally> images;
+    if (!UpgradeHistory::Tally(history, images, error))
+        return false;
+    count = images.size();
+    QList<QJsonObject> rows;
+    for (const UpgradeHistory::ImageTally &image : std::as_const(images))
+        rows << UpgradeHistory::ToJson(image);
+    if (options.json) {
+        for (const QJsonObject &row : std::as_const(rows))
+            out.Json(QJsonDocument(row).toJson(QJsonDocument::Compact));
+    } else if (options.csv) {
+        out.Csv(UpgradeHistory::TallyKeys());
+        for (const QJsonObject &row : std::as_const(rows)) {
+            QStringList cells;
+            for (const QString &key : UpgradeHistory::TallyKeys())
+                cells << JsonCell(row.value(key));
+            out.Csv(cells);
+        }
+    } else if (!rows.isEmpty()) {
+        QList<QStringList> table {UserText::SummaryHeading()};
+        for (const QJsonObject &row : std::as_const(rows))
+            table << VisibleCells(SummaryRow(row));
+        out.Lines(FormatTable(table));
+    }
+    return true;
 }
 
 } // namespace
@@ -36,51 +97,69 @@ int PrintHistory(const CliOptions &options, std::FILE *outStream, std::FILE *err
     };
     // One entry at a time, however many are asked for.
     UpgradeHistory::CHistoryReader history;
-    if (!history.Open(path, options.historyCount, &error))
+    if (!history.Open(path, options.HistoryEntries(), &error, options.historyFilter))
         return unreadable();
-    if (options.json) {
-        const auto print = [&out](const QJsonObject &entry) {
+    qint64 shown = 0;
+    if (options.summary) {
+        if (!PrintSummary(options, out, history, shown, &error))
+            return unreadable();
+    } else if (options.json) {
+        const auto print = [&out, &shown](const QJsonObject &entry) {
             out.Json(QJsonDocument(entry).toJson(QJsonDocument::Compact));
+            ++shown;
         };
         if (!history.ForEach(print, &error))
             return unreadable();
-    } else if (history.Count() == 0) {
-        out.Line(UserText::NoHistoryYet(path));
+    } else if (options.csv) {
+        const QStringList keys = UpgradeHistory::Keys();
+        out.Csv(keys);
+        const auto print = [&](const QJsonObject &entry) {
+            QStringList cells;
+            for (const QString &key : keys)
+                cells << JsonCell(entry.value(key));
+            out.Csv(cells);
+            ++shown;
+        };
+        if (!history.ForEach(print, &error))
+            return unreadable();
     } else {
-        // The columns' widths first, then the lines.
-        QList<qsizetype> widths;
-        WidenColumns(widths, UserText::HistoryHeading());
-        if (!history.ForEach([&widths](const QJsonObject &entry) { WidenColumns(widths, SafeCells(HistoryRow(entry))); },
-                             &error))
-            return unreadable();
-        out.Line(FormatTableRow(UserText::HistoryHeading(), widths));
-        const auto print = [&out, &widths](const QJsonObject &entry) {
-            out.Line(FormatTableRow(SafeCells(HistoryRow(entry)), widths));
+        const auto rows = [&](const std::function<void(const QStringList &)> &take) {
+            return history.ForEach([&take](const QJsonObject &entry) { take(HistoryRow(entry)); }, &error);
         };
-        if (!history.ForEach(print, &error))
+        if (!PrintTable(out, UserText::HistoryHeading(), rows, shown))
             return unreadable();
     }
+    // Machines get an empty stream; people a word.
+    if (shown == 0 && !options.json && !options.csv)
+        out.Line(options.historyFilter.IsEverything() ? UserText::NoHistoryYet(path) : UserText::NoHistoryMatches(path));
     out.Flush();
     return kExitOk;
 }
 
-int Inspect(const QString &file, std::FILE *outStream, std::FILE *errStream)
+int Inspect(const CliOptions &options, std::FILE *outStream, std::FILE *errStream)
 {
     const CCliPrinter out(outStream);
     const CCliPrinter err(errStream);
-    const UpgradeLoad load = LoadUpgrade(file);
+    const UpgradeLoad load = LoadUpgrade(options.file, options.sha256);
     if (!load.ok) {
-        err.Line(UserText::NoFile());
+        err.Line(load.FailureHeadline());
         err.Line(load.FailureDetail());
         return kExitNoFile;
     }
     const QLocale numbers(QLocale::English);
     const QByteArray digits = UpgradeFile::HandshakeDigits(load.result, load.image.get());
     const QString byte = UpgradeFile::HexByte(load.reg);
+    // Only a file whose pins hold gets this far.
+    QStringList pins;
+    if (!options.sha256.isEmpty())
+        pins << QStringLiteral("--sha256");
+    if (!load.pinnedBy.isEmpty())
+        pins << load.pinnedBy;
     const QList<QStringList> rows = UserText::InspectRows(
-        file, numbers.toString(static_cast<qulonglong>(load.result.fileSize)),
-        digits.isEmpty() ? QString() : UpgradeFile::DigitsText(digits), byte, load.sha256,
-        numbers.toString(Protocol::IMAGE_BYTES_SENT));
+        options.file, numbers.toString(static_cast<qulonglong>(load.result.fileSize)),
+        digits.isEmpty() ? QString() : UpgradeFile::DigitsText(digits), byte, load.fileSha256,
+        numbers.toString(static_cast<qulonglong>(UpgradeFile::kImageCapacity)), load.sha256,
+        numbers.toString(Protocol::IMAGE_BYTES_SENT), pins);
     out.Lines(FormatTable(rows));
     for (const QString &warning : load.warnings)
         out.Line(UserText::Warning(warning));

@@ -1,18 +1,32 @@
 #include "cli/cliprinter.h"
 
+#include "cli/clioutput.h"
+
 #include "core/nativeio.h"
 #include "core/terminaltext.h"
 
+QString CCliPrinter::Visible(const QString &line)
+{
+    return TerminalText::SafeAsGiven(line);
+}
+
 QByteArray CCliPrinter::Shown(const QString &line, qsizetype width)
 {
-    const QString safe = TerminalText::SafeAsGiven(line);
+    const QString safe = Visible(line);
     return NativeIo::EncodeName(width > 0 ? safe.left(width) : safe);
+}
+
+void CCliPrinter::Write(const QByteArray &bytes) const
+{
+    if (m_output)
+        m_output->Put(bytes);
+    else
+        std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), m_stream);
 }
 
 void CCliPrinter::Line(const QString &text) const
 {
-    for (const QString &line : text.split(QLatin1Char('\n')))
-        std::fprintf(m_stream, "%s\n", Shown(line).constData());
+    Write(Shown(text) + '\n');
 }
 
 void CCliPrinter::Lines(const QStringList &lines) const
@@ -23,13 +37,64 @@ void CCliPrinter::Lines(const QStringList &lines) const
 
 void CCliPrinter::Json(const QByteArray &json) const
 {
-    const QByteArray safe = TerminalText::SafeJson(json);
-    std::fwrite(safe.constData(), 1, static_cast<std::size_t>(safe.size()), m_stream);
+    QByteArray safe = TerminalText::SafeJson(json);
     if (!safe.endsWith('\n'))
-        std::fputc('\n', m_stream);
+        safe += '\n';
+    Write(safe);
+}
+
+void CCliPrinter::Trace(const QStringList &lines) const
+{
+    QByteArray text;
+    for (const QString &line : lines)
+        text += Shown(line) + '\n';
+    if (m_output)
+        m_output->PutTrace(text, static_cast<int>(lines.size()));
+    else
+        Write(text);
+}
+
+void CCliPrinter::Redraw(const QByteArray &head, const QByteArray &body) const
+{
+    if (m_output) {
+        m_output->PutRedraw(head, body);
+    } else {
+        Write(head + body);
+        Flush();
+    }
+}
+
+void CCliPrinter::EndLine() const
+{
+    Write("\n");
+    Flush();
+}
+
+void CCliPrinter::Bell() const
+{
+    Write("\a");
+    Flush();
+}
+
+void CCliPrinter::Csv(const QStringList &cells) const
+{
+    QByteArray record;
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        QString cell = TerminalText::SafeAsGiven(cells.at(i));
+        if (!cell.isEmpty() && QStringLiteral("=+-@").contains(cell.front()))
+            cell.prepend(QLatin1Char('\''));
+        if (cell.contains(QLatin1Char(',')) || cell.contains(QLatin1Char('"')))
+            cell = QLatin1Char('"') + cell.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+        if (i > 0)
+            record += ',';
+        record += NativeIo::EncodeName(cell);
+    }
+    record += "\r\n";
+    Write(record);
 }
 
 void CCliPrinter::Flush() const
 {
-    std::fflush(m_stream);
+    if (m_stream)
+        std::fflush(m_stream);
 }

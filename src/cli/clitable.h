@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -13,9 +14,30 @@ QStringList FormatTable(const QList<QStringList> &rows);
 // The same a row at a time, for a table too long to hold: the widths are
 // widened to fit every row first, then each row is laid out with them.
 void WidenColumns(QList<qsizetype> &widths, const QStringList &row);
+// A cell wider than its column loses its start ("…B2C-if00-port0").
 QString FormatTableRow(const QStringList &row, const QList<qsizetype> &widths);
+// A column that may give way, and the width it keeps however narrow the
+// table must be.
+struct NarrowColumn {
+    int index;
+    qsizetype least;
+};
+// Narrows the columns given (the one with the most to spare first) until
+// the table is at most maxWidth characters wide, or each is at its least.
+void FitColumns(QList<qsizetype> &widths, qsizetype maxWidth, const QList<NarrowColumn> &narrowable);
 
 // The upgrade history's entries as a table, oldest first (its heading is
-// UserText::HistoryHeading()): one entry's row, and the whole table.
+// UserText::HistoryHeading()): one entry's row, and the whole table, which
+// fits kHistoryWidth columns: the port, device and file lose their start
+// where they are too long (the JSON has them whole).
+inline constexpr qsizetype kHistoryWidth = 120;
+// The columns that give way, and how far.
+QList<NarrowColumn> HistoryNarrowable();
 QStringList HistoryRow(const QJsonObject &entry);
 QStringList FormatHistory(const QList<QJsonObject> &entries);
+// A value of a JSON entry as a CSV cell or a table's: text as it is, true
+// or false, a number as JSON writes it; nothing for a value not there.
+QString JsonCell(const QJsonValue &value);
+// One image's row of the history's summary (UpgradeHistory::ToJson(ImageTally);
+// its heading is UserText::SummaryHeading()).
+QStringList SummaryRow(const QJsonObject &tally);

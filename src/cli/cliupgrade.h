@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <memory>
 
+class CCliOutput;
 class CStopSignals;
 
 // One run of pelagor-cli: loads the upgrade file once, upgrades the device
@@ -27,14 +28,24 @@ public:
     // Two of the ports lead to one device: the error text, else empty.
     QString SameDevice() const { return m_ports.SameDevice(); }
 
-    // Runs the whole upgrade; returns the exit status.
+    // Runs the whole upgrade; returns the exit status once the reader of
+    // the output has taken it all (or a stop signal has cut that short).
     int Run();
     // Stops catching the stop signals and returns the first that came (0:
     // none), also one that came after the transfers had ended, or while
-    // every port failed to open. Caught from Run() until this is called.
+    // every port failed to open. Caught from the object's making (before
+    // the ports are looked up) until this is called.
     int ReleaseSignals();
 
 private:
+    // How long a reader still gets after a stop signal, to take what waits.
+    static constexpr int kReaderGraceMs = 2000;
+
+    // The load, the transfers and what they tell; returns the exit status.
+    int Upgrade();
+    // Waits, with the stop signals heard, until the reader has taken what
+    // was written.
+    void AwaitReader();
     void Err(const QString &line);
     void CatchSignals();
     void OnSignal();
@@ -44,6 +55,10 @@ private:
     RunPorts m_ports;
     std::FILE *m_out;
     std::FILE *m_err;
+    // While Run() runs and after: what is written to m_out and m_err, each
+    // by a thread of its own (one for both when they lead to one place).
+    std::unique_ptr<CCliOutput> m_outOutput;
+    std::unique_ptr<CCliOutput> m_errOutput;
     CMultiUpgrade *m_run = nullptr; // while Run() runs
     std::unique_ptr<CStopSignals> m_signals;
 };

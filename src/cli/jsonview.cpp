@@ -4,6 +4,7 @@
 #include "core/nativeio.h"
 #include "core/terminaltext.h"
 #include "core/upgradefile.h"
+#include "core/upgradehistory.h"
 #include "core/usertext.h"
 
 #include <QJsonArray>
@@ -18,7 +19,7 @@ namespace {
 class CJsonView final : public CCliView
 {
 public:
-    CJsonView(const CliOptions &options, const CMultiUpgrade &run, std::FILE *out, std::FILE *err)
+    CJsonView(const CliOptions &options, const CMultiUpgrade &run, CCliOutput &out, CCliOutput &err)
         : CCliView(options, run, out, err)
         , m_ports(static_cast<std::size_t>(run.Count()))
     {
@@ -32,6 +33,7 @@ public:
         NativeIo::PutName(event, QStringLiteral("file"), job.file);
         event.insert(QStringLiteral("size"), static_cast<qint64>(job.fileSize));
         event.insert(QStringLiteral("sha256"), job.sha256);
+        event.insert(QStringLiteral("file_sha256"), job.fileSha256);
         event.insert(QStringLiteral("handshake"), UpgradeFile::HexByte(job.reg));
         Emit(event);
     }
@@ -44,6 +46,24 @@ public:
         state.status = text;
         QJsonObject event = Event("status", port);
         event.insert(QStringLiteral("text"), text);
+        Emit(event);
+    }
+
+    void NextUnit(int port) override
+    {
+        // The next unit's bar starts again from nothing.
+        At(port).block = 0;
+        At(port).status.clear();
+    }
+
+    void PortEnded(int port, const TransferOutcome &outcome) override
+    {
+        if (outcome.cause != TransferCause::PortGone)
+            return;
+        const QString text = UserText::PortGoneWaiting(m_run.Label(port));
+        Err(text);
+        QJsonObject event = Event("warning", port);
+        event.insert(QStringLiteral("text"), NativeIo::ValidText(text));
         Emit(event);
     }
 
@@ -61,9 +81,11 @@ public:
         Emit(event);
     }
 
-    void PortUnavailable(int port, const QString &message, const QString &detail, const PortStatus &status) override
+    void PortUnavailable(int port, const QString &message, const QStringList &detail,
+                         const PortStatus &status) override
     {
-        At(port).detail = QStringLiteral("%1: %2").arg(message, detail);
+        // One text, its lines apart, as it has always been.
+        At(port).detail = QStringLiteral("%1: %2").arg(message, detail.join(QLatin1Char('\n')));
         At(port).holders = status.holders;
     }
 
@@ -78,12 +100,17 @@ public:
         result.insert(QStringLiteral("block"), outcome.block);
         result.insert(QStringLiteral("seconds"), static_cast<double>(m_run.ElapsedMs(port)) / 1000.0);
         result.insert(QStringLiteral("text"), UserText::Cause(outcome));
+        // Unit after unit: which of the port's units this was.
+        if (m_run.Repeat() && outcome.cause != TransferCause::PortUnavailable)
+            result.insert(QStringLiteral("count"), m_run.Units(port));
         // Text for people, with the port's name in it: valid Unicode, the
         // exact bytes being in port_hex.
         if (!At(port).detail.isEmpty())
             result.insert(QStringLiteral("detail"), NativeIo::ValidText(At(port).detail));
         if (!At(port).holders.isEmpty())
             result.insert(QStringLiteral("holders"), HoldersJson(At(port).holders));
+        // The bench's record: who, where, which adapter, each phase, what it did to the device.
+        UpgradeHistory::PutRecord(result, m_run.Attempt(port));
         Emit(result);
     }
 
@@ -116,10 +143,42 @@ public:
 
     void End(int) override
     {
+        if (m_run.Repeat())
+            return EndUnits();
         const int ok = m_run.Succeeded();
         Emit({{QStringLiteral("event"), QStringLiteral("summary")},
               {QStringLiteral("ok"), ok},
-              {QStringLiteral("failed"), m_run.Count() - ok}});
+              {QStringLiteral("failed"), m_run.Count() - ok},
+              {QStringLiteral("untouched"), m_run.Untouched()}});
+    }
+
+    // Unit after unit: the units of all ports, then each port's own.
+    void EndUnits()
+    {
+        int ok = 0;
+        int failed = 0;
+        int untouched = 0;
+        QJsonArray ports;
+        for (int port = 0; port < m_run.Count(); ++port) {
+            const int portOk = m_run.UnitsOk(port);
+            const int portFailed = static_cast<int>(m_run.FailedUnits(port).size());
+            const int portUntouched = static_cast<int>(m_run.UntouchedUnits(port).size());
+            ok += portOk;
+            failed += portFailed;
+            untouched += portUntouched;
+            QJsonObject entry;
+            NativeIo::PutName(entry, QStringLiteral("port"), Name(port));
+            entry.insert(QStringLiteral("units"), m_run.Units(port));
+            entry.insert(QStringLiteral("ok"), portOk);
+            entry.insert(QStringLiteral("failed"), portFailed);
+            entry.insert(QStringLiteral("untouched"), portUntouched);
+            ports.append(entry);
+        }
+        Emit({{QStringLiteral("event"), QStringLiteral("summary")},
+              {QStringLiteral("ok"), ok},
+              {QStringLiteral("failed"), failed},
+              {QStringLiteral("untouched"), untouched},
+              {QStringLiteral("ports"), ports}});
     }
 
 private:
@@ -163,8 +222,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<CCliView> MakeJsonView(const CliOptions &options, const CMultiUpgrade &run, std::FILE *out,
-                                       std::FILE *err)
+std::unique_ptr<CCliView> MakeJsonView(const CliOptions &options, const CMultiUpgrade &run, CCliOutput &out,
+                                       CCliOutput &err)
 {
     return std::make_unique<CJsonView>(options, run, out, err);
 }

@@ -7,7 +7,7 @@
 #include "core/serial/comports.h"
 #include "core/serial/portnames.h"
 #include "core/serial/usbbridges.h"
-#include "core/terminaltext.h"
+#include "core/stopsignals.h"
 #include "core/usertext.h"
 
 #include <QJsonDocument>
@@ -70,7 +70,7 @@ QStringList ListPortsText(const ComMap &map)
         const int com = map.ComOf(i);
         const int number = map.numbers.value(i, -1);
         if (com < 0 && port.console) {
-            add(PortField::Com, UserText::NoComConsole());
+            add(PortField::Com, UserText::ConsoleNotNumbered(port.device));
         } else if (com < 0 && !port.complete) {
             add(PortField::Com, UserText::NoComYet());
         } else if (com < 0 && number >= 0) {
@@ -88,11 +88,6 @@ QStringList ListPortsText(const ComMap &map)
         }
     }
     lines << ComLines(map);
-    // What a USB device says of itself (and the names udev makes from it,
-    // and a setting's path) is its own choice: shown, never obeyed, by the
-    // terminal.
-    for (QString &line : lines)
-        line = TerminalText::Safe(line);
     return lines;
 }
 
@@ -100,7 +95,7 @@ QStringList ComLines(const ComMap &map)
 {
     QStringList lines {UserText::ComPortsHeading()};
     for (const ComTarget &com : map.coms)
-        lines << TerminalText::Safe(ComLine(map, com));
+        lines << ComLine(map, com);
     return lines;
 }
 
@@ -202,7 +197,7 @@ void SayWarnings(const ComMap &map, std::FILE *err)
 {
     const CCliPrinter warnings(err);
     for (const QString &warning : map.warnings)
-        warnings.Line(UserText::Warning(TerminalText::Safe(warning)));
+        warnings.Line(UserText::Warning(warning));
     warnings.Flush();
 }
 
@@ -211,6 +206,9 @@ void SayWarnings(const ComMap &map, std::FILE *err)
 void ListPorts(std::FILE *out, bool json, std::FILE *err)
 {
     const ComMap map = ComPorts::Resolve();
+    // Stopped while it waited for the numbers' turn: nothing is listed.
+    if (StopSignals::Came())
+        return;
     const QList<PortlessBridge> portless = UsbBridges::ScanPortless();
     if (json) {
         QJsonArray all = ListPortsJson(map);
@@ -229,6 +227,8 @@ int ForgetNumbers(const CliOptions &options, std::FILE *out, std::FILE *err)
     ask.coms = options.forget;
     ask.unplugged = options.forgetUnplugged;
     const ComMap map = ComPorts::Forget(ask);
+    if (StopSignals::Came())
+        return kExitInterrupted;
     // Not kept, nothing was forgotten for good.
     const int status = ask.refused || !map.numbersKept ? kExitFailed : kExitOk;
     if (options.json) {

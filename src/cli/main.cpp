@@ -8,12 +8,34 @@
 
 #include "core/nativeio.h"
 #include "core/stopsignals.h"
+#include "core/translation.h"
 #include "core/usertext.h"
 #include "core/version.h"
 
 #include <QCoreApplication>
 #include <csignal>
 #include <cstdio>
+
+namespace {
+
+// A lookup of the COM numbers may wait up to two seconds for another
+// program's turn on them: a stop signal in that wait ends it at once, as it
+// ends an upgrade (exit 130, or death by SIGINT), never by the signal's own
+// default action (143, or 131 with a core file).
+template <class Command>
+int Stoppable(Command command)
+{
+    CStopSignals stop;
+    const int status = command();
+    const int stoppedBy = stop.Release();
+    if (stoppedBy == 0)
+        return status;
+    CCliPrinter(stderr).Line(UserText::Interrupted());
+    StopSignals::EndAsStoppedBy(stoppedBy);
+    return kExitInterrupted;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -30,6 +52,9 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("pelagor-cli"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(PelagorVersion()));
+    // Help and usage errors in the owner's language (English where the
+    // environment asks for the C locale).
+    Translation::Install();
 
     const auto usageError = [](const QString &error) {
         // The error may quote what was given (an option, a port's name).
@@ -42,7 +67,12 @@ int main(int argc, char **argv)
     QString error;
     // The names as given, byte for byte: a file or port name that is not
     // valid UTF-8 must still open.
-    switch (ParseCliArgs(NativeIo::Arguments(argc, argv), options, error)) {
+    const CliParse parse = ParseCliArgs(NativeIo::Arguments(argc, argv), options, error);
+    // JSON is for programs: everything such a run words (its events' texts,
+    // and the same warnings on stderr) is English, in every language.
+    if (options.json && parse != CliParse::Error)
+        Translation::Install(Translation::Audience::Machines);
+    switch (parse) {
     case CliParse::Help:
         std::fputs(CliUsage().toLocal8Bit().constData(), stdout);
         return kExitOk;
@@ -52,14 +82,16 @@ int main(int argc, char **argv)
     case CliParse::Error:
         return usageError(error);
     case CliParse::ListPorts:
-        ListPorts(stdout, options.json);
-        return kExitOk;
+        return Stoppable([&] {
+            ListPorts(stdout, options.json);
+            return kExitOk;
+        });
     case CliParse::History:
         return PrintHistory(options, stdout, stderr);
     case CliParse::Inspect:
-        return Inspect(options.file, stdout, stderr);
+        return Inspect(options, stdout, stderr);
     case CliParse::Forget:
-        return ForgetNumbers(options, stdout, stderr);
+        return Stoppable([&] { return ForgetNumbers(options, stdout, stderr); });
     case CliParse::Run:
         break;
     }

@@ -33,6 +33,7 @@ ProgressView ProgressTrack::View(qint64 elapsedMs, qint64 nowMs) const
     view.percent = block >= Protocol::BLOCK_COUNT ? 100 : percent;
     view.programming = programmingStartMs >= 0;
     view.elapsedMs = elapsedMs;
+    view.waiting = waiting;
     if (view.programming && nowMs >= 0)
         view.remainingMs = EstimateRemainingMs(nowMs - programmingStartMs, block, Protocol::BLOCK_COUNT);
     return view;
@@ -54,6 +55,10 @@ QString FormatProgressLine(const ProgressView &view, int barWidth)
                        .arg(UserText::BlockOf(block, Protocol::BLOCK_COUNT), FormatDuration(view.elapsedMs));
     if (view.block >= Protocol::BLOCK_COUNT)
         line += QStringLiteral("  ") + view.status; // "Upgrade Complete"
+    else if (!view.waiting.isEmpty())
+        // A stalled device would make the estimate grow for as long as it
+        // stalls: say what it waits for instead.
+        line += QStringLiteral("  ") + view.waiting;
     else if (view.remainingMs >= 0)
         line += QStringLiteral("  ") + UserText::TimeLeft(FormatDuration(view.remainingMs));
     return line;
@@ -62,5 +67,6 @@ QString FormatProgressLine(const ProgressView &view, int barWidth)
 QString FormatPortLine(const QString &port, int portWidth, const QString &state, const QString &detail)
 {
     // The longest state, "programming", sets the column.
-    return QStringLiteral("%1  %2  %3").arg(port, -portWidth).arg(state, -11).arg(detail);
+    // All at once: a port's name may itself hold "%2".
+    return QStringLiteral("%1  %2  %3").arg(port.leftJustified(portWidth), state.leftJustified(11), detail);
 }

@@ -14,6 +14,9 @@ struct ProgressView {
     bool programming = false;
     qint64 elapsedMs = 0;   // since the transfer started
     qint64 remainingMs = -1; // estimate; negative while unknown
+    // A block's acknowledgement that is late, in words ("waiting for block
+    // 61 (30 s)"), shown instead of the estimate; empty while none is.
+    QString waiting;
 };
 
 // What one transfer has shown so far, kept for its updating progress line.
@@ -22,6 +25,7 @@ struct ProgressTrack {
     int block = 0;                  // blocks acknowledged so far
     int percent = 0;
     qint64 programmingStartMs = -1; // when the first block went out; negative before
+    QString waiting;                // as in ProgressView; cleared by the next block
 
     // The line's content elapsedMs into the transfer. nowMs is the time on
     // the clock programmingStartMs is on, for the estimate of the time

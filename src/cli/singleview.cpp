@@ -11,7 +11,7 @@ namespace {
 class CSingleView final : public CCliView
 {
 public:
-    CSingleView(const CliOptions &options, const CMultiUpgrade &run, std::FILE *out, std::FILE *err,
+    CSingleView(const CliOptions &options, const CMultiUpgrade &run, CCliOutput &out, CCliOutput &err,
                 bool terminal)
         : CCliView(options, run, out, err)
         , m_bTerminal(terminal && !options.quiet)
@@ -37,6 +37,8 @@ public:
 
     void State(int, TransferState state) override
     {
+        if (state != TransferState::WaitBlockAck)
+            m_track.waiting.clear();
         // The estimate of the time left counts from the first block.
         if (state == TransferState::SendBlock && m_track.programmingStartMs < 0)
             m_track.programmingStartMs = m_clock.elapsed();
@@ -61,7 +63,13 @@ public:
         Redraw(false);
     }
 
-    void PortUnavailable(int, const QString &message, const QString &detail, const PortStatus &) override
+    void Waiting(int, const TransferWait &wait) override
+    {
+        if (wait.state == TransferState::WaitBlockAck)
+            m_track.waiting = UserText::Waiting(wait);
+    }
+
+    void PortUnavailable(int, const QString &message, const QStringList &detail, const PortStatus &) override
     {
         Err(message);
         Err(detail);
@@ -83,6 +91,9 @@ public:
             if (outcome.cause == TransferCause::PortGone)
                 Err(UserText::PortGone(PortLabel()));
             Err(UserText::CauseLine(outcome));
+            // What it did to the device, and what to do now.
+            Err(UserText::DeviceState(outcome));
+            Err(UserText::NextSteps(outcome, m_run.Name(0)));
             break;
         }
     }
@@ -109,8 +120,7 @@ protected:
     {
         if (!m_bLineOpen)
             return;
-        std::fputs("\n", m_out);
-        std::fflush(m_out);
+        m_outText.EndLine();
         m_bLineOpen = false;
     }
 
@@ -130,8 +140,7 @@ private:
         if (!force && m_nLastDrawMs >= 0 && now - m_nLastDrawMs < kRedrawMs)
             return;
         m_nLastDrawMs = now;
-        std::fprintf(m_out, "\r%s\x1b[K", CCliPrinter::Shown(FormatProgressLine(m_track.View(now, now))).constData());
-        std::fflush(m_out);
+        m_outText.Redraw("\r", CCliPrinter::Shown(FormatProgressLine(m_track.View(now, now))) + "\x1b[K");
         m_bLineOpen = true;
     }
 
@@ -145,8 +154,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<CCliView> MakeSingleView(const CliOptions &options, const CMultiUpgrade &run, std::FILE *out,
-                                         std::FILE *err, bool terminal)
+std::unique_ptr<CCliView> MakeSingleView(const CliOptions &options, const CMultiUpgrade &run, CCliOutput &out,
+                                         CCliOutput &err, bool terminal)
 {
     return std::make_unique<CSingleView>(options, run, out, err, terminal);
 }

@@ -1,11 +1,11 @@
 #include "core/appsettings.h"
 
 #include "core/nativeio.h"
-#include "core/terminaltext.h"
 #include "core/usertext.h"
 
 #include <QDir>
 #include <QLibraryInfo>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -27,9 +27,8 @@ QString Unreadable()
             // no file to read.
             if (::stat(NativeIo::EncodeName(path).constData(), &st) != 0 || S_ISREG(st.st_mode))
                 continue;
-            return UserText::SettingsUnreadable(TerminalText::Safe(path), S_ISDIR(st.st_mode)
-                                                                              ? UserText::IsDirectory()
-                                                                              : UserText::NotRegularFile());
+            return UserText::SettingsUnreadable(path, S_ISDIR(st.st_mode) ? UserText::IsDirectory()
+                                                                          : UserText::NotRegularFile());
         }
     }
     return {};
@@ -44,6 +43,13 @@ QString StateFolder()
     if (base.isEmpty() || !QDir::isAbsolutePath(base))
         base = QDir::homePath() + QStringLiteral("/.local/state");
     return QDir::cleanPath(base + QStringLiteral("/pelagor"));
+}
+
+QString Station()
+{
+    if (!Unreadable().isEmpty())
+        return {};
+    return QSettings(kOrganisation, kApplication).value(QStringLiteral("Bench/Station")).toString().trimmed();
 }
 
 } // namespace AppSettings

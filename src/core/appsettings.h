@@ -8,7 +8,7 @@ namespace AppSettings {
 inline const QString kOrganisation = QStringLiteral("Local AppWizard-Generated Applications");
 inline const QString kApplication = QStringLiteral("Quorvel Upgrade Wizard");
 
-// Why the settings cannot be read, worded and terminal-safe: "the settings
+// Why the settings cannot be read, worded (the path raw): "the settings
 // cannot be read (/home/ann/.config/.../Quorvel Upgrade Wizard.conf: not a
 // regular file)"; empty when they can (none at all counts as readable).
 // QSettings opens its files as they are, and a FIFO in a file's place would
@@ -20,4 +20,8 @@ QString Unreadable();
 // numbers): $XDG_STATE_HOME/pelagor, or ~/.local/state/pelagor when that is
 // unset or not an absolute path.
 QString StateFolder();
+
+// The bench's name for the record of every upgrade, the setting
+// Bench/Station; empty when it is not set (or the settings cannot be read).
+QString Station();
 } // namespace AppSettings

@@ -2,7 +2,6 @@
 
 #include "core/nativeio.h"
 #include "core/serial/portholders.h"
-#include "core/terminaltext.h"
 #include "core/upgradesession.h"
 #include "core/usertext.h"
 
@@ -36,12 +35,16 @@ QString NodeIdentity(const QString &node)
 RunPorts RunPorts::LookUp(const QList<UpgradeJob> &jobs)
 {
     RunPorts ports;
-    // Only a COM needs the ports there and the numbers: one look for all.
+    // Only a COM needs the numbers: one look for all.
     const bool com = std::any_of(jobs.cbegin(), jobs.cend(), [](const UpgradeJob &job) {
         return job.device.isEmpty();
     });
+    // Paths alone need no numbers, only the ports there, for the adapter
+    // behind each.
     if (com)
         ports.map = ComPorts::Resolve();
+    else
+        ports.map.ports = SerialPorts::Scan();
     for (const UpgradeJob &job : jobs)
         ports.targets << PortTarget::Of(job, ports.map);
     return ports;
@@ -57,9 +60,8 @@ QString RunPorts::SameDevice() const
         if (earlier >= 0) {
             const QString first = targets.at(earlier).name;
             if (first == target.name)
-                return UserText::NamedTwice(TerminalText::Safe(first));
-            return UserText::SameDevice(TerminalText::Safe(first), TerminalText::Safe(target.name),
-                                        TerminalText::Safe(target.node));
+                return UserText::NamedTwice(first);
+            return UserText::SameDevice(first, target.name, target.node);
         }
         seen << identity;
     }
@@ -72,6 +74,7 @@ CMultiUpgrade::CMultiUpgrade(const QList<UpgradeJob> &jobs, const SessionOptions
     const RunPorts own = ports ? RunPorts {} : RunPorts::LookUp(jobs);
     const RunPorts &lookup = ports ? *ports : own;
     m_lookupWarnings = lookup.map.warnings;
+    m_bRepeat = options.repeat;
     m_ports.reserve(static_cast<std::size_t>(jobs.size()));
     for (qsizetype i = 0; i < jobs.size(); ++i) {
         Slot slot;
@@ -103,6 +106,15 @@ void CMultiUpgrade::Warn(const QString &text)
         view->Warning(text);
 }
 
+void CMultiUpgrade::Note(const QString &text)
+{
+    if (m_noted.contains(text))
+        return;
+    m_noted.insert(text);
+    for (IUpgradeView *view : m_views)
+        view->Note(text);
+}
+
 void CMultiUpgrade::Connect(int port)
 {
     CUpgradeSession *session = At(port).session.get();
@@ -118,8 +130,12 @@ void CMultiUpgrade::Connect(int port)
         for (IUpgradeView *view : m_views)
             view->Progress(port, block, percent);
     });
+    connect(session, &CUpgradeSession::waiting, this, [this, port](const TransferWait &wait) {
+        for (IUpgradeView *view : m_views)
+            view->Waiting(port, wait);
+    });
     connect(session, &CUpgradeSession::portUnavailable, this,
-            [this, port](const QString &message, const QString &detail, const PortStatus &status) {
+            [this, port](const QString &message, const QStringList &detail, const PortStatus &status) {
                 for (IUpgradeView *view : m_views)
                     view->PortUnavailable(port, message, detail, status);
             });
@@ -133,6 +149,7 @@ void CMultiUpgrade::Connect(int port)
             view->OpenNote(port, text);
     });
     connect(session, &CUpgradeSession::warning, this, &CMultiUpgrade::Warn);
+    connect(session, &CUpgradeSession::runNote, this, &CMultiUpgrade::Note);
     connect(session, &CUpgradeSession::frameSent, this, [this, port](quint64 tick, const QByteArray &bytes) {
         for (IUpgradeView *view : m_views)
             view->Traffic(port, tick, '>', bytes);
@@ -141,8 +158,22 @@ void CMultiUpgrade::Connect(int port)
         for (IUpgradeView *view : m_views)
             view->Traffic(port, tick, '<', bytes);
     });
-    connect(session, &CUpgradeSession::finished, this,
-            [this, port](const TransferOutcome &outcome) { OnFinished(port, outcome); });
+    connect(session, &CUpgradeSession::unitStarted, this, [this, port](int unit) {
+        At(port).units = unit;
+        At(port).underWay = true;
+    });
+    connect(session, &CUpgradeSession::unitFinished, this,
+            [this, port](const TransferOutcome &outcome) { OnUnitFinished(port, outcome); });
+    connect(session, &CUpgradeSession::nextUnit, this, [this, port] {
+        for (IUpgradeView *view : m_views)
+            view->NextUnit(port);
+    });
+    connect(session, &CUpgradeSession::portEnded, this, [this, port](const TransferOutcome &outcome) {
+        At(port).endedWaiting = outcome.cause;
+        for (IUpgradeView *view : m_views)
+            view->PortEnded(port, outcome);
+    });
+    connect(session, &CUpgradeSession::finished, this, [this, port] { OnEnded(port); });
 }
 
 UpgradeRunResult CMultiUpgrade::Run()
@@ -200,16 +231,31 @@ bool CMultiUpgrade::Stop()
     return stopped;
 }
 
-void CMultiUpgrade::OnFinished(int port, const TransferOutcome &outcome)
+void CMultiUpgrade::OnUnitFinished(int port, const TransferOutcome &outcome)
+{
+    Slot &slot = At(port);
+    slot.outcome = outcome;
+    slot.elapsedMs = slot.session->ElapsedMs();
+    slot.attempt = slot.session->Attempt();
+    if (slot.underWay) {
+        slot.underWay = false;
+        if (outcome.Ok())
+            ++slot.unitsOk;
+        else
+            slot.failedUnits << slot.units;
+        if (ResultOf(outcome) == AttemptResult::Untouched)
+            slot.untouchedUnits << slot.units;
+    }
+    for (IUpgradeView *view : m_views)
+        view->Finished(port, outcome);
+}
+
+void CMultiUpgrade::OnEnded(int port)
 {
     Slot &slot = At(port);
     if (slot.finished)
         return;
     slot.finished = true;
-    slot.outcome = outcome;
-    slot.elapsedMs = slot.session->ElapsedMs();
-    for (IUpgradeView *view : m_views)
-        view->Finished(port, outcome);
     // This device is done: let its port go once the session has returned,
     // whatever the others still do.
     QMetaObject::invokeMethod(this, [this, port] { At(port).session.reset(); }, Qt::QueuedConnection);
@@ -222,6 +268,14 @@ int CMultiUpgrade::Succeeded() const
     int n = 0;
     for (const Slot &slot : m_ports)
         n += slot.finished && slot.outcome.Ok() ? 1 : 0;
+    return n;
+}
+
+int CMultiUpgrade::Untouched() const
+{
+    int n = 0;
+    for (const Slot &slot : m_ports)
+        n += slot.finished && ResultOf(slot.outcome) == AttemptResult::Untouched ? 1 : 0;
     return n;
 }
 
@@ -239,5 +293,8 @@ UpgradeRunResult CMultiUpgrade::Result() const
         return UpgradeRunResult::Interrupted;
     if (Opened() == 0)
         return UpgradeRunResult::NoneOpened;
+    // Unit after unit, a run ends by itself only when no port can go on.
+    if (m_bRepeat)
+        return UpgradeRunResult::SomeFailed;
     return Succeeded() == Count() ? UpgradeRunResult::AllOk : UpgradeRunResult::SomeFailed;
 }

@@ -34,6 +34,11 @@ struct RunPorts {
 // one session per device, each with its own port and its own tick timer,
 // all sending from the one shared image. One device's failure ends its own
 // transfer only.
+//
+// With SessionOptions::repeat each port upgrades unit after unit (see
+// CUpgradeSession) and keeps its own count: the units of one port never
+// mix with another's. The run then goes on until it is stopped, or until
+// no port is left (each would not open or has gone).
 class CMultiUpgrade final : public QObject
 {
     Q_OBJECT
@@ -64,15 +69,37 @@ public:
     // The port for people: the path given, or the COM with where it leads.
     const QString &Label(int port) const { return At(port).target.label; }
     // How the port's transfer ended, and how long it ran from opening the
-    // port; a default outcome and 0 while it runs.
+    // port; a default outcome and 0 while it runs. Unit after unit: the
+    // last unit's result and time (from the wait for that unit).
     const TransferOutcome &Outcome(int port) const { return At(port).outcome; }
     qint64 ElapsedMs(int port) const { return At(port).elapsedMs; }
+    // The port's session has ended: it takes no more units.
     bool IsFinished(int port) const { return At(port).finished; }
     // The port's session while its transfer runs; null once it has ended
     // and its port has been let go.
     const CUpgradeSession *Session(int port) const { return At(port).session.get(); }
+    // The record of the port's attempt, once it has ended.
+    const UpgradeHistory::Entry &Attempt(int port) const { return At(port).attempt; }
     int Succeeded() const;
+    // Of those that failed, how many ended before the first block: nothing
+    // was written to those devices.
+    int Untouched() const;
     int Opened() const;
+
+    // Unit after unit (Repeat()): the units that have sent their start byte
+    // on port so far (the one under way included), how many of them were
+    // upgraded, the numbers of those that failed, and how many of those
+    // failed before the first block (nothing was written to them).
+    bool Repeat() const { return m_bRepeat; }
+    int Units(int port) const { return At(port).units; }
+    int UnitsOk(int port) const { return At(port).unitsOk; }
+    const QList<int> &FailedUnits(int port) const { return At(port).failedUnits; }
+    const QList<int> &UntouchedUnits(int port) const { return At(port).untouchedUnits; }
+    // A unit of port is under way: it has sent its start byte.
+    bool UnitUnderWay(int port) const { return At(port).underWay; }
+    // How port ended when no unit was under way (stopped, or its port gone,
+    // while it waited): the cause, else Ok.
+    TransferCause EndedWaiting(int port) const { return At(port).endedWaiting; }
     // What the results so far come to.
     UpgradeRunResult Result() const;
 
@@ -82,9 +109,16 @@ private:
         PortTarget target;
         std::unique_ptr<CUpgradeSession> session; // gone once its transfer has ended
         TransferOutcome outcome;
+        UpgradeHistory::Entry attempt;
         qint64 elapsedMs = 0;
         bool opened = false;
         bool finished = false;
+        int units = 0;
+        int unitsOk = 0;
+        QList<int> failedUnits;
+        QList<int> untouchedUnits;
+        bool underWay = false;
+        TransferCause endedWaiting = TransferCause::Ok;
     };
 
     const Slot &At(int port) const { return m_ports.at(static_cast<std::size_t>(port)); }
@@ -94,7 +128,9 @@ private:
     // the programs that hold their devices too.
     void RunOpened();
     void Warn(const QString &text);
-    void OnFinished(int port, const TransferOutcome &outcome);
+    void Note(const QString &text);
+    void OnUnitFinished(int port, const TransferOutcome &outcome);
+    void OnEnded(int port);
 
     std::vector<Slot> m_ports;
     std::vector<IUpgradeView *> m_views;
@@ -102,5 +138,7 @@ private:
     int m_nRunning = 0;
     QStringList m_lookupWarnings;
     bool m_bInterrupted = false;
+    bool m_bRepeat = false;
     QSet<QString> m_warned; // each warning once a run, however many sessions give it
+    QSet<QString> m_noted;  // and each note
 };

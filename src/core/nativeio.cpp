@@ -10,8 +10,12 @@
 #include <cstring>
 
 #ifdef Q_OS_UNIX
+#include "core/stopsignals.h"
+
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 #endif
 
@@ -247,6 +251,39 @@ bool WriteAll(int fd, const QByteArray &bytes)
         done += n;
     }
     return true;
+}
+
+LockOutcome TakeLock(int fd, int waitMs, bool heedStop)
+{
+    timespec start {};
+    ::clock_gettime(CLOCK_MONOTONIC, &start);
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            return LockOutcome::Taken;
+        switch (errno) {
+        case EWOULDBLOCK:
+        case EINTR:
+            break;
+        // A file system that keeps no locks says so on every try.
+        case ENOLCK:
+        case EOPNOTSUPP:
+        case ENOSYS:
+        case EINVAL:
+            return LockOutcome::NoLocks;
+        default:
+            return LockOutcome::Failed;
+        }
+        if (heedStop && StopSignals::Came())
+            return LockOutcome::Stopped;
+        timespec now {};
+        ::clock_gettime(CLOCK_MONOTONIC, &now);
+        const qint64 waited = (now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1000000;
+        if (waited >= waitMs)
+            return LockOutcome::Held;
+        // flock has no time limit of its own: a blocking one would wait
+        // for as long as the other program holds on.
+        ::usleep(1000);
+    }
 }
 
 bool MakePrivateFolders(const QString &dir)

@@ -65,6 +65,22 @@ bool WriteWholeFile(const QString &path, const QByteArray &bytes, QString *reaso
 // and reported no error).
 bool WriteAll(int fd, const QByteArray &bytes);
 
+// How waiting for a lock of one's own on a file came out (TakeLock()).
+enum class LockOutcome {
+    Taken,   // held now, until the descriptor is closed
+    Held,    // another program held it for the whole wait
+    NoLocks, // the file system keeps no locks (ENOLCK, EOPNOTSUPP, ...): waiting cannot help
+    Stopped, // a stop signal came while waiting (only when asked to heed them)
+    Failed,  // any other error, in errno
+};
+
+// Takes an exclusive lock (flock) on fd, waiting up to waitMs while another
+// program holds it: the turn that writers of one shared file take. With
+// heedStop, gives up as soon as a stop signal has come (StopSignals::Came()):
+// a program being stopped should not wait on another. errno is set for
+// NoLocks and Failed.
+LockOutcome TakeLock(int fd, int waitMs, bool heedStop = false);
+
 // Makes the missing folders of dir from the top down, each private to the
 // user (0700), as the folders of a user's state are meant to be; folders
 // that exist are left as they are. False, with errno set, when dir is not

@@ -36,6 +36,11 @@ struct PortStatus {
     QString reason; // the operating system's words, for the detail text
     QList<PortHolder> holders; // Busy: the other programs that hold it, where they can be seen
     QString lockFile;          // Busy, with no holder named: the lock file that holds it
+    // Busy: the lock file was left by a program that no longer runs (its
+    // pid, lockPid, runs nothing here), and it could not be removed.
+    bool lockStale = false;
+    qint64 lockPid = 0;
+    bool lockForeign = false; // the stale lock is another user's: only an administrator may remove it
 
     bool ok() const { return failure == PortFailure::None; }
     static PortStatus Ok() { return {}; }

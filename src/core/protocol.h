@@ -17,6 +17,7 @@ inline constexpr int BLOCK_SIZE = 2050;       // bytes in one block frame
 inline constexpr int BLOCK_COUNT = 128;       // block frames in one transfer
 inline constexpr int RETRY_COUNT = 5;         // restarts of the power-on prompt
 inline constexpr int TICK_MS = 10;            // nominal tick period
+inline constexpr int WAIT_REPORT_TICKS = 1000 / TICK_MS; // a wait is reported once a nominal second
 
 inline constexpr char PORT_SETTINGS[] = "115200,n,8,2";
 inline constexpr int BAUD = 115200;           // bits a second on the line

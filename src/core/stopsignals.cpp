@@ -10,9 +10,11 @@
 namespace {
 
 int g_stopPipe[2] = {-1, -1};
+volatile std::sig_atomic_t g_came = 0;
 
 void OnStopSignal(int sig)
 {
+    g_came = 1;
     const int saved = errno;
     const char byte = static_cast<char>(sig);
     [[maybe_unused]] const ssize_t n = ::write(g_stopPipe[1], &byte, 1);
@@ -27,6 +29,7 @@ CStopSignals::CStopSignals(QObject *parent)
     if (g_stopPipe[0] >= 0 || ::pipe2(g_stopPipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
     m_bActive = true;
+    g_came = 0;
     auto *notifier = new QSocketNotifier(g_stopPipe[0], QSocketNotifier::Read, this);
     connect(notifier, &QSocketNotifier::activated, this, &CStopSignals::OnReadable);
     struct sigaction sa {};
@@ -53,6 +56,7 @@ CStopSignals::~CStopSignals()
     ::close(g_stopPipe[0]);
     ::close(g_stopPipe[1]);
     g_stopPipe[0] = g_stopPipe[1] = -1;
+    g_came = 0;
 }
 
 int CStopSignals::Release()
@@ -69,6 +73,13 @@ int CStopSignals::Release()
     return m_nFirst;
 }
 
+int CStopSignals::Pending()
+{
+    if (m_bActive && !m_bReleased)
+        OnReadable();
+    return m_nFirst;
+}
+
 void CStopSignals::OnReadable()
 {
     char sig = 0;
@@ -80,6 +91,11 @@ void CStopSignals::OnReadable()
 }
 
 namespace StopSignals {
+
+bool Came()
+{
+    return g_came != 0;
+}
 
 void EndAsStoppedBy(int signal)
 {

@@ -28,6 +28,10 @@ public:
     bool IsActive() const { return m_bActive; }
     // The first stop signal that came; 0 while none has.
     int First() const { return m_nFirst; }
+    // Reads the signals that came while no event loop ran to read them
+    // (received() comes for each), and returns First(): for a program that
+    // must not start what a signal already stopped.
+    int Pending();
     // Stops catching them, however the run ended: their earlier actions come
     // back first, so that one sent from now on does what it would have done
     // without this object, and then one that came while the event loop was
@@ -54,6 +58,11 @@ private:
 };
 
 namespace StopSignals {
+
+// A stop signal that a CStopSignals catches has come since it was made:
+// safe to ask from any thread, for a wait that should end when the program
+// is being stopped (a lock held by another program).
+bool Came();
 
 // Ends the program as the signal that stopped it asks, once what it stopped
 // has been tidied up (the results told, the ports closed). After SIGINT the

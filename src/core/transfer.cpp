@@ -41,8 +41,12 @@ bool CTransfer::Start()
     m_nBlock = 0;
     m_nRetry = RETRY_COUNT;
     m_nTick = 0;
+    m_nFirstPromptTick = 0;
+    m_bHandshakeSent = false;
     m_bPortGone = false;
+    m_bBlockSent = false;
     m_bFinished = false;
+    m_nQuiet = 0;
     m_outcome = {};
     ClearTx();
     SetProgress(0);
@@ -52,7 +56,7 @@ bool CTransfer::Start()
         // The link has told the user; the transfer ends with no tick, and
         // with no further report.
         m_bFinished = true;
-        m_outcome = {TransferCause::PortUnavailable, 0, 0};
+        m_outcome = {TransferCause::PortUnavailable, 0, 0, false};
     }
     return m_bStarted;
 }
@@ -62,6 +66,11 @@ void CTransfer::Tick()
     if (!m_bStarted || m_bFinished)
         return;
     ++m_nTick;
+    // Between two units: the next one's time, though it has not begun.
+    if (m_nQuiet > 0) {
+        StepQuiet();
+        return;
+    }
 
     // The port reported its device gone (cable pulled, hang-up) by the end of
     // the last tick: nothing can answer any more, so fail now, sending
@@ -78,8 +87,14 @@ void CTransfer::Tick()
     // duplicate of the last acknowledgement for one, and must not count for
     // this block: discard it again at the moment the block leaves, and
     // after that for as long as the block is leaving (StepWaitBlockAck).
-    if (m_nState == TransferState::WaitBlockAck && m_nTxLen > 0)
-        m_uart->ClearInput();
+    if (m_nTxLen > 0) {
+        if (m_nState == TransferState::WaitBlockAck) {
+            m_uart->ClearInput();
+            m_bBlockSent = true; // from here the device may hold part of the image
+        } else if (m_nState == TransferState::WaitStartAck) {
+            m_bHandshakeSent = true;
+        }
+    }
     FlushTx(0);
     if (m_nTimeout != 0)
         --m_nTimeout;
@@ -102,10 +117,13 @@ void CTransfer::Tick()
         break;
     }
     m_bPortGone = m_uart->PortFailed();
+    ReportWait();
 }
 
 void CTransfer::StepPowerPrompt()
 {
+    if (m_nRetry == RETRY_COUNT)
+        m_nFirstPromptTick = m_nTick;
     SetStatus(UserText::PowerOn());
     SetState(TransferState::WaitStart, START_WAIT_UNITS);
 }
@@ -113,7 +131,9 @@ void CTransfer::StepPowerPrompt()
 void CTransfer::StepWaitStart()
 {
     if (m_nTimeout == 0) {
-        if (m_nRetry != 0) {
+        if (m_bEndlessStart) {
+            SetState(TransferState::PowerPrompt, 0);
+        } else if (m_nRetry != 0) {
             --m_nRetry;
             SetState(TransferState::PowerPrompt, 0);
         } else {
@@ -167,6 +187,45 @@ void CTransfer::StepWaitBlockAck()
     }
 }
 
+bool CTransfer::NextUnit(int quietTicks)
+{
+    if (!m_bStarted || !m_bFinished || m_bPortGone || m_uart->PortFailed())
+        return false;
+    ClearTx();
+    m_uart->ClearInput();
+    m_nBlock = 0;
+    m_nTimeout = 0;
+    m_nRetry = RETRY_COUNT;
+    m_nTick = 0;
+    m_nFirstPromptTick = 0;
+    m_bBlockSent = false;
+    m_bHandshakeSent = false;
+    m_outcome = {};
+    m_nQuietTicks = std::max(quietTicks, 1);
+    m_nQuiet = m_nQuietTicks;
+    m_bFinished = false;
+    SetState(TransferState::PowerPrompt, 0);
+    SetProgress(0);
+    return true;
+}
+
+void CTransfer::StepQuiet()
+{
+    if (m_uart->PortFailed()) {
+        m_nQuiet = 0;
+        Finish(TransferCause::PortGone);
+        return;
+    }
+    m_uart->ReadInput();
+    if (!m_uart->Rx().isEmpty()) {
+        // Something is still talking: the quiet starts again from here.
+        m_uart->ClearInput();
+        m_nQuiet = m_nQuietTicks;
+        return;
+    }
+    --m_nQuiet;
+}
+
 int CTransfer::TicksLeftInWait() const
 {
     if (!m_bStarted || m_bFinished)
@@ -183,6 +242,44 @@ int CTransfer::TicksLeftInWait() const
     return 0;
 }
 
+bool CTransfer::CurrentWait(TransferWait &wait) const
+{
+    if (!m_bStarted || m_bFinished)
+        return false;
+    constexpr int kAckWait = ACK_WAIT_UNITS * TIMEOUT_UNIT;
+    switch (m_nState) {
+    case TransferState::PowerPrompt:
+        // A prompt again, within the wait for the start byte.
+        if (m_nRetry == RETRY_COUNT)
+            return false;
+        [[fallthrough]];
+    case TransferState::WaitStart:
+        wait.state = TransferState::WaitStart;
+        wait.block = 0;
+        wait.waitedTicks = static_cast<int>(m_nTick - m_nFirstPromptTick);
+        // Each prompt takes a tick of its own, beside its wait.
+        wait.limitTicks = (RETRY_COUNT + 1) * (START_WAIT_UNITS * TIMEOUT_UNIT + 1) - 1;
+        return true;
+    case TransferState::WaitStartAck:
+    case TransferState::WaitBlockAck:
+        wait.state = m_nState;
+        wait.block = m_nState == TransferState::WaitBlockAck ? m_nBlock : 0;
+        wait.waitedTicks = kAckWait - m_nTimeout;
+        wait.limitTicks = kAckWait;
+        return true;
+    case TransferState::SendBlock:
+        break;
+    }
+    return false;
+}
+
+void CTransfer::ReportWait()
+{
+    TransferWait wait;
+    if (CurrentWait(wait) && wait.waitedTicks > 0 && wait.waitedTicks % WAIT_REPORT_TICKS == 0)
+        m_report->Waiting(wait);
+}
+
 int CTransfer::RunQuietTicks(int n)
 {
     const int quiet = std::min(n, TicksLeftInWait() - 1);
@@ -196,9 +293,17 @@ int CTransfer::RunQuietTicks(int n)
     if (quiet == 1 || sends || m_bFinished || m_nState != state || m_bPortGone)
         return 1;
     // After a miss the link keeps fewer bytes than the reply has, so while
-    // nothing more comes every further tick only counts down.
-    m_nTick += static_cast<quint64>(quiet - 1);
-    m_nTimeout -= quiet - 1;
+    // nothing more comes every further tick only counts down, and reports
+    // the wait on each whole second of it, as that tick would.
+    for (int left = quiet - 1; left > 0;) {
+        TransferWait wait;
+        CurrentWait(wait);
+        const int step = std::min(left, WAIT_REPORT_TICKS - wait.waitedTicks % WAIT_REPORT_TICKS);
+        m_nTick += static_cast<quint64>(step);
+        m_nTimeout -= step;
+        left -= step;
+        ReportWait();
+    }
     return quiet;
 }
 
@@ -207,7 +312,8 @@ void CTransfer::Abort()
     if (m_bFinished)
         return;
     m_bFinished = true;
-    m_outcome = {TransferCause::Interrupted, m_nBlock, m_nTick};
+    m_nQuiet = 0;
+    m_outcome = OutcomeNow(TransferCause::Interrupted);
     ClearTx();
 }
 
@@ -266,6 +372,13 @@ void CTransfer::Finish(TransferCause cause)
     if (m_bFinished)
         return;
     m_bFinished = true;
-    m_outcome = {cause, m_nBlock, m_nTick};
+    m_outcome = OutcomeNow(cause);
     m_report->TransferFinished(m_outcome);
+}
+
+TransferOutcome CTransfer::OutcomeNow(TransferCause cause) const
+{
+    TransferOutcome outcome {cause, m_nBlock, m_nTick, m_bBlockSent};
+    outcome.handshakeSent = m_bHandshakeSent;
+    return outcome;
 }

@@ -49,6 +49,9 @@ public:
     // reported its device gone). 0 when it is not waiting: prompting,
     // building a block, ended or not started.
     int TicksLeftInWait() const;
+    // The wait the machine is in, as Waiting() reports it; false when it is
+    // not waiting for the device (building a block, ended, not started).
+    bool CurrentWait(TransferWait &wait) const;
     // Runs up to n ticks with the result of as many Tick() calls while no
     // byte arrives: same state, timeout, tick count and reports. Only the
     // first is stepped; the quiet ones after it only count down, so a caller
@@ -60,6 +63,23 @@ public:
     // runs it with Tick(). A front end on a real clock has bytes arriving
     // between ticks and keeps to Tick().
     int RunQuietTicks(int n);
+    // Unit after unit: the wait for the start byte never runs out. The
+    // prompt comes again after every wait, for as long as it takes, since
+    // a bench waits for its next unit however long the operator takes; a
+    // unit that has sent its start byte still has every other wait. Set
+    // before Start().
+    void SetEndlessStartWait(bool endless) { m_bEndlessStart = endless; }
+    // The next unit on the port that stays open, once the transfer has
+    // ended: the machine starts again from the power prompt (block 0, tick
+    // 0, a fresh outcome) after the line has been quiet for quietTicks ticks
+    // in a row. Every byte that comes before is dropped: what the last unit
+    // still sends, and a unit being switched off or still chattering, must
+    // not start the next one. False when the transfer cannot go on (it was
+    // never started, has not ended, or its port has gone).
+    bool NextUnit(int quietTicks);
+    // Ticks of quiet still needed before the next unit's prompt; 0 when the
+    // machine is not between units.
+    int QuietTicksLeft() const { return m_nQuiet; }
     // The user stops the transfer where it stands: nothing more is sent and
     // the outcome is Interrupted, which is not reported (the one who stopped
     // it knows). The port stays open until the object goes.
@@ -67,6 +87,8 @@ public:
 
     bool IsFinished() const { return m_bFinished; }
     const TransferOutcome &Outcome() const { return m_outcome; }
+    // While it runs: the outcome it would have if stopped now.
+    TransferOutcome SoFar() const { return m_bFinished ? m_outcome : OutcomeNow(TransferCause::Interrupted); }
     TransferState State() const { return m_nState; }
     int Block() const { return m_nBlock; }
     int Timeout() const { return m_nTimeout; }
@@ -86,6 +108,8 @@ private:
     void StepWaitStartAck();
     void StepSendBlock();
     void StepWaitBlockAck();
+    // A tick between two units: drops what came, counts the quiet.
+    void StepQuiet();
 
     void SetState(TransferState nState, int nUnits);
     void SetStatus(const QString &text);
@@ -97,6 +121,10 @@ private:
     void FlushTx(int nMax);
     void ClearTx();
     void Finish(TransferCause cause);
+    // The outcome as it stands, with cause.
+    TransferOutcome OutcomeNow(TransferCause cause) const;
+    // Reports the wait on each whole second of it.
+    void ReportWait();
 
     int m_nPort = 0;               // 0 = COM1 .. 3 = COM4
     QString m_strDevice;           // what Start() opens
@@ -113,8 +141,14 @@ private:
     int m_nTxLen = 0;
     int m_nProgress = 0;
     quint64 m_nTick = 0;
+    quint64 m_nFirstPromptTick = 0; // the wait for the start byte counts from it
+    bool m_bHandshakeSent = false;
     bool m_bStarted = false;
     bool m_bFinished = false;
     bool m_bPortGone = false; // the port reported its device gone by the end of the last tick
+    bool m_bBlockSent = false; // a block has gone out to the device
+    bool m_bEndlessStart = false;
+    int m_nQuiet = 0;         // ticks of quiet still needed before the next unit's prompt
+    int m_nQuietTicks = 0;    // as many as NextUnit() asked for
     TransferOutcome m_outcome;
 };

@@ -18,6 +18,9 @@ public:
     // The progress bar moved: block is the number of blocks acknowledged so
     // far, percent the bar's position (0..100).
     virtual void ProgressChanged(int block, int percent) = 0;
+    // The machine has been waiting for the device for another whole second
+    // of ticks (Protocol::WAIT_REPORT_TICKS).
+    virtual void Waiting(const TransferWait &wait) { Q_UNUSED(wait) }
     // The transfer has ended; no further Tick() does anything.
     virtual void TransferFinished(const TransferOutcome &outcome) = 0;
 

@@ -8,6 +8,7 @@ CTransferRunner::CTransferRunner(IPortBackend *backend, QObject *parent)
     , m_transfer(this, backend)
 {
     qRegisterMetaType<TransferOutcome>();
+    qRegisterMetaType<TransferWait>();
     // Each tick counts as one unit of every wait, so it must come on time.
     m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.setInterval(Protocol::TICK_MS);
@@ -21,7 +22,7 @@ CTransferRunner::~CTransferRunner()
 
 bool CTransferRunner::Open()
 {
-    m_nElapsedMs = -1;
+    m_nElapsedMs = m_nHandshakeAtMs = m_nBlocksAtMs = -1;
     m_clock.start();
     m_bOpened = m_transfer.Start();
     m_strDevice = m_bOpened ? m_transfer.Uart().Comm().Device() : QString();
@@ -40,8 +41,10 @@ bool CTransferRunner::Start()
 
 void CTransferRunner::StartTicking()
 {
-    if (IsRunning())
-        m_timer.start();
+    if (!IsRunning())
+        return;
+    m_bOwnClock = true;
+    m_timer.start();
 }
 
 void CTransferRunner::Tick()
@@ -59,6 +62,19 @@ void CTransferRunner::Stop()
     emit finished(m_transfer.Outcome());
 }
 
+bool CTransferRunner::NextUnit(int quietTicks)
+{
+    if (!m_bOpened || !m_transfer.NextUnit(quietTicks))
+        return false;
+    // The next unit's time and phases, from the start of its wait.
+    m_nElapsedMs = m_nHandshakeAtMs = m_nBlocksAtMs = -1;
+    m_clock.start();
+    // A caller that steps the ticks itself goes on doing so.
+    if (m_bOwnClock)
+        m_timer.start();
+    return true;
+}
+
 QString CTransferRunner::OpenNote() const
 {
     return m_bOpened ? m_transfer.Uart().Comm().OpenNote() : QString();
@@ -71,6 +87,20 @@ qint64 CTransferRunner::ElapsedMs() const
     return m_nElapsedMs >= 0 ? m_nElapsedMs : m_clock.elapsed();
 }
 
+PhaseTimes CTransferRunner::Phases() const
+{
+    PhaseTimes phases;
+    if (!m_bOpened)
+        return phases;
+    const qint64 end = ElapsedMs();
+    phases.waitMs = m_nHandshakeAtMs >= 0 ? m_nHandshakeAtMs : end;
+    if (m_nHandshakeAtMs >= 0)
+        phases.handshakeMs = (m_nBlocksAtMs >= 0 ? m_nBlocksAtMs : end) - m_nHandshakeAtMs;
+    if (m_nBlocksAtMs >= 0)
+        phases.blocksMs = end - m_nBlocksAtMs;
+    return phases;
+}
+
 void CTransferRunner::StopClock()
 {
     if (m_nElapsedMs < 0 && m_clock.isValid())
@@ -79,6 +109,11 @@ void CTransferRunner::StopClock()
 
 void CTransferRunner::StateChanged(TransferState state)
 {
+    // Each phase's first moment; the prompts repeat, the blocks follow each other.
+    if (state == TransferState::WaitStartAck && m_nHandshakeAtMs < 0)
+        m_nHandshakeAtMs = m_clock.elapsed();
+    if (state == TransferState::SendBlock && m_nBlocksAtMs < 0)
+        m_nBlocksAtMs = m_clock.elapsed();
     emit stateChanged(state);
 }
 
@@ -90,6 +125,11 @@ void CTransferRunner::StatusChanged(const QString &text)
 void CTransferRunner::ProgressChanged(int block, int percent)
 {
     emit progressChanged(block, percent);
+}
+
+void CTransferRunner::Waiting(const TransferWait &wait)
+{
+    emit waiting(wait);
 }
 
 void CTransferRunner::TransferFinished(const TransferOutcome &outcome)

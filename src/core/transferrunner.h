@@ -30,6 +30,9 @@ public:
     void SetJob(const UpgradeJob &job) { m_transfer.SetJob(job); }
     const CTransfer &Transfer() const { return m_transfer; }
 
+    // See CTransfer::SetEndlessStartWait(); before Start().
+    void SetEndlessStartWait(bool endless) { m_transfer.SetEndlessStartWait(endless); }
+
     // Tick period in ms; 0 runs ticks back to back (for tests and tools).
     void SetTickInterval(int ms) { m_timer.setInterval(ms); }
 
@@ -50,6 +53,12 @@ public:
     // The user stops the transfer where it stands: nothing more is sent,
     // and finished() reports Interrupted. Does nothing once it has ended.
     void Stop();
+    // Once the transfer has ended, the next unit on the port that stays
+    // open (CTransfer::NextUnit()), ticking on as before (on the timer once
+    // StartTicking() has started it); the clock starts again, so
+    // that ElapsedMs() is the next unit's time from here. False, and
+    // nothing ticks, when the transfer cannot go on.
+    bool NextUnit(int quietTicks);
 
     bool IsRunning() const { return m_bOpened && !m_transfer.IsFinished(); }
     // The port was opened: the transfer was really attempted.
@@ -63,6 +72,9 @@ public:
     // Milliseconds from opening the port to the end of the transfer (so far,
     // while it runs); 0 when the port was never opened.
     qint64 ElapsedMs() const;
+    // How long each phase took (so far, while it runs); every phase -1 when
+    // the port was never opened.
+    PhaseTimes Phases() const;
     bool IsFinished() const { return m_transfer.IsFinished(); }
     const TransferOutcome &Outcome() const { return m_transfer.Outcome(); }
     const QTimer &Timer() const { return m_timer; }
@@ -72,6 +84,8 @@ signals:
     void statusChanged(const QString &text);
     // block: blocks acknowledged so far; percent: the bar's position.
     void progressChanged(int block, int percent);
+    // The transfer has waited for the device another whole second.
+    void waiting(const TransferWait &wait);
     void finished(const TransferOutcome &outcome);
     // The port could not be opened: the text for the user, the reason and
     // the device node tried.
@@ -85,6 +99,7 @@ private:
     void StateChanged(TransferState state) override;
     void StatusChanged(const QString &text) override;
     void ProgressChanged(int block, int percent) override;
+    void Waiting(const TransferWait &wait) override;
     void TransferFinished(const TransferOutcome &outcome) override;
     void PortUnavailable(const QString &message, const PortStatus &status, const QString &device) override;
     void FrameSent(quint64 tick, const QByteArray &bytes) override;
@@ -95,7 +110,10 @@ private:
     QTimer m_timer;
     CTransfer m_transfer;
     bool m_bOpened = false;
+    bool m_bOwnClock = false; // StartTicking() started the timer
     QString m_strDevice;
     QElapsedTimer m_clock;
     qint64 m_nElapsedMs = -1; // set when the transfer ends
+    qint64 m_nHandshakeAtMs = -1; // the start byte came: the handshake went out
+    qint64 m_nBlocksAtMs = -1;    // the handshake was acknowledged: the first block is next
 };

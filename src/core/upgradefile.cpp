@@ -215,6 +215,15 @@ QString SentSha256(const std::uint8_t *image)
     return QString::fromLatin1(QCryptographicHash::hash(sent, QCryptographicHash::Sha256).toHex());
 }
 
+QString FileSha256(const LoadResult &result, const std::uint8_t *image)
+{
+    // Every byte of the file is in the buffer only when it was read whole.
+    if (!result.ok || result.bytesLoaded != result.fileSize)
+        return {};
+    const QByteArrayView whole(image, static_cast<qsizetype>(result.bytesLoaded));
+    return QString::fromLatin1(QCryptographicHash::hash(whole, QCryptographicHash::Sha256).toHex());
+}
+
 QByteArray HandshakeDigits(const LoadResult &result, const std::uint8_t *image)
 {
     if (!result.ok || result.bytesLoaded < kFullFileSize)

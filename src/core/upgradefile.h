@@ -63,6 +63,11 @@ QString HexByte(int value);
 // 262,400 bytes), in lower-case hex: the fingerprint of an upgrade.
 QString SentSha256(const std::uint8_t *image);
 
+// The SHA-256 of the loaded file as a whole, as sha256sum prints it, in
+// lower-case hex: what a bench pins an image by. Empty when the file is
+// longer than the buffer, whose bytes past it are never read.
+QString FileSha256(const LoadResult &result, const std::uint8_t *image);
+
 // The two characters the handshake byte is taken from; empty when the file
 // was too short to hold them.
 QByteArray HandshakeDigits(const LoadResult &result, const std::uint8_t *image);

@@ -2,21 +2,27 @@
 
 #include "core/appsettings.h"
 #include "core/nativeio.h"
+#include "core/serial/serialports.h"
 #include "core/upgradefile.h"
+#include "core/translation.h"
 #include "core/usertext.h"
 #include "core/version.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QPromise>
 #include <QStringList>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <limits>
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/file.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -44,11 +50,118 @@ bool TakeEntry(const QByteArray &line, QJsonObject *entry)
     return true;
 }
 
+// An entry's time as the history writes it (UTC, to the millisecond, with
+// its Z), which sorts as the times do; empty when it is no time.
+QString TimeKey(const QDateTime &time)
+{
+    return time.isValid() ? time.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) + QLatin1Char('Z')
+                          : QString();
+}
+
+QString EntryTimeKey(const QString &time)
+{
+    // Nearly always the form written: taken as it is, without parsing.
+    if (time.size() == 24 && time.at(10) == QLatin1Char('T') && time.endsWith(QLatin1Char('Z')))
+        return time;
+    return TimeKey(QDateTime::fromString(time, Qt::ISODateWithMs));
+}
+
+// Whether entry is within since and until (time keys; empty: open) and has
+// the results asked for.
+bool Within(const QJsonObject &entry, const QString &since, const QString &until, Filter::Results results)
+{
+    if (results != Filter::Results::Any && (ResultOf(entry) == AttemptResult::Ok) != (results == Filter::Results::Ok))
+        return false;
+    if (since.isEmpty() && until.isEmpty())
+        return true;
+    const QString time = EntryTimeKey(entry.value(QStringLiteral("time")).toString());
+    return !time.isEmpty() && (since.isEmpty() || time >= since) && (until.isEmpty() || time < until);
+}
+
 } // namespace
+
+bool Filter::Matches(const QJsonObject &entry) const
+{
+    return Within(entry, TimeKey(since), TimeKey(until), results);
+}
 
 QString DefaultPath()
 {
     return AppSettings::StateFolder() + QStringLiteral("/history.jsonl");
+}
+
+namespace {
+
+// Seconds to the hundredth, as the history has always written them.
+double Seconds(double seconds)
+{
+    return qRound64(seconds * 100) / 100.0;
+}
+
+void PutText(QJsonObject &object, const QString &key, const QString &text)
+{
+    if (!text.isEmpty())
+        NativeIo::PutName(object, key, text);
+}
+
+void PutPhase(QJsonObject &object, const QString &key, qint64 ms)
+{
+    if (ms >= 0)
+        object.insert(key, Seconds(static_cast<double>(ms) / 1000.0));
+}
+
+} // namespace
+
+QStringList Keys()
+{
+    return {QStringLiteral("time"), QStringLiteral("program"), QStringLiteral("version"),
+            QStringLiteral("station"), QStringLiteral("operator"), QStringLiteral("unit"), QStringLiteral("count"),
+            QStringLiteral("port"), QStringLiteral("device"), QStringLiteral("adapter_vendor_id"),
+            QStringLiteral("adapter_product_id"), QStringLiteral("adapter_serial"), QStringLiteral("adapter_socket"),
+            QStringLiteral("adapter_driver"), QStringLiteral("adapter_interface"), QStringLiteral("file"),
+            QStringLiteral("size"), QStringLiteral("sha256"), QStringLiteral("file_sha256"),
+            QStringLiteral("handshake"), QStringLiteral("result"),
+            QStringLiteral("ok"), QStringLiteral("cause"), QStringLiteral("blocks"), QStringLiteral("seconds"),
+            QStringLiteral("wait_seconds"), QStringLiteral("handshake_seconds"), QStringLiteral("blocks_seconds")};
+}
+
+void PutRecord(QJsonObject &object, const Entry &entry)
+{
+    PutText(object, QStringLiteral("station"), entry.station);
+    PutText(object, QStringLiteral("operator"), entry.operatorName);
+    PutText(object, QStringLiteral("unit"), entry.unit);
+    const Adapter &adapter = entry.adapter;
+    if (adapter.vendorId >= 0) {
+        object.insert(QStringLiteral("adapter_vendor_id"), PortListing::UsbHex(adapter.vendorId));
+        object.insert(QStringLiteral("adapter_product_id"), PortListing::UsbHex(adapter.productId));
+    }
+    PutText(object, QStringLiteral("adapter_serial"), adapter.serialNumber);
+    PutText(object, QStringLiteral("adapter_socket"), adapter.socket);
+    PutText(object, QStringLiteral("adapter_driver"), adapter.driver);
+    PutText(object, QStringLiteral("adapter_interface"), adapter.usbInterface);
+    PutPhase(object, QStringLiteral("wait_seconds"), entry.phases.waitMs);
+    PutPhase(object, QStringLiteral("handshake_seconds"), entry.phases.handshakeMs);
+    PutPhase(object, QStringLiteral("blocks_seconds"), entry.phases.blocksMs);
+    object.insert(QStringLiteral("result"), UserText::ResultKey(::ResultOf(entry.outcome)));
+}
+
+AttemptResult ResultOf(const QJsonObject &entry)
+{
+    const QString result = entry.value(QStringLiteral("result")).toString();
+    for (const AttemptResult known : {AttemptResult::Ok, AttemptResult::Failed, AttemptResult::Untouched}) {
+        if (result == UserText::ResultKey(known))
+            return known;
+    }
+    if (entry.value(QStringLiteral("ok")).toBool())
+        return AttemptResult::Ok;
+    // Written before this field was: only these causes end before a block goes out.
+    const QString cause = entry.value(QStringLiteral("cause")).toString();
+    for (const TransferCause before :
+         {TransferCause::NoStartByte, TransferCause::NoHandshakeAck, TransferCause::PortUnavailable}) {
+        if (cause == UserText::CauseKey(before))
+            return AttemptResult::Untouched;
+    }
+    return AttemptResult::Failed;
 }
 
 QJsonObject ToJson(const Entry &entry)
@@ -63,13 +176,55 @@ QJsonObject ToJson(const Entry &entry)
         {QStringLiteral("ok"), entry.outcome.Ok()},
         {QStringLiteral("cause"), UserText::CauseKey(entry.outcome.cause)},
         {QStringLiteral("blocks"), entry.outcome.block},
-        {QStringLiteral("seconds"), qRound64(entry.seconds * 100) / 100.0},
+        {QStringLiteral("seconds"), Seconds(entry.seconds)},
     };
+    if (entry.count > 0)
+        object.insert(QStringLiteral("count"), entry.count);
+    // A file longer than any image has no sum of its own worked out.
+    if (!entry.fileSha256.isEmpty())
+        object.insert(QStringLiteral("file_sha256"), entry.fileSha256);
     // Valid Unicode, with the exact bytes of a name that is not UTF-8 beside it.
     NativeIo::PutName(object, QStringLiteral("port"), entry.port);
     NativeIo::PutName(object, QStringLiteral("device"), entry.device);
     NativeIo::PutName(object, QStringLiteral("file"), entry.file);
+    PutRecord(object, entry);
     return object;
+}
+
+QByteArray JournalName(const QString &key)
+{
+    if (key == QLatin1String("sha256"))
+        return QByteArrayLiteral("PELAGOR_IMAGE_SHA");
+    if (key == QLatin1String("file_sha256"))
+        return QByteArrayLiteral("PELAGOR_FILE_SHA");
+    return "PELAGOR_" + key.toUpper().toLatin1();
+}
+
+QList<SystemJournal::Field> JournalEntry(const Entry &entry)
+{
+    // What sites gather and search: the same in every language.
+    const Translation::Untranslated english;
+    QList<SystemJournal::Field> fields {
+        {"MESSAGE_ID", QByteArray(kAttemptMessageId)},
+        {"PRIORITY", entry.outcome.Ok() ? QByteArrayLiteral("6") : QByteArrayLiteral("3")},
+        {"SYSLOG_IDENTIFIER", NativeIo::EncodeName(entry.program)},
+        {"MESSAGE", NativeIo::ValidText(UserText::AttemptMessage(entry.port, entry.unit, entry.station,
+                                                                      entry.outcome))
+                        .toUtf8()},
+    };
+    const QJsonObject object = ToJson(entry);
+    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+        const QJsonValue value = it.value();
+        QByteArray text;
+        if (value.isBool())
+            text = value.toBool() ? "true" : "false";
+        else if (value.isDouble())
+            text = QByteArray::number(value.toDouble(), 'g', 15);
+        else
+            text = value.toString().toUtf8();
+        fields.append({JournalName(it.key()), text});
+    }
+    return fields;
 }
 
 bool Append(const QString &path, const Entry &entry, QString *error)
@@ -107,14 +262,10 @@ bool Append(const QString &path, const Entry &entry, QString *error)
     // safe while others append.) Writers take turns for the look and the
     // write, so that none takes another's line, half-written, for a broken
     // one. The turn is waited for two seconds at most: a lock held that long
-    // is none of ours, and the entry then goes out without the look.
-    bool inTurn = false;
-    for (int waited = 0; waited < 2000; ++waited) {
-        inTurn = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-        if (inTurn || errno != EWOULDBLOCK)
-            break;
-        ::usleep(1000);
-    }
+    // is none of ours, and the entry then goes out without the look, as it
+    // does where the file system keeps no locks, or once a stop signal has
+    // come (the program is ending: its entry must not wait).
+    const bool inTurn = NativeIo::TakeLock(fd, 2000, true) == NativeIo::LockOutcome::Taken;
     char last = '\n';
     if (inTurn && ::fstat(fd, &st) == 0 && st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) == 1
         && last != '\n')
@@ -135,18 +286,54 @@ bool Append(const QString &path, const Entry &entry, QString *error)
     return true;
 }
 
+QFuture<QString> AppendLater(const QString &path, const Entry &entry)
+{
+    // One thread: the entries go in the order they were given.
+    static QThreadPool &pool = []() -> QThreadPool & {
+        static QThreadPool one;
+        one.setMaxThreadCount(1);
+        return one;
+    }();
+    auto promise = std::make_shared<QPromise<QString>>();
+    QFuture<QString> future = promise->future();
+    promise->start();
+    pool.start([promise, path, entry] {
+        QString error;
+        Append(path, entry, &error);
+        promise->addResult(error);
+        promise->finish();
+    });
+    return future;
+}
+
 CHistoryReader::~CHistoryReader()
 {
     if (m_fd >= 0)
         ::close(m_fd);
 }
 
-bool CHistoryReader::Open(const QString &path, qint64 count, QString *error)
+bool CHistoryReader::Take(const QByteArray &line, QJsonObject *entry) const
+{
+    if (m_filter.IsEverything())
+        return TakeEntry(line, entry);
+    QJsonObject object;
+    // The bounds as time keys, worked out once for the whole file.
+    if (!TakeEntry(line, &object) || !Within(object, m_strSince, m_strUntil, m_filter.results))
+        return false;
+    if (entry)
+        *entry = object;
+    return true;
+}
+
+bool CHistoryReader::Open(const QString &path, qint64 count, QString *error, const Filter &filter)
 {
     if (m_fd >= 0)
         ::close(m_fd);
     m_fd = -1;
     m_nBegin = m_nEnd = m_nCount = 0;
+    m_filter = filter;
+    m_strSince = TimeKey(filter.since);
+    m_strUntil = TimeKey(filter.until);
     if (!QFileInfo::exists(path))
         return true;
     // Never waits: a FIFO or a device in the file's place is refused.
@@ -159,6 +346,12 @@ bool CHistoryReader::Open(const QString &path, qint64 count, QString *error)
         return false;
     }
     m_nBegin = m_nEnd = st.st_size;
+    if (count == kAll) {
+        // Every entry: no need to look for where they start.
+        m_nBegin = 0;
+        m_nCount = std::numeric_limits<qint64>::max();
+        return true;
+    }
     return FindLast(count, error);
 }
 
@@ -186,7 +379,7 @@ bool CHistoryReader::FindLast(qint64 count, QString *error)
             if (lineBreak < 0)
                 break;
             // A whole line: from after that break to the carried part's end.
-            if (!overlong && TakeEntry(piece.mid(lineBreak + 1, end - lineBreak - 1) + carry, nullptr)) {
+            if (!overlong && Take(piece.mid(lineBreak + 1, end - lineBreak - 1) + carry, nullptr)) {
                 ++m_nCount;
                 m_nBegin = from + lineBreak + 1;
             }
@@ -202,7 +395,7 @@ bool CHistoryReader::FindLast(qint64 count, QString *error)
             }
         }
         // The file's first line has no break before it.
-        if (from == 0 && m_nCount < count && !overlong && TakeEntry(carry, nullptr)) {
+        if (from == 0 && m_nCount < count && !overlong && Take(carry, nullptr)) {
             ++m_nCount;
             m_nBegin = 0;
         }
@@ -243,7 +436,7 @@ bool CHistoryReader::ForEach(const std::function<void(const QJsonObject &)> &vis
             }
             if (!overlong) {
                 line += piece.mid(start, lineBreak - start);
-                if (TakeEntry(line, &entry)) {
+                if (Take(line, &entry)) {
                     visit(entry);
                     ++seen;
                 }
@@ -254,9 +447,86 @@ bool CHistoryReader::ForEach(const std::function<void(const QJsonObject &)> &vis
         }
     }
     // The last line may lack its break.
-    if (seen < m_nCount && !overlong && TakeEntry(line, &entry))
+    if (seen < m_nCount && !overlong && Take(line, &entry))
         visit(entry);
     return true;
+}
+
+void ImageTally::Add(const QJsonObject &entry)
+{
+    const QString time = entry.value(QStringLiteral("time")).toString();
+    if (first.isEmpty())
+        first = time;
+    last = time;
+    file = entry.value(QStringLiteral("file")).toString();
+    switch (ResultOf(entry)) {
+    case AttemptResult::Ok:
+        break;
+    case AttemptResult::Failed:
+        ++failed;
+        return;
+    case AttemptResult::Untouched:
+        ++untouched;
+        return;
+    }
+    ++ok;
+    okSeconds += entry.value(QStringLiteral("seconds")).toDouble();
+    const auto add = [&entry](const char *key, double &sum, qint64 &count) {
+        const QJsonValue value = entry.value(QLatin1String(key));
+        if (value.isDouble()) {
+            sum += value.toDouble();
+            ++count;
+        }
+    };
+    add("wait_seconds", waitSeconds, waitCount);
+    add("handshake_seconds", handshakeSeconds, handshakeCount);
+    add("blocks_seconds", blocksSeconds, blocksCount);
+}
+
+bool Tally(const CHistoryReader &reader, QList<ImageTally> &images, QString *error)
+{
+    images.clear();
+    QHash<QString, qsizetype> where;
+    return reader.ForEach(
+        [&](const QJsonObject &entry) {
+            const QString sha = entry.value(QStringLiteral("sha256")).toString();
+            auto it = where.constFind(sha);
+            if (it == where.constEnd()) {
+                it = where.insert(sha, images.size());
+                images.append(ImageTally {});
+                images.last().sha256 = sha;
+            }
+            images[it.value()].Add(entry);
+        },
+        error);
+}
+
+QStringList TallyKeys()
+{
+    return {QStringLiteral("file"), QStringLiteral("sha256"), QStringLiteral("ok"), QStringLiteral("failed"),
+            QStringLiteral("untouched"), QStringLiteral("seconds_mean"), QStringLiteral("wait_seconds_mean"),
+            QStringLiteral("handshake_seconds_mean"), QStringLiteral("blocks_seconds_mean"), QStringLiteral("first"),
+            QStringLiteral("last")};
+}
+
+QJsonObject ToJson(const ImageTally &tally)
+{
+    const auto mean = [](double sum, qint64 count) {
+        return count > 0 ? QJsonValue(Seconds(sum / static_cast<double>(count))) : QJsonValue(QJsonValue::Null);
+    };
+    return {
+        {QStringLiteral("file"), tally.file},
+        {QStringLiteral("sha256"), tally.sha256},
+        {QStringLiteral("ok"), tally.ok},
+        {QStringLiteral("failed"), tally.failed},
+        {QStringLiteral("untouched"), tally.untouched},
+        {QStringLiteral("seconds_mean"), mean(tally.okSeconds, tally.ok)},
+        {QStringLiteral("wait_seconds_mean"), mean(tally.waitSeconds, tally.waitCount)},
+        {QStringLiteral("handshake_seconds_mean"), mean(tally.handshakeSeconds, tally.handshakeCount)},
+        {QStringLiteral("blocks_seconds_mean"), mean(tally.blocksSeconds, tally.blocksCount)},
+        {QStringLiteral("first"), tally.first},
+        {QStringLiteral("last"), tally.last},
+    };
 }
 
 bool ReadLast(const QString &path, int count, QList<QJsonObject> &entries, QString *error)

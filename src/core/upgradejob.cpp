@@ -2,7 +2,6 @@
 
 #include "core/serial/comports.h"
 #include "core/serial/portnames.h"
-#include "core/terminaltext.h"
 #include "core/usertext.h"
 
 QString UpgradeJob::PortName() const
@@ -14,9 +13,7 @@ QString UpgradeJob::ComLabel(const ComTarget &com)
 {
     if (!com.LeadsSomewhere())
         return com.Com();
-    // The path may be set by hand, or be a node that udev named after what
-    // the adapter says of itself.
-    const QString path = TerminalText::Safe(com.Path());
+    const QString path = com.Path();
     if (com.source == ComTarget::Source::Variable || com.source == ComTarget::Source::Setting)
         return UserText::ComLabelSet(com.Com(), path, com.SourceText());
     return UserText::ComLabelNumbered(com.Com(), path, com.Description());

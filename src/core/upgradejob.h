@@ -25,6 +25,8 @@ struct UpgradeJob {
     QString file;           // the upgrade file, absolute, for the history
     std::uint64_t fileSize = 0;
     QString sha256;         // of the bytes sent; empty: worked out from the image when needed
+    QString fileSha256;     // of the upgrade file as a whole, as sha256sum prints it; empty: not known
+    QString unit;           // the unit on this port, as the bench knows it (a label, a serial number); empty: not known
     // The COM was chosen where the owner saw what it led to: if it leads
     // elsewhere now (another adapter, or none), nothing is sent.
     std::optional<ComChoice> chosen;

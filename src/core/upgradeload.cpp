@@ -1,10 +1,11 @@
 #include "core/upgradeload.h"
 
+#include "core/imagepin.h"
 #include "core/nativeio.h"
 #include "core/usertext.h"
 
 
-UpgradeLoad LoadUpgrade(const QString &file)
+UpgradeLoad LoadUpgrade(const QString &file, const QString &pinned)
 {
     UpgradeLoad load;
     load.file = file;
@@ -17,6 +18,16 @@ UpgradeLoad LoadUpgrade(const QString &file)
         return load;
     }
     load.sha256 = UpgradeFile::SentSha256(image.get());
+    load.fileSha256 = UpgradeFile::FileSha256(load.result, image.get());
+    // Judged by the bytes read, which are the bytes sent: nothing else is
+    // read again.
+    const ImagePin::Verdict verdict = ImagePin::Check(file, load.fileSha256, load.result.fileSize, pinned);
+    if (!verdict.refusal.isEmpty()) {
+        load.ok = false;
+        load.refusal = verdict.refusal;
+        return load;
+    }
+    load.pinnedBy = verdict.sumFile;
     load.warnings = UpgradeFile::Warnings(load.result, image.get());
     load.image = std::move(image);
     return load;
@@ -32,10 +43,18 @@ UpgradeJob UpgradeLoad::Job(int port, const QString &device) const
     job.file = absoluteFile;
     job.fileSize = result.fileSize;
     job.sha256 = sha256;
+    job.fileSha256 = fileSha256;
     return job;
+}
+
+QString UpgradeLoad::FailureHeadline() const
+{
+    return refusal.isEmpty() ? UserText::NoFile() : refusal.first();
 }
 
 QString UpgradeLoad::FailureDetail() const
 {
+    if (!refusal.isEmpty())
+        return refusal.mid(1).join(QLatin1Char('\n'));
     return UserText::FileFailure(file, reason);
 }

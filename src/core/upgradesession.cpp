@@ -14,6 +14,9 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -76,6 +79,26 @@ bool NamesCom(const UpgradeJob &job)
     return job.device.isEmpty();
 }
 
+// The listed port that node is, as the record keeps it.
+UpgradeHistory::Adapter AdapterOf(const QString &node, const QList<PortListing> &ports)
+{
+    UpgradeHistory::Adapter adapter;
+    for (const PortListing &port : ports) {
+        if (node.isEmpty() || PortNames::Canonical(port.device) != node)
+            continue;
+        adapter.vendorId = port.vendorId;
+        adapter.productId = port.productId;
+        adapter.serialNumber = port.serialNumber;
+        adapter.socket = port.Socket();
+        adapter.driver = port.driver;
+        // As udev and sysfs write it: two hex digits.
+        if (port.interfaceNumber >= 0)
+            adapter.usbInterface = QStringLiteral("%1").arg(port.interfaceNumber, 2, 16, QLatin1Char('0'));
+        break;
+    }
+    return adapter;
+}
+
 } // namespace
 
 PortTarget PortTarget::Of(const UpgradeJob &job, const ComMap &map)
@@ -87,6 +110,10 @@ PortTarget PortTarget::Of(const UpgradeJob &job, const ComMap &map)
         // name the user gives is).
         target.path = job.device;
         target.label = job.device;
+        // What was tried, where that is not what was given.
+        const QString system = PortNames::SystemPath(job.device);
+        if (system != job.device)
+            target.label += QStringLiteral(" (%1)").arg(system);
     } else {
         const auto index = static_cast<unsigned>(job.port);
         ComTarget com;
@@ -101,6 +128,7 @@ PortTarget PortTarget::Of(const UpgradeJob &job, const ComMap &map)
     }
     if (!target.path.isEmpty())
         target.node = PortNames::Canonical(PortNames::SystemPath(target.path));
+    target.adapter = AdapterOf(target.node, map.ports);
     return target;
 }
 
@@ -114,6 +142,7 @@ CUpgradeSession::CUpgradeSession(const UpgradeJob &job, const SessionOptions &op
     if (m_options.program.isEmpty())
         m_options.program = QCoreApplication::applicationName();
     m_runner->SetTickInterval(m_options.tickMs);
+    m_runner->SetEndlessStartWait(m_options.repeat);
     Connect();
 }
 
@@ -122,9 +151,10 @@ CUpgradeSession::~CUpgradeSession() = default;
 void CUpgradeSession::Connect()
 {
     CTransferRunner *runner = m_runner.get();
-    connect(runner, &CTransferRunner::stateChanged, this, &CUpgradeSession::stateChanged);
+    connect(runner, &CTransferRunner::stateChanged, this, &CUpgradeSession::OnState);
     connect(runner, &CTransferRunner::statusChanged, this, &CUpgradeSession::statusChanged);
     connect(runner, &CTransferRunner::progressChanged, this, &CUpgradeSession::progressChanged);
+    connect(runner, &CTransferRunner::waiting, this, &CUpgradeSession::waiting);
     connect(runner, &CTransferRunner::portUnavailable, this,
             [this](const QString &, const PortStatus &status, const QString &device) {
                 OnPortUnavailable(status, device);
@@ -145,8 +175,15 @@ const PortTarget &CUpgradeSession::Resolve(const PortTarget *target)
     if (m_bResolved)
         return m_target;
     m_bResolved = true;
-    if (target || !NamesCom(m_job)) {
-        m_target = target ? *target : PortTarget::Of(m_job, ComMap {});
+    if (target) {
+        m_target = *target;
+        return m_target;
+    }
+    if (!NamesCom(m_job)) {
+        // A path given needs no numbers, only the ports there.
+        ComMap ports;
+        ports.ports = SerialPorts::Scan();
+        m_target = PortTarget::Of(m_job, ports);
         return m_target;
     }
     const ComMap own = ComPorts::Resolve();
@@ -163,12 +200,12 @@ const QString &CUpgradeSession::Device() const
 
 bool CUpgradeSession::IsRunning() const
 {
-    return m_runner->IsRunning();
+    return m_bBetweenUnits || m_runner->IsRunning();
 }
 
 bool CUpgradeSession::IsFinished() const
 {
-    return m_bRefused || m_runner->IsFinished();
+    return m_bEnded;
 }
 
 bool CUpgradeSession::WasOpened() const
@@ -181,9 +218,19 @@ const TransferOutcome &CUpgradeSession::Outcome() const
     return m_bRefused ? m_refusedOutcome : m_runner->Outcome();
 }
 
+TransferOutcome CUpgradeSession::SoFar() const
+{
+    return IsRunning() ? m_runner->Transfer().SoFar() : Outcome();
+}
+
 qint64 CUpgradeSession::ElapsedMs() const
 {
     return m_runner->ElapsedMs();
+}
+
+int CUpgradeSession::RunQuietTicks(int n)
+{
+    return m_runner->RunQuietTicks(n);
 }
 
 bool CUpgradeSession::Open()
@@ -200,6 +247,9 @@ bool CUpgradeSession::Open()
                m_target.name);
         return false;
     }
+    // Sending to a journal that is not there goes nowhere without a word.
+    if (m_options.trace && m_options.journal && !SystemJournal::Present())
+        emit runNote(UserText::NoJournal(SystemJournal::SocketPath()));
     // Refused here, untouched, with the reason this lookup found: nothing
     // below looks again, so the device opened is always the one named.
     if (!m_target.LeadsSomewhere()) {
@@ -225,11 +275,19 @@ bool CUpgradeSession::Open()
     // long as the transfer (keeping the machine awake) starts here and ends
     // there.
     m_awake.emplace();
+    // Kept now: a link to the node (a by-id name) goes with an adapter that
+    // is pulled, and the history names the node that got the image.
+    m_strNode = PortNames::Canonical(Device());
     if (m_options.trace) {
-        emit openNote(CSleepInhibitor::Note());
         const QString note = m_runner->OpenNote();
         if (!note.isEmpty())
             emit openNote(note);
+        // logind's answer comes while the transfer runs (or has come for
+        // an earlier session of this run).
+        CSleepInhibitor::WhenSettled(this, [this](const QString &awake) {
+            if (IsRunning())
+                emit openNote(awake);
+        });
     }
     return true;
 }
@@ -237,7 +295,7 @@ bool CUpgradeSession::Open()
 void CUpgradeSession::Refuse(const PortStatus &status, const QString &device)
 {
     m_bRefused = true;
-    m_refusedOutcome = {TransferCause::PortUnavailable, 0, 0};
+    m_refusedOutcome = {TransferCause::PortUnavailable, 0, 0, false};
     OnPortUnavailable(status, device);
     OnFinished(m_refusedOutcome);
 }
@@ -259,7 +317,15 @@ void CUpgradeSession::Run(const QList<PortHolder> *holders)
 
 bool CUpgradeSession::Stop()
 {
-    if (!IsRunning())
+    if (m_bBetweenUnits) {
+        // The last unit is recorded; the next one has not come.
+        m_bBetweenUnits = false;
+        const TransferOutcome stopped {TransferCause::Interrupted, 0, 0};
+        emit portEnded(stopped);
+        End(stopped);
+        return true;
+    }
+    if (!m_runner->IsRunning())
         return false;
     m_runner->Stop();
     return true;
@@ -267,36 +333,137 @@ bool CUpgradeSession::Stop()
 
 void CUpgradeSession::OnPortUnavailable(const PortStatus &status, const QString &device)
 {
-    emit portUnavailable(UserText::PortUnavailable(),
-                         UserText::PortFailure(status, m_target.label, UserText::DeviceAccess(device)), status);
+    QStringList detail = UserText::PortFailure(status, m_target.label, UserText::DeviceAccess(device),
+                                               m_options.audience, PortNames::SystemPath(device));
+    // A name without a folder is looked for under /dev; the file of that
+    // name here is likely what was meant.
+    const QString given = m_job.device;
+    if (status.failure == PortFailure::Missing && !given.isEmpty() && !given.contains(QLatin1Char('/'))
+        && QFileInfo::exists(QStringLiteral("./") + given))
+        detail.first() = UserText::WithLocalFileHint(detail.first(), given);
+    emit portUnavailable(UserText::PortUnavailable(), detail, status);
+}
+
+void CUpgradeSession::OnState(TransferState state)
+{
+    // A unit is one from its start byte on: before it, the port only waits.
+    if (m_options.repeat && state == TransferState::WaitStartAck && !m_bUnitUnderWay) {
+        m_bUnitUnderWay = true;
+        ++m_nUnits;
+        emit unitStarted(m_nUnits);
+    }
+    emit stateChanged(state);
 }
 
 void CUpgradeSession::OnFinished(const TransferOutcome &outcome)
 {
-    m_awake.reset();
-    Record();
-    emit finished(outcome);
+    const bool unit = !m_options.repeat || m_bUnitUnderWay;
+    m_bUnitUnderWay = false;
+    if (unit || outcome.cause == TransferCause::PortUnavailable) {
+        Record(outcome);
+        emit unitFinished(outcome);
+    }
+    if (!m_options.repeat)
+        return End(outcome);
+    if (!unit) {
+        // A port that would not open has told so as its result.
+        if (outcome.cause != TransferCause::PortUnavailable)
+            emit portEnded(outcome);
+        return End(outcome);
+    }
+    switch (outcome.cause) {
+    case TransferCause::Interrupted:
+    case TransferCause::PortGone:
+    case TransferCause::PortUnavailable:
+        return End(outcome);
+    case TransferCause::Ok:
+    case TransferCause::NoStartByte:
+    case TransferCause::NoHandshakeAck:
+    case TransferCause::NoBlockAck:
+        break;
+    }
+    // On the next turn of the event loop: this is still the tick that ended
+    // the unit, and a receiver of its result may not be done with it.
+    m_bBetweenUnits = true;
+    QMetaObject::invokeMethod(this, &CUpgradeSession::StartNextUnit, Qt::QueuedConnection);
 }
 
-void CUpgradeSession::Record()
+void CUpgradeSession::StartNextUnit()
 {
-    // Only attempts that reached a device are history.
-    if (m_options.history.isEmpty() || !WasOpened())
+    // Stopped meanwhile: it has ended already.
+    if (!m_bBetweenUnits)
         return;
-    UpgradeHistory::Entry entry;
+    m_bBetweenUnits = false;
+    if (!m_runner->NextUnit(kQuietTicks)) {
+        const TransferOutcome gone {TransferCause::PortGone, 0, 0};
+        emit portEnded(gone);
+        return End(gone);
+    }
+    emit nextUnit();
+}
+
+void CUpgradeSession::End(const TransferOutcome &outcome)
+{
+    m_bEnded = true;
+    m_awake.reset();
+    // Entries are written off this thread, which may tick other transfers
+    // or paint a window (another program may hold the history's turn for
+    // two seconds): finished() follows them.
+    m_endOutcome = outcome;
+    if (m_writes.empty())
+        emit finished(outcome);
+}
+
+void CUpgradeSession::EntryWritten(QFutureWatcher<QString> *write)
+{
+    const QString failure = write->result();
+    if (!failure.isEmpty())
+        emit warning(UserText::HistoryUnwritable(m_options.history, failure));
+    const auto done = std::find_if(m_writes.begin(), m_writes.end(), [write](const auto &w) { return w.get() == write; });
+    // Let go once its signal has returned.
+    if (done != m_writes.end()) {
+        done->release()->deleteLater();
+        m_writes.erase(done);
+    }
+    if (m_bEnded && m_writes.empty())
+        emit finished(m_endOutcome);
+}
+
+void CUpgradeSession::Record(const TransferOutcome &outcome)
+{
+    UpgradeHistory::Entry &entry = m_attempt;
     entry.time = QDateTime::currentDateTimeUtc();
     entry.program = m_options.program;
     entry.version = QString::fromLatin1(PelagorVersion());
     entry.port = m_target.name;
-    // The node itself, not a symlink to it: which adapter got the image.
-    entry.device = PortNames::Canonical(Device());
+    // The node itself, not a symlink to it: which adapter got the image (or
+    // was meant to, when it could not be opened), as it was at the opening:
+    // a link to it goes with an adapter that is pulled.
+    entry.device = WasOpened() ? m_strNode : m_target.node;
     entry.file = m_job.file;
     entry.fileSize = m_job.fileSize;
-    entry.sha256 = m_job.sha256.isEmpty() ? UpgradeFile::SentSha256(m_runner->Transfer().Image()) : m_job.sha256;
+    entry.sha256 = m_job.sha256.isEmpty()
+                       ? UpgradeFile::SentSha256(m_job.image ? m_job.image.get() : m_runner->Transfer().Image())
+                       : m_job.sha256;
+    entry.fileSha256 = m_job.fileSha256;
     entry.handshake = m_job.reg;
-    entry.outcome = Outcome();
+    entry.outcome = outcome;
+    entry.count = m_options.repeat ? m_nUnits : 0;
     entry.seconds = static_cast<double>(ElapsedMs()) / 1000.0;
+    entry.station = m_options.station;
+    entry.operatorName = m_options.operatorName;
+    entry.unit = m_job.unit;
+    entry.adapter = m_target.adapter;
+    entry.phases = m_runner->Phases();
+    // A datagram that is never waited for: this runs on the tick's thread.
     QString error;
-    if (!UpgradeHistory::Append(m_options.history, entry, &error))
-        emit warning(UserText::HistoryUnwritable(m_options.history, error));
+    if (m_options.journal
+        && SystemJournal::Send(UpgradeHistory::JournalEntry(entry), &error) == SystemJournal::SendResult::Failed)
+        emit warning(UserText::JournalUnwritable(error));
+    if (m_options.history.isEmpty())
+        return;
+    m_writes.push_back(std::make_unique<QFutureWatcher<QString>>());
+    QFutureWatcher<QString> *write = m_writes.back().get();
+    connect(write, &QFutureWatcher<QString>::finished, this, [this, write] { EntryWritten(write); });
+    write->setFuture(UpgradeHistory::AppendLater(m_options.history, entry));
 }

@@ -29,11 +29,21 @@ public:
     virtual void Status(int port, const QString &text) = 0;
     // block: blocks acknowledged so far.
     virtual void Progress(int port, int block, int percent) = 0;
-    // The port could not be had: the headline, the reason with its fix (in
-    // lines), and the status it comes from (the bare reason, the holders).
-    virtual void PortUnavailable(int port, const QString &message, const QString &detail,
+    // The transfer on port has waited for its device another whole second.
+    virtual void Waiting(int port, const TransferWait &wait) { Q_UNUSED(port) Q_UNUSED(wait) }
+    // The port could not be had: the headline, the reason with its fix (a
+    // line each), and the status it comes from (the bare reason, the holders).
+    virtual void PortUnavailable(int port, const QString &message, const QStringList &detail,
                                  const PortStatus &status) = 0;
+    // An attempt's result: the device's, or unit after unit a unit's (its
+    // number is the run's Units(port)); a port that would not open has one
+    // too.
     virtual void Finished(int port, const TransferOutcome &outcome) = 0;
+    // Unit after unit: the port waits for its next unit.
+    virtual void NextUnit(int port) { Q_UNUSED(port) }
+    // Unit after unit: the port takes no more units, and none was under way
+    // (the run was stopped, or the port has gone, while it waited).
+    virtual void PortEnded(int port, const TransferOutcome &outcome) { Q_UNUSED(port) Q_UNUSED(outcome) }
     virtual void Traffic(int port, quint64 tick, char direction, const QByteArray &bytes)
     {
         Q_UNUSED(port) Q_UNUSED(tick) Q_UNUSED(direction) Q_UNUSED(bytes)
@@ -42,6 +52,8 @@ public:
     virtual void Interrupted() {}
     // Something the user should know that is no failure of an upgrade.
     virtual void Warning(const QString &text) = 0;
+    // What tracing tells once a run, of the run rather than one port.
+    virtual void Note(const QString &text) { Q_UNUSED(text) }
     // The port opened, but other programs have its device open too: the
     // warning, then one line for each known taker's fix, and the holders
     // themselves. Told before anything is sent.

@@ -15,7 +15,10 @@ struct RulesUse; // core/serial/usbbridges.h
 // lock), the ports there and where COM1..COM4 lead, and the wizard's page.
 // Each sentence is one function, whatever it names given as arguments; a
 // caller joins whole sentences or puts them in a table's cells, never builds
-// one from pieces. (The command lines' usage texts and their argument errors
+// one from pieces. What a sentence names from outside (a file or port name,
+// a device's strings, a process's name) goes in raw, and text of several
+// lines comes as a list: each front end makes every line safe where it
+// shows it (the command line's printer, the wizard's PlainText). (The command lines' usage texts and their argument errors
 // stay with their parsers, and the wizard's menus, buttons and frame titles
 // with its widgets.)
 namespace UserText {
@@ -27,10 +30,16 @@ QString Programming(int percent);  // the status while blocks go out
 QString Complete();                // the status after the last acknowledgement
 QString Result(bool ok);           // the result box and the command line's last line
 QString ResultWord(bool ok);       // the same in a table's cell: "OK", "failed"
+// What an attempt did to the device, in a table's cell: "OK", "failed",
+// "untouched" (it failed before the first block).
+QString ResultWord(AttemptResult result);
 // Why a transfer ended, in words: "no acknowledgement for block 6 of 128 within 100 s".
 QString Cause(const TransferOutcome &outcome);
 // A short stable key for machines: "ok", "no-block-ack", ...
 QString CauseKey(TransferCause cause);
+// The same for what an attempt did to the device: "ok", "failed" (blocks
+// were written), "untouched" (nothing was).
+QString ResultKey(AttemptResult result);
 // The line that gives the cause under a failed transfer: "Cause: " and Cause().
 QString CauseLine(const TransferOutcome &outcome);
 // One port's result among several: "COM2: Quorvel upgrade OK", or for a
@@ -40,6 +49,44 @@ QString PortResult(const QString &port, const TransferOutcome &outcome);
 // port for people.
 QString PortGone(const QString &label);
 
+// What an ended transfer did to the device and what to do now, beside its
+// result: port is the port as the user named it ("COM2", a path), for what
+// to check. For a port that could not be had, PortFailure() says what to do.
+// "Nothing was sent: the Quorvel's firmware is unchanged.", "The upgrade
+// stopped after block 40 of 128: the Quorvel's firmware is incomplete.", ...
+QString DeviceState(const TransferOutcome &outcome);
+QString NextSteps(const TransferOutcome &outcome, const QString &port);
+// The lines a result box adds under its headline, a paragraph each: the
+// cause as a sentence, then DeviceState() and NextSteps().
+QStringList ResultLines(const TransferOutcome &outcome, const QString &port);
+// The firmware as an end left it, a word for a table's cell: "upgraded",
+// "unchanged", "incomplete".
+QString FirmwareWord(const TransferOutcome &outcome);
+
+// Among several devices: those whose upgrade stopped after some of the
+// firmware was written, with what to do; and the command that upgrades
+// again only those that failed.
+QString PartlyWritten(const QStringList &ports);
+QString FailedAgain(const QString &command);
+
+// A wait for the device that has gone on long enough to be explained: the
+// start byte after 10 s (the owner has to switch the device on), an
+// acknowledgement after 5 s (one normally comes within a fraction of one).
+bool LongWait(const TransferWait &wait);
+// For a window, while the wait is long: how long it has waited, out of how
+// long, and what to check; port as in NextSteps(). Empty while it is not.
+QString WaitNote(const TransferWait &wait, const QString &port);
+// For a line, while the wait is long: "waiting for block 61 (30 s)";
+// empty while it is not.
+QString Waiting(const TransferWait &wait);
+
+// The owner asks to stop a transfer that has sent something: what stopping
+// now does to the device (soFar: the outcome if it stopped now), then the
+// question, a paragraph each; its answers, going on first (the default).
+QStringList StopQuestion(const TransferOutcome &soFar);
+QString GoOn();
+QString StopNow();
+
 // Something the user should know that does not stop the upgrade: "Warning: "
 // and the text.
 QString Warning(const QString &text);
@@ -48,6 +95,14 @@ QString Warning(const QString &text);
 // and the reason ("firmware.img: No such file or directory").
 QString NoFile();
 QString FileFailure(const QString &file, const QString &reason);
+
+// Who reads a text about access: a terminal's user may be told of a new
+// login shell; the desktop's gets what needs an administrator, with the one
+// command for it, and nothing a running window cannot use.
+enum class Audience {
+    Terminal,
+    Desktop,
+};
 
 // Who may use a device node: its owner, its group and its permission bits.
 struct NodeAccess {
@@ -64,8 +119,11 @@ struct NodeAccess {
 // DeviceAccess()). A busy port names its holders (or the lock file that holds
 // it, when no holder can be named) and, on lines of their own, the fix for a
 // well-known taker of ports.
+// audience: who reads it (see PermissionDenied()); node: the device node
+// tried, for a command that names it.
 QString PortUnavailable();
-QString PortFailure(const PortStatus &status, const QString &label, const NodeAccess &access);
+QStringList PortFailure(const PortStatus &status, const QString &label, const NodeAccess &access,
+                        Audience audience = Audience::Terminal, const QString &node = QString());
 // Where the user stands with the group that owns a device.
 enum class GroupStanding {
     NotMember,        // not in it: joining is the fix
@@ -77,6 +135,12 @@ enum class GroupStanding {
 // have it, as the user stands with it; where it may not (modes 0600, 0620,
 // 0640), joining would change nothing, and who may use the device is said.
 QString PermissionDenied(const QString &label, const NodeAccess &access, GroupStanding standing);
+// The same for the desktop, a line each: what needs an administrator is
+// said so, with the one command on a line of its own (node names the device
+// in it), and a new login shell, which a running window cannot use, is not
+// offered.
+QStringList DesktopPermission(const QString &label, const NodeAccess &access, GroupStanding standing,
+                              const QString &node);
 // How this process's user stands with group (a name, or a number).
 GroupStanding StandingIn(const QString &group);
 // Who may use the device node; not known when it cannot be looked at.
@@ -85,6 +149,22 @@ NodeAccess DeviceAccess(const QString &device);
 // The port opened, but other programs have its device open too: one line
 // that names them, then one for each well-known taker's fix.
 QStringList SharedPort(const QString &label, const QList<PortHolder> &holders);
+
+// A name without a folder is a node under /dev; name is such a name that
+// was not found there, and a file of that name is in the working folder:
+// failure (the port's failure text) and how to mean that one.
+QString WithLocalFileHint(const QString &failure, const QString &name);
+
+// A COM's description in the port dialog, when this user may not open its
+// port: "FT232R USB UART, FTDI, ttyUSB0, you may not open it".
+QString NoAccessMarked(const QString &description);
+// A failed transfer's cause in a port's line, with what it left of the
+// firmware: "no acknowledgement ... (firmware incomplete)".
+QString CauseWithFirmware(const QString &cause, const QString &firmware);
+// Why a port is busy when it is a lock file whose program has ended.
+QString StaleLockReason();
+// The port dialog when no COM leads to a port: what to plug in.
+QString NoAdapter();
 
 // The port named is the terminal the program runs in.
 QString OwnTerminal(const QString &program);
@@ -100,6 +180,17 @@ QString ConsoleNotNumbered(const QString &device);
 
 // The history could not be written; the upgrade goes on.
 QString HistoryUnwritable(const QString &path, const QString &error);
+
+// An attempt's entry in the system journal, in English whatever the
+// language: "Quorvel upgrade failed on COM2 (unit SN1234, station bench-3):
+// no start byte ...; nothing was written to the device". port names the port
+// as given; unit and station may be empty.
+QString AttemptMessage(const QString &port, const QString &unit, const QString &station,
+                       const TransferOutcome &outcome);
+// The journal is there but did not take an entry; the upgrade goes on.
+QString JournalUnwritable(const QString &error);
+// No journal to write to (told with --trace): where the socket was looked for.
+QString NoJournal(const QString &socket);
 
 // A line of one program's own on standard error: "pelagor-cli: " and text.
 QString FromProgram(const QString &program, const QString &text);
@@ -132,10 +223,27 @@ QString HandshakeBytes(const QString &hex);
 // handshake byte 3A"; with the number of ports for a run over several.
 QString FileLine(const QString &file, quint64 size, const QString &byte);
 QString FileLineForPorts(const QString &file, quint64 size, const QString &byte, int ports);
-// --inspect's table: label and value for each row. size and sent are
-// numbers written out already; characters empty: the file has none.
+// --inspect's table: label and value for each row. size, longest (the
+// longest file read whole) and sent are numbers written out already;
+// characters empty: the file has none; fileSha256 empty: the file was not
+// read whole; pins: what pinned it (--sha256, a checksum file).
 QList<QStringList> InspectRows(const QString &file, const QString &size, const QString &characters,
-                               const QString &byte, const QString &sha256, const QString &sent);
+                               const QString &byte, const QString &fileSha256, const QString &longest,
+                               const QString &sha256, const QString &sent, const QStringList &pins);
+// It is not the image pinned (by --sha256 or by the checksum file beside
+// it), or the checksum file cannot be read: the headline, then lines that
+// name the file and the sums. "The file's SHA-256" is always the sum of the
+// file as a whole, as sha256sum prints it.
+QString PinMismatch();
+QString PinUnreadable();
+QString GivenSumMismatch(const QString &file, const QString &fileSum, const QString &given);
+QString SumFileMismatch(const QString &file, const QString &fileSum, const QString &sumFile, const QString &pinned);
+QString TooLongToPin(const QString &file, quint64 size, quint64 longest);
+QString SumFileUnreadable(const QString &sumFile, const QString &reason);
+QString SumFileTooLong(const QString &sumFile);
+QString SumFileBadLine(const QString &sumFile, int line);
+QString SumFileNoEntry(const QString &sumFile, const QString &fileName);
+QString SumFileConflict(const QString &sumFile, const QString &fileName, int firstLine, int secondLine);
 // The wizard asks before it sends a file that warned.
 QString UpgradeAnyway();
 
@@ -143,10 +251,15 @@ QString UpgradeAnyway();
 QString HistoryPartlyWritten();
 QString HistoryUnreadable(const QString &path, const QString &error);
 QString NoHistoryYet(const QString &path);
-// The columns of its table.
+// None of its entries are in the time range and of the result asked for.
+QString NoHistoryMatches(const QString &path);
+// The columns of its table, and of its summary per image.
 QStringList HistoryHeading();
+QStringList SummaryHeading();
 
 // ---- A run, on the command line
+// Trace lines left out because the output was not read as fast as it came.
+QString TraceLinesLeftOut(int lines);
 QString PortLine(const QString &label);                // "Port COM2 (...)"
 QString Elapsed(double seconds, quint64 ticks);        // "Elapsed 65.20 s, 6520 ticks"
 QString Interrupted();
@@ -160,8 +273,38 @@ QString StageWord(TransferState state);
 QString EndWord(const TransferOutcome &outcome);
 // The columns of the table at the end of a run over several ports.
 QStringList RunHeading();
-// The last line of a run over several ports: how many failed, and which.
-QString RunResult(int total, const QStringList &failedPorts);
+// The last line of a run over several ports: how many failed, and which;
+// then those of them to which nothing was written ("; nothing was written
+// to COM1, COM3 or /dev/ttyUSB2").
+QString RunResult(int total, const QStringList &failedPorts, const QStringList &untouchedPorts = {});
+
+// ---- Unit after unit on each port, on the command line
+// One unit's result, "COM2: unit 3: Quorvel upgrade OK", or for a failure
+// with its cause; the port gone while it waited for a unit, as a line and
+// as the cause in a table's cell.
+QString UnitResult(const QString &port, int unit, const TransferOutcome &outcome);
+QString PortGoneWaiting(const QString &label);
+QString GoneWaiting();
+// What the run shows of its file first: FileLine() and the ports.
+QString FileLineForUnits(const QString &file, quint64 size, const QString &byte, int ports);
+// A port's line: its tally and last result ("3 done, 1 failed, last OK"),
+// the unit at work ("unit 4 programming"), or why it takes no more ("port
+// gone", "stopped").
+QString PortTally(int done, int failed, bool lastOk);
+QString UnitAtWork(int unit, const QString &stage);
+QString PortEndWord(TransferCause cause);
+// The table at the end: its columns (units, OK, failed and of those
+// untouched), and the last unit's cause in its cell
+// ("unit 3: all 128 blocks acknowledged").
+QStringList RepeatHeading();
+QString LastUnit(int unit, const QString &cause);
+// The run's last line, from how many units there were, the failed ones
+// ("COM2 unit 3"), those of them that were left untouched, and the ports
+// that took no more for want of a port ("COM4: port gone").
+QString RepeatResult(int units, const QStringList &failedUnits, const QStringList &untouchedUnits,
+                     const QStringList &lostPorts);
+QString FailedUnit(const QString &port, int unit);
+QString LostPort(const QString &port, TransferCause cause);
 
 // ---- The serial ports there, and where COM1..COM4 lead
 // A port for people: a built-in port by its node's name ("built-in serial
@@ -243,8 +386,16 @@ QString ComChanged(const QString &shown, bool leadsNowhere);
 // serial number.
 QString NumbersNotKept(const QString &problem);
 QString SharedSerial(const QString &serial, const QString &label);
-// The store's turn was not had.
+// The store's turn was not had: another program held it, or a stop signal
+// came while it did.
 QString StoreHeld();
+QString TurnGivenUp();
+// Why the COM numbers cannot be kept, after the state file's name: it is
+// larger than kib KiB, which no file of numbers is, and is left as it is.
+QString StateTooLarge(qint64 kib);
+// The state folder keeps no locks (reason from the system): the numbers are
+// kept all the same, without taking turns with other programs.
+QString StoreWithoutLocks(const QString &folder, const QString &reason);
 // The settings cannot be read: the file and why.
 QString SettingsUnreadable(const QString &path, const QString &reason);
 
@@ -254,10 +405,9 @@ QString NoPortsFound();
 QString ComPortsHeading();
 enum class PortField { ById, ByPath, UsbId, Manufacturer, Product, Serial, Com };
 QString FieldName(PortField field);
-// Why a port has no COM: it is the system console, udev has not finished
-// with it, the number it has leads elsewhere (com, set by origin), or all
-// four are held, with the way to free one.
-QString NoComConsole();
+// Why a port has no COM (beside ConsoleNotNumbered()): udev has not
+// finished with it, the number it has leads elsewhere (com, set by origin),
+// or all four are held, with the way to free one.
 QString NoComYet();
 QString NumberLeadsElsewhere(const QString &com, const QString &origin);
 QString NoComFree();
@@ -282,8 +432,6 @@ QString PortlessBridge(const QString &name, const QStringList &what, const QStri
 // only says who may use the device is never blamed; where no file is known
 // to hand it over, each file that names its ids is said with what it does.
 QString PortlessReason(const QString &driver, const QList<RulesUse> &rules);
-// The wizard's line for one: "CH340 (...) has no serial port: no driver ..."
-QString PortlessBridgeLine(const QString &description, const QString &reason);
 
 // ---- Line settings and the port itself
 QString NoPortGiven();
@@ -312,9 +460,17 @@ QString BusPassesNoDescriptors();
 QString NoSleepHoldOff(const QString &error);
 QString NoSleepLock();
 QString SleepHeldOff();
+// The system bus (at address) accepted the connection and said nothing, or
+// takes no more callers; it is not on a local socket; it hung up at once.
+QString BusSilent(const QString &address);
+QString NoLocalSystemBus(const QString &address);
+QString BusHungUp();
 
 // ---- The wizard
 QString WizardTitle();     // "Quorvel Upgrade Wizard"
+QString ForgetUnpluggedHelp(); // what the Setup dialog's Forget Unplugged does
+// Beside a COM while the first lookup of the ports is under way.
+QString LookingForPorts();
 QString AboutName();       // "Quorvel Upgrade Wizard V1.0"
 QString Copyright();
 QString ResultCaption(bool ok); // "Status", "Error"
@@ -327,7 +483,7 @@ QString NoDefaultPrinter();
 QString NoPdfFolder(const QString &error);
 QString PdfNotMade(const QString &folder);
 QString OneFileOnly();
-QString TryHelp(const QString &error); // a usage error, then "Try --help."
+QString TryHelp(); // after a usage error
 // The instructions page, a line each; address is where the firmware is.
 QStringList InstructionsPage(const QString &address);
 

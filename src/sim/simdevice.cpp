@@ -229,6 +229,7 @@ void CSimDevice::AdvanceOnce(TimePoint now)
     case Phase::WaitHost:
         if (m_nHostOpens > 0) {
             m_bHostLeft = false;
+            m_nUnitsPlayed = 0;
             // At least a short settle, so that a host's probe (open, close,
             // open again) does not receive the start byte.
             const auto delay = std::max<std::int64_t>(m_opt.powerOnDelayMs, 50);
@@ -268,10 +269,15 @@ void CSimDevice::AdvanceOnce(TimePoint now)
         if (HostLeft() || (m_tx.empty() && now >= m_lingerUntil))
             EndSession(HostLeft() ? QStringLiteral("the host closed the port")
                                          : QStringLiteral("no more bytes from the host"),
-                       now);
+                       now, !HostLeft());
         break;
     case Phase::HostGone:
         if (HostLeft()) {
+            // Units in a row for one host, and no more hosts to come.
+            if (!m_opt.serve) {
+                m_bFinished = true;
+                break;
+            }
             m_sink.LineReset();
             ResetSession();
         }
@@ -314,7 +320,7 @@ void CSimDevice::Stop(TimePoint now)
     m_bFinished = true;
 }
 
-void CSimDevice::EndSession(const QString &why, TimePoint now)
+void CSimDevice::EndSession(const QString &why, TimePoint now, bool unitOver)
 {
     SimSummary summary;
     summary.received = m_nReceived;
@@ -338,15 +344,37 @@ void CSimDevice::EndSession(const QString &why, TimePoint now)
     if (m_nEarly)
         summary.problems << QStringLiteral("%1 bytes sent before the reply was complete").arg(m_nEarly);
 
-    m_nExit = summary.ok ? 0 : 1;
+    // Of a host's units in a row, every one must have been good.
+    m_nExit = summary.ok && (m_nUnitsPlayed == 0 || m_nExit == 0) ? 0 : 1;
+    ++m_nUnitsPlayed;
     m_sink.SessionEnded(summary);
 
-    if (m_opt.serve && !m_bHungUp) {
+    if (unitOver && m_nUnitsPlayed < m_opt.units) {
+        NextUnit(now);
+    } else if (m_opt.units > 1 && !m_bHungUp && !HostLeft()) {
+        // The last unit has gone: the line stays silent until the host lets go.
+        m_phase = Phase::HostGone;
+        m_tx.clear();
+    } else if (m_opt.serve && !m_bHungUp) {
         m_phase = Phase::HostGone;
         m_tx.clear();
     } else {
         m_bFinished = true;
     }
+}
+
+void CSimDevice::NextUnit(TimePoint now)
+{
+    // Swapped on the bench: the unit that was upgraded is switched off and
+    // taken away, and the next is plugged in and switched on.
+    const auto delay = std::max<std::int64_t>(m_opt.powerOnDelayMs, 50);
+    m_sink.Log(QStringLiteral("unit %1 done; unit %2 switched on in %3 ms")
+                   .arg(m_nUnitsPlayed)
+                   .arg(m_nUnitsPlayed + 1)
+                   .arg(delay));
+    ResetSession();
+    m_powerOnAt = now + std::chrono::milliseconds(delay);
+    m_phase = Phase::PowerOn;
 }
 
 void CSimDevice::HangUp(TimePoint now)

@@ -89,7 +89,7 @@ private:
         Blocks,     // collecting block frames
         Stalled,    // an acknowledgement was withheld or refused: the host must stop
         Done,       // all blocks acknowledged; watching for stray bytes
-        HostGone,   // serving: waiting for the host to let go before the next round
+        HostGone,   // waiting for the host to let go: before the next round when serving, after the last unit
     };
 
     void AdvanceOnce(TimePoint now);
@@ -102,13 +102,17 @@ private:
     void QueueReply(TimePoint at);
     void QueueWrite(const QByteArray &bytes, TimePoint notBefore);
     bool SessionUnderWay() const;
-    void EndSession(const QString &why, TimePoint now);
+    // unitOver: the exchange is over and has lingered, with the host still
+    // there: with units to come, the next one is switched on.
+    void EndSession(const QString &why, TimePoint now, bool unitOver = false);
+    void NextUnit(TimePoint now);
     void HangUp(TimePoint now);
 
     SimDeviceOptions m_opt;
     ISimDeviceSink &m_sink;
     int m_nHostOpens = 0;
     bool m_bHostLeft = false; // the open count fell to 0 since the session began
+    int m_nUnitsPlayed = 0;   // for the host that has the port now
 
     Phase m_phase = Phase::WaitHost;
     TimePoint m_powerOnAt;

@@ -34,6 +34,7 @@ bool ParseMs(const QString &text, int &ms)
 }
 
 constexpr int kMaxDevices = 64;
+constexpr int kMaxUnits = 1000;
 constexpr double kMaxTimeoutS = 1e7; // about four months
 
 // Faults that are switched on, for every device or, written --name@k, for device k.
@@ -116,6 +117,11 @@ QString SimUsage()
         "  --save FILE            keep the received image bytes in FILE\n"
         "  --baud-emulate         pace the exchange like a 115200 8N2 line\n"
         "  --serve                serve one host after another until stopped\n"
+        "  --units N              play N units one after another (1..1000) while the host keeps\n"
+        "                         the port open, as a bench swaps them: once a unit's exchange is\n"
+        "                         over and has lingered, the next is switched on after the\n"
+        "                         power-on delay; after the last the line stays silent until\n"
+        "                         the host lets go\n"
         "  --timeout S            give up after S seconds\n"
         "  --linger MS            after the last acknowledgement, watch this long for stray bytes (default 500)\n"
         "faults (each for every device; --no-ack 5@2 or --noise@2 for device 2 only):\n"
@@ -143,6 +149,7 @@ SimDeviceOptions SimOptions::Device(int k) const
     device.expectReg = expectReg;
     device.lingerMs = lingerMs;
     device.serve = serve;
+    device.units = units;
     device.faults = faults.value(k);
     return device;
 }
@@ -169,6 +176,7 @@ struct SimOptionSet {
     QCommandLineOption save {QStringLiteral("save"), {}, QStringLiteral("FILE")};
     QCommandLineOption baud {QStringLiteral("baud-emulate")};
     QCommandLineOption serve {QStringLiteral("serve")};
+    QCommandLineOption units {QStringLiteral("units"), {}, QStringLiteral("N")};
     QCommandLineOption timeout {QStringLiteral("timeout"), {}, QStringLiteral("S")};
     QCommandLineOption linger {QStringLiteral("linger"), {}, QStringLiteral("MS")};
     QCommandLineOption writeImage {QStringLiteral("write-image"), {}, QStringLiteral("FILE")};
@@ -181,7 +189,7 @@ SimOptionSet DeclareSimOptions(QCommandLineParser &parser)
     SimOptionSet set;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOptions({set.help, set.count, set.link, set.delay, set.reg, set.save, set.baud, set.serve,
-                       set.timeout, set.linger, set.writeImage});
+                       set.units, set.timeout, set.linger, set.writeImage});
     for (const FlagFault &f : kFlagFaults)
         set.flags.append(QCommandLineOption(QString::fromLatin1(f.name)));
     for (const ValueFault &f : kValueFaults)
@@ -286,6 +294,13 @@ bool CheckSimValues(const QCommandLineParser &parser, const SimOptionSet &set, S
         // Bounded, so that it converts to a time without overflow.
         if (!ok || !(options.timeoutS >= 0 && options.timeoutS <= kMaxTimeoutS)) {
             error = QStringLiteral("--timeout wants seconds");
+            return false;
+        }
+    }
+    if (parser.isSet(set.units)) {
+        options.units = parser.value(set.units).toInt(&ok);
+        if (!ok || options.units < 1 || options.units > kMaxUnits) {
+            error = QStringLiteral("--units wants a number of units, 1 to %1").arg(kMaxUnits);
             return false;
         }
     }

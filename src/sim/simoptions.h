@@ -27,6 +27,7 @@ struct SimDeviceOptions {
     std::optional<unsigned char> expectReg; // the handshake byte the host must send
     int lingerMs = 500;            // watch for stray bytes after the last acknowledgement
     bool serve = false;            // after a host, wait for the next one
+    int units = 1;                 // units one after another for a host that keeps the port open
     SimFaults faults;
 };
 
@@ -39,6 +40,7 @@ struct SimOptions {
     QString save;                  // keep the received image here
     bool baudEmulate = false;      // pace like a 115200 8N2 line
     bool serve = false;            // keep serving hosts until stopped
+    int units = 1;                 // see SimDeviceOptions::units
     double timeoutS = 0;           // give up after this long (0: never)
     int lingerMs = 500;
     QList<SimFaults> faults {SimFaults()}; // one for each device

@@ -4,6 +4,14 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QWidget>
 #include <cmath>
 
@@ -129,7 +137,68 @@ QSize DialogUnits::Size(int cx, int cy) const
 
 void DialogUnits::Place(QWidget *child, int x, int y, int cx, int cy) const
 {
-    child->setGeometry(Rect(x, y, cx, cy));
+    QRect rect = Rect(x, y, cx, cy);
+    if (const QWidget *parent = child->parentWidget(); parent && parent->isRightToLeft())
+        rect.moveLeft(parent->width() - rect.left() - rect.width());
+    child->setGeometry(rect);
+}
+
+DialogUnits DialogUnits::Wider() const
+{
+    DialogUnits wider = *this;
+    ++wider.m_nBaseX;
+    return wider;
+}
+
+bool DialogUnits::TextsFit(const QWidget *dialog)
+{
+    const auto children = dialog->findChildren<QWidget *>();
+    for (const QWidget *child : children) {
+        if (!child->isVisibleTo(dialog))
+            continue;
+        if (const auto *label = qobject_cast<const QLabel *>(child)) {
+            if (label->text().isEmpty())
+                continue;
+            const QRect room = label->contentsRect();
+            if (label->wordWrap()) {
+                if (label->heightForWidth(label->width()) > label->height())
+                    return false;
+                continue;
+            }
+            const QSize needed = label->sizeHint();
+            if (needed.width() > label->width() || QFontMetrics(label->font()).height() > room.height())
+                return false;
+        } else if (const auto *button = qobject_cast<const QAbstractButton *>(child)) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            const QStyle::SubElement contents = qobject_cast<const QRadioButton *>(button)
+                ? QStyle::SE_RadioButtonContents
+                : QStyle::SE_PushButtonContents;
+            const QRect room = button->style()->subElementRect(contents, &option, button);
+            QString shown = button->text();
+            shown.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+            if (button->fontMetrics().horizontalAdvance(shown) > room.width())
+                return false;
+        } else if (const auto *box = qobject_cast<const QGroupBox *>(child)) {
+            QStyleOptionGroupBox option;
+            option.initFrom(box);
+            option.text = box->title();
+            option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+            option.lineWidth = 1;
+            const QRect title =
+                box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+            if (!box->rect().contains(title))
+                return false;
+        }
+    }
+    return true;
+}
+
+int DialogUnits::MaxDialogWidth(const QWidget *dialog)
+{
+    const QScreen *screen = dialog->screen();
+    return screen ? screen->availableGeometry().width() : 1920;
 }
 
 void DialogUnits::SetUpDialog(QWidget *dialog, int cx, int cy) const

@@ -41,8 +41,20 @@ public:
     QRect Rect(int x, int y, int cx, int cy) const;
     QSize Size(int cx, int cy) const;
 
-    // Places child at (x, y) with size (cx, cy), all in dialog units.
+    // Places child at (x, y) with size (cx, cy), all in dialog units; in a
+    // parent that reads right to left, mirrored, as Qt mirrors a layout.
     void Place(QWidget *child, int x, int y, int cx, int cy) const;
+    // The same units a pixel wider: a dialog whose texts do not fit (a
+    // translation's are longer) is laid out again in them, every control
+    // wider by the same share.
+    DialogUnits Wider() const;
+    // Whether every text that dialog's shown controls carry stands whole in
+    // them: a label's text in its rectangle (a word-wrapped one's lines in
+    // its height), a button's and a group box's title in the room the style
+    // gives it.
+    static bool TextsFit(const QWidget *dialog);
+    // As wide as a dialog may grow for its texts: the screen's width.
+    static int MaxDialogWidth(const QWidget *dialog);
     // Fixes dialog's client area to (cx, cy) dialog units and gives it the font.
     void SetUpDialog(QWidget *dialog, int cx, int cy) const;
 

@@ -1,6 +1,8 @@
 #include "wizard/pelagor.h"
 
 #include "core/nativeio.h"
+#include "core/serial/portlookup.h"
+#include "core/translation.h"
 
 #include <QApplication>
 #include <cstring>
@@ -35,6 +37,9 @@ int main(int argc, char **argv)
     NativeIo::OpenMissingStandardDescriptors();
     ChoosePlatform(argc, argv);
     QApplication app(argc, argv);
+    // Before any window or text is made: every one of them is in the
+    // owner's language from the start.
+    Translation::Install();
     CPelagorApp::SetUpApplication();
 
     CPelagorApp theApp;
@@ -42,5 +47,9 @@ int main(int argc, char **argv)
     // valid UTF-8 still opens.
     if (!theApp.InitInstance(NativeIo::Arguments(argc, argv)))
         return theApp.ExitCode();
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    // A lookup of the ports still under way (the Setup dialog closed at
+    // once) ends before what it uses goes.
+    CPortLookup::WaitForAll();
+    return code;
 }

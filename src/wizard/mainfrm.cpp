@@ -6,6 +6,7 @@
 #include "core/usertext.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLayout>
 #include <QMenuBar>
@@ -24,22 +25,27 @@ CMainFrame::CMainFrame(CPelagorDoc *doc, QWidget *parent)
     QMenuBar *bar = menuBar();
     bar->setNativeMenuBar(false);
 
-    QMenu *file = bar->addMenu(QStringLiteral("&File"));
-    AddCommand(file, QStringLiteral("&Upgrade"), Res::ID_FILE_UPGRADE);
+    //: The menus. The instructions page names two of them with their item,
+    //: "<File-Upgrade>" and "<Setup-ComPort>": write those as these are.
+    QMenu *file = bar->addMenu(QCoreApplication::translate("Wizard", "&File"));
+    AddCommand(file, QCoreApplication::translate("Wizard", "&Upgrade"), Res::ID_FILE_UPGRADE);
     file->addSeparator();
-    QAction *exit = AddCommand(file, QStringLiteral("E&xit"), Res::ID_APP_EXIT);
+    QAction *exit = AddCommand(file, QCoreApplication::translate("Wizard", "E&xit"), Res::ID_APP_EXIT);
     // Nothing is ever unsaved, so Exit asks nothing.
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
-    QMenu *setup = bar->addMenu(QStringLiteral("&Setup"));
-    AddCommand(setup, QStringLiteral("&ComPort"), Res::ID_SETUP_COMPORT);
+    QMenu *setup = bar->addMenu(QCoreApplication::translate("Wizard", "&Setup"));
+    //: The item that chooses the serial port (COM1 to COM4).
+    AddCommand(setup, QCoreApplication::translate("Wizard", "&ComPort"), Res::ID_SETUP_COMPORT);
 
-    QMenu *help = bar->addMenu(QStringLiteral("&Help"));
-    AddCommand(help, QStringLiteral("&About Quorvel Upgrade Wizard..."), Res::ID_APP_ABOUT);
+    QMenu *help = bar->addMenu(QCoreApplication::translate("Wizard", "&Help"));
+    //: Quorvel Upgrade Wizard is the program's name, as its window title
+    //: is translated.
+    AddCommand(help, QCoreApplication::translate("Wizard", "&About Quorvel Upgrade Wizard..."), Res::ID_APP_ABOUT);
 
     // The accelerator table: only Print has a key. The document has nothing
     // to create, open or save, so Ctrl+N, Ctrl+O and Ctrl+S are not offered.
-    auto *print = new QAction(QStringLiteral("Print"), this);
+    auto *print = new QAction(QCoreApplication::translate("Wizard", "Print"), this);
     print->setProperty(Res::kIdProperty, Res::ID_FILE_PRINT);
     print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     print->setShortcutContext(Qt::WindowShortcut);
@@ -99,6 +105,14 @@ bool CMainFrame::event(QEvent *event)
     const bool handled = QMainWindow::event(event);
     switch (event->type()) {
     case QEvent::Show:
+        // On Wayland the title bar is Qt's own, known once the window is
+        // first exposed, and no window manager activates a window to say so.
+        if (QWindow *window = windowHandle(); window && !m_bWatchingWindow) {
+            window->installEventFilter(this);
+            m_bWatchingWindow = true;
+        }
+        FitToFrame();
+        break;
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::WindowActivate:
@@ -106,8 +120,22 @@ bool CMainFrame::event(QEvent *event)
         // framed the window.
         FitToFrame();
         break;
+    case QEvent::WindowStateChange:
+        // The window has one size. Qt's own title bar on Wayland offers a
+        // maximize button whatever the window's flags say; a window asked
+        // to maximize stays as it is.
+        if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+            setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+        break;
     default:
         break;
     }
     return handled;
+}
+
+bool CMainFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose)
+        QMetaObject::invokeMethod(this, &CMainFrame::FitToFrame, Qt::QueuedConnection);
+    return QMainWindow::eventFilter(watched, event);
 }

@@ -28,6 +28,7 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QAction *AddCommand(QMenu *menu, const QString &text, int id);
@@ -37,4 +38,5 @@ private:
 
     CPelagorView *m_pView = nullptr;
     QMargins m_fitted{-1, -1, -1, -1};
+    bool m_bWatchingWindow = false; // the window handle's exposes, for its frame
 };

@@ -2,9 +2,11 @@
 
 #include "wizard/dialogunits.h"
 #include "wizard/messagebox.h"
+#include "wizard/plaintext.h"
 #include "wizard/resource.h"
 #include "core/usertext.h"
 #include "core/appsettings.h"
+#include "core/translation.h"
 #include "core/version.h"
 #include "wizard/mainfrm.h"
 #include "wizard/pelagordoc.h"
@@ -18,13 +20,16 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
+#include <QTimer>
 #include <cstdio>
 
 // What the command line asks of a run.
 struct WizardRequest {
-    QString text;  // Done: what to print; Error: why
+    QString text;       // Done: what to print
+    QStringList error;  // Error: why, a line each
     QString file;  // to open as the document; empty: a new one
     QString pdf;   // with toPdf: the file to print the page into, then end
+    QString upgrade; // the upgrade file to choose in File, Upgrade once the window is up; empty: none
     bool toPdf = false;
     bool print = false; // print the page on the default printer, then end
 
@@ -44,22 +49,35 @@ void PrintOut(FILE *stream, const QString &text)
 
 // The options the wizard declares, kept to ask the parser about them.
 struct WizardOptionSet {
+    //: The wizard's options in pelagor --help.
     QCommandLineOption help {{QStringLiteral("h"), QStringLiteral("help")},
-                             QStringLiteral("Shows this help and ends.")};
+                             QCoreApplication::translate("Wizard", "Shows this help and ends.")};
     QCommandLineOption version {{QStringLiteral("v"), QStringLiteral("version")},
-                                QStringLiteral("Shows the version and ends.")};
+                                QCoreApplication::translate("Wizard", "Shows the version and ends.")};
     QCommandLineOption print {{QStringLiteral("p"), QStringLiteral("print")},
-                              QStringLiteral("Prints the instructions page on the default printer, without a "
-                                             "dialog, and ends.")};
+                              QCoreApplication::translate("Wizard", "Prints the instructions page on the default "
+                                                                    "printer, without a dialog, and ends.")};
+    //: "file" is what --print-to-pdf takes, in pelagor --help: "--print-to-pdf <file>".
     QCommandLineOption printToPdf {QStringLiteral("print-to-pdf"),
-                                   QStringLiteral("Writes the instructions page to a PDF file and ends."),
-                                   QStringLiteral("file")};
+                                   QCoreApplication::translate("Wizard", "Writes the instructions page to a PDF file "
+                                                                         "and ends."),
+                                   QCoreApplication::translate("Wizard", "file")};
+    //: "image" is what --upgrade takes, in pelagor --help. File, Upgrade
+    //: names the menu and its item, as translated.
+    QCommandLineOption upgrade {QStringLiteral("upgrade"),
+                                QCoreApplication::translate("Wizard", "Starts with File, Upgrade, the upgrade file "
+                                                                      "chosen in its folder."),
+                                QCoreApplication::translate("Wizard", "image")};
 };
 
 WizardOptionSet DeclareWizardOptions(QCommandLineParser &parser)
 {
     WizardOptionSet set;
-    parser.setApplicationDescription(QStringLiteral(
+    //: pelagor --help: what the wizard does, in lines of at most 80
+    //: characters. Setup, ComPort and Forget Unplugged as the menus and the
+    //: button are translated; COM1 to COM4, PELAGOR_COM1..PELAGOR_COM4,
+    //: Ports/COM1..COM4 and the pelagor-cli options are names.
+    parser.setApplicationDescription(QCoreApplication::translate("Wizard",
         "Upgrades the firmware of a Quorvel device over a serial port.\n"
         "Setup, ComPort offers COM1 to COM4. Every serial port that is there gets a COM\n"
         "number of its own when it is first seen, the lowest free one (built-in ports\n"
@@ -72,8 +90,12 @@ WizardOptionSet DeclareWizardOptions(QCommandLineParser &parser)
     parser.addOption(set.version);
     parser.addOption(set.print);
     parser.addOption(set.printToPdf);
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A file to open as the document (read only)."),
-                                 QStringLiteral("[file]"));
+    parser.addOption(set.upgrade);
+    //: The wizard's one argument, in pelagor --help: its name, what it is,
+    //: and how the usage line shows it.
+    parser.addPositionalArgument(QCoreApplication::translate("Wizard", "file"),
+                                 QCoreApplication::translate("Wizard", "A file to open as the document (read only)."),
+                                 QCoreApplication::translate("Wizard", "[file]"));
     return set;
 }
 
@@ -83,7 +105,7 @@ WizardParse CheckWizardOptions(QCommandLineParser &parser, const WizardOptionSet
                                WizardRequest &request)
 {
     if (!parser.parse(arguments)) {
-        request.text = UserText::TryHelp(parser.errorText());
+        request.error = QStringList {parser.errorText(), UserText::TryHelp()};
         return WizardParse::Error;
     }
     if (parser.isSet(set.help)) {
@@ -97,13 +119,14 @@ WizardParse CheckWizardOptions(QCommandLineParser &parser, const WizardOptionSet
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
-        request.text = UserText::TryHelp(UserText::OneFileOnly());
+        request.error = QStringList {UserText::OneFileOnly(), UserText::TryHelp()};
         return WizardParse::Error;
     }
     request.file = files.value(0);
     request.print = parser.isSet(set.print);
     request.toPdf = parser.isSet(set.printToPdf);
     request.pdf = parser.value(set.printToPdf);
+    request.upgrade = parser.value(set.upgrade);
     return WizardParse::Run;
 }
 
@@ -115,21 +138,16 @@ CAboutDlg::CAboutDlg(QWidget *parent)
 {
     setObjectName(QStringLiteral("IDD_ABOUTBOX"));
     setProperty(Res::kIdProperty, Res::IDD_ABOUTBOX);
-    setWindowTitle(QStringLiteral("About Quorvel Upgrader"));
-
-    const DialogUnits du;
-    du.SetUpDialog(this, 137, 81);
+    //: The About box's title; Quorvel Upgrader is the program's short name.
+    setWindowTitle(QCoreApplication::translate("Wizard", "About Quorvel Upgrader"));
 
     // Plain text: an ampersand is shown, never taken as a mnemonic.
     auto *name = new QLabel(UserText::AboutName(), this);
     name->setTextFormat(Qt::PlainText);
     name->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    du.Place(name, 14, 14, 116, 8);
-
     auto *copyright = new QLabel(UserText::Copyright(), this);
     copyright->setTextFormat(Qt::PlainText);
     copyright->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    du.Place(copyright, 29, 24, 85, 8);
 
     // The button has a sunken client edge: a two-pixel sunken border inside
     // its rectangle, with the button's face within it.
@@ -137,12 +155,23 @@ CAboutDlg::CAboutDlg(QWidget *parent)
     edge->setObjectName(QStringLiteral("IDOK_EDGE"));
     edge->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     edge->setLineWidth(kClientEdge);
-    du.Place(edge, 45, 55, 50, 16);
-    auto *ok = new QPushButton(QStringLiteral("OK"), edge);
+    //: The button that closes a dialog and takes its choice.
+    auto *ok = new QPushButton(QCoreApplication::translate("Wizard", "OK"), edge);
     ok->setObjectName(QStringLiteral("IDOK"));
     ok->setProperty(Res::kIdProperty, Res::IDOK);
     ok->setDefault(true);
-    ok->setGeometry(edge->contentsRect());
+
+    // As drawn, and wider by the same share where a translation's texts
+    // need it.
+    for (DialogUnits du;; du = du.Wider()) {
+        du.SetUpDialog(this, 137, 81);
+        du.Place(name, 14, 14, 116, 8);
+        du.Place(copyright, 29, 24, 85, 8);
+        du.Place(edge, 45, 55, 50, 16);
+        ok->setGeometry(edge->contentsRect());
+        if (DialogUnits::TextsFit(this) || width() >= DialogUnits::MaxDialogWidth(this))
+            break;
+    }
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
@@ -164,6 +193,14 @@ void CPelagorApp::SetUpApplication()
     // the entry by it (Wayland's app id), for the right icon and name.
     QGuiApplication::setDesktopFileName(QStringLiteral(PELAGOR_APP_ID));
     DialogUnits::InstallSubstitutions();
+    FollowTranslation();
+}
+
+void CPelagorApp::FollowTranslation()
+{
+    // As the translation reads: its windows, menus and page mirror for a
+    // language written from right to left.
+    QGuiApplication::setLayoutDirection(Translation::RightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
 CPelagorView *CPelagorApp::View() const
@@ -171,10 +208,10 @@ CPelagorView *CPelagorApp::View() const
     return m_pMainFrame ? m_pMainFrame->View() : nullptr;
 }
 
-bool CPelagorApp::Fail(const QString &message)
+bool CPelagorApp::Fail(const QStringList &lines)
 {
     m_nExitCode = 1;
-    PrintOut(stderr, message + QLatin1Char('\n'));
+    PlainText::ToStderr(lines);
     return false;
 }
 
@@ -186,7 +223,7 @@ bool CPelagorApp::InitInstance(const QStringList &arguments)
     WizardRequest request;
     switch (CheckWizardOptions(parser, set, arguments, request)) {
     case WizardParse::Error:
-        return Fail(request.text);
+        return Fail(request.error);
     case WizardParse::Done:
         PrintOut(stdout, request.text);
         return false;
@@ -208,6 +245,14 @@ bool CPelagorApp::InitInstance(const QStringList &arguments)
     }
     m_pMainFrame->show();
     m_pMainFrame->update();
+    // From the event loop, once the window is there: the file dialog is
+    // modal over it.
+    if (!request.upgrade.isEmpty()) {
+        QTimer::singleShot(0, m_pMainFrame.get(), [this, file = request.upgrade] {
+            if (CPelagorView *view = View())
+                view->OnFileUpgradeWith(file);
+        });
+    }
     return true;
 }
 
@@ -222,8 +267,8 @@ bool CPelagorApp::OpenDocument(const QString &file, bool quietly)
     if (!m_pDocument->OnOpenDocument(file, &why)) {
         const QString message = UserText::CannotOpenDocument(file, why);
         if (!quietly)
-            MessageBoxes::ShowBox({nullptr, message, UserText::WizardTitle(), QMessageBox::Warning, {}});
-        return Fail(message);
+            MessageBoxes::ShowBox({nullptr, PlainText::Line(message), UserText::WizardTitle(), QMessageBox::Warning, {}});
+        return Fail({message});
     }
     AddToRecentFileList(m_pDocument->GetPathName());
     return true;
@@ -238,7 +283,7 @@ bool CPelagorApp::PrintAndEnd(const WizardRequest &request)
     if (printed && request.print)
         printed = View()->OnFilePrintDirect(&why);
     if (!printed)
-        return Fail(UserText::PrintingFailed(why));
+        return Fail({UserText::PrintingFailed(why)});
     return true;
 }
 
@@ -262,7 +307,7 @@ void CPelagorApp::LoadStdProfileSettings()
     // Not read, and not written at the end either, when they cannot be read:
     // a FIFO in the settings file's place would keep the start waiting.
     if (const QString why = AppSettings::Unreadable(); !why.isEmpty()) {
-        PrintOut(stderr, UserText::Warning(why) + QLatin1Char('\n'));
+        PlainText::ToStderr({UserText::Warning(why)});
         return;
     }
     QSettings settings(AppSettings::kOrganisation, AppSettings::kApplication);

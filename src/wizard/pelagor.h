@@ -36,6 +36,10 @@ public:
 
     // Names, version, icon and font substitutions of the running QApplication.
     static void SetUpApplication();
+    // The layout direction the installed translation asks for (Arabic's
+    // is right to left); SetUpApplication() calls it, and so does whoever
+    // installs another translation before making windows.
+    static void FollowTranslation();
 
     // Start-up with the program's arguments (the program name first).
     // True: the main window is shown and the event loop should run. False:
@@ -56,7 +60,7 @@ private:
     void AddToRecentFileList(const QString &path);
     void LoadStdProfileSettings();
     void SaveStdProfileSettings() const;
-    bool Fail(const QString &message);
+    bool Fail(const QStringList &lines);
     // The document: a new one, or file opened as it; the reason why not
     // in a box too unless quietly.
     bool OpenDocument(const QString &file, bool quietly);

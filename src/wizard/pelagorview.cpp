@@ -3,9 +3,11 @@
 #include "wizard/dialogunits.h"
 #include "wizard/pageaccessible.h"
 #include "wizard/messagebox.h"
+#include "wizard/plaintext.h"
 #include "core/usertext.h"
 #include "core/nativeio.h"
 #include "core/upgradeload.h"
+#include "core/translation.h"
 #include "wizard/progress.h"
 #include "wizard/setupcom.h"
 #include "wizard/pelagordoc.h"
@@ -15,13 +17,16 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHash>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QtMath>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -36,6 +41,10 @@ constexpr int kLeft = 20;
 constexpr int kHeadingTop = 20;
 constexpr int kFirstStepTop = 60;
 constexpr int kStepPitch = 20;
+// How far a translation's lines may narrow the face before they wrap, and
+// how small its font may step down to stand whole on the page.
+constexpr int kMinStretch = 80;
+constexpr int kSmallestPixels = 9;
 
 } // namespace
 
@@ -61,19 +70,22 @@ QStringList CPelagorView::PageLines()
 
 namespace {
 
-// How far the widest line of the page runs, in pixels, in the given font:
-// the larger of its advance as hinted for the screen and its unhinted one
-// (as on paper), so that it fits on both.
-qreal WidestPageLine(const QFont &font)
+// How far text runs in the font of metrics, as hinted for the screen and
+// unhinted (as on paper): the larger.
+qreal WidestAdvance(const QFont &font, const QString &text)
 {
     QFont unhinted = font;
     unhinted.setHintingPreference(QFont::PreferNoHinting);
-    const QFontMetricsF hintedMetrics(font);
-    const QFontMetricsF unhintedMetrics(unhinted);
+    return std::max(QFontMetricsF(font).horizontalAdvance(text), QFontMetricsF(unhinted).horizontalAdvance(text));
+}
+
+// How far the widest of lines runs, in pixels, in the given font, on screen
+// and on paper: the larger of each one's hinted and unhinted advance.
+qreal WidestPageLine(const QFont &font, const QStringList &lines)
+{
     qreal widest = 0;
-    for (const QString &line : CPelagorView::PageLines())
-        widest = std::max({widest, hintedMetrics.horizontalAdvance(line),
-                           unhintedMetrics.horizontalAdvance(line)});
+    for (const QString &line : lines)
+        widest = std::max(widest, WidestAdvance(font, line));
     return widest;
 }
 
@@ -101,11 +113,11 @@ QFont NaturalPageFont()
 // as little as will do, until the widest line ends as far inside the right
 // edge as the lines start from the left one. Measured, not assumed: which
 // face answers is up to the machine.
-int FitPageStretch(int clientWidth)
+int FitPageStretch(int clientWidth, const QStringList &lines)
 {
     const QFont font = NaturalPageFont();
     const qreal room = clientWidth - 2 * kLeft;
-    const qreal natural = WidestPageLine(font);
+    const qreal natural = WidestPageLine(font, lines);
     if (natural <= room || room <= 0)
         return 0;
     QFont narrowed = font;
@@ -113,68 +125,198 @@ int FitPageStretch(int clientWidth)
     narrowed.setStretch(stretch);
     // Hinting rounds each glyph's advance, so the proportion is a first
     // guess that a step or two down may have to make good.
-    qreal widest = WidestPageLine(narrowed);
+    qreal widest = WidestPageLine(narrowed, lines);
     while (widest > room && stretch > 1) {
         narrowed.setStretch(--stretch);
-        widest = WidestPageLine(narrowed);
+        widest = WidestPageLine(narrowed, lines);
     }
     // A font engine that cannot stretch a face leaves it as it was.
     return widest < natural ? stretch : 0;
+}
+
+// The stretch for the page in the installed language: what its lines need,
+// but no narrower than kMinStretch, past which a translation's lines wrap
+// instead, unless the English page itself needs more (a wide face), which
+// always stands as it was.
+int PageStretch(int clientWidth)
+{
+    const int wanted = FitPageStretch(clientWidth, CPelagorView::PageLines());
+    if (wanted == 0 || wanted >= kMinStretch)
+        return wanted;
+    QStringList english;
+    {
+        const Translation::Untranslated source;
+        english = CPelagorView::PageLines();
+    }
+    const int floor = FitPageStretch(clientWidth, english);
+    return std::max(wanted, floor > 0 ? std::min(floor, kMinStretch) : kMinStretch);
 }
 
 } // namespace
 
 QFont CPelagorView::PageFont(int clientWidth)
 {
-    // Measured once for each width: the window keeps one for the whole run
-    // (the page is printed at it too), and the font is asked for on every
-    // paint and by the screen reader's every look at a line.
-    static QHash<int, int> stretches;
-    auto found = stretches.constFind(clientWidth);
+    // Measured once for each width and language: the window keeps one
+    // width for the whole run (the page is printed at it too), and the font
+    // is asked for on every paint and by the screen reader's every look at
+    // a line.
+    static QHash<QString, int> stretches;
+    const QString key = QString::number(clientWidth) + QLatin1Char(' ') + PageLines().join(QLatin1Char('\n'));
+    auto found = stretches.constFind(key);
     if (found == stretches.constEnd())
-        found = stretches.insert(clientWidth, FitPageStretch(clientWidth));
+        found = stretches.insert(key, PageStretch(clientWidth));
     QFont font = NaturalPageFont();
     if (*found > 0)
         font.setStretch(*found);
     return font;
 }
 
-QPoint CPelagorView::LineOrigin(int index)
+namespace {
+
+// Where a line wraps: the longest start of text, ending at a space, that
+// fits in room; a word longer than the room is cut where it fills it.
+qsizetype FittingPart(const QString &text, const QFont &font, qreal room)
 {
-    return QPoint(kLeft, index == 0 ? kHeadingTop : kFirstStepTop + (index - 1) * kStepPitch);
+    qsizetype best = -1;
+    for (qsizetype i = 1; i <= text.size(); ++i) {
+        if (i < text.size() && text.at(i) != QLatin1Char(' '))
+            continue;
+        if (WidestAdvance(font, text.left(i)) > room)
+            break;
+        best = i;
+    }
+    if (best > 0)
+        return best;
+    qsizetype cut = 1;
+    while (cut < text.size() && WidestAdvance(font, text.left(cut + 1)) <= room)
+        ++cut;
+    return cut;
+}
+
+// The page laid out in font at the given pitch: each line's pieces and
+// where they start, or false when they do not fit the client's height.
+bool LayOut(const QStringList &lines, const QFont &font, int pitch, const QSize &client,
+            QList<CPelagorView::PageRun> &runs)
+{
+    runs.clear();
+    const qreal room = client.width() - 2 * kLeft;
+    int y = kHeadingTop;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (i == 1)
+            y += pitch; // a line's room between the heading and the steps
+        // A wrapped line goes on under its own text, after its number and
+        // indent ("1.   ", "      ").
+        QString rest = lines.at(i);
+        static const QRegularExpression lead(QStringLiteral("^ *[^ ]*\\. +| +"));
+        const QRegularExpressionMatch m = lead.match(rest);
+        const qreal indent = m.hasMatch() && m.capturedStart() == 0
+                                 ? WidestAdvance(font, m.captured(0)) : 0;
+        qreal x = 0;
+        bool first = true;
+        while (first || !rest.isEmpty()) {
+            const qsizetype part =
+                WidestAdvance(font, rest) <= room - x ? rest.size() : FittingPart(rest, font, room - x);
+            runs.append({i, rest.left(part), QPoint(kLeft + qCeil(x), y)});
+            rest = rest.mid(part);
+            while (rest.startsWith(QLatin1Char(' ')))
+                rest.remove(0, 1);
+            if (!rest.isEmpty())
+                y += pitch;
+            x = indent;
+            first = false;
+        }
+        y += pitch;
+    }
+    // The last line's cell stands within the client area.
+    return y - pitch + QFontMetrics(font).height() <= client.height();
+}
+
+} // namespace
+
+CPelagorView::PageLayout CPelagorView::Layout(const QSize &client)
+{
+    const QStringList lines = PageLines();
+    const bool rtl = QGuiApplication::isRightToLeft();
+    static QString cachedKey;
+    static PageLayout cached;
+    const QString key = QStringLiteral("%1x%2 %3\n").arg(client.width()).arg(client.height()).arg(rtl)
+        + lines.join(QLatin1Char('\n'));
+    if (key == cachedKey)
+        return cached;
+
+    // As it always was where every line fits as the page's font narrows:
+    // lines 20 apart, none wrapped. A translation whose lines do not fit
+    // wraps them under their own text, then closes the lines up to no
+    // less than the font's own line spacing, then steps the font down.
+    PageLayout layout;
+    layout.rightToLeft = rtl;
+    QFont font = PageFont(client.width());
+    bool fits = false;
+    for (int pixels = font.pixelSize(); pixels >= kSmallestPixels && !fits; --pixels) {
+        font.setPixelSize(pixels);
+        const int tightest = QFontMetrics(font).height();
+        for (int pitch = kStepPitch * pixels / 12; pitch >= tightest && !fits; --pitch)
+            fits = LayOut(lines, font, pitch, client, layout.runs);
+    }
+    if (!fits) {
+        font.setPixelSize(kSmallestPixels);
+        LayOut(lines, font, QFontMetrics(font).height(), client, layout.runs);
+    }
+    layout.font = font;
+    if (rtl) {
+        // Mirrored as Qt mirrors a window: each piece ends where it would
+        // have started, measured from the right edge.
+        const QFontMetrics metrics(font);
+        for (PageRun &run : layout.runs)
+            run.origin.setX(client.width() - run.origin.x() - metrics.horizontalAdvance(run.text));
+    }
+    cachedKey = key;
+    cached = layout;
+    return layout;
+}
+
+QPoint CPelagorView::LineOrigin(int index, const QSize &client)
+{
+    if (client.isEmpty())
+        return QPoint(kLeft, index == 0 ? kHeadingTop : kFirstStepTop + (index - 1) * kStepPitch);
+    for (const PageRun &run : Layout(client).runs) {
+        if (run.line == index)
+            return run.origin;
+    }
+    return {};
 }
 
 QRect CPelagorView::LineRect(int index, const QSize &client)
 {
-    const QStringList lines = PageLines();
-    if (index < 0 || index >= lines.size())
-        return {};
-    const QFontMetrics fm(PageFont(client.width()));
-    const QRect cell(LineOrigin(index), QSize(fm.horizontalAdvance(lines.at(index)), fm.height()));
-    return cell.intersected(QRect(QPoint(0, 0), client));
+    const PageLayout layout = Layout(client);
+    const QFontMetrics fm(layout.font);
+    QRect cells;
+    for (const PageRun &run : layout.runs) {
+        if (run.line == index)
+            cells |= QRect(run.origin, QSize(fm.horizontalAdvance(run.text), fm.height()));
+    }
+    return cells.intersected(QRect(QPoint(0, 0), client));
 }
 
 void CPelagorView::DrawPage(QPainter &painter, const QSize &client)
 {
     painter.save();
     const QRect area(QPoint(0, 0), client);
-    // Lines are never wrapped: the font is narrowed so that they fit, and
-    // nothing is drawn outside the client area, on paper as on screen.
+    // Nothing is drawn outside the client area, on paper as on screen.
     painter.setClipRect(area, Qt::IntersectClip);
     painter.fillRect(area, kGrey);
 
-    const QFont font = PageFont(client.width());
-    painter.setFont(font);
+    const PageLayout layout = Layout(client);
+    painter.setFont(layout.font);
+    painter.setLayoutDirection(layout.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     // Opaque text cells in the background's own grey.
     painter.setBackgroundMode(Qt::OpaqueMode);
     painter.setBackground(kGrey);
-    const int ascent = QFontMetrics(font).ascent();
-
-    const QStringList lines = PageLines();
-    for (int i = 0; i < lines.size(); ++i) {
-        painter.setPen(i == 0 ? kDarkBlue : kBlack);
-        // The given point is the top-left of the line; Qt draws at the baseline.
-        painter.drawText(LineOrigin(i) + QPoint(0, ascent), lines.at(i));
+    const int ascent = QFontMetrics(layout.font).ascent();
+    for (const PageRun &run : layout.runs) {
+        painter.setPen(run.line == 0 ? kDarkBlue : kBlack);
+        // The given point is the top-left of the piece; Qt draws at the baseline.
+        painter.drawText(run.origin + QPoint(0, ascent), run.text);
     }
     painter.restore();
 }
@@ -232,7 +374,7 @@ bool CPelagorView::PrintWithDialog(QPrinter &printer)
         return false;
     QString error;
     if (!PrintPage(printer, &error)) {
-        MessageBoxes::ShowBox({window(), error, UserText::WizardTitle(),
+        MessageBoxes::ShowBox({window(), PlainText::Line(error), UserText::WizardTitle(),
                                QMessageBox::Warning, {}});
         return false;
     }
@@ -292,13 +434,26 @@ bool CPelagorView::PrintToPdf(const QString &path, QString *error)
 
 void CPelagorView::OnFileUpgrade()
 {
+    OnFileUpgradeWith(QString());
+}
+
+void CPelagorView::OnFileUpgradeWith(const QString &file)
+{
     // Open mode, one filter, no read-only box and no check that the named
     // file exists: a name typed by hand reaches the load, which reports it.
     // Owned by the main window, as every other dialog of the wizard.
-    QFileDialog dlgFile(window(), QString(), QString(), QStringLiteral("Program Data Files (*.img)"));
+    //: The file dialog's one filter: its name, then the pattern, which must
+    //: stay "(*.img)" as it is.
+    QFileDialog dlgFile(window(), QString(), QString(),
+                        QCoreApplication::translate("Wizard", "Program Data Files (*.img)"));
     dlgFile.setAcceptMode(QFileDialog::AcceptOpen);
     dlgFile.setFileMode(QFileDialog::AnyFile);
     dlgFile.setDefaultSuffix(QString());
+    if (!file.isEmpty()) {
+        const QFileInfo info(file);
+        dlgFile.setDirectory(info.absolutePath());
+        dlgFile.selectFile(info.fileName());
+    }
     if (dlgFile.exec() != QDialog::Accepted)
         return;
     const QStringList chosen = dlgFile.selectedFiles();
@@ -307,10 +462,19 @@ void CPelagorView::OnFileUpgrade()
 
     // The file is read in full and closed before the transfer dialog exists,
     // so nothing about the transfer starts for a file that cannot be read.
+    // A checksum file beside it (FILE.sha256) pins it: another file is
+    // refused before any port is opened.
     const UpgradeLoad load = LoadUpgrade(chosen.first());
+    if (!load.ok && !load.refusal.isEmpty()) {
+        // The file and both sums are the point of the box: in its text.
+        QStringList lines = load.refusal;
+        lines.insert(1, QString());
+        MessageBoxes::ShowBox({this, PlainText::Lines(lines), UserText::ErrorCaption(), QMessageBox::Critical, {}});
+        return;
+    }
     if (!load.ok) {
         MessageBoxes::ShowBox({this, UserText::NoFile(), UserText::ErrorCaption(), QMessageBox::Critical,
-                               load.FailureDetail()});
+                               PlainText::Line(load.FailureDetail())});
         return;
     }
     // An odd file is sent as it is (the device decides), but only once the
@@ -320,7 +484,7 @@ void CPelagorView::OnFileUpgrade()
         for (const QString &warning : load.warnings)
             text << UserText::Warning(warning);
         text << QString() << UserText::UpgradeAnyway();
-        if (!MessageBoxes::AskToContinue({this, text.join(QLatin1Char('\n')), UserText::WizardTitle(),
+        if (!MessageBoxes::AskToContinue({this, PlainText::Lines(text), UserText::WizardTitle(),
                                           QMessageBox::Warning, {}}))
             return;
     }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QFont>
+#include <QList>
+#include <QPoint>
 #include <QSize>
 #include <QStringList>
 #include <QWidget>
@@ -33,9 +36,28 @@ public:
     // The heading and the twelve step lines, in drawing order.
     static QStringList PageLines();
     static QString FirmwareAddress();
-    // Where line `index` of PageLines() stands on a page of the given client
-    // size: its top-left point and the cell its text fills, cut to the page.
-    static QPoint LineOrigin(int index);
+    // A piece of a line as drawn: a line that does not fit the page's width
+    // in a translation goes on under its own text.
+    struct PageRun {
+        int line = 0;  // its index in PageLines()
+        QString text;
+        QPoint origin; // its top-left point
+    };
+    // The page laid out for a client area: English (and every language
+    // whose lines fit) as it always was, the heading at (20, 20) and the
+    // steps from (20, 60) every 20 pixels; a longer translation wraps,
+    // closes its lines up and steps its font down until it stands whole.
+    // Mirrored where the application reads right to left.
+    struct PageLayout {
+        QFont font;
+        QList<PageRun> runs;
+        bool rightToLeft = false;
+    };
+    static PageLayout Layout(const QSize &client);
+    // Where line `index` of PageLines() starts on a page of the given client
+    // size (none: where it starts when nothing wraps), and the cells its
+    // text fills, cut to the page.
+    static QPoint LineOrigin(int index, const QSize &client = QSize());
     static QRect LineRect(int index, const QSize &client);
 
     // Size of the page on paper, in screen pixels: the client area's size.
@@ -43,6 +65,9 @@ public:
 
     // Commands.
     void OnFileUpgrade();   // 32771
+    // The same with the file dialog opened in file's folder, file chosen
+    // (the owner still presses Open); an empty file: as OnFileUpgrade().
+    void OnFileUpgradeWith(const QString &file);
     void OnSetupComport();  // 32773
     // Print (57607): the print dialog, then the page. False when cancelled
     // or when the printer failed.

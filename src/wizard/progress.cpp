@@ -2,36 +2,53 @@
 
 #include "wizard/dialogunits.h"
 #include "wizard/messagebox.h"
+#include "wizard/plaintext.h"
 #include "wizard/resource.h"
 
-#include "core/nativeio.h"
-#include "core/terminaltext.h"
+#include "core/serial/portlookup.h"
 #include "core/transferrunner.h"
 #include "core/upgradehistory.h"
+#include "core/appsettings.h"
 #include "core/upgradeload.h"
 #include "core/usertext.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 
-#include <cstdio>
-#include <cstring>
+#include <algorithm>
+#include <cstdint>
 
 namespace {
 
-// A line on stderr for whoever started the wizard from a terminal, each
-// line of text with the program's name in front.
-void SayOnStderr(const QString &text)
+// The dialog in dialog units, with the port's line under the box.
+constexpr int kDialogWidth = 202;
+constexpr int kDialogHeight = 78;
+
+// Paragraphs of lines, a blank line between two, as a plain-text widget
+// shows them (every line made safe on its own).
+QString Paragraphs(const QList<QStringList> &paragraphs)
 {
-    // Each line shown, never obeyed: the warnings carry names from outside.
-    QString said;
-    for (const QString &line : text.split(QLatin1Char('\n')))
-        said += UserText::FromProgram(QStringLiteral("pelagor"), TerminalText::SafeAsGiven(line)) + QLatin1Char('\n');
-    std::fputs(NativeIo::EncodeName(said).constData(), stderr);
-    std::fflush(stderr);
+    QStringList lines;
+    for (const QStringList &paragraph : paragraphs) {
+        if (!lines.isEmpty())
+            lines << QString();
+        lines << paragraph;
+    }
+    return PlainText::Lines(lines);
+}
+
+// Paragraphs of one line each.
+QString Paragraphs(const QStringList &paragraphs)
+{
+    QList<QStringList> each;
+    for (const QString &paragraph : paragraphs)
+        each << QStringList {paragraph};
+    return Paragraphs(each);
 }
 
 } // namespace
@@ -44,15 +61,12 @@ CProgress::CProgress(QWidget *parent, IPortBackend *backend)
 {
     setObjectName(QStringLiteral("IDD_PROGRESS"));
     setProperty(Res::kIdProperty, Res::IDD_PROGRESS);
-    setWindowTitle(QStringLiteral("Quorvel Upgrader Update"));
+    //: The transfer window's title.
+    setWindowTitle(QCoreApplication::translate("Wizard", "Quorvel Upgrader Update"));
     setModal(true);
 
-    const DialogUnits du;
-    // The progress box as it always was, and under it the port's own line.
-    du.SetUpDialog(this, 202, 78);
-
-    auto *group = new QGroupBox(QStringLiteral("Progress"), this);
-    du.Place(group, 5, 5, 190, 50);
+    //: The box around the transfer window's progress bar.
+    auto *group = new QGroupBox(QCoreApplication::translate("Wizard", "Progress"), this);
 
     m_ctrlProgress = new QProgressBar(this);
     m_ctrlProgress->setObjectName(QStringLiteral("IDC_PROGRESS"));
@@ -62,14 +76,12 @@ CProgress::CProgress(QWidget *parent, IPortBackend *backend)
     m_ctrlProgress->setValue(0);
     // A screen reader names the bar after the box it stands in.
     m_ctrlProgress->setAccessibleName(group->title());
-    du.Place(m_ctrlProgress, 10, 20, 180, 12);
 
     m_ctrlStatus = new QLabel(QStringLiteral("Static"), this);
     m_ctrlStatus->setObjectName(QStringLiteral("IDC_STATUS"));
     m_ctrlStatus->setProperty(Res::kIdProperty, Res::IDC_STATUS);
     m_ctrlStatus->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_ctrlStatus->setTextFormat(Qt::PlainText);
-    du.Place(m_ctrlStatus, 10, 36, 180, 12);
 
     // What the port's name comes from (a USB descriptor, a setting) is
     // shown as it is, never read as markup; a long one takes two lines.
@@ -78,7 +90,46 @@ CProgress::CProgress(QWidget *parent, IPortBackend *backend)
     m_ctrlPort->setTextFormat(Qt::PlainText);
     m_ctrlPort->setWordWrap(true);
     m_ctrlPort->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    du.Place(m_ctrlPort, 7, 58, 188, 18);
+
+    // What the user should know about this upgrade that does not stop it
+    // (the port is the system console, other programs have it open, the COM
+    // numbers cannot be kept), under the port's line, as plain text: the lines name
+    // programs and devices as they name themselves.
+    m_ctrlWarnings = new QLabel(this);
+    m_ctrlWarnings->setObjectName(QStringLiteral("IDC_WARNINGS"));
+    m_ctrlWarnings->setTextFormat(Qt::PlainText);
+    m_ctrlWarnings->setWordWrap(true);
+    m_ctrlWarnings->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_ctrlWarnings->hide();
+
+    // Under the port's line, only while a wait is long: the status line keeps its
+    // own texts.
+    m_ctrlWaitNote = new QLabel(this);
+    m_ctrlWaitNote->setObjectName(QStringLiteral("IDC_WAIT_NOTE"));
+    m_ctrlWaitNote->setTextFormat(Qt::PlainText);
+    m_ctrlWaitNote->setWordWrap(true);
+    m_ctrlWaitNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_ctrlWaitNote->hide();
+
+    // The progress box as it always was, and under it the port's own line;
+    // wider by the same share where the longest status a transfer shows
+    // would not fit in a translation.
+    const QStringList statuses {UserText::PowerOn(), UserText::Programming(99), UserText::Complete()};
+    for (;; m_du = m_du.Wider()) {
+        m_du.SetUpDialog(this, kDialogWidth, kDialogHeight);
+        const QFontMetrics metrics(font());
+        const QString longest = *std::max_element(statuses.begin(), statuses.end(),
+            [&metrics](const QString &a, const QString &b) {
+                return metrics.horizontalAdvance(a) < metrics.horizontalAdvance(b);
+            });
+        m_du.Place(group, 5, 5, 190, 50);
+        m_du.Place(m_ctrlProgress, 10, 20, 180, 12);
+        m_du.Place(m_ctrlStatus, 10, 36, 180, 12);
+        m_du.Place(m_ctrlPort, 7, 58, 188, 18);
+        m_ctrlStatus->setText(longest);
+        if (DialogUnits::TextsFit(this) || width() >= DialogUnits::MaxDialogWidth(this))
+            break;
+    }
 
     // The label's design-time text "Static" gives way to the empty status at once.
     UpdateData(false);
@@ -94,7 +145,7 @@ void CProgress::SetUpgrade(const UpgradeLoad &load)
     m_nReg = load.reg;
 }
 
-CUpgradeSession &CProgress::MakeSession()
+CUpgradeSession &CProgress::Session()
 {
     if (m_session)
         return *m_session;
@@ -113,10 +164,14 @@ CUpgradeSession &CProgress::MakeSession()
     SessionOptions options;
     options.program = QStringLiteral("pelagor");
     options.history = UpgradeHistory::DefaultPath();
+    options.audience = UserText::Audience::Desktop;
+    options.station = AppSettings::Station();
     m_session = std::make_unique<CUpgradeSession>(job, options, m_backend);
     CUpgradeSession *session = m_session.get();
     connect(session, &CUpgradeSession::statusChanged, this, &CProgress::SetStatus);
     connect(session, &CUpgradeSession::progressChanged, this, &CProgress::OnProgress);
+    connect(session, &CUpgradeSession::stateChanged, this, &CProgress::OnState);
+    connect(session, &CUpgradeSession::waiting, this, &CProgress::OnWaiting);
     connect(session, &CUpgradeSession::finished, this, &CProgress::OnFinished);
     connect(session, &CUpgradeSession::portUnavailable, this, &CProgress::OnPortUnavailable);
     connect(session, &CUpgradeSession::portShared, this, &CProgress::OnPortShared);
@@ -128,7 +183,24 @@ int CProgress::exec()
 {
     m_ctrlProgress->setRange(0, 100);
     UpdateData(false);
-    CUpgradeSession &session = MakeSession();
+    CUpgradeSession &session = Session();
+    // A COM is looked up off this thread, which goes on painting: the
+    // lookup may wait for another program's turn on the COM numbers.
+    if (session.Job().device.isEmpty()) {
+        ComMap map;
+        CPortLookup lookup(false);
+        QEventLoop wait;
+        connect(&lookup, &CPortLookup::found, &wait, [&](const PortsLook &look) {
+            map = look.map;
+            wait.quit();
+        });
+        lookup.Start();
+        wait.exec(QEventLoop::ExcludeUserInputEvents);
+        const PortTarget target = PortTarget::Of(session.Job(), map);
+        session.Resolve(&target);
+        for (const QString &warning : std::as_const(map.warnings))
+            OnWarning(warning);
+    }
     // Open() reports a port it cannot have through portUnavailable(); Run()
     // warns before the first tick about others that have it open.
     if (!session.Open()) {
@@ -136,7 +208,7 @@ int CProgress::exec()
         return QDialog::Rejected;
     }
     // Which adapter gets the image, in the words the command line uses.
-    m_ctrlPort->setText(UserText::PortLine(session.Target().label));
+    m_ctrlPort->setText(PlainText::Line(UserText::PortLine(session.Target().label)));
     session.Run();
     m_bRunning = true;
     const int result = QDialog::exec();
@@ -155,7 +227,39 @@ void CProgress::accept()
 
 void CProgress::reject()
 {
-    // Stopping reports Interrupted, which shows no box.
+    // Asked already; or the transfer has ended and its result is on its way
+    // (its history entry is written first): the box that says it closes the
+    // window.
+    if (m_bAsking || (m_bRunning && m_session && m_session->IsFinished()))
+        return;
+    if (m_session && m_session->IsRunning() && m_session->SoFar().handshakeSent) {
+        // The device has been spoken to: a stop may leave it half written,
+        // so it is the owner's decision, and going on is the default.
+        BoxRequest question;
+        question.parent = this;
+        question.caption = UserText::WizardTitle();
+        question.icon = QMessageBox::Warning;
+        question.text = Paragraphs(UserText::StopQuestion(m_session->SoFar()));
+        question.yes = UserText::StopNow();
+        question.no = UserText::GoOn();
+        m_bAsking = true;
+        const bool stop = MessageBoxes::AskToStop(question);
+        m_bAsking = false;
+        if (m_bEndedWhileAsking) {
+            // It ended by itself while the owner read the question.
+            m_bEndedWhileAsking = false;
+            OnFinished(m_endedWhileAsking);
+            return;
+        }
+        if (!stop || !m_session->IsRunning())
+            return;
+        m_bStopAsked = true;
+        // Reports Interrupted, which shows what the stop left.
+        m_session->Stop();
+        return;
+    }
+    // Nothing sent yet: stopping changes nothing on the device, and shows
+    // no box.
     if (m_session)
         m_session->Stop();
     QDialog::reject();
@@ -190,14 +294,56 @@ void CProgress::OnProgress(int block, int percent)
 {
     Q_UNUSED(block)
     m_ctrlProgress->setValue(percent);
+    ShowWaitNote(QString());
+}
+
+void CProgress::OnState(TransferState state)
+{
+    // The wait for the start byte goes on through the prompts that repeat.
+    if (state != TransferState::PowerPrompt && state != TransferState::WaitStart)
+        ShowWaitNote(QString());
+}
+
+void CProgress::OnWaiting(const TransferWait &wait)
+{
+    ShowWaitNote(PlainText::Line(UserText::WaitNote(wait, m_session->Target().name)));
+}
+
+void CProgress::ShowWaitNote(const QString &text)
+{
+    if (text == m_ctrlWaitNote->text() && m_ctrlWaitNote->isHidden() == text.isEmpty())
+        return;
+    m_ctrlWaitNote->setText(text);
+    m_ctrlWaitNote->setVisible(!text.isEmpty());
+    Layout();
 }
 
 void CProgress::OnFinished(const TransferOutcome &outcome)
 {
-    // A port that would not open has had its own box; a transfer the user
-    // stopped ends with none.
-    if (outcome.cause == TransferCause::PortUnavailable || outcome.cause == TransferCause::Interrupted)
+    if (m_bAsking) {
+        // The question goes (as if answered "go on"), and the result is
+        // shown once it has gone.
+        m_bEndedWhileAsking = true;
+        m_endedWhileAsking = outcome;
+        MessageBoxes::EndQuestion(this);
         return;
+    }
+    ShowWaitNote(QString());
+    // A port that would not open has had its own box; a transfer stopped
+    // before anything was sent ends with none.
+    if (outcome.cause == TransferCause::PortUnavailable
+        || (outcome.cause == TransferCause::Interrupted && !m_bStopAsked))
+        return;
+    ShowResult(outcome);
+    m_bRunning = false;
+    if (outcome.Ok())
+        accept();
+    else
+        QDialog::reject();
+}
+
+void CProgress::ShowResult(const TransferOutcome &outcome)
+{
     // The runner has stopped the timer: no tick runs under the box's loop.
     const bool ok = outcome.Ok();
     // An upgrade takes minutes, long enough to turn to another window: the
@@ -209,35 +355,70 @@ void CProgress::OnFinished(const TransferOutcome &outcome)
     box.text = UserText::Result(ok);
     box.caption = UserText::ResultCaption(ok);
     box.icon = ok ? QMessageBox::NoIcon : QMessageBox::Critical;
+    QStringList paragraphs = UserText::ResultLines(outcome, m_session->Target().name);
+    // The cause is said by the headline of a success.
+    if (ok)
+        paragraphs.removeFirst();
+    box.info = Paragraphs(paragraphs);
     // Replies another program took are a likely cause.
     if (!ok)
-        box.detail = m_session->SharedWarning().join(QLatin1Char('\n'));
+        box.detail = PlainText::Lines(m_session->SharedWarning());
     MessageBoxes::ShowBox(box);
-    m_bRunning = false;
-    if (ok)
-        accept();
-    else
-        QDialog::reject();
 }
 
 void CProgress::OnPortShared(const QStringList &lines)
 {
     // The upgrade goes on: the other program may never read.
-    SayOnStderr(UserText::Warning(lines.join(QLatin1Char('\n'))));
+    QStringList said = lines;
+    if (!said.isEmpty())
+        said.first() = UserText::Warning(said.first());
+    ShowWarnings(said);
 }
 
 void CProgress::OnWarning(const QString &text)
 {
-    SayOnStderr(UserText::Warning(text));
+    ShowWarnings({UserText::Warning(text)});
 }
 
-void CProgress::OnPortUnavailable(const QString &message, const QString &detail)
+void CProgress::ShowWarnings(const QStringList &lines)
+{
+    m_warnings << lines;
+    const QString all = PlainText::Lines(m_warnings);
+    m_ctrlWarnings->setText(all);
+    m_ctrlWarnings->setAccessibleName(all);
+    m_ctrlWarnings->show();
+    Layout();
+}
+
+void CProgress::Layout()
+{
+    // The dialog grows under the port's line as far as the warnings and the
+    // note of a long wait need, the warnings first.
+    const DialogUnits &du = m_du;
+    int bottom = kDialogHeight;
+    for (QLabel *label : {m_ctrlWarnings, m_ctrlWaitNote}) {
+        if (label->isHidden())
+            continue;
+        const int height = du.UnitsY(label->heightForWidth(du.X(188))) + 1;
+        du.Place(label, 7, bottom, 188, height);
+        bottom += height + 4;
+    }
+    du.SetUpDialog(this, kDialogWidth, bottom);
+}
+
+void CProgress::OnPortUnavailable(const QString &message, const QStringList &detail)
 {
     BoxRequest box;
     box.parent = parentWidget();
-    box.text = message;
+    box.text = PlainText::Line(message);
     box.caption = UserText::ErrorCaption();
     box.icon = QMessageBox::NoIcon;
-    box.detail = detail;
+    // The reason and what to do, in the box itself, then what it means for
+    // the device. What the user was warned of may be why (the COM numbers
+    // could not be kept, say), behind the details: the dialog that would
+    // show it never opens.
+    box.info = Paragraphs({detail, {UserText::DeviceState({TransferCause::PortUnavailable})}});
+    if (!m_warnings.isEmpty())
+        box.detail = PlainText::Lines(m_warnings);
     MessageBoxes::ShowBox(box);
 }

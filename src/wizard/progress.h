@@ -2,6 +2,7 @@
 
 #include "core/upgradeload.h"
 #include "core/upgradesession.h"
+#include "wizard/dialogunits.h"
 
 #include <QDialog>
 #include <QString>
@@ -37,8 +38,11 @@ public:
     // Ends the dialog with the OK result, but only once the transfer has
     // ended: a running transfer is never ended as if it had succeeded.
     void accept() override;
-    // Esc and closing the window: the transfer stops where it stands, with
-    // no result box.
+    // Esc and a close request (the window has no close box, but a window
+    // manager may draw one): before anything has been sent the transfer
+    // stops at once, with no result box; after that the owner is asked
+    // first, going on being the default, and a stop ends with the failure
+    // box that says what it left of the device.
     void reject() override;
 
     // The loaded upgrade file, which the job is made from (its shared image,
@@ -47,34 +51,57 @@ public:
     void SetUpgrade(const UpgradeLoad &load);
 
     bool IsRunning() const { return m_bRunning; }
-    // The upgrade session that exec() runs, to look at; made now from the
-    // fields as they stand if exec() has not made it yet.
-    const CUpgradeSession &Session() { return MakeSession(); }
+    // The upgrade session that exec() runs, made now from the fields as they
+    // stand if exec() has not made it yet: a test watches it from the start.
+    CUpgradeSession &Session();
+    // The warnings about this upgrade, one a line under the progress box;
+    // hidden when there are none.
+    QLabel *Warnings() const { return m_ctrlWarnings; }
 
     void SetStatus(const QString &text);
+
+    // The line under the progress that explains a long wait for the device;
+    // hidden while there is none.
+    QLabel *WaitNote() const { return m_ctrlWaitNote; }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    // The session, made on first need (exec()) from the fields as they are
-    // then.
-    CUpgradeSession &MakeSession();
     void OnProgress(int block, int percent);
     void OnFinished(const TransferOutcome &outcome);
-    void OnPortUnavailable(const QString &message, const QString &detail);
+    void OnState(TransferState state);
+    void OnWaiting(const TransferWait &wait);
+    void ShowWaitNote(const QString &text);
+    // Places the warnings and the note of a long wait under the port's line
+    // and sizes the dialog to them.
+    void Layout();
+    // The result box of an end: the headline, then what happened, the
+    // device's state and what to do.
+    void ShowResult(const TransferOutcome &outcome);
+    void OnPortUnavailable(const QString &message, const QStringList &detail);
     void OnPortShared(const QStringList &lines);
     void OnWarning(const QString &text);
+    // Adds lines to the warnings under the progress box.
+    void ShowWarnings(const QStringList &lines);
     void UpdateData(bool bSaveAndValidate);
 
     QProgressBar *m_ctrlProgress = nullptr; // control 1001
     QLabel *m_ctrlStatus = nullptr;         // control 1002
     QLabel *m_ctrlPort = nullptr;           // the port written to, on a line of its own
+    QLabel *m_ctrlWarnings = nullptr;       // what the user is warned of; hidden while nothing
+    QStringList m_warnings;
+    QLabel *m_ctrlWaitNote = nullptr;
+    DialogUnits m_du; // the dialog's units, wider where a translation's texts need it
     std::shared_ptr<std::uint8_t[]> m_pImage; // the buffer m_image points into
     UpgradeLoad m_load;                       // what SetUpgrade() gave; !ok: none
     IPortBackend *m_backend = nullptr;
     std::unique_ptr<CUpgradeSession> m_session;
     bool m_bRunning = false;
+    bool m_bAsking = false;        // the question whether to stop is open
+    bool m_bStopAsked = false;     // the owner answered it with Stop
+    bool m_bEndedWhileAsking = false;
+    TransferOutcome m_endedWhileAsking;
 
 public:
     // What the Upgrade command gives before exec(); the dialog's own, which

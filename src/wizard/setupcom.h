@@ -6,7 +6,10 @@
 #include <QDialog>
 #include <optional>
 
+class CPortLookup;
 class CPortWatcher;
+class DialogUnits;
+struct PortlessBridge;
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
@@ -51,20 +54,39 @@ public:
     // when there are none.
     QPushButton *ForgetButton() const { return m_forget; }
 
+    // What the owner has to do before a COM can be used: for a COM whose
+    // port this user may not open, why and what it takes; with no port at
+    // all, what to plug in. A line each, under the adapters without a port;
+    // hidden when there is nothing to do.
+    QLabel *Advice() const { return m_advice; }
+
+    // The first lookup of the ports has not come in yet, or a newer one is
+    // under way (the last one found is shown meanwhile).
+    bool IsLooking() const;
+
     int m_nComPort = 0;
-    // After OK: where the COM chosen led as the dialog showed it.
+    // After OK: where the COM chosen led as the dialog showed it (none when
+    // the first lookup had not come in).
     std::optional<ComChoice> m_chosen;
+
+signals:
+    // A lookup has come in, and the dialog shows it.
+    void looked();
 
 protected:
     // Pushes m_nComPort to the buttons (false) or takes it back (true).
     void DoDataExchange(bool bSaveAndValidate);
 
 private:
-    // Looks where each COM leads now and shows it.
-    void ShowTargets();
     void OnForget();
-    // Shows where each COM leads by map and sizes the dialog to it.
-    void Show(const ComMap &map);
+    // Shows where each COM leads by map, the adapters without a port and,
+    // by noAccess, what keeps this user from a COM's port (see PortsLook),
+    // and sizes the dialog to it; a map without COMs: that the first lookup
+    // is under way.
+    void Show(const ComMap &map, const QList<PortlessBridge> &portless, const QList<QStringList> &noAccess = {});
+    // The same in the given units.
+    void LayOut(const ComMap &map, const QList<PortlessBridge> &portless, const QList<QStringList> &noAccess,
+                const DialogUnits &du);
     // The height in pixels that the dialog may take on its screen, its
     // frame left out.
     int ScreenRoom() const;
@@ -77,9 +99,13 @@ private:
     QLabel *m_note = nullptr;
     QLabel *m_portless = nullptr;
     QScrollArea *m_portlessArea = nullptr;
+    QLabel *m_advice = nullptr;
     QPushButton *m_ok = nullptr;
     QPushButton *m_cancel = nullptr;
     QPushButton *m_forget = nullptr;
     CPortWatcher *m_watcher = nullptr;
+    // The lookups run on a thread of their own: one may wait for another
+    // program's turn on the COM numbers.
+    CPortLookup *m_lookup = nullptr;
     ComMap m_map; // what the dialog shows
 };

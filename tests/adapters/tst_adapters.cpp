@@ -9,6 +9,7 @@
 
 #include "boxrecorder.h"
 #include "modaldriver.h"
+#include "privatejournal.h"
 #include "programs.h"
 #include "testimage.h"
 
@@ -38,6 +39,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -52,6 +54,8 @@
 
 #include <cstdlib>
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <memory>
 #include <unistd.h>
 
@@ -88,6 +92,9 @@ const QString kRawProduct = QStringLiteral("<b>FT232R</b> \x1b]0;owned\a\x1b[2J 
 const QString kSafeProduct = QStringLiteral("<b>FT232R</b> \\x1b]0;owned\\x07\\x1b[2J a long product name that "
                                             "the dialog has to cut in the middle");
 const QString kSafeEscapes = kSafeProduct + QStringLiteral(", FTDI\\xff\\x9b, ttyUSB0");
+// The same on the command line, which gives a byte that is not UTF-8 as it
+// came unless a terminal could take it for a control (0x9B is CSI).
+const QByteArray kCliEscapes = kSafeProduct.toUtf8() + ", FTDI\xff\\x9b, ttyUSB0";
 
 // A umockdev testbed in this process: what it holds is what /sys, /dev and
 // udev show this process and the programs it starts.
@@ -267,6 +274,7 @@ private slots:
     void comLeadingNowhere_data();
     void comLeadingNowhere();
     void upgradeThroughSimulatedAdapter();
+    void benchRecordsEveryAdapter();
     void comWarnings_data();
     void comWarnings();
     void listingsAtOnce();
@@ -411,6 +419,7 @@ void TestAdapters::comNumbers()
     // Clones there together (and only then) are warned of.
     const bool clones = QByteArray(QTest::currentDataTag()).startsWith("clone");
     CSetupCom dlg;
+    QTRY_VERIFY(!dlg.IsLooking());
     QCOMPARE(Targets(dlg), targets);
     QVERIFY2(dlg.Warnings()->isHidden() != clones, qPrintable(dlg.Warnings()->text()));
     for (int i = 0; i < 4; ++i) {
@@ -443,17 +452,27 @@ void TestAdapters::dialogFollowsPlugging()
     driver.Then<CSetupCom>([&](CSetupCom *open) {
         ran = true;
         QVERIFY(QTest::qWaitForWindowExposed(open));
+        QTRY_VERIFY(!open->IsLooking());
         QCOMPARE(Targets(*open), (QStringList {kFt232r, kNothing, kNothing, kNothing}));
         QCOMPARE(Checked(*open), 1);
+        QVERIFY(!open->Advice()->isVisible());
         const int narrow = open->width();
 
+        // With no adapter left, the dialog says what to plug in, and that
+        // it will show here; gone again once one is plugged in.
         m_bed->Pull(QStringLiteral("ft232r"));
         QTRY_COMPARE(open->Target(0)->text(), kFt232rGone);
         QCOMPARE(open->Button(0)->accessibleDescription(), kFt232rGone);
         QCOMPARE(Checked(*open), 1);
+        QVERIFY(open->Advice()->isVisible());
+        QCOMPARE(open->Advice()->text(),
+                 QStringLiteral("No COM leads to a serial port. Plug in the USB serial adapter (it appears here when plugged "
+                                "in), or connect the cable to the computer's serial port."));
+        QVERIFY(open->rect().contains(open->Advice()->geometry()));
 
         QVERIFY(m_bed->Plug(QStringLiteral("ch340")));
         QTRY_COMPARE(open->Target(1)->text(), kCh340);
+        QVERIFY(!open->Advice()->isVisible());
         QCOMPARE(open->Target(0)->text(), kFt232rGone); // kept for the FT232R
         QCOMPARE(Checked(*open), 1);
 
@@ -475,8 +494,8 @@ void TestAdapters::dialogFollowsPlugging()
 
 // What an adapter says of itself reaches every text that names its port as
 // text that a terminal shows and never obeys, and the dialog as plain text;
-// JSON keeps the exact string. The same when only the label kept for a
-// COM number is left.
+// JSON and the state file keep the exact string. The same when only the
+// label kept for a COM number is left.
 void TestAdapters::outsideTextShownSafe()
 {
     QVERIFY(m_bed->Load(QStringLiteral("escapes")));
@@ -496,7 +515,12 @@ void TestAdapters::outsideTextShownSafe()
     QCOMPARE(port.value(QStringLiteral("product")).toString(), kRawProduct);
     // Valid Unicode: the bytes that were not UTF-8 as U+FFFD.
     QCOMPARE(port.value(QStringLiteral("manufacturer")).toString(), QStringLiteral("FTDI\uFFFD\uFFFD"));
-    QCOMPARE(ListedTargets(json.out).first(), kSafeEscapes);
+    QCOMPARE(ListedTargets(json.out).first(), kRawProduct + QStringLiteral(", FTDI\uFFFD\uFFFD, ttyUSB0"));
+    // The label kept for its COM number, byte for byte.
+    QFile state(CComStore::DefaultPath());
+    QVERIFY(state.open(QIODevice::ReadOnly));
+    const QByteArray stored = state.readAll();
+    QVERIFY2(stored.contains(kRawProduct.toUtf8() + ", FTDI\xff\x9b"), stored.constData());
     const CliResult text = RunCli({QStringLiteral("--list-ports")}, 20000);
     QVERIFY2(!shownRaw(text.out), text.out.constData());
     QVERIFY2(text.out.contains("product:      " + kSafeProduct.toUtf8() + '\n'), text.out.constData());
@@ -506,21 +530,22 @@ void TestAdapters::outsideTextShownSafe()
     QVERIFY(com1.finished);
     QCOMPARE(com1.exitCode, 4);
     QVERIFY2(!shownRaw(com1.out + com1.err), (com1.out + com1.err).constData());
-    QVERIFY2((com1.out + com1.err).contains("COM1 (/dev/ttyUSB0: " + kSafeEscapes.toUtf8() + ')'),
+    QVERIFY2((com1.out + com1.err).contains("COM1 (/dev/ttyUSB0: " + kCliEscapes + ')'),
              (com1.out + com1.err).constData());
     const CliResult com2 = RunCli({QStringLiteral("-p"), QStringLiteral("COM2"), image}, 20000);
     QCOMPARE(com2.exitCode, 4);
     QVERIFY2(!shownRaw(com2.out + com2.err), com2.err.constData());
-    QVERIFY2(com2.err.contains("the COM numbers that do: COM1 (" + kSafeEscapes.toUtf8() + ')'), com2.err.constData());
+    QVERIFY2(com2.err.contains("the COM numbers that do: COM1 (" + kCliEscapes + ')'), com2.err.constData());
     // Several at once: each port's lines and the summary.
     const CliResult both =
         RunCli({QStringLiteral("-p"), QStringLiteral("COM1"), QStringLiteral("-p"), QStringLiteral("COM2"), image}, 20000);
     QCOMPARE(both.exitCode, 4);
     QVERIFY2(!shownRaw(both.out + both.err), (both.out + both.err).constData());
-    QVERIFY2((both.out + both.err).contains(kSafeEscapes.toUtf8()), (both.out + both.err).constData());
+    QVERIFY2((both.out + both.err).contains(kCliEscapes), (both.out + both.err).constData());
 
     {
         CSetupCom dlg;
+        QTRY_VERIFY(!dlg.IsLooking());
         QCOMPARE(dlg.Target(0)->accessibleName(), kSafeEscapes);
         // Cut in the middle, with the whole text in its tooltip, as plain
         // text, though it looks like markup.
@@ -563,6 +588,7 @@ void TestAdapters::systemConsoleNotNumbered()
     QCOMPARE(map.ComOf(uart), -1);
 
     CSetupCom dlg;
+    QTRY_VERIFY(!dlg.IsLooking());
     QCOMPARE(Targets(dlg), (QStringList {kFt232r, kNothing, kNothing, kNothing}));
     QVERIFY(dlg.Note()->isVisibleTo(&dlg));
     QCOMPARE(dlg.Note()->text(), QStringLiteral("/dev/ttyS0 is the system console and is given no COM number"));
@@ -570,7 +596,9 @@ void TestAdapters::systemConsoleNotNumbered()
 
     const CliResult text = RunCli({QStringLiteral("--list-ports")}, 20000);
     QVERIFY2(text.finished && text.exitCode == 0, text.err.constData());
-    QVERIFY2(text.out.contains("  /dev/ttyS0\n    COM:          none: it is the system console\n"), text.out);
+    QVERIFY2(text.out.contains("  /dev/ttyS0\n    COM:          /dev/ttyS0 is the system console and is given no COM "
+                               "number\n"),
+             text.out);
     const CliResult json = RunCli({QStringLiteral("--list-ports"), QStringLiteral("--json")}, 20000);
     QVERIFY2(json.finished && json.exitCode == 0, json.err.constData());
     bool listed = false;
@@ -638,14 +666,17 @@ void TestAdapters::comLeadingNowhere()
     QCOMPARE(progress.Session().Outcome().cause, TransferCause::PortUnavailable);
     QCOMPARE(boxes.Boxes().size(), 1);
     QCOMPARE(boxes.Boxes().first().text, QStringLiteral("Selected COM port unavailable"));
-    // The box says it in the command line's words.
-    QCOMPARE(boxes.Boxes().first().detail, reason);
+    // The box says it in the command line's words, in the box itself, and
+    // what it means for the device.
+    QCOMPARE(boxes.Boxes().first().info,
+             reason + QStringLiteral("\n\nNothing was sent: the Quorvel's firmware is unchanged."));
 }
 
 // The wizard as its menu entry starts it (no arguments, no PELAGOR_COMn, no
-// settings) on a machine with one FT232R: Setup, ComPort shows COM1 leading
-// to it, and File, Upgrade goes through it to the simulated device. Then
-// the command line's COM1 is the same adapter.
+// settings but the bench's name) on a machine with one FT232R: Setup,
+// ComPort shows COM1 leading to it, and File, Upgrade goes through it to the
+// simulated device, recorded with that adapter and the station. Then the
+// command line's COM1 is the same adapter.
 void TestAdapters::upgradeThroughSimulatedAdapter()
 {
     QTemporaryDir dir;
@@ -666,12 +697,16 @@ void TestAdapters::upgradeThroughSimulatedAdapter()
     QVERIFY(QFile::remove(node));
     QVERIFY(QFile::link(sim.Device(), node));
 
+    // A bench's name in the settings, for the record of every upgrade.
+    QSettings(AppSettings::kOrganisation, AppSettings::kApplication)
+        .setValue(QStringLiteral("Bench/Station"), QStringLiteral("bench-7"));
     CPelagorApp app;
     QVERIFY(app.InitInstance({QStringLiteral("pelagor")}));
     BoxRecorder boxes;
     QStringList shown;
     ModalDriver setup;
     setup.Then<CSetupCom>([&](CSetupCom *dlg) {
+        QTRY_VERIFY(!dlg->IsLooking());
         shown = Targets(*dlg);
         QTest::mouseClick(dlg->Button(0), Qt::LeftButton);
         dlg->accept();
@@ -696,9 +731,11 @@ void TestAdapters::upgradeThroughSimulatedAdapter()
         QTRY_VERIFY_WITH_TIMEOUT(!dialog->isVisible(), 60000);
     });
     app.MainFrame()->Action(Res::ID_FILE_UPGRADE)->trigger();
-    QVERIFY2(sawProgress, qPrintable(boxes.Boxes().isEmpty() ? QStringLiteral("no box")
-                                                            : boxes.Boxes().first().text + QLatin1Char(' ')
-                                                                  + boxes.Boxes().first().detail));
+    // A transfer that never showed says why, in the box it showed instead.
+    QStringList said;
+    for (const BoxRequest &box : boxes.Boxes())
+        said << box.text << box.detail;
+    QVERIFY2(sawProgress, qPrintable(said.join(QLatin1Char('\n'))));
     // The transfer dialog names the adapter it writes to, as the command line does.
     QCOMPARE(portLine, QStringLiteral("Port COM1 (/dev/ttyUSB0: ") + kFt232r + QLatin1Char(')'));
     QVERIFY(sim.Finish(15000));
@@ -708,11 +745,20 @@ void TestAdapters::upgradeThroughSimulatedAdapter()
     QCOMPARE(sim.Field(QStringLiteral("exchange")), QStringLiteral("OK"));
     QVERIFY(ReadFile(saved) == file.left(128 * 2050));
 
+    // The wizard's record names the adapter that the COM led to.
     QList<QJsonObject> entries;
-    QVERIFY(UpgradeHistory::ReadLast(UpgradeHistory::DefaultPath(), 10, entries, nullptr));
+    QVERIFY(UpgradeHistory::ReadLast(UpgradeHistory::DefaultPath(), 1, entries, nullptr));
     QCOMPARE(entries.size(), 1);
-    QCOMPARE(entries.first().value(QStringLiteral("port")).toString(), QStringLiteral("COM1"));
-    QCOMPARE(entries.first().value(QStringLiteral("device")).toString(), QStringLiteral("/dev/ttyUSB0"));
+    const QJsonObject entry = entries.first();
+    QCOMPARE(entry.value(QStringLiteral("program")).toString(), QStringLiteral("pelagor"));
+    QCOMPARE(entry.value(QStringLiteral("port")).toString(), QStringLiteral("COM1"));
+    QCOMPARE(entry.value(QStringLiteral("device")).toString(), QStringLiteral("/dev/ttyUSB0"));
+    QCOMPARE(entry.value(QStringLiteral("adapter_vendor_id")).toString(), QStringLiteral("0403"));
+    QCOMPARE(entry.value(QStringLiteral("adapter_serial")).toString(), QStringLiteral("A10K1B2C"));
+    QCOMPARE(entry.value(QStringLiteral("adapter_socket")).toString(), QStringLiteral("pci-0000:00:14.0-usb-0:2:1.0-port0"));
+    QCOMPARE(entry.value(QStringLiteral("adapter_driver")).toString(), QStringLiteral("ftdi_sio"));
+    QCOMPARE(entry.value(QStringLiteral("result")).toString(), QStringLiteral("ok"));
+    QCOMPARE(entry.value(QStringLiteral("station")).toString(), QStringLiteral("bench-7"));
 
     // pelagor-cli -p COM1 reaches the same adapter, as --list-ports says.
     const CliResult listed = RunCli({QStringLiteral("--list-ports"), QStringLiteral("--json")}, 20000);
@@ -730,6 +776,131 @@ void TestAdapters::upgradeThroughSimulatedAdapter()
     QCOMPARE(start.value(QStringLiteral("port")).toString(), QStringLiteral("COM1"));
     QCOMPARE(start.value(QStringLiteral("device")).toString(), QStringLiteral("/dev/ttyUSB0"));
     QVERIFY(again.Finish(15000));
+}
+
+// A bench of four simulated devices behind four simulated USB adapters (an
+// FT232R, a CH340 and the two ports of an FT2232H), in one run of
+// pelagor-cli with a station, an operator and a unit for each port: the
+// second device never acknowledges block 7 (failed, written), the third
+// never acknowledges the handshake (failed, untouched). Each attempt's
+// record names its own slot and adapter, alike in the JSON result, the
+// history and the system journal, and the README's query for today's
+// failures returns those two.
+void TestAdapters::benchRecordsEveryAdapter()
+{
+    CPrivateJournal journal;
+    QString why;
+    if (!journal.Start(&why))
+        QSKIP(qPrintable(why));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString image = dir.filePath(QStringLiteral("bench.img"));
+    QVERIFY(WriteFile(image, MakeImage(kFullImageSize, "5c", 9)));
+    QFile::remove(UpgradeHistory::DefaultPath());
+
+    // The simulators run outside the testbed, each on a pseudo-terminal of
+    // its own, which becomes one adapter's node.
+    CSimProcess sim;
+    sim.Process().setProcessEnvironment(WithoutTestbed());
+    QVERIFY(sim.Start({QStringLiteral("--count"), QStringLiteral("4"), QStringLiteral("--expect-reg"),
+                       QStringLiteral("5C"), QStringLiteral("--no-ack"), QStringLiteral("7@1"),
+                       QStringLiteral("--no-handshake-ack@2")},
+                      4));
+    QVERIFY(m_bed->Load(QStringLiteral("no-uart")));
+    QVERIFY(m_bed->Load(QStringLiteral("bench-four")));
+    QStringList args {QStringLiteral("--json"), QStringLiteral("--tick-ms"), QStringLiteral("1"),
+                      QStringLiteral("--station"), QStringLiteral("bench-3"), QStringLiteral("--operator"),
+                      QStringLiteral("ann")};
+    for (int k = 0; k < 4; ++k) {
+        const QString node = QStringLiteral("/dev/ttyUSB%1").arg(k);
+        QVERIFY(QFile::remove(m_bed->Root() + node));
+        QVERIFY(QFile::link(sim.Devices().at(k), m_bed->Root() + node));
+        args << QStringLiteral("-p") << node << QStringLiteral("--unit") << QStringLiteral("SN%1").arg(k + 1);
+    }
+    const CliResult cli = RunCli(args << image, 90000, journal.Environment());
+    QVERIFY(sim.Finish(15000));
+    QVERIFY2(cli.finished && cli.exitCode == 1, cli.out.right(3000) + cli.err);
+
+    // port: vendor, product, serial, socket, driver, interface, result, cause
+    const QMap<QString, QStringList> bench {
+        {"/dev/ttyUSB0",
+         {"0403", "6001", "A10K1B2C", "pci-0000:00:14.0-usb-0:1:1.0-port0", "ftdi_sio", "00", "ok", "ok"}},
+        {"/dev/ttyUSB1",
+         {"1a86", "7523", "", "pci-0000:00:14.0-usb-0:2:1.0-port0", "ch341-uart", "00", "failed", "no-block-ack"}},
+        {"/dev/ttyUSB2",
+         {"0403", "6010", "FT4X2B9C", "pci-0000:00:14.0-usb-0:3:1.0-port0", "ftdi_sio", "00", "untouched",
+          "no-handshake-ack"}},
+        {"/dev/ttyUSB3",
+         {"0403", "6010", "FT4X2B9C", "pci-0000:00:14.0-usb-0:3:1.1-port0", "ftdi_sio", "01", "ok", "ok"}},
+    };
+    const QStringList slotKeys {"adapter_vendor_id", "adapter_product_id", "adapter_serial", "adapter_socket",
+                                "adapter_driver", "adapter_interface", "result", "cause"};
+    // The record's fields in one of its forms, checked against the slot it names.
+    const auto checkRecord = [&](const QJsonObject &record, const QString &form) {
+        const QString port = record.value(QStringLiteral("port")).toString();
+        QVERIFY2(bench.contains(port), qPrintable(form + QStringLiteral(": ") + port));
+        const QStringList want = bench.value(port);
+        for (qsizetype i = 0; i < slotKeys.size(); ++i)
+            QCOMPARE(record.value(slotKeys.at(i)).toString(), want.at(i));
+        QCOMPARE(record.value(QStringLiteral("unit")).toString(),
+                 QStringLiteral("SN%1").arg(port.right(1).toInt() + 1));
+        QCOMPARE(record.value(QStringLiteral("station")).toString(), QStringLiteral("bench-3"));
+        QCOMPARE(record.value(QStringLiteral("operator")).toString(), QStringLiteral("ann"));
+        // Each phase reached has its time; the blocks only where they went out.
+        QVERIFY(record.contains(QStringLiteral("wait_seconds")));
+        QVERIFY(record.contains(QStringLiteral("handshake_seconds")));
+        QCOMPARE(record.contains(QStringLiteral("blocks_seconds")), want.at(6) != QLatin1String("untouched"));
+    };
+
+    QList<QJsonObject> results;
+    QJsonObject summary;
+    for (const QString &line : cli.OutLines()) {
+        const QJsonObject event = QJsonDocument::fromJson(line.toUtf8()).object();
+        if (event.value(QStringLiteral("event")) == QLatin1String("result"))
+            results << event;
+        if (event.value(QStringLiteral("event")) == QLatin1String("summary"))
+            summary = event;
+    }
+    QCOMPARE(results.size(), 4);
+    for (const QJsonObject &result : std::as_const(results))
+        checkRecord(result, QStringLiteral("JSON"));
+    QCOMPARE(summary, (QJsonObject {{"event", "summary"}, {"ok", 2}, {"failed", 2}, {"untouched", 1}}));
+
+    QList<QJsonObject> entries;
+    QVERIFY(UpgradeHistory::ReadLast(UpgradeHistory::DefaultPath(), 10, entries, nullptr));
+    QCOMPARE(entries.size(), 4);
+    for (const QJsonObject &entry : std::as_const(entries))
+        checkRecord(entry, QStringLiteral("history"));
+
+    // The journal: each history field under its PELAGOR_ name.
+    const QList<QJsonObject> stored = journal.Entries(
+        {QStringLiteral("MESSAGE_ID=") + QString::fromLatin1(UpgradeHistory::kAttemptMessageId)}, 4);
+    QCOMPARE(stored.size(), 4);
+    for (const QJsonObject &one : stored) {
+        QJsonObject record;
+        for (const QString &key : UpgradeHistory::Keys())
+            if (one.contains(QString::fromLatin1(UpgradeHistory::JournalName(key))))
+                record.insert(key, one.value(QString::fromLatin1(UpgradeHistory::JournalName(key))));
+        checkRecord(record, QStringLiteral("journal"));
+        const bool ok = record.value(QStringLiteral("result")) == QLatin1String("ok");
+        QCOMPARE(one.value(QStringLiteral("PRIORITY")).toString(), ok ? QStringLiteral("6") : QStringLiteral("3"));
+    }
+
+    // The README's query for today's failures of every station, on this
+    // journal's folder in place of the gathered one.
+    QByteArray failures;
+    QVERIFY(CPrivateJournal::Query({QStringLiteral("--directory=") + journal.Folder(), QStringLiteral("--since=today"),
+                                    QStringLiteral("--priority=err"),
+                                    QStringLiteral("MESSAGE_ID=6fa04d58708d4dad901892e1ba369dd2"),
+                                    QStringLiteral("--output=cat")},
+                                   failures));
+    QCOMPARE(QString::fromUtf8(failures).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+             (QStringList {
+                 "Quorvel upgrade failed on /dev/ttyUSB2 (unit SN3, station bench-3): no acknowledgement of the "
+                 "handshake within 100 s; nothing was written to the device",
+                 "Quorvel upgrade failed on /dev/ttyUSB1 (unit SN2, station bench-3): no acknowledgement for block 8 "
+                 "of 128 within 100 s; blocks were written: the device may hold part of an image",
+             }));
 }
 
 void TestAdapters::comWarnings_data()
@@ -775,6 +946,7 @@ void TestAdapters::comWarnings()
     CSetupCom dlg;
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QTRY_VERIFY(!dlg.IsLooking());
     QCOMPARE(Targets(dlg), targets);
     QVERIFY(dlg.Warnings()->isVisible());
     QCOMPARE(dlg.Warnings()->text(), QStringLiteral("Warning: ") + warning);
@@ -861,6 +1033,7 @@ void TestAdapters::waitingPortAndForget()
     CSetupCom dlg;
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QTRY_VERIFY(!dlg.IsLooking());
     QCOMPARE(Targets(dlg), (QStringList {kFt232r, Quad(0), Quad(1), Quad(2)}));
     QVERIFY(dlg.Note()->isVisible());
     QCOMPARE(dlg.Note()->accessibleName(), waiting);
@@ -892,6 +1065,8 @@ void TestAdapters::waitingPortAndForget()
              com1.err.constData());
 
     QTest::mouseClick(dlg.ForgetButton(), Qt::LeftButton);
+    QVERIFY(dlg.IsLooking());
+    QTRY_VERIFY(!dlg.IsLooking());
     QCOMPARE(Targets(dlg), (QStringList {Quad(3), Quad(0), Quad(1), Quad(2)}));
     QVERIFY(dlg.Note()->isHidden());
     QVERIFY(dlg.ForgetButton()->isHidden());
@@ -917,7 +1092,10 @@ void TestAdapters::chosenComLeadsElsewhere()
     CPelagorDoc doc;
     CPelagorView view(&doc);
     ModalDriver setup;
-    setup.Then<CSetupCom>([](CSetupCom *dlg) { dlg->accept(); });
+    setup.Then<CSetupCom>([](CSetupCom *dlg) {
+        QTRY_VERIFY(!dlg->IsLooking());
+        dlg->accept();
+    });
     view.OnSetupComport();
     QCOMPARE(doc.m_nComPort, 0);
 
@@ -940,12 +1118,18 @@ void TestAdapters::chosenComLeadsElsewhere()
     QCOMPARE(upgrade.Pending(), 0);
     QCOMPARE(boxes.Boxes().size(), 1);
     QCOMPARE(boxes.Boxes().first().text, QStringLiteral("Selected COM port unavailable"));
-    QCOMPARE(boxes.Boxes().first().detail,
+    // In the box itself, with what it means for the device.
+    QCOMPARE(boxes.Boxes().first().info,
              QStringLiteral("COM1 (/dev/ttyUSB1: ") + kCh340
                  + QStringLiteral(") is another port now than Setup, ComPort showed for it when you chose it (")
-                 + kFt232r + QStringLiteral("); nothing was sent: choose the port again"));
+                 + kFt232r
+                 + QStringLiteral("); nothing was sent: choose the port again\n\nNothing was sent: the Quorvel's "
+                                  "firmware is unchanged."));
     // Chosen again, it is the CH340's.
-    setup.Then<CSetupCom>([](CSetupCom *dlg) { dlg->accept(); });
+    setup.Then<CSetupCom>([](CSetupCom *dlg) {
+        QTRY_VERIFY(!dlg->IsLooking());
+        dlg->accept();
+    });
     view.OnSetupComport();
     QCOMPARE(doc.m_comChoice->description, kCh340);
 }
@@ -1206,9 +1390,12 @@ void TestAdapters::portlessAdapterShown()
         QStringLiteral("no driver is bound to it")));
 
     CSetupCom dlg;
+    QTRY_VERIFY(!dlg.IsLooking());
     QVERIFY(!dlg.PortlessArea()->isHidden());
-    QVERIFY2(dlg.Portless()->text().startsWith(description + QStringLiteral(" has no serial port: no driver")),
-             qPrintable(dlg.Portless()->text()));
+    const QStringList shown = dlg.Portless()->text().split(QLatin1Char('\n'));
+    QCOMPARE(shown.value(0), QStringLiteral("USB serial adapters without a serial port:"));
+    QCOMPARE(shown.value(1), QStringLiteral("  ") + description);
+    QVERIFY2(shown.value(2).startsWith(QStringLiteral("    no driver is bound to it")), qPrintable(shown.value(2)));
     // It stands whole between the COMs and the buttons.
     const QRect area = dlg.PortlessArea()->geometry();
     QVERIFY(area.bottom() < dlg.findChild<QPushButton *>(QStringLiteral("IDOK"))->geometry().top());
@@ -1219,16 +1406,18 @@ void TestAdapters::portlessAdapterShown()
     NewTestbed();
     {
         CSetupCom open;
+        QTRY_VERIFY(!open.IsLooking());
         QVERIFY(open.PortlessArea()->isHidden());
         // Plugged in while the dialog is open: it says so at once.
         QVERIFY(m_bed->Load(QStringLiteral("ch340-no-tty")));
         m_bed->Uevent(QStringLiteral("/sys/devices/pci0000:00/0000:00:14.0/usb1/1-1/1-1:1.0"), "add");
         QTRY_VERIFY(!open.PortlessArea()->isHidden());
-        QVERIFY(open.Portless()->text().startsWith(description));
+        QVERIFY(open.Portless()->text().contains(description));
     }
     NewTestbed();
     QVERIFY(m_bed->Load(QStringLiteral("ch340")));
     CSetupCom plain;
+    QTRY_VERIFY(!plain.IsLooking());
     QVERIFY(plain.PortlessArea()->isHidden());
     const CliResult none = RunCli({QStringLiteral("--list-ports")}, 20000);
     QVERIFY(!none.out.contains("without a serial port"));
@@ -1253,13 +1442,14 @@ void TestAdapters::portlessListFitsScreen()
     CSetupCom dlg;
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QTRY_VERIFY(!dlg.IsLooking());
     const QRect screen = dlg.screen()->availableGeometry();
     QVERIFY2(dlg.frameGeometry().height() <= screen.height(),
              qPrintable(QStringLiteral("%1 px tall on a screen of %2 px").arg(dlg.frameGeometry().height()).arg(screen.height())));
     const QRect ok = dlg.findChild<QPushButton *>(QStringLiteral("IDOK"))->geometry();
     QVERIFY(ok.bottom() < dlg.height());
     QVERIFY(dlg.PortlessArea()->geometry().bottom() < ok.top());
-    QCOMPARE(dlg.Portless()->text().count(QStringLiteral(" has no serial port: ")), count);
+    QCOMPARE(dlg.Portless()->text().count(QStringLiteral(") at USB 1-")), count);
     QVERIFY(dlg.PortlessArea()->verticalScrollBar()->maximum() > 0);
 }
 
@@ -1277,6 +1467,14 @@ int main(int argc, char **argv)
         qputenv("PELAGOR_UMOCKDEV_STARTED", "1");
         ::execv("/proc/self/exe", argv);
     }
+    // The nodes the descriptions name (ttyUSB0, ...) are locked under their
+    // names in the machine's one lock folder (LCK..ttyUSB0), whichever
+    // testbed they are in: two runs of this suite at once (the release and
+    // the sanitizer build under ./test, or two checkouts) would find each
+    // other's ports busy. They take turns, for as long as the run lasts.
+    const int turn = ::open("/tmp/pelagor-adapters-suite.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (turn >= 0)
+        ::flock(turn, LOCK_EX);
     QApplication app(argc, argv);
     TestAdapters test;
     QTEST_SET_MAIN_SOURCE_PATH

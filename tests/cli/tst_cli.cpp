@@ -1,7 +1,10 @@
 // The command line's parsing and the texts it shows, without a port.
 
 #include "cli/cliargs.h"
+#include "cli/cliprinter.h"
 #include "core/multiupgrade.h"
+#include "cli/cliprinter.h"
+#include "core/nativeio.h"
 #include "cli/clitable.h"
 #include "cli/progressline.h"
 #include "cli/tracelines.h"
@@ -24,6 +27,27 @@
 
 Q_DECLARE_METATYPE(ComMap)
 
+namespace {
+
+// The bytes the printer writes for lines.
+QByteArray Printed(const QStringList &lines)
+{
+    std::FILE *file = std::tmpfile();
+    if (!file)
+        return {};
+    CCliPrinter(file).Lines(lines);
+    std::fflush(file);
+    QFile printed;
+    QByteArray bytes;
+    if (printed.open(file, QIODevice::ReadOnly) && printed.seek(0))
+        bytes = printed.readAll();
+    printed.close();
+    std::fclose(file);
+    return bytes;
+}
+
+} // namespace
+
 class TestCli : public QObject
 {
     Q_OBJECT
@@ -33,6 +57,8 @@ private slots:
     void parse();
     void parseRun_data();
     void parseRun();
+    void parsePinAndRepeat_data();
+    void parsePinAndRepeat();
     void parseForget_data();
     void parseForget();
     void samePortTwice_data();
@@ -48,9 +74,17 @@ private slots:
     void permissionAdvice();
     void table();
     void runResult();
+    void parseBench_data();
+    void parseBench();
+    void parseReading_data();
+    void parseReading();
+    void historyTime_data();
+    void historyTime();
     void historyTable();
     void historyShownSafe_data();
     void historyShownSafe();
+    void csvRecord_data();
+    void csvRecord();
     void listPorts_data();
     void listPorts();
     void listPortsConsoleAndWarnings();
@@ -174,6 +208,53 @@ void TestCli::parseRun()
     QCOMPARE(options.json, json);
     QCOMPARE(options.noHistory, noHistory);
     QCOMPARE(options.historyCount, historyCount);
+}
+
+// A bench's options: the pinned sum, unit after unit, the bell.
+void TestCli::parsePinAndRepeat_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("sha256"); // as kept; for an error how it starts, empty: "--sha256 wants"
+    QTest::addColumn<bool>("repeat");
+    QTest::addColumn<bool>("bell");
+
+    const QString sum = QStringLiteral("9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08");
+    QTest::newRow("none") << QStringList {"a.img"} << true << "" << false << false;
+    QTest::newRow("a sum in capitals") << QStringList {"--sha256", sum.toUpper(), "a.img"} << true << sum << false
+                                       << false;
+    QTest::newRow("a sum cut short") << QStringList {"--sha256", sum.left(63), "a.img"} << false << "" << false
+                                     << false;
+    QTest::newRow("not hex") << QStringList {"--sha256", QString(sum).replace(0, 1, "g"), "a.img"} << false << ""
+                             << false << false;
+    QTest::newRow("two sums") << QStringList {"--sha256", sum, "--sha256", sum, "a.img"} << false << "" << false
+                              << false;
+    QTest::newRow("repeat and bell") << QStringList {"--repeat", "--bell", "-p", "COM2", "a.img"} << true << ""
+                                     << true << true;
+    QTest::newRow("one unit's label, unit after unit")
+        << QStringList {"--repeat", "-p", "COM2", "--unit", "SN1", "a.img"} << false << "--unit names one unit"
+        << false << false;
+}
+
+void TestCli::parsePinAndRepeat()
+{
+    QFETCH(QStringList, args);
+    QFETCH(bool, ok);
+    QFETCH(QString, sha256);
+    QFETCH(bool, repeat);
+    QFETCH(bool, bell);
+
+    CliOptions options;
+    QString error;
+    const CliParse got = ParseCliArgs(QStringList {QStringLiteral("pelagor-cli")} + args, options, error);
+    QCOMPARE(got, ok ? CliParse::Run : CliParse::Error);
+    if (!ok) {
+        QVERIFY2(error.startsWith(sha256.isEmpty() ? QStringLiteral("--sha256 wants") : sha256), qPrintable(error));
+        return;
+    }
+    QCOMPARE(options.sha256, sha256);
+    QCOMPARE(options.repeat, repeat);
+    QCOMPARE(options.bell, bell);
 }
 
 void TestCli::parseForget_data()
@@ -306,6 +387,10 @@ void TestCli::progressLine()
     view.percent = 0;
     view.remainingMs = -1;
     QVERIFY(!FormatProgressLine(view, 10).contains(QStringLiteral("left")));
+
+    // A port among several, its name holding what looks like a placeholder.
+    QCOMPARE(FormatPortLine(QStringLiteral("/tmp/q%2"), 9, QStringLiteral("waiting"), QStringLiteral("0:01.0")),
+             QStringLiteral("/tmp/q%2   waiting      0:01.0"));
 }
 
 void TestCli::estimate()
@@ -349,10 +434,11 @@ void TestCli::portFailure_data()
                                               << "in use by brltty (pid 4242); let it finish or end it, then try "
                                                  "again\nbrltty takes USB serial adapters for braille displays: "
                                                  "sudo apt-get remove brltty";
-    // Any user can name a process so; the terminal must show it, not obey it.
+    // Any user can name a process so; the terminal must show it, not obey
+    // it, and a line break in it must not make a line of its own.
     QTest::newRow("busy, holder named with control characters")
-        << int(PortFailure::Busy) << "" << "\x1b]0;owned\x07\x1b[2J\x1b[31mQuorvel upgrade OK" << ""
-        << "in use by \\x1b]0;owned\\x07\\x1b[2J\\x1b[31mQuorvel upgrade OK (pid 4242); let it finish";
+        << int(PortFailure::Busy) << "" << "\x1b]0;owned\x07\x1b[2J\nQuorvel upgrade OK" << ""
+        << "in use by \x1b]0;owned\x07\x1b[2J\nQuorvel upgrade OK (pid 4242); let it finish";
     QTest::newRow("busy, held by a lock file only")
         << int(PortFailure::Busy) << "" << "" << "/run/lock/LCK..ttyUSB0"
         << "in use: the lock file /run/lock/LCK..ttyUSB0 holds it; remove that file if no program uses the "
@@ -371,12 +457,20 @@ void TestCli::portFailure()
         holders << PortHolder {4242, holder};
     PortStatus status {PortFailure(failure), QStringLiteral("why"), holders};
     status.lockFile = lockFile;
+    // The engine's lines name the holder as it is; the printer shows each
+    // on one line, controls as escapes.
     const UserText::NodeAccess access {true, QStringLiteral("root"), group, 0660};
-    const QString text = UserText::PortFailure(status, QStringLiteral("COM2 (/dev/ttyUSB0)"), access);
+    const QStringList lines = UserText::PortFailure(status, QStringLiteral("COM2 (/dev/ttyUSB0)"), access);
+    const QString text = lines.join(QLatin1Char('\n'));
     QVERIFY2(text.startsWith(QStringLiteral("COM2 (/dev/ttyUSB0): ")), qPrintable(text));
     QVERIFY2(text.contains(expected), qPrintable(text));
-    for (const QChar c : text)
-        QVERIFY2(c == QLatin1Char('\n') || (c.unicode() >= 0x20 && c.unicode() != 0x7f), qPrintable(text));
+    const QByteArray printed = Printed(lines);
+    QCOMPARE(printed.count('\n'), lines.size());
+    for (const char c : printed)
+        QVERIFY2(c == '\n' || (uchar(c) >= 0x20 && c != 0x7f), printed.constData());
+    if (holder.contains(QLatin1Char('\x1b')))
+        QVERIFY2(printed.contains("in use by \\x1b]0;owned\\x07\\x1b[2J\\x0aQuorvel upgrade OK (pid 4242)"),
+                 printed.constData());
 }
 
 void TestCli::permissionAdvice_data()
@@ -452,6 +546,159 @@ void TestCli::runResult()
     QCOMPARE(UserText::RunResult(4, {}), QStringLiteral("Quorvel upgrade OK on all 4 devices"));
     QCOMPARE(UserText::RunResult(4, {"/dev/ttyUSB1", "COM3"}),
              QStringLiteral("Quorvel upgrade failed on 2 of 4 devices: /dev/ttyUSB1, COM3"));
+    QCOMPARE(UserText::RunResult(5, {"COM1", "COM2", "COM3", "COM4"}, {"COM1", "COM3", "COM4"}),
+             QStringLiteral("Quorvel upgrade failed on 4 of 5 devices: COM1, COM2, COM3, COM4; nothing was written "
+                            "to COM1, COM3 or COM4"));
+}
+
+void TestCli::parseBench_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QStringList>("units"); // one for each port; empty: a usage error
+    QTest::addColumn<QString>("station");
+    QTest::addColumn<QString>("operatorName");
+    QTest::addColumn<bool>("noJournal");
+    QTest::newRow("a unit after each port")
+        << QStringList {"-p", "/dev/a", "--unit", "SN1", "-p", "COM2", "--unit=SN 2", "a.img"}
+        << QStringList {"SN1", "SN 2"} << "" << "" << false;
+    QTest::newRow("a port without its unit")
+        << QStringList {"-p", "/dev/a", "-p", "/dev/b", "--unit", "SN2", "-p", "/dev/c", "a.img"}
+        << QStringList {"", "SN2", ""} << "" << "" << false;
+    QTest::newRow("the one port unnamed") << QStringList {"--unit", "SN9", "a.img"} << QStringList {"SN9"} << ""
+                                          << "" << false;
+    // A unit's label may look like a port or an option's value: it is what follows --unit.
+    QTest::newRow("a label with = and /") << QStringList {"-p", "/dev/a", "--unit", "LOT=7/SN=A1", "a.img"}
+                                          << QStringList {"LOT=7/SN=A1"} << "" << "" << false;
+    QTest::newRow("station, operator, no journal")
+        << QStringList {"--station", "bench-3", "--operator", "ann", "--no-journal", "a.img"} << QStringList {""}
+        << "bench-3" << "ann" << true;
+    QTest::newRow("a unit before the first port") << QStringList {"--unit", "SN1", "-p", "/dev/a", "a.img"}
+                                                  << QStringList {} << "" << "" << false;
+    QTest::newRow("two units for one port") << QStringList {"-p", "/dev/a", "--unit", "SN1", "--unit", "SN2", "a.img"}
+                                            << QStringList {} << "" << "" << false;
+    QTest::newRow("an empty unit") << QStringList {"-p", "/dev/a", "--unit", " ", "a.img"} << QStringList {} << ""
+                                   << "" << false;
+    QTest::newRow("an empty station") << QStringList {"--station", "", "a.img"} << QStringList {} << "" << ""
+                                      << false;
+    QTest::newRow("a unit for the history") << QStringList {"--history", "--unit", "SN1"} << QStringList {} << ""
+                                            << "" << false;
+}
+
+// Who and where, for the record: each --unit belongs to the -p before it.
+void TestCli::parseBench()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QStringList, units);
+    QFETCH(QString, station);
+    QFETCH(QString, operatorName);
+    QFETCH(bool, noJournal);
+    CliOptions options;
+    QString error;
+    const CliParse got = ParseCliArgs(QStringList {QStringLiteral("pelagor-cli")} + args, options, error);
+    if (units.isEmpty()) {
+        QCOMPARE(got, CliParse::Error);
+        QVERIFY(!error.isEmpty());
+        return;
+    }
+    QVERIFY2(got == CliParse::Run, qPrintable(error));
+    QStringList named;
+    for (const CliPort &port : std::as_const(options.ports))
+        named << port.unit;
+    QCOMPARE(named, units);
+    QCOMPARE(options.station, station);
+    QCOMPARE(options.operatorName, operatorName);
+    QCOMPARE(options.noJournal, noJournal);
+}
+
+void TestCli::parseReading_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<bool>("since");
+    QTest::addColumn<bool>("until");
+    QTest::addColumn<int>("results");
+    QTest::addColumn<bool>("csv");
+    QTest::addColumn<bool>("summary");
+    QTest::addColumn<qint64>("entries"); // how many --history reads
+    const int any = int(UpgradeHistory::Filter::Results::Any);
+    const int ok = int(UpgradeHistory::Filter::Results::Ok);
+    const int failed = int(UpgradeHistory::Filter::Results::Failed);
+    const qint64 all = UpgradeHistory::CHistoryReader::kAll;
+    QTest::newRow("the last 20") << QStringList {"--history"} << true << false << false << any << false << false
+                                 << qint64(20);
+    QTest::newRow("since: all of them") << QStringList {"--history", "--since", "today"} << true << true << false
+                                        << any << false << false << all;
+    QTest::newRow("since, the last 5")
+        << QStringList {"--history", "5", "--since", "2024-03-01", "--until", "2024-03-01 18:00"} << true << true
+        << true << any << false << false << qint64(5);
+    QTest::newRow("failures as CSV") << QStringList {"--history", "--failed", "--csv"} << true << false << false
+                                     << failed << true << false << qint64(20);
+    QTest::newRow("a summary of the OK ones") << QStringList {"--history", "--summary", "--ok"} << true << false
+                                              << false << ok << false << true << all;
+    QTest::newRow("ok and failed") << QStringList {"--history", "--ok", "--failed"} << false << false << false << any
+                                   << false << false << qint64(20);
+    QTest::newRow("csv and json") << QStringList {"--history", "--csv", "--json"} << false << false << false << any
+                                  << false << false << qint64(20);
+    QTest::newRow("not a time") << QStringList {"--history", "--since", "soon"} << false << false << false << any
+                                << false << false << qint64(20);
+    QTest::newRow("a filter without --history") << QStringList {"--failed", "a.img"} << false << false << false
+                                                 << any << false << false << qint64(20);
+}
+
+// What --history reads and how it prints it.
+void TestCli::parseReading()
+{
+    QFETCH(QStringList, args);
+    QFETCH(bool, valid);
+    QFETCH(bool, since);
+    QFETCH(bool, until);
+    QFETCH(int, results);
+    QFETCH(bool, csv);
+    QFETCH(bool, summary);
+    QFETCH(qint64, entries);
+    CliOptions options;
+    QString error;
+    const CliParse got = ParseCliArgs(QStringList {QStringLiteral("pelagor-cli")} + args, options, error);
+    QCOMPARE(got, valid ? CliParse::History : CliParse::Error);
+    if (!valid)
+        return;
+    QCOMPARE(options.historyFilter.since.isValid(), since);
+    QCOMPARE(options.historyFilter.until.isValid(), until);
+    QCOMPARE(int(options.historyFilter.results), results);
+    QCOMPARE(options.csv, csv);
+    QCOMPARE(options.summary, summary);
+    QCOMPARE(options.HistoryEntries(), entries);
+}
+
+void TestCli::historyTime_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QDateTime>("expected"); // invalid: not a time
+    const QDate day(2024, 3, 15);
+    QTest::newRow("now") << "now" << QDateTime(day, QTime(10, 30));
+    QTest::newRow("today") << "today" << QDateTime(day, QTime(0, 0));
+    QTest::newRow("Yesterday") << "Yesterday" << QDateTime(day.addDays(-1), QTime(0, 0));
+    QTest::newRow("a date") << "2024-03-01" << QDateTime(QDate(2024, 3, 1), QTime(0, 0));
+    QTest::newRow("a date and time") << "2024-03-01 14:30" << QDateTime(QDate(2024, 3, 1), QTime(14, 30));
+    QTest::newRow("with seconds and a T") << "2024-03-01T14:30:15" << QDateTime(QDate(2024, 3, 1), QTime(14, 30, 15));
+    QTest::newRow("in UTC") << "2024-03-01 14:30Z" << QDateTime(QDate(2024, 3, 1), QTime(14, 30), Qt::UTC);
+    QTest::newRow("with an offset") << "2024-03-01T14:30+01:00"
+                                    << QDateTime(QDate(2024, 3, 1), QTime(13, 30), Qt::UTC);
+    QTest::newRow("no such day") << "2024-02-30" << QDateTime();
+    QTest::newRow("a time alone") << "14:30" << QDateTime();
+    QTest::newRow("a word") << "soon" << QDateTime();
+}
+
+// --since and --until take the words a bench uses and ISO dates and times,
+// in local time unless they say otherwise.
+void TestCli::historyTime()
+{
+    QFETCH(QString, text);
+    QFETCH(QDateTime, expected);
+    const QDateTime got = ParseHistoryTime(text, QDateTime(QDate(2024, 3, 15), QTime(10, 30)));
+    QCOMPARE(got.isValid(), expected.isValid());
+    if (expected.isValid())
+        QCOMPARE(got.toUTC(), expected.toUTC());
 }
 
 void TestCli::historyTable()
@@ -464,15 +711,31 @@ void TestCli::historyTable()
     QCOMPARE(lines.size(), 2);
     QVERIFY(lines.first().startsWith(QStringLiteral("time (UTC)")));
     const QStringList cells = lines.last().split(QRegularExpression(QStringLiteral("\\s{2,}")));
-    QCOMPARE(cells, (QStringList {"2024-03-01 12:00:05", "pelagor", "COM2", "/dev/ttyUSB0", "v2.img", "bbbbbbbbbbbb",
-                                  "3A", "failed", "no-block-ack", "7", "104.6"}));
+    QCOMPARE(cells, (QStringList {"2024-03-01 12:00", "pelagor", "COM2",
+                                  "ttyUSB0", "v2.img", "bbbbbbbb", "failed", "no-block-ack", "7", "104.6"}));
+
+    // A bench's long names still fit a terminal of 120 columns, their ends
+    // kept, the rest of the row whole.
+    QJsonObject bench = entry;
+    bench.insert("program", "pelagor-cli");
+    bench.insert("port", "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0");
+    bench.insert("device", "/dev/ttyUSB12");
+    bench.insert("file", "/srv/images/quorvel-firmware-2024-03-01-release-candidate-7.img");
+    bench.insert("cause", "no-handshake-ack");
+    const QStringList fitted = FormatHistory({entry, bench});
+    for (const QString &line : fitted)
+        QVERIFY2(line.size() <= 120, qPrintable(line));
+    QVERIFY2(fitted.last().contains(QStringLiteral("-if00-port0  ttyUSB12  \u2026")), qPrintable(fitted.last()));
+    QVERIFY2(fitted.last().endsWith(QStringLiteral("  7       104.6")), qPrintable(fitted.last()));
 }
 
 void TestCli::historyShownSafe_data()
 {
     QTest::addColumn<bool>("json");
-    QTest::newRow("table") << false;
-    QTest::newRow("JSON") << true;
+    QTest::addColumn<bool>("csv");
+    QTest::newRow("table") << false << false;
+    QTest::newRow("JSON") << true << false;
+    QTest::newRow("CSV") << false << true;
 }
 
 // Names recorded in the history (a file name, a port's path, as anyone may
@@ -481,6 +744,7 @@ void TestCli::historyShownSafe_data()
 void TestCli::historyShownSafe()
 {
     QFETCH(bool, json);
+    QFETCH(bool, csv);
     QTemporaryDir state;
     QVERIFY(state.isValid());
     const QByteArray oldState = qgetenv("XDG_STATE_HOME");
@@ -493,11 +757,14 @@ void TestCli::historyShownSafe()
     entry.port = QStringLiteral("/tmp/port\x1b[2J");
     entry.device = entry.port;
     entry.file = QStringLiteral("/srv/\x1b]0;owned\a\u009b2J.img");
+    // A label scanned from a unit is as anyone wrote it: a formula, to a spreadsheet.
+    entry.unit = QStringLiteral("=HYPERLINK(\"http://x\",\"y\")");
     QString error;
     QVERIFY2(UpgradeHistory::Append(UpgradeHistory::DefaultPath(), entry, &error), qPrintable(error));
 
     CliOptions options;
     options.json = json;
+    options.csv = csv;
     std::FILE *out = std::tmpfile();
     std::FILE *err = std::tmpfile();
     QVERIFY(out && err);
@@ -515,10 +782,52 @@ void TestCli::historyShownSafe()
         const QJsonObject shown = QJsonDocument::fromJson(text).object();
         QCOMPARE(shown.value(QStringLiteral("file")).toString(), entry.file);
         QCOMPARE(shown.value(QStringLiteral("port")).toString(), entry.port);
+        QCOMPARE(shown.value(QStringLiteral("unit")).toString(), entry.unit);
+    } else if (csv) {
+        const QList<QByteArray> records = text.split('\n');
+        QCOMPARE(records.size(), 3); // the heading, the entry, nothing after the last CRLF
+        QVERIFY2(records.at(1).contains(",\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\","), records.at(1).constData());
+        QVERIFY2(records.at(1).contains("/srv/\\x1b]0;owned\\x07\\x9b2J.img"), records.at(1).constData());
     } else {
-        QVERIFY2(text.contains("\\x1b]0;owned\\x07\\x9b2J.img"), text.constData());
-        QVERIFY2(text.contains("/tmp/port\\x1b[2J"), text.constData());
+        // In 120 columns, where a long name loses its start.
+        QVERIFY2(text.contains("\\x9b2J.img"), text.constData());
+        QVERIFY2(text.contains("port\\x1b[2J"), text.constData());
     }
+}
+
+void TestCli::csvRecord_data()
+{
+    QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<QByteArray>("record");
+    QTest::newRow("plain cells") << QStringList {"2024-03-01T12:00:00.000Z", "128", "", "true"}
+                                 << QByteArray("2024-03-01T12:00:00.000Z,128,,true\r\n");
+    QTest::newRow("a comma and quotes") << QStringList {"a,b", "say \"hi\""}
+                                        << QByteArray("\"a,b\",\"say \"\"hi\"\"\"\r\n");
+    // What a spreadsheet would run as a formula is shown as text.
+    QTest::newRow("formulas") << QStringList {"=1+1", "+1", "-2", "@SUM(A1)", "1=1"}
+                              << QByteArray("'=1+1,'+1,'-2,'@SUM(A1),1=1\r\n");
+    QTest::newRow("a formula with a comma") << QStringList {"=A1,B1"} << QByteArray("\"'=A1,B1\"\r\n");
+    // Controls as a terminal is shown them, a line break too: one record a line.
+    QTest::newRow("controls") << QStringList {"a\x1b[2Jb", "line\nbreak", "\tx"}
+                              << QByteArray("a\\x1b[2Jb,line\\x0abreak,\\x09x\r\n");
+    QTest::newRow("UTF-8 as it is") << QStringList {QStringLiteral("Café")} << QByteArray("Caf\xc3\xa9\r\n");
+}
+
+// CSV for a spreadsheet (RFC 4180), that no cell can turn into a formula
+// or move a terminal's cursor.
+void TestCli::csvRecord()
+{
+    QFETCH(QStringList, cells);
+    QFETCH(QByteArray, record);
+    std::FILE *out = std::tmpfile();
+    QVERIFY(out);
+    const auto close = qScopeGuard([&] { std::fclose(out); });
+    CCliPrinter(out).Csv(cells);
+    std::fflush(out);
+    QFile printed;
+    QVERIFY(printed.open(out, QIODevice::ReadOnly));
+    QVERIFY(printed.seek(0));
+    QCOMPARE(printed.readAll(), record);
 }
 
 namespace {
@@ -729,6 +1038,24 @@ void TestCli::listPorts_data()
                         "  COM1 -> /dev/ttyUSB1 (given to the adapter \\x1b[31mQuorvel upgrade OK\\x0d\\x0a, "
                         "\\x1b]0;owned\\x07, known by its serial number: by-id:usb-\\x1b[2J-if00)"}
         << QByteArrayList {};
+
+    // A path set by hand in bytes that are not UTF-8 (a Latin-1 name): the
+    // terminal gets it as it was given; JSON as valid Unicode, with its bytes
+    // beside it.
+    ComTarget latin1;
+    latin1.source = ComTarget::Source::Variable;
+    latin1.origin = QStringLiteral("PELAGOR_COM1");
+    latin1.target = NativeIo::DecodeName("/tmp/caf\xe9");
+    ComMap byHand;
+    byHand.coms = {latin1};
+    QTest::newRow("a path set in Latin-1")
+        << byHand
+        << QStringList {"Serial ports:", "  none found", "COM ports:",
+                        NativeIo::DecodeName("  COM1 -> /tmp/caf\xe9 (set by PELAGOR_COM1), missing")}
+        << QByteArrayList {"{\"com\":\"COM1\",\"description\":\"/tmp/caf\xef\xbf\xbd, set by PELAGOR_COM1, not there\","
+                           "\"device\":\"/tmp/caf\xef\xbf\xbd\",\"device_hex\":\"2f746d702f636166e9\",\"exists\":false,"
+                           "\"kept\":true,\"kept_for\":null,\"kind\":\"com\",\"origin\":\"PELAGOR_COM1\","
+                           "\"source\":\"variable\",\"target\":\"/tmp/caf\xef\xbf\xbd\",\"target_hex\":\"2f746d702f636166e9\"}"};
 }
 
 // The same ports and COMs as text and as JSON.
@@ -737,7 +1064,9 @@ void TestCli::listPorts()
     QFETCH(ComMap, map);
     QFETCH(QStringList, text);
     QFETCH(QByteArrayList, json);
-    QCOMPARE(ListPortsText(map), text);
+    // As the terminal gets it: a line each, whatever the device said.
+    QCOMPARE(NativeIo::DecodeName(Printed(ListPortsText(map))).split(QLatin1Char('\n')),
+             text + QStringList {QString()});
 
     const QJsonArray array = ListPortsJson(map);
     QCOMPARE(array.size(), map.ports.size() + map.coms.size() + map.warnings.size());
@@ -778,8 +1107,10 @@ void TestCli::listPortsConsoleAndWarnings()
     map.warnings << QStringLiteral("the COM numbers cannot be kept");
 
     const QStringList text = ListPortsText(map);
-    QCOMPARE(text.mid(0, 3), (QStringList {QStringLiteral("Serial ports:"), QStringLiteral("  /dev/ttyS0"),
-                                           QStringLiteral("    COM:          none: it is the system console")}));
+    QCOMPARE(text.mid(0, 3),
+             (QStringList {QStringLiteral("Serial ports:"), QStringLiteral("  /dev/ttyS0"),
+                           QStringLiteral("    COM:          /dev/ttyS0 is the system console and is given no COM "
+                                          "number")}));
 
     const QJsonArray array = ListPortsJson(map);
     QCOMPARE(array.size(), qsizetype(1 + ComPorts::kCount + 1));

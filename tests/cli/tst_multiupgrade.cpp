@@ -36,18 +36,25 @@ namespace {
 constexpr int kBlock = 2050;
 constexpr int kBlocks = 128;
 
-// What a stdio stream received.
+// What an output of the command line received, in a file.
 class CCapture
 {
 public:
     CCapture()
         : m_file(std::tmpfile())
+        , m_output(std::make_unique<CCliOutput>(m_file))
     {
     }
-    ~CCapture() { std::fclose(m_file); }
-    std::FILE *File() const { return m_file; }
+    ~CCapture()
+    {
+        m_output.reset();
+        std::fclose(m_file);
+    }
+    CCliOutput &Output() const { return *m_output; }
     QByteArray Text() const
     {
+        if (!m_output->WaitWritten(10000))
+            return "(not written)";
         std::fflush(m_file);
         std::rewind(m_file);
         QByteArray all;
@@ -60,6 +67,7 @@ public:
 
 private:
     std::FILE *m_file;
+    std::unique_ptr<CCliOutput> m_output;
 };
 
 QString Fake(int n)
@@ -84,6 +92,7 @@ private slots:
     void textViews();
     void outsideNamesShownNotObeyed_data();
     void outsideNamesShownNotObeyed();
+    void unitAfterUnit();
 
 private:
     // A run over devices named Fake(0).., each answering at once; a missing
@@ -157,7 +166,7 @@ std::unique_ptr<CMultiUpgrade> TestMultiUpgrade::MakeRun(int ports, const QList<
 int TestMultiUpgrade::ShowRun(CMultiUpgrade &run, const CliOptions &options, const CCapture &out,
                               const CCapture &err, bool terminal)
 {
-    m_view = MakeCliView(options, run, out.File(), err.File(), terminal);
+    m_view = MakeCliView(options, run, out.Output(), err.Output(), terminal);
     run.AddView(m_view.get());
     m_view->Begin();
     const int status = ExitStatus(run.Run());
@@ -251,8 +260,8 @@ void TestMultiUpgrade::portsThatWillNotOpen_data()
     QTest::newRow("the only one missing") << 1 << QList<int> {0} << 4;
 }
 
-// A port that will not open fails alone, reaches no history, and only when
-// not a single port opened is the run a port failure.
+// A port that will not open fails alone, is recorded as untouched, and only
+// when not a single port opened is the run a port failure.
 void TestMultiUpgrade::portsThatWillNotOpen()
 {
     QFETCH(int, ports);
@@ -272,7 +281,12 @@ void TestMultiUpgrade::portsThatWillNotOpen()
     }
     QList<QJsonObject> entries;
     QVERIFY(UpgradeHistory::ReadLast(history, 10, entries, nullptr));
-    QCOMPARE(entries.size(), ports - missing.size());
+    QCOMPARE(entries.size(), ports);
+    for (const QJsonObject &entry : std::as_const(entries)) {
+        const bool gone = missing.contains(entry.value(QStringLiteral("port")).toString().section('/', -1).toInt());
+        QCOMPARE(entry.value(QStringLiteral("result")).toString(), gone ? QStringLiteral("untouched")
+                                                                        : QStringLiteral("ok"));
+    }
 }
 
 // Ctrl+C: every transfer stops where it stands, nothing more goes out on
@@ -321,7 +335,7 @@ void TestMultiUpgrade::jsonWarningsAndStop()
     options.json = true;
     CCapture out;
     CCapture err;
-    const std::unique_ptr<CCliView> view = MakeCliView(options, *run, out.File(), err.File(), false);
+    const std::unique_ptr<CCliView> view = MakeCliView(options, *run, out.Output(), err.Output(), false);
     run->AddView(view.get());
     view->Begin();
     // As the run reports a shared port, before the first tick.
@@ -356,13 +370,12 @@ void TestMultiUpgrade::jsonWarningsAndStop()
     QVERIFY(kinds.indexOf(QStringLiteral("interrupted")) < kinds.indexOf(QStringLiteral("result")));
     QCOMPARE(kinds.last(), QStringLiteral("summary"));
     QCOMPARE(warnings.size(), 2);
-    const QString shared =
-        QStringLiteral("/fake/1 is also open in \\x1b[2J\\x1b[31mQuorvel upgrade OK (pid 4242), which may take the "
-                       "device's replies");
+    // JSON names the program as it is; stderr shows its controls.
+    const QString shared = QStringLiteral("/fake/1 is also open in %1 (pid 4242), which may take the device's replies");
     QCOMPARE(warnings.first(),
              (QJsonObject {{QStringLiteral("event"), QStringLiteral("warning")},
                            {QStringLiteral("port"), Fake(1)},
-                           {QStringLiteral("text"), shared},
+                           {QStringLiteral("text"), shared.arg(program)},
                            {QStringLiteral("holders"),
                             QJsonArray {QJsonObject {{QStringLiteral("pid"), 4242}, {QStringLiteral("program"), program}}}}}));
     QVERIFY(!warnings.last().contains(QStringLiteral("port")));
@@ -371,7 +384,8 @@ void TestMultiUpgrade::jsonWarningsAndStop()
 
     // And the same for people on stderr, where no control character gets through.
     const QStringList said = err.Lines();
-    QCOMPARE(said, (QStringList {QStringLiteral("Warning: ") + shared, QStringLiteral("Interrupted"),
+    QCOMPARE(said, (QStringList {QStringLiteral("Warning: ") + shared.arg(QStringLiteral("\\x1b[2J\\x1b[31mQuorvel upgrade OK")),
+                                 QStringLiteral("Interrupted"),
                                  QStringLiteral("Warning: ") + history}));
     QVERIFY(!err.Text().contains('\x1b'));
 }
@@ -403,6 +417,7 @@ void TestMultiUpgrade::textViews()
     CliOptions options;
     options.quiet = quiet;
     options.trace = trace;
+    options.file = QStringLiteral("bench.img");
     CCapture out;
     CCapture err;
     QCOMPARE(ShowRun(*run, options, out, err, terminal), 1);
@@ -414,9 +429,21 @@ void TestMultiUpgrade::textViews()
     QStringList lines = QString::fromLocal8Bit(text).split(QLatin1Char('\n'));
     QCOMPARE(lines.takeLast(), QString());
     QCOMPARE(lines.takeLast(), QStringLiteral("Quorvel upgrade failed on 1 of 3 devices: /fake/1"));
+    // Above it, what to do: the one device written in part, then the
+    // command that upgrades only the one that failed, as this run was asked.
+    const QString asked = trace ? QStringLiteral("--trace ") : quiet ? QStringLiteral("-q ") : QString();
+    QCOMPARE(lines.takeLast(), QStringLiteral("To upgrade again only the devices that failed: pelagor-cli %1-p /fake/1 "
+                                              "bench.img").arg(asked));
+    QVERIFY2(lines.takeLast().startsWith(QStringLiteral("Partly written, their firmware incomplete: /fake/1. Leave "
+                                                        "them connected")),
+             qPrintable(lines.last()));
     const QStringList table = lines.mid(lines.size() - 4);
-    QVERIFY2(table.first().startsWith(QStringLiteral("port     device   result  cause")), qPrintable(table.first()));
-    QVERIFY2(table.at(2).startsWith(QStringLiteral("/fake/1  /fake/1  failed  no acknowledgement for block 1 of 128")),
+    QVERIFY2(table.first().startsWith(QStringLiteral("port     device   result  firmware    cause")),
+             qPrintable(table.first()));
+    QVERIFY2(table.at(1).startsWith(QStringLiteral("/fake/0  /fake/0  OK      upgraded    all 128 blocks")),
+             qPrintable(table.at(1)));
+    QVERIFY2(table.at(2).startsWith(QStringLiteral("/fake/1  /fake/1  failed  incomplete  no acknowledgement for "
+                                                   "block 1 of 128")),
              qPrintable(table.at(2)));
     lines = lines.mid(0, lines.size() - 4);
     if (quiet) {
@@ -432,9 +459,15 @@ void TestMultiUpgrade::textViews()
         QVERIFY(lines.contains(
             QStringLiteral("/fake/1: Quorvel upgrade failed: no acknowledgement for block 1 of 128 within 100 s")));
     }
-    const QStringList traced = err.Lines();
+    // Every trace line names its port; that no journal is there is said
+    // once for the run.
+    QStringList traced = err.Lines();
     QCOMPARE(traced.isEmpty(), !trace);
-    for (const QString &line : traced)
+    const qsizetype noJournal = traced.removeIf([](const QString &line) {
+        return line.startsWith(QStringLiteral("no system journal here ("));
+    });
+    QCOMPARE(noJournal, trace ? 1 : 0);
+    for (const QString &line : std::as_const(traced))
         QVERIFY2(line.startsWith(QStringLiteral("/fake/")), qPrintable(line));
 }
 
@@ -488,6 +521,103 @@ void TestMultiUpgrade::outsideNamesShownNotObeyed()
     const QString said = QString::fromUtf8(out.Text() + err.Text());
     QVERIFY2(said.contains(QStringLiteral("Upgrade file up\\x1b[31mdate.img")), qPrintable(said));
     QVERIFY2(said.contains(QStringLiteral("/fake/\\x1b]0;owned\\x070\\x1b[2J\\x9b")), qPrintable(said));
+}
+
+// Unit after unit on two ports, three units each, the second unit on each
+// failing (on the first before any block, on the second after five): every
+// unit is one result and one history entry with its number on its own
+// port, the ports' counts never mix, and Ctrl+C while both ports wait for a
+// fourth unit writes no record for it. The summary counts units per port
+// and names the failed ones, and the one left untouched.
+void TestMultiUpgrade::unitAfterUnit()
+{
+    const QString history = m_dir.filePath(QStringLiteral("units/history.jsonl"));
+    QFile::remove(history);
+    SessionOptions options = WithHistory(history);
+    options.repeat = true;
+    // Frames count on over the units: 129 a unit, the handshake first, and
+    // the map counts them from the first block.
+    const std::unique_ptr<CMultiUpgrade> run = MakeRun(2, {}, {{0, 128}, {1, 129 + 5}}, options);
+    for (const auto &player : m_players)
+        player->AnswerUnits(3);
+    CliOptions json;
+    json.json = true;
+    json.repeat = true;
+    CliOptions text;
+    text.repeat = true;
+    CCapture out;
+    CCapture err;
+    CCapture textOut;
+    CCapture textErr;
+    m_view = MakeCliView(json, *run, out.Output(), err.Output(), false);
+    const std::unique_ptr<CCliView> textView = MakeCliView(text, *run, textOut.Output(), textErr.Output(), false);
+    run->AddView(m_view.get());
+    run->AddView(textView.get());
+    // Stopped once the sixth result is in: both ports wait for a unit then.
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        if (run->Units(0) + run->Units(1) == 6 && !run->UnitUnderWay(0) && !run->UnitUnderWay(1)) {
+            watch.stop();
+            QVERIFY(run->Stop());
+        }
+    });
+    watch.start(1);
+    m_view->Begin();
+    textView->Begin();
+    const int status = ExitStatus(run->Run());
+    m_view->End(status);
+    textView->End(status);
+    QCOMPARE(status, 130);
+
+    const QByteArray unit = QByteArray("\x02\x3A\x03", 3) + m_sent;
+    QCOMPARE(Received(0), unit + unit.left(3) + unit);
+    QCOMPARE(Received(1), unit + unit.left(3 + 6 * kBlock) + unit);
+    QCOMPARE(run->FailedUnits(0), QList<int> {2});
+    QCOMPARE(run->UntouchedUnits(0), QList<int> {2});
+    QCOMPARE(run->FailedUnits(1), QList<int> {2});
+    QCOMPARE(run->UntouchedUnits(1), QList<int> {});
+
+    // One result a unit, in order on each port.
+    QMap<QString, QStringList> results;
+    QJsonObject summary;
+    for (const QString &line : out.Lines()) {
+        const QJsonObject event = QJsonDocument::fromJson(line.toUtf8()).object();
+        const QString kind = event.value(QStringLiteral("event")).toString();
+        if (kind == QLatin1String("result"))
+            results[event.value(QStringLiteral("port")).toString()]
+                << QStringLiteral("%1 %2").arg(event.value(QStringLiteral("count")).toInt())
+                       .arg(event.value(QStringLiteral("result")).toString());
+        if (kind == QLatin1String("summary"))
+            summary = event;
+    }
+    QCOMPARE(results.value(Fake(0)), (QStringList {"1 ok", "2 untouched", "3 ok"}));
+    QCOMPARE(results.value(Fake(1)), (QStringList {"1 ok", "2 failed", "3 ok"}));
+    const QJsonArray ports {
+        QJsonObject {{"port", Fake(0)}, {"units", 3}, {"ok", 2}, {"failed", 1}, {"untouched", 1}},
+        QJsonObject {{"port", Fake(1)}, {"units", 3}, {"ok", 2}, {"failed", 1}, {"untouched", 0}}};
+    QCOMPARE(summary,
+             (QJsonObject {{"event", "summary"}, {"ok", 4}, {"failed", 2}, {"untouched", 1}, {"ports", ports}}));
+
+    QList<QJsonObject> entries;
+    QVERIFY(UpgradeHistory::ReadLast(history, 20, entries, nullptr));
+    QMap<QString, QStringList> recorded;
+    for (const QJsonObject &entry : std::as_const(entries))
+        recorded[entry.value(QStringLiteral("port")).toString()]
+            << QStringLiteral("%1 %2").arg(entry.value(QStringLiteral("count")).toInt())
+                   .arg(entry.value(QStringLiteral("result")).toString());
+    QCOMPARE(recorded, results);
+
+    const QStringList lines = textOut.Lines();
+    QVERIFY2(lines.contains(QStringLiteral("/fake/1: unit 2: Quorvel upgrade failed: no acknowledgement for "
+                                           "block 6 of 128 within 100 s")),
+             textOut.Text());
+    QVERIFY2(lines.contains(QStringLiteral("/fake/0: unit 3: Quorvel upgrade OK")), textOut.Text());
+    QCOMPARE(lines.last(), QStringLiteral("Quorvel upgrade failed on 2 of 6 units: /fake/0 unit 2, /fake/1 unit 2; "
+                                          "nothing was written to /fake/0 unit 2"));
+    const QStringList table = lines.mid(lines.size() - 4, 3);
+    QCOMPARE(table.at(0), QStringLiteral("port     device   units  OK  failed  untouched  last"));
+    QCOMPARE(table.at(1), QStringLiteral("/fake/0  /fake/0  3      2   1       1          unit 3: all 128 blocks "
+                                         "acknowledged"));
 }
 
 QTEST_GUILESS_MAIN(TestMultiUpgrade)

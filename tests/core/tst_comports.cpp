@@ -10,6 +10,7 @@
 #include "pseudoterminal.h"
 
 #include "core/appsettings.h"
+#include "core/stopsignals.h"
 #include "core/serial/comnumbering.h"
 #include "core/serial/comports.h"
 #include "core/serial/portnames.h"
@@ -24,9 +25,36 @@
 #include <QTest>
 #include <QThread>
 
+#include <csignal>
+#include <memory>
+#include <cstddef>
+#include <fcntl.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
+
+// From now on this thread's flock() fails with ENOLCK, as it does on a file
+// system that keeps no locks (an NFS mount without its lock daemon): the
+// kernel answers for it (seccomp), the rest of the process is untouched.
+bool ThreadWithoutLocks()
+{
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_flock, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (ENOLCK & SECCOMP_RET_DATA)),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    sock_fprog program {static_cast<unsigned short>(std::size(filter)), filter};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0
+           && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
 
 PortListing Adapter(const QString &node, int vendor, int product, const QString &serial, const QString &byId,
                     const QString &socket, const QString &maker = QStringLiteral("FTDI"),
@@ -205,6 +233,10 @@ private slots:
     void storeThatCannotBeKept_data();
     void storeThatCannotBeKept();
     void lookupsAtOnce();
+    void stateKeptWhole_data();
+    void stateKeptWhole();
+    void turnOnTheFolder_data();
+    void turnOnTheFolder();
     void identity_data();
     void identity();
     void order();
@@ -773,6 +805,128 @@ void TestComPorts::lookupsAtOnce()
         held.sort();
         QVERIFY2(held.join(QLatin1Char(' ')) == QLatin1String("- A B C"),
                  qPrintable(QStringLiteral("attempt %1: %2").arg(attempt + 1).arg(held.join(QLatin1Char(' ')))));
+    }
+}
+
+void TestComPorts::stateKeptWhole_data()
+{
+    QTest::addColumn<QString>("spoil");
+    QTest::newRow("a writer killed before its rename") << "leftover";
+    QTest::newRow("larger than any file of numbers") << "large";
+}
+
+// A writer killed while its new file waited on the disk leaves it behind:
+// the next lookup, in its turn, removes it (and nothing else). A state file
+// too large to read whole is neither read in part nor replaced: the
+// numbers hold for this run, and the warning names the file.
+void TestComPorts::stateKeptWhole()
+{
+    QFETCH(QString, spoil);
+    const QMap<QString, PortListing> all = Ports();
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString store = dir.filePath(QStringLiteral("com-numbers"));
+    ComPorts::Resolve(Present(all, QStringLiteral("A B")), store);
+    QByteArray state = ReadAll(store);
+    QVERIFY(state.contains("A10K1B2C"));
+    if (spoil == QLatin1String("leftover")) {
+        QVERIFY(WriteAll(dir.filePath(QStringLiteral("com-numbers.Xq3Zr9")), state.left(10)));
+        QVERIFY(WriteAll(dir.filePath(QStringLiteral("com-numbers.notes")), "the owner's own"));
+    } else {
+        // Lines that make no sense are passed over; the numbers come first.
+        state += QByteArray(300 * 1024, '#') + '\n';
+        QVERIFY(WriteAll(store, state));
+    }
+
+    const ComMap map = ComPorts::Resolve(Present(all, QStringLiteral("B")), store);
+    QStringList left = QDir(dir.path()).entryList(QDir::Files, QDir::Name);
+    if (spoil == QLatin1String("leftover")) {
+        QCOMPARE(left, QStringList({QStringLiteral("com-numbers"), QStringLiteral("com-numbers.notes")}));
+        QVERIFY(map.numbersKept);
+        QCOMPARE(Looked(map, all), QStringLiteral("- B - -"));
+        return;
+    }
+    QCOMPARE(ReadAll(store), state);
+    QVERIFY(!map.numbersKept);
+    QCOMPARE(map.warnings.size(), 1);
+    QVERIFY2(map.warnings.first().contains(store + QStringLiteral(": larger than 256 KiB"))
+                 && map.warnings.first().endsWith(QStringLiteral("they hold for this run only")),
+             qPrintable(map.warnings.first()));
+    // Numbered for this run as if nothing were kept.
+    QCOMPARE(Looked(map, all), QStringLiteral("B - - -"));
+}
+
+void TestComPorts::turnOnTheFolder_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("kept");
+    QTest::addColumn<QString>("warning"); // what the first lookup's warning holds
+    QTest::addColumn<int>("atLeastMs");
+    QTest::addColumn<int>("atMostMs");
+
+    QTest::newRow("held by another program") << "held" << false << "another program has held it" << 1900 << 4000;
+    QTest::newRow("a stop signal while another holds it") << "stopped" << false << "the program was stopped" << 0
+                                                          << 1000;
+    QTest::newRow("a file system without locks") << "no-locks" << true << "cannot be locked (No locks available)"
+                                                 << 0 << 1000;
+}
+
+// The turn on the state folder, waited for two seconds at most: a lock held
+// by another program costs the keeping of the numbers, said; a stop signal
+// ends the wait at once; a folder that keeps no locks is said once, and the
+// numbers are kept without the turn rather than never.
+void TestComPorts::turnOnTheFolder()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, kept);
+    QFETCH(QString, warning);
+    QFETCH(int, atLeastMs);
+    QFETCH(int, atMostMs);
+    const QMap<QString, PortListing> all = Ports();
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString store = dir.filePath(QStringLiteral("com-numbers"));
+    const int other = ::open(QFile::encodeName(dir.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    QVERIFY(other >= 0);
+    if (how != QLatin1String("no-locks"))
+        QCOMPARE(::flock(other, LOCK_EX | LOCK_NB), 0);
+    std::unique_ptr<CStopSignals> stop;
+    if (how == QLatin1String("stopped")) {
+        stop = std::make_unique<CStopSignals>();
+        QVERIFY(stop->IsActive());
+        ::raise(SIGTERM);
+    }
+
+    ComMap first;
+    ComMap second;
+    qint64 took = -1;
+    bool withoutLocks = true;
+    std::thread looker([&] {
+        if (how == QLatin1String("no-locks"))
+            withoutLocks = ThreadWithoutLocks();
+        if (!withoutLocks)
+            return;
+        QElapsedTimer clock;
+        clock.start();
+        first = ComPorts::Resolve(Present(all, QStringLiteral("A")), store);
+        took = clock.elapsed();
+        second = ComPorts::Resolve(Present(all, QStringLiteral("A B")), store);
+    });
+    looker.join();
+    ::close(other);
+    if (!withoutLocks)
+        QSKIP("seccomp is not allowed here: no file system without locks to try");
+    QVERIFY2(took >= atLeastMs && took <= atMostMs, qPrintable(QString::number(took)));
+    QCOMPARE(first.numbersKept, kept);
+    QCOMPARE(Looked(first, all), QStringLiteral("A - - -"));
+    QVERIFY2(first.warnings.size() == 1 && first.warnings.first().contains(warning), qPrintable(first.warnings.join('|')));
+    if (how == QLatin1String("no-locks")) {
+        // Said once; the numbers go on being kept.
+        QCOMPARE(second.warnings, QStringList());
+        QVERIFY(second.numbersKept);
+        CComNumbering numbering;
+        numbering.Parse(ReadAll(store));
+        QVERIFY(!numbering.At(0).IsFree() && !numbering.At(1).IsFree());
     }
 }
 

@@ -36,7 +36,7 @@ Entry Sample(int n)
     entry.fileSize = 524288;
     entry.sha256 = QString(64, QLatin1Char('a'));
     entry.handshake = 0x3A;
-    entry.outcome = {TransferCause::NoBlockAck, 7, 1234};
+    entry.outcome = {TransferCause::NoBlockAck, 7, 1234, true};
     entry.seconds = 12.345;
     return entry;
 }
@@ -75,6 +75,11 @@ private slots:
     void privateToUser_data();
     void privateToUser();
     void readerGoesThroughAgain();
+    void resultOfEntry_data();
+    void resultOfEntry();
+    void filteredReading_data();
+    void filteredReading();
+    void tallyPerImage();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -121,6 +126,37 @@ void TestHistory::entry()
     QCOMPARE(json.value(QStringLiteral("seconds")).toDouble(), 12.35);
     for (const char *key : {"program", "version", "port", "device", "file", "sha256"})
         QVERIFY2(!json.value(QLatin1String(key)).toString().isEmpty(), key);
+    // A bench's fields only where they are known: nothing of them here but
+    // the result (block 7 went out unanswered, so the device was written to).
+    for (const char *key : {"station", "operator", "unit", "adapter_vendor_id", "adapter_serial", "adapter_driver",
+                            "wait_seconds", "handshake_seconds", "blocks_seconds"})
+        QVERIFY2(!json.contains(QLatin1String(key)), key);
+    QCOMPARE(json.value(QStringLiteral("result")).toString(), QStringLiteral("failed"));
+
+    Entry bench = Sample(0);
+    bench.station = QStringLiteral("bench-3");
+    bench.operatorName = QStringLiteral("ann");
+    bench.unit = QStringLiteral("SN1234");
+    bench.adapter = {0x1a86, 0x7523, QString(), QStringLiteral("pci-0000:00:14.0-usb-0:2:1.0-port0"),
+                     QStringLiteral("ch341-uart"), QStringLiteral("00")};
+    bench.phases = {2345, 12, -1};
+    bench.fileSha256 = QString(64, QLatin1Char('d'));
+    bench.count = 2;
+    bench.outcome = {TransferCause::NoHandshakeAck, 0, 12000, false};
+    const QJsonObject record = ToJson(bench);
+    const QJsonObject expected {{"station", "bench-3"}, {"operator", "ann"}, {"unit", "SN1234"},
+                                {"adapter_vendor_id", "1a86"}, {"adapter_product_id", "7523"},
+                                {"adapter_socket", "pci-0000:00:14.0-usb-0:2:1.0-port0"},
+                                {"adapter_driver", "ch341-uart"}, {"adapter_interface", "00"},
+                                {"wait_seconds", 2.35}, {"handshake_seconds", 0.01}, {"result", "untouched"},
+                                {"file_sha256", QString(64, QLatin1Char('d'))}, {"count", 2}};
+    for (auto it = expected.constBegin(); it != expected.constEnd(); ++it)
+        QCOMPARE(record.value(it.key()), it.value());
+    QVERIFY(!record.contains(QStringLiteral("adapter_serial")));
+    QVERIFY(!record.contains(QStringLiteral("blocks_seconds")));
+    // Every key written is one a table of them knows.
+    for (const QString &key : record.keys())
+        QVERIFY2(Keys().contains(key), qPrintable(key));
 }
 
 // Many writers at once (a line of benches, each its own process): every
@@ -385,6 +421,152 @@ void TestHistory::readerGoesThroughAgain()
     // All there is, when more are asked for than there are.
     QVERIFY(reader.Open(path, 1000, &error));
     QCOMPARE(reader.Count(), qint64(9));
+}
+
+void TestHistory::resultOfEntry_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<int>("result");
+    const int ok = int(AttemptResult::Ok);
+    const int failed = int(AttemptResult::Failed);
+    const int untouched = int(AttemptResult::Untouched);
+    QTest::newRow("says so") << QByteArray(R"({"ok":false,"cause":"interrupted","blocks":0,"result":"untouched"})")
+                             << untouched;
+    // Lines of a version that wrote no result: what the cause tells.
+    QTest::newRow("older: ok") << QByteArray(R"({"ok":true,"cause":"ok","blocks":128})") << ok;
+    QTest::newRow("older: no start byte") << QByteArray(R"({"ok":false,"cause":"no-start-byte","blocks":0})")
+                                          << untouched;
+    QTest::newRow("older: no handshake ack") << QByteArray(R"({"ok":false,"cause":"no-handshake-ack","blocks":0})")
+                                             << untouched;
+    QTest::newRow("older: port unavailable") << QByteArray(R"({"ok":false,"cause":"port-unavailable","blocks":0})")
+                                             << untouched;
+    QTest::newRow("older: block 0 unanswered") << QByteArray(R"({"ok":false,"cause":"no-block-ack","blocks":0})")
+                                               << failed;
+    // It may have been stopped before or after the first block: counted as
+    // written, the side a bench must look at.
+    QTest::newRow("older: stopped at block 0") << QByteArray(R"({"ok":false,"cause":"interrupted","blocks":0})")
+                                               << failed;
+}
+
+void TestHistory::resultOfEntry()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(int, result);
+    QCOMPARE(int(ResultOf(QJsonDocument::fromJson(line).object())), result);
+}
+
+namespace {
+
+// Entry n of an hourly history from 2024-03-01 00:00 UTC: OK when n is a
+// multiple of 3, else failed (n % 3 == 1) or untouched.
+QByteArray Hourly(int n)
+{
+    const char *result = n % 3 == 0 ? "ok" : n % 3 == 1 ? "failed" : "untouched";
+    return QStringLiteral(R"({"time":"%1","ok":%2,"result":"%3","unit":"%4"})")
+        .arg(QDateTime(QDate(2024, 3, 1), QTime(0, 0), Qt::UTC).addSecs(3600LL * n).toString(Qt::ISODateWithMs),
+             n % 3 == 0 ? QStringLiteral("true") : QStringLiteral("false"), QLatin1String(result))
+        .arg(n)
+        .toUtf8();
+}
+
+QDateTime At(int hour, int offsetHours = 0)
+{
+    return QDateTime(QDate(2024, 3, 1), QTime(hour + offsetHours, 0), Qt::OffsetFromUTC, offsetHours * 3600);
+}
+
+} // namespace
+
+void TestHistory::filteredReading_data()
+{
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<QDateTime>("since");
+    QTest::addColumn<QDateTime>("until");
+    QTest::addColumn<int>("results");
+    QTest::addColumn<qint64>("count");
+    QTest::addColumn<QList<int>>("expected");
+    const int any = int(Filter::Results::Any);
+    const int ok = int(Filter::Results::Ok);
+    const int failed = int(Filter::Results::Failed);
+    const qint64 all = CHistoryReader::kAll;
+    QTest::newRow("since, every one") << 12 << At(8) << QDateTime() << any << all << QList<int> {8, 9, 10, 11};
+    QTest::newRow("until, not including it") << 12 << QDateTime() << At(2) << any << all << QList<int> {0, 1};
+    QTest::newRow("a range in another time zone")
+        << 12 << At(3, 2) << At(6, 2) << any << all << QList<int> {3, 4, 5};
+    QTest::newRow("failed: written and untouched") << 12 << QDateTime() << QDateTime() << failed << all
+                                                   << QList<int> {1, 2, 4, 5, 7, 8, 10, 11};
+    QTest::newRow("the last 2 OK") << 12 << QDateTime() << QDateTime() << ok << qint64(2) << QList<int> {6, 9};
+    QTest::newRow("the last 3 failures in a range")
+        << 12 << At(1) << At(9) << failed << qint64(3) << QList<int> {5, 7, 8};
+    // Over 64 KiB: the matching entries are counted back from the end in pieces.
+    QTest::newRow("many, the last 4 OK") << 3000 << QDateTime() << QDateTime() << ok << qint64(4)
+                                         << QList<int> {2988, 2991, 2994, 2997};
+    QTest::newRow("none match") << 12 << At(20) << QDateTime() << any << all << QList<int> {};
+}
+
+// A time range and a result pick the entries, of all there are or of the
+// last few that match; lines that are no entries never count.
+void TestHistory::filteredReading()
+{
+    QFETCH(int, entries);
+    QFETCH(QDateTime, since);
+    QFETCH(QDateTime, until);
+    QFETCH(int, results);
+    QFETCH(qint64, count);
+    QFETCH(QList<int>, expected);
+
+    const QString path = m_dir->filePath(QStringLiteral("hourly.jsonl"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    for (int n = 0; n < entries; ++n)
+        file.write(Hourly(n) + (n == 5 ? "\n{\"time\":\"2024-03-01T05:30:00.000Z\",\"ok\":tr\n" : "\n"));
+    file.close();
+
+    Filter filter;
+    filter.since = since;
+    filter.until = until;
+    filter.results = Filter::Results(results);
+    CHistoryReader reader;
+    QString error;
+    QVERIFY2(reader.Open(path, count, &error, filter), qPrintable(error));
+    QList<int> got;
+    QVERIFY(reader.ForEach([&got](const QJsonObject &e) { got << e.value(QStringLiteral("unit")).toString().toInt(); },
+                           &error));
+    QCOMPARE(got, expected);
+}
+
+// A summary per image: each one's attempts by result, the times of its
+// first and last, and the means of its OK attempts (older entries, which
+// have no phases, count for the total time only).
+void TestHistory::tallyPerImage()
+{
+    const QString path = m_dir->filePath(QStringLiteral("tally.jsonl"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"time":"2024-03-01T08:00:00.000Z","sha256":"aa","file":"/srv/a-1.img","ok":true,"cause":"ok","seconds":30})"
+               "\n"
+               R"({"time":"2024-03-01T08:01:00.000Z","sha256":"bb","file":"/srv/b.img","ok":false,"cause":"no-start-byte","seconds":300})"
+               "\n"
+               R"({"time":"2024-03-01T08:02:00.000Z","sha256":"aa","file":"/srv/a-2.img","ok":true,"result":"ok","seconds":20,"wait_seconds":4,"handshake_seconds":0.5,"blocks_seconds":15.5})"
+               "\n"
+               R"({"time":"2024-03-01T08:03:00.000Z","sha256":"aa","file":"/srv/a-2.img","ok":false,"result":"failed","cause":"no-block-ack","seconds":110,"wait_seconds":9})"
+               "\n");
+    file.close();
+    CHistoryReader reader;
+    QString error;
+    QVERIFY(reader.Open(path, CHistoryReader::kAll, &error));
+    QList<ImageTally> images;
+    QVERIFY(Tally(reader, images, &error));
+    QCOMPARE(images.size(), 2);
+    QCOMPARE(ToJson(images.at(0)),
+             (QJsonObject {{"sha256", "aa"}, {"file", "/srv/a-2.img"}, {"ok", 2}, {"failed", 1}, {"untouched", 0},
+                           {"seconds_mean", 25}, {"wait_seconds_mean", 4}, {"handshake_seconds_mean", 0.5},
+                           {"blocks_seconds_mean", 15.5}, {"first", "2024-03-01T08:00:00.000Z"},
+                           {"last", "2024-03-01T08:03:00.000Z"}}));
+    QCOMPARE(ToJson(images.at(1)),
+             (QJsonObject {{"sha256", "bb"}, {"file", "/srv/b.img"}, {"ok", 0}, {"failed", 0}, {"untouched", 1},
+                           {"seconds_mean", QJsonValue::Null}, {"wait_seconds_mean", QJsonValue::Null},
+                           {"handshake_seconds_mean", QJsonValue::Null}, {"blocks_seconds_mean", QJsonValue::Null},
+                           {"first", "2024-03-01T08:01:00.000Z"}, {"last", "2024-03-01T08:01:00.000Z"}}));
 }
 
 QTEST_GUILESS_MAIN(TestHistory)

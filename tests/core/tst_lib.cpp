@@ -9,8 +9,11 @@
 #include "core/nativeio.h"
 #include "core/stopsignals.h"
 #include "core/terminaltext.h"
+#include "core/imagepin.h"
 #include "core/upgradefile.h"
 #include "core/upgradejob.h"
+#include "core/upgradeload.h"
+#include "core/usertext.h"
 #include "core/serial/comports.h"
 #include "core/serial/portnames.h"
 #include "core/serial/portsettings.h"
@@ -21,6 +24,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -115,6 +119,8 @@ private slots:
     void loadJudgesBytesRead();
     void warnings_data();
     void warnings();
+    void pinnedImage_data();
+    void pinnedImage();
 
     void nameBytesSurvive_data();
     void nameBytesSurvive();
@@ -126,8 +132,10 @@ private slots:
     void terminalSafe();
     void jsonShownSafe_data();
     void jsonShownSafe();
-    void comTextsShownSafe_data();
-    void comTextsShownSafe();
+    void comTextsRaw_data();
+    void comTextsRaw();
+    void namesWithPlaceholders_data();
+    void namesWithPlaceholders();
 
     void parseSettings_data();
     void parseSettings();
@@ -484,6 +492,125 @@ void TestLib::loadJudgesBytesRead()
     QCOMPARE(Warnings(r, image.data()), QStringList());
 }
 
+void TestLib::pinnedImage_data()
+{
+    QTest::addColumn<QString>("name");      // the upgrade file's, in a folder of its own
+    QTest::addColumn<qsizetype>("size");
+    QTest::addColumn<QByteArray>("sumFile"); // FILE.sha256: "" none; "$ ARGS": what sha256sum ARGS FILE
+                                            // writes there; "dir", "dangling"; else its content, with
+                                            // SUM the file's own sum and OTHER another
+    QTest::addColumn<QString>("given");     // --sha256: "", "SUM" or "OTHER"
+    QTest::addColumn<QString>("refusal");   // "": sent; else the headline's end, "|", a piece of the detail
+
+    const QString name = QStringLiteral("fw.img");
+    const qsizetype full = kFullImageSize;
+    const QString mismatch = QStringLiteral("it is not the image pinned|");
+    const QString unreadable = QStringLiteral("cannot be read|");
+    QTest::newRow("nothing pinned") << name << full << QByteArray() << "" << "";
+    QTest::newRow("sha256sum's own line") << name << full << QByteArray("$") << "" << "";
+    QTest::newRow("sha256sum --tag") << name << full << QByteArray("$ --tag") << "" << "";
+    QTest::newRow("sha256sum -b") << name << full << QByteArray("$ -b") << "" << "";
+    QTest::newRow("a name sha256sum escapes") << QStringLiteral("fw\\1.img") << full << QByteArray("$") << "" << "";
+    QTest::newRow("among other files, with folders, comments and CRLF")
+        << name << full << QByteArray("# release 1.2\r\nOTHER  build/other.img\r\n\r\nSUM  build/fw.img\r\n")
+        << "" << "";
+    QTest::newRow("a sum alone") << name << full << QByteArray("SUM\n") << "" << "";
+    QTest::newRow("from standard input") << name << full << QByteArray("SUM  -\n") << "" << "";
+    QTest::newRow("given, and no checksum file") << name << full << QByteArray() << "SUM" << "";
+    QTest::newRow("given, and the checksum file agrees") << name << full << QByteArray("$") << "SUM" << "";
+
+    QTest::newRow("the checksum file gives another sum")
+        << name << full << QByteArray("OTHER  fw.img\n") << "" << mismatch + "fw.img.sha256 expects OTHER";
+    QTest::newRow("another sum given") << name << full << QByteArray() << "OTHER" << mismatch + "--sha256 expects OTHER";
+    QTest::newRow("another sum given, the checksum file agrees")
+        << name << full << QByteArray("$") << "OTHER" << mismatch + "--sha256 expects OTHER";
+    QTest::newRow("a file longer than any image")
+        << name << qsizetype(kImageCapacity + 1) << QByteArray() << "SUM" << mismatch + "longer than any image";
+    QTest::newRow("it names other files only")
+        << name << full << QByteArray("SUM  other.img\n") << "" << unreadable + "gives no SHA-256 for fw.img";
+    QTest::newRow("an empty checksum file") << name << full << QByteArray("\n") << "" << unreadable + "gives no SHA-256";
+    QTest::newRow("a line that is no sum")
+        << name << full << QByteArray("SUM  fw.img\nfw.img: OK\n") << "" << unreadable + "line 2: not a line of sha256sum";
+    QTest::newRow("a sum cut short")
+        << name << full << QByteArray("0123abcd  fw.img\n") << "" << unreadable + "line 1: not a line";
+    QTest::newRow("two sums for the file")
+        << name << full << QByteArray("SUM  fw.img\nOTHER  ./fw.img\n") << ""
+        << unreadable + "two different SHA-256s (lines 1 and 2)";
+    QTest::newRow("a folder in its place") << name << full << QByteArray("dir") << "" << unreadable + "is a directory";
+    QTest::newRow("a link to nothing")
+        << name << full << QByteArray("dangling") << "" << unreadable + "No such file or directory";
+}
+
+// What the bench pins an image by is the sum of the file as a whole, as
+// sha256sum prints it: given, or in FILE.sha256 beside it as sha256sum
+// writes it. Another file, or a checksum file that cannot be read or does
+// not speak of this file, is refused with its reason, and nothing is left
+// to send.
+void TestLib::pinnedImage()
+{
+    QFETCH(QString, name);
+    QFETCH(qsizetype, size);
+    QFETCH(QByteArray, sumFile);
+    QFETCH(QString, given);
+    QFETCH(QString, refusal);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(name);
+    QVERIFY(WriteFile(path, MakeImage(size, "3A", 5)));
+    // What sha256sum writes, in the folder, for a file named there or
+    // (named "-") read from its standard input.
+    const auto sumOf = [&dir](const QString &file, const QStringList &args = {}) {
+        QProcess tool;
+        tool.setWorkingDirectory(dir.path());
+        if (file.startsWith(QLatin1Char('<')))
+            tool.setStandardInputFile(dir.filePath(file.mid(1)));
+        tool.start(QStringLiteral("sha256sum"), args + QStringList {file.startsWith(QLatin1Char('<')) ? "-" : file});
+        return tool.waitForFinished(10000) && tool.exitCode() == 0 ? tool.readAllStandardOutput() : QByteArray();
+    };
+    const QByteArray own = sumOf(QLatin1Char('<') + name).left(64);
+    QCOMPARE(own.size(), 64);
+    QVERIFY(WriteFile(dir.filePath(QStringLiteral("other")), "other"));
+    const QByteArray other = sumOf(QStringLiteral("<other")).left(64);
+    const QString sums = path + QStringLiteral(".sha256");
+    if (sumFile.startsWith('$')) {
+        const QString args = QString::fromLatin1(sumFile.mid(1)).trimmed();
+        const QByteArray written = sumOf(name, args.isEmpty() ? QStringList() : QStringList {args});
+        QVERIFY(!written.isEmpty());
+        QVERIFY(WriteFile(sums, written));
+    } else if (sumFile == "dir") {
+        QVERIFY(QDir().mkdir(sums));
+    } else if (sumFile == "dangling") {
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("gone")), sums));
+    } else if (!sumFile.isEmpty()) {
+        QVERIFY(WriteFile(sums, QByteArray(sumFile).replace("OTHER", other).replace("SUM", own)));
+    }
+    const QString pinned = given == QLatin1String("SUM") ? QString::fromLatin1(own)
+                         : given == QLatin1String("OTHER") ? QString::fromLatin1(other)
+                                                           : QString();
+    QCOMPARE(ImagePin::ParseSum(pinned.toUpper()), pinned);
+
+    const UpgradeLoad load = LoadUpgrade(path, pinned);
+    const QString expected = QString(refusal).replace(QStringLiteral("OTHER"), QString::fromLatin1(other));
+    if (expected.isEmpty()) {
+        QVERIFY2(load.ok, qPrintable(load.FailureHeadline() + QLatin1Char('\n') + load.FailureDetail()));
+        QCOMPARE(load.fileSha256, QString::fromLatin1(own));
+        QCOMPARE(load.pinnedBy, sumFile.isEmpty() ? QString() : sums);
+        return;
+    }
+    QVERIFY(!load.ok);
+    QVERIFY(!load.image);
+    QVERIFY2(load.FailureHeadline().startsWith(QStringLiteral("Upgrade file refused: "))
+                 && load.FailureHeadline().endsWith(expected.section(QLatin1Char('|'), 0, 0)),
+             qPrintable(load.FailureHeadline()));
+    const QString detail = load.FailureDetail();
+    QVERIFY2(detail.contains(expected.section(QLatin1Char('|'), 1)), qPrintable(detail));
+    // A sum that does not match is named beside the file's own.
+    if (expected.contains(QStringLiteral("expects")))
+        QVERIFY2(detail.startsWith(path + QStringLiteral(": the file's SHA-256 is ") + QString::fromLatin1(own)),
+                 qPrintable(detail));
+}
+
 void TestLib::warnings_data()
 {
     QTest::addColumn<QByteArray>("content");
@@ -703,10 +830,10 @@ void TestLib::jsonShownSafe()
     QCOMPARE(back.object().value(QStringLiteral("t")).toString(), text);
 }
 
-void TestLib::comTextsShownSafe_data()
+void TestLib::comTextsRaw_data()
 {
     QTest::addColumn<ComTarget>("com");
-    QTest::addColumn<QString>("shown"); // what every text about it that names the outside text shows
+    QTest::addColumn<QString>("raw"); // the outside text, as every text about it names it
 
     PortListing adapter;
     adapter.device = QStringLiteral("/dev/ttyUSB0");
@@ -721,29 +848,32 @@ void TestLib::comTextsShownSafe_data()
     there.target = adapter.device;
     there.port = adapter;
     there.exists = true;
-    QTest::newRow("an adapter that is there") << there << QStringLiteral("FT232R\\x1b]0;owned\\x07, FTDI\\x9b2J");
+    QTest::newRow("an adapter that is there") << there << QStringLiteral("FT232R\x1b]0;owned\a, FTDI\u009b2J");
 
     // What the settings file says (anyone may write it) comes back as it is.
     ComTarget kept;
     kept.origin = QStringLiteral("by-id:usb-FTDI_\x1b[2J");
     kept.keptFor = QStringLiteral("FT232R\x1b]0;owned\a, FTDI");
     QTest::newRow("the label kept for an adapter that is gone")
-        << kept << QStringLiteral("FT232R\\x1b]0;owned\\x07, FTDI");
+        << kept << QStringLiteral("FT232R\x1b]0;owned\a, FTDI");
 
     ComTarget set;
     set.source = ComTarget::Source::Variable;
     set.origin = QStringLiteral("PELAGOR_COM1");
     set.target = QStringLiteral("/tmp/quorvel\x1b[2J");
-    QTest::newRow("a path set by hand") << set << QStringLiteral("/tmp/quorvel\\x1b[2J");
+    QTest::newRow("a path set by hand") << set << QStringLiteral("/tmp/quorvel\x1b[2J");
+    // Bytes that are not UTF-8 stay those bytes.
+    set.target = NativeIo::DecodeName("/tmp/caf\xe9");
+    QTest::newRow("a path set by hand in Latin-1") << set << NativeIo::DecodeName("/tmp/caf\xe9");
 }
 
 // Text that the adapter, the settings file or a variable chose reaches
-// every text the engine words about a COM, for any front end, as text a
-// terminal shows and never obeys.
-void TestLib::comTextsShownSafe()
+// every text the engine words about a COM as it is: each front end makes it
+// safe where it shows it, and JSON and the state file keep it exact.
+void TestLib::comTextsRaw()
 {
     QFETCH(ComTarget, com);
-    QFETCH(QString, shown);
+    QFETCH(QString, raw);
     ComTarget other = com;
     other.index = 1;
     ComTarget nowhere;
@@ -751,13 +881,32 @@ void TestLib::comTextsShownSafe()
     const QStringList texts {com.Description(), com.SourceText(), UpgradeJob::ComLabel(com),
                              ComPorts::NowhereReason(com.LeadsSomewhere() ? nowhere : com, {com, other, nowhere})};
     bool named = false;
-    for (const QString &text : texts) {
-        for (const QChar c : text)
-            QVERIFY2(c.unicode() >= 0x20 && c.unicode() != 0x7f && (c.unicode() < 0x80 || c.unicode() > 0x9f),
-                     qPrintable(text));
-        named = named || text.contains(shown);
-    }
+    for (const QString &text : texts)
+        named = named || text.contains(raw);
     QVERIFY2(named, qPrintable(texts.join(QLatin1Char('\n'))));
+}
+
+void TestLib::namesWithPlaceholders_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("a file") << UserText::FileLine(QStringLiteral("up%1%2.img"), 524288, QStringLiteral("3A"))
+                            << QStringLiteral("Upgrade file up%1%2.img: 524288 bytes, handshake byte 3A");
+    QTest::newRow("a file, several ports")
+        << UserText::FileLineForPorts(QStringLiteral("%3.img"), 1, QStringLiteral("00"), 2)
+        << QStringLiteral("Upgrade file %3.img: 1 bytes, handshake byte 00; 2 ports");
+    QTest::newRow("a holder") << UserText::Holder(QStringLiteral("cat%1"), 42) << QStringLiteral("cat%1 (pid 42)");
+    QTest::newRow("a port of several") << UserText::PortOfSeveral(QStringLiteral("Dual %1%2"), 1)
+                                       << QStringLiteral("Dual %1%2, interface 1");
+}
+
+// A name that holds "%1" is a name: the numbers after it go where the
+// sentence has them.
+void TestLib::namesWithPlaceholders()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(text, expected);
 }
 
 void TestLib::parseSettings_data()

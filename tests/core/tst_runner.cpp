@@ -33,6 +33,9 @@ enum class End {
     PortGoneBlock2,  // block 2 unanswered, then the port goes before tick 20
     StopBlock2,      // block 2 unanswered, then the user stops before tick 20
     PortUnavailable, // the port refuses to open
+    NoAckBlock0,     // it does not acknowledge the first block
+    StopBeforeBlock0,     // the user stops once the handshake is acknowledged, before block 0 goes out
+    PortGoneBeforeBlock0, // the port goes while block 0 waits to go out
 };
 
 // A runner on an in-memory port with a device that answers at once but
@@ -50,6 +53,9 @@ struct Bench : CMemoryTransfer {
             break;
         case End::NoAckBlock5:
             device.Withhold(5 + 1);
+            break;
+        case End::NoAckBlock0:
+            device.Withhold(0 + 1);
             break;
         case End::PortGoneBlock2:
         case End::StopBlock2:
@@ -87,32 +93,47 @@ void TestRunner::outcome_data()
     QTest::addColumn<quint64>("ticks");
     QTest::addColumn<QString>("words");
     QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("written"); // a block went out: the device may hold part of the image
+    QTest::addColumn<QString>("phases"); // those reached: wait, handshake, blocks
 
     // With answers at once the start byte is found on tick 2, the handshake
     // leaves and is acknowledged on tick 3, and block k is built on tick
     // 4 + 2k and acknowledged on the next. A wait is 5000 ticks for the
     // start byte and 10000 for an acknowledgement.
     QTest::newRow("upgrade OK") << int(End::Ok) << TransferCause::Ok << 128 << quint64(259)
-                                << "all 128 blocks acknowledged" << "ok";
+                                << "all 128 blocks acknowledged" << "ok" << true << "wait handshake blocks";
     QTest::newRow("no start byte after every prompt")
         << int(End::NoStartByte) << TransferCause::NoStartByte << 0 << quint64(6 * 5001)
-        << "no start byte from the device after 6 prompts of 50 s each" << "no-start-byte";
+        << "no start byte from the device after 6 prompts of 50 s each" << "no-start-byte" << false << "wait";
     QTest::newRow("no acknowledgement of the handshake")
         << int(End::NoHandshakeAck) << TransferCause::NoHandshakeAck << 0 << quint64(2 + 10000)
-        << "no acknowledgement of the handshake within 100 s" << "no-handshake-ack";
+        << "no acknowledgement of the handshake within 100 s" << "no-handshake-ack" << false << "wait handshake";
     QTest::newRow("no acknowledgement of block 5")
         << int(End::NoAckBlock5) << TransferCause::NoBlockAck << 5 << quint64(14 + 10000)
-        << "no acknowledgement for block 6 of 128 within 100 s" << "no-block-ack";
+        << "no acknowledgement for block 6 of 128 within 100 s" << "no-block-ack" << true << "wait handshake blocks";
+    // The first block went out, whatever the device made of it.
+    QTest::newRow("no acknowledgement of block 0")
+        << int(End::NoAckBlock0) << TransferCause::NoBlockAck << 0 << quint64(4 + 10000)
+        << "no acknowledgement for block 1 of 128 within 100 s" << "no-block-ack" << true << "wait handshake blocks";
     // Seen at the end of tick 20, failed on tick 21.
     QTest::newRow("the port has gone")
         << int(End::PortGoneBlock2) << TransferCause::PortGone << 2 << quint64(21)
-        << "the port has gone (cable pulled or device hung up) after 2 of 128 blocks" << "port-gone";
+        << "the port has gone (cable pulled or device hung up) after 2 of 128 blocks" << "port-gone" << true
+        << "wait handshake blocks";
+    // Block 0 is built on tick 4 and would go out at the start of tick 5.
+    QTest::newRow("the port gone before block 0 went out")
+        << int(End::PortGoneBeforeBlock0) << TransferCause::PortGone << 0 << quint64(5)
+        << "the port has gone (cable pulled or device hung up) after 0 of 128 blocks" << "port-gone" << false
+        << "wait handshake blocks";
     QTest::newRow("stopped by the user")
         << int(End::StopBlock2) << TransferCause::Interrupted << 2 << quint64(19)
-        << "stopped by the user after 2 of 128 blocks" << "interrupted";
+        << "stopped by the user after 2 of 128 blocks" << "interrupted" << true << "wait handshake blocks";
+    QTest::newRow("stopped before block 0 went out")
+        << int(End::StopBeforeBlock0) << TransferCause::Interrupted << 0 << quint64(4)
+        << "stopped by the user after 0 of 128 blocks" << "interrupted" << false << "wait handshake blocks";
     QTest::newRow("port unavailable at the start")
         << int(End::PortUnavailable) << TransferCause::PortUnavailable << 0 << quint64(0)
-        << "the port could not be opened; nothing was sent" << "port-unavailable";
+        << "the port could not be opened; nothing was sent" << "port-unavailable" << false << "";
 }
 
 void TestRunner::outcome()
@@ -123,12 +144,18 @@ void TestRunner::outcome()
     QFETCH(quint64, ticks);
     QFETCH(QString, words);
     QFETCH(QString, key);
+    QFETCH(bool, written);
+    QFETCH(QString, phases);
 
     Bench bench {End(end)};
     if (End(end) == End::PortGoneBlock2)
         bench.device.Before(20, [&] { bench.port->Fail(); });
     if (End(end) == End::StopBlock2)
         bench.device.Before(20, [&] { bench.runner.Stop(); });
+    if (End(end) == End::PortGoneBeforeBlock0)
+        bench.device.Before(4, [&] { bench.port->Fail(); });
+    if (End(end) == End::StopBeforeBlock0)
+        bench.device.Before(5, [&] { bench.runner.Stop(); });
 
     QCOMPARE(bench.runner.Open(), End(end) != End::PortUnavailable);
     bench.device.RunTo(40000);
@@ -148,6 +175,17 @@ void TestRunner::outcome()
     QCOMPARE(UserText::CauseKey(outcome.cause), key);
     QCOMPARE(UserText::Result(outcome.Ok()),
              outcome.Ok() ? QStringLiteral("Quorvel upgrade OK") : QStringLiteral("Quorvel upgrade failed"));
+    // What the device got, and the phases the attempt reached.
+    QCOMPARE(outcome.written, written);
+    QCOMPARE(bench.runner.Outcome().written, written);
+    const PhaseTimes times = bench.runner.Phases();
+    QStringList reached;
+    for (const auto &[name, ms] : {std::pair {"wait", times.waitMs}, std::pair {"handshake", times.handshakeMs},
+                                   std::pair {"blocks", times.blocksMs}}) {
+        if (ms >= 0)
+            reached << QLatin1String(name);
+    }
+    QCOMPARE(reached.join(QLatin1Char(' ')), phases);
 }
 
 void TestRunner::finishedOnceWithTimerStopped_data()

@@ -1,21 +1,27 @@
 // One device's upgrade session on the in-memory port: where its port leads
 // is looked up once and kept (name, path, node, label, why not), the device
 // opened is the one every text names, a port that cannot be had is refused
-// with its reason and reported once, and only an attempt that reached a
-// device goes into the history. Also a several-port run: one lookup for
+// with its reason and reported once, and every attempt goes into the
+// history, one that reached no device as untouched. Also a several-port run: one lookup for
 // all its sessions, and one device named twice caught before anything opens.
 
 #include "core/multiupgrade.h"
 #include "core/serial/comports.h"
 #include "core/serial/portnames.h"
+#include "core/upgradehistory.h"
 #include "core/upgradesession.h"
 #include "devices/memorydevice.h"
 
 #include <QFile>
-#include <QFileInfo>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QDir>
 #include <QTest>
+
+#include <sys/file.h>
 #include <QTimer>
 
 #include <sys/inotify.h>
@@ -113,9 +119,10 @@ private slots:
     void targetNamesDeviceOpened();
     void comLeadingNowhereRefusedWithoutSecondLook();
     void ownTerminalRefusedOnce();
-    void noHistoryWithoutOpenedPort_data();
-    void noHistoryWithoutOpenedPort();
+    void unopenedPortRecordedUntouched_data();
+    void unopenedPortRecordedUntouched();
     void historyNamesPortAndNode();
+    void historyTurnHeldElsewhere();
     void consoleNamedOnPurposeWarns_data();
     void consoleNamedOnPurposeWarns();
     void sharedWarningNamesLabel();
@@ -214,7 +221,7 @@ void TestSession::comLeadingNowhereRefusedWithoutSecondLook()
     QCOMPARE(late->OpenCount(), 0);
     QCOMPARE(unavailable.size(), 1);
     QCOMPARE(unavailable.at(0).at(0).toString(), QStringLiteral("Selected COM port unavailable"));
-    QCOMPARE(unavailable.at(0).at(1).toString(), QStringLiteral("COM2 ") + nowhere);
+    QCOMPARE(unavailable.at(0).at(1).toStringList(), QStringList {QStringLiteral("COM2 ") + nowhere});
     QCOMPARE(finished.size(), 1);
     QCOMPARE(session.Outcome().cause, TransferCause::PortUnavailable);
     QVERIFY(session.IsFinished());
@@ -233,7 +240,9 @@ void TestSession::ownTerminalRefusedOnce()
     CUpgradeSession session(Job(0, QStringLiteral("/dev/tty")), Quick(), &m_backend);
     QStringList order;
     connect(&session, &CUpgradeSession::portUnavailable, this,
-            [&](const QString &, const QString &detail, const PortStatus &) { order << QStringLiteral("unavailable: ") + detail; });
+            [&](const QString &, const QStringList &detail, const PortStatus &) {
+                order << QStringLiteral("unavailable: ") + detail.join(QLatin1Char('\n'));
+            });
     connect(&session, &CUpgradeSession::finished, this, [&](const TransferOutcome &outcome) {
         order << QStringLiteral("finished %1").arg(int(outcome.cause));
     });
@@ -248,7 +257,7 @@ void TestSession::ownTerminalRefusedOnce()
     QCOMPARE(order.size(), 2);
 }
 
-void TestSession::noHistoryWithoutOpenedPort_data()
+void TestSession::unopenedPortRecordedUntouched_data()
 {
     QTest::addColumn<QString>("device"); // empty: COM2, which leads nowhere
     QTest::newRow("a COM that leads nowhere") << QString();
@@ -256,18 +265,30 @@ void TestSession::noHistoryWithoutOpenedPort_data()
     QTest::newRow("the own terminal") << QStringLiteral("/dev/tty");
 }
 
-// Only an attempt that reached a device is history.
-void TestSession::noHistoryWithoutOpenedPort()
+// An attempt whose port could not be had is history too: untouched, with
+// no phase reached.
+void TestSession::unopenedPortRecordedUntouched()
 {
     QFETCH(QString, device);
     const QString history = m_dir.filePath(QStringLiteral("unopened/history.jsonl"));
+    QFile::remove(history);
     CUpgradeSession session(Job(1, device), Quick(history), &m_backend);
     const PortTarget looked = PortTarget::Of(Job(1, device), NothingThere());
     session.Resolve(&looked);
     QSignalSpy finished(&session, &CUpgradeSession::finished);
     QVERIFY(!session.Open());
-    QCOMPARE(finished.size(), 1);
-    QVERIFY(!QFile::exists(history));
+    // The entry is written off this thread; finished() follows it.
+    QTRY_COMPARE(finished.size(), 1);
+    QList<QJsonObject> entries;
+    QVERIFY(UpgradeHistory::ReadLast(history, 10, entries, nullptr));
+    QCOMPARE(entries.size(), 1);
+    const QJsonObject entry = entries.first();
+    // The port as named: the COM, or the path given.
+    QCOMPARE(entry.value(QStringLiteral("port")).toString(), device.isEmpty() ? QStringLiteral("COM2") : device);
+    QCOMPARE(entry.value(QStringLiteral("cause")).toString(), QStringLiteral("port-unavailable"));
+    QCOMPARE(entry.value(QStringLiteral("result")).toString(), QStringLiteral("untouched"));
+    QCOMPARE(entry.value(QStringLiteral("seconds")).toDouble(), 0.0);
+    QVERIFY(!entry.contains(QStringLiteral("wait_seconds")));
 }
 
 // An attempt that opened its port is recorded with the port as named and
@@ -281,8 +302,11 @@ void TestSession::historyNamesPortAndNode()
     QVERIFY(session.Open());
     QVERIFY(port->IsOpen());
     session.Run();
+    QSignalSpy finished(&session, &CUpgradeSession::finished);
     QVERIFY(session.Stop());
     QCOMPARE(session.Outcome().cause, TransferCause::Interrupted);
+    // Once the entry is written.
+    QVERIFY(finished.wait(5000));
     QFile file(history);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray entry = file.readAll();
@@ -291,6 +315,35 @@ void TestSession::historyNamesPortAndNode()
     const QByteArray node = QFile::encodeName(QFileInfo(m_dir.path()).canonicalFilePath() + QStringLiteral("/opened-port"));
     QVERIFY2(entry.contains("\"port\":\"" + QFile::encodeName(path) + '"'), entry);
     QVERIFY2(entry.contains("\"device\":\"" + node + '"'), entry);
+}
+
+// Another program holds the history's turn: the transfer's end does not
+// wait for it on the thread that ticks (and paints); the entry follows,
+// and finished() with it.
+void TestSession::historyTurnHeldElsewhere()
+{
+    const QString history = m_dir.filePath(QStringLiteral("held/history.jsonl"));
+    QVERIFY(QDir().mkpath(QFileInfo(history).absolutePath()));
+    QFile other(history);
+    QVERIFY(other.open(QIODevice::WriteOnly | QIODevice::Append));
+    QCOMPARE(::flock(other.handle(), LOCK_EX | LOCK_NB), 0);
+    const QString path = m_dir.filePath(QStringLiteral("held-port"));
+    m_backend.Add(path);
+    CUpgradeSession session(Job(0, path), Quick(history), &m_backend);
+    QVERIFY(session.Open());
+    session.Run();
+    QSignalSpy finished(&session, &CUpgradeSession::finished);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(session.Stop());
+    const qint64 stopped = clock.elapsed();
+    QVERIFY(finished.wait(10000));
+    qInfo("stopped in %lld ms; finished after %lld ms", stopped, clock.elapsed());
+    QVERIFY2(stopped < 500, qPrintable(QString::number(stopped)));
+    other.close();
+    QFile file(history);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().count('\n'), 1);
 }
 
 void TestSession::consoleNamedOnPurposeWarns_data()

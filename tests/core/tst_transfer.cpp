@@ -169,6 +169,7 @@ private slots:
     void quietTicksMatchSteppedTicks();
     void quietRunsMatchSteppedTransfer_data();
     void quietRunsMatchSteppedTransfer();
+    void unitAfterUnit();
 };
 
 void TestTransfer::startOpensPortAndSendsNothing()
@@ -942,6 +943,71 @@ void TestTransfer::quietRunsMatchSteppedTransfer()
 
     QCOMPARE(quick.runner.IsFinished() ? int(quick.Transfer().Outcome().cause) : -1, cause);
     QCOMPARE(Trace(quick), Trace(stepped));
+}
+
+// Unit after unit on one port: the wait for the start byte does not run
+// out, and once a unit has ended the next one starts only from a start
+// byte that comes after the line has been quiet: what the last unit still
+// sent, and a unit that keeps talking, start nothing.
+void TestTransfer::unitAfterUnit()
+{
+    Rig rig;
+    rig.runner.SetEndlessStartWait(true);
+    QVERIFY(rig.Open());
+    // Far past the six waits that end a single upgrade: the prompt comes
+    // again after each wait, and nothing is sent.
+    rig.device.RunQuietlyTo(50010);
+    QVERIFY(!rig.Transfer().IsFinished());
+    QList<quint64> promptTicks;
+    for (const CRecorder::Event &e : rig.report.Of(CRecorder::Status))
+        promptTicks.append(e.tick);
+    QCOMPARE(promptTicks, (QList<quint64>{1, 5002, 10003, 15004, 20005, 25006, 30007, 35008, 40009, 45010}));
+    QVERIFY(rig.Writes().isEmpty());
+
+    rig.device.AnswerFrames();
+    rig.port->Feed(kStx);
+    rig.RunTo(std::numeric_limits<quint64>::max());
+    QCOMPARE(rig.Transfer().Outcome().cause, TransferCause::Ok);
+    const QByteArray unit = rig.port->Written();
+    QCOMPARE(unit.size(), qsizetype(262403));
+
+    // Waiting at the port as the unit ends, and coming while the line has
+    // not yet been quiet for five ticks: dropped. A NUL byte, as a unit
+    // being switched off may leave, is no talk.
+    rig.port->Feed(kStx);
+    QVERIFY(rig.runner.NextUnit(5));
+    QVERIFY(!rig.Transfer().IsFinished());
+    QCOMPARE(rig.Transfer().State(), TransferState::PowerPrompt);
+    QCOMPARE(rig.Transfer().Block(), 0);
+    QCOMPARE(rig.Transfer().QuietTicksLeft(), 5);
+    Play(rig, QStringLiteral("tick*3"));
+    QCOMPARE(rig.Transfer().QuietTicksLeft(), 2);
+    Play(rig, QStringLiteral("start tick"));
+    QCOMPARE(rig.Transfer().QuietTicksLeft(), 5);
+    rig.port->Feed(QByteArray(1, '\0'));
+    Play(rig, QStringLiteral("tick*5"));
+    QCOMPARE(rig.Transfer().QuietTicksLeft(), 0);
+    QCOMPARE(rig.Transfer().TickCount(), quint64(9));
+    QCOMPARE(rig.Transfer().Status(), QStringLiteral("Upgrade Complete"));
+    Play(rig, QStringLiteral("tick"));
+    QCOMPARE(rig.Transfer().Status(), kPrompt);
+    Play(rig, QStringLiteral("tick*20"));
+    QCOMPARE(rig.Transfer().State(), TransferState::WaitStart);
+    QCOMPARE(rig.port->Written(), unit);
+
+    // The next unit, from its own start byte: the same bytes again.
+    rig.port->Feed(kStx);
+    rig.RunTo(std::numeric_limits<quint64>::max());
+    QCOMPARE(rig.Transfer().Outcome().cause, TransferCause::Ok);
+    QCOMPARE(rig.port->Written(), unit + unit);
+
+    // A port that goes while it waits for quiet ends there, and goes on no more.
+    QVERIFY(rig.runner.NextUnit(5));
+    Play(rig, QStringLiteral("cut tick"));
+    QVERIFY(rig.Transfer().IsFinished());
+    QCOMPARE(rig.Transfer().Outcome().cause, TransferCause::PortGone);
+    QVERIFY(!rig.runner.NextUnit(5));
+    QCOMPARE(rig.port->Written(), unit + unit);
 }
 
 QTEST_GUILESS_MAIN(TestTransfer)

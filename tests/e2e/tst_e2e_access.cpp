@@ -14,11 +14,14 @@
 // build tree may lie where only its owner can enter (a clone in root's home
 // or in a folder made by mktemp -d).
 
+#include "asnobody.h"
 #include "programs.h"
 #include "pseudoterminal.h"
 #include "testimage.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -31,24 +34,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
-// The first folder on the way to path that users other than its owner
-// cannot pass; empty when there is none.
-QString ClosedOnTheWay(const QString &path)
-{
-    for (QString at = QFileInfo(path).absoluteFilePath(); !at.isEmpty();) {
-        struct stat st {};
-        if (::stat(QFile::encodeName(at).constData(), &st) != 0 || (st.st_mode & S_IXOTH) == 0)
-            return at;
-        if (at == QLatin1String("/"))
-            break;
-        at = QFileInfo(at).path();
-    }
-    return {};
-}
-
-} // namespace
 
 class TestE2eAccess : public QObject
 {
@@ -58,6 +43,8 @@ private slots:
     void initTestCase();
     void permissionDenied_data();
     void permissionDenied();
+    void staleLock_data();
+    void staleLock();
 
 private:
     QTemporaryDir m_dir;
@@ -74,25 +61,15 @@ private:
 
 void TestE2eAccess::initTestCase()
 {
-    if (::geteuid() != 0)
-        QSKIP("needs root: to run a program as another user with a group database of its own");
-    for (const char *tool : {"unshare", "setpriv"}) {
-        if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
-            QSKIP(qPrintable(QStringLiteral("%1 is missing (util-linux)").arg(QLatin1String(tool))));
-    }
-    if (!::getpwnam("nobody"))
-        QSKIP("there is no user nobody");
+    QVERIFY(m_dir.isValid());
+    if (const QString cannot = CannotRunAsNobody(m_dir.path()); !cannot.isEmpty())
+        QSKIP(qPrintable(cannot));
     if (::getgrnam(m_strGroup.toLatin1().constData()))
         QSKIP("a group named pelagortest exists already");
-    QProcess probe;
-    probe.start(QStringLiteral("unshare"), {QStringLiteral("-m"), QStringLiteral("true")});
-    if (!probe.waitForFinished(5000) || probe.exitCode() != 0)
-        QSKIP("no mount namespace can be made here");
     // A group number that no group has.
     for (m_gid = 47100; ::getgrgid(m_gid); ++m_gid) {
     }
 
-    QVERIFY(m_dir.isValid());
     // nobody reads the upgrade file and has a home to write in.
     QVERIFY(QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
                                                     | QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup
@@ -103,32 +80,11 @@ void TestE2eAccess::initTestCase()
     QVERIFY(QFile::setPermissions(m_dir.filePath(QStringLiteral("home")),
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
                                       | QFile::WriteOther | QFile::ExeOther));
-    const QString closed = ClosedOnTheWay(m_dir.path());
-    if (!closed.isEmpty())
-        QSKIP(qPrintable(QStringLiteral("nobody cannot reach the temporary folder %1: %2 is closed to other users "
-                                        "(set TMPDIR to a folder they can reach)")
-                             .arg(m_dir.path(), closed)));
-
     // The program, and the leak checker's suppressions that a sanitizer
     // build names, copied where nobody reaches them.
-    m_strCli = m_dir.filePath(QStringLiteral("pelagor-cli"));
-    QVERIFY(QFile::copy(CliPath(), m_strCli));
-    QVERIFY(QFile::setPermissions(m_strCli, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                                | QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup
-                                                | QFile::ExeGroup));
-    QStringList leakOptions;
-    for (const QString &option : qEnvironmentVariable("LSAN_OPTIONS").split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
-        if (!option.startsWith(QLatin1String("suppressions="))) {
-            leakOptions << option;
-            continue;
-        }
-        const QString copy = m_dir.filePath(QStringLiteral("lsan.supp"));
-        QVERIFY(QFile::copy(option.mid(13), copy));
-        QVERIFY(QFile::setPermissions(copy, QFile::ReadOwner | QFile::ReadOther | QFile::ReadGroup));
-        leakOptions << QStringLiteral("suppressions=") + copy;
-    }
-    if (!leakOptions.isEmpty())
-        m_leakOptions = QStringLiteral("LSAN_OPTIONS=") + leakOptions.join(QLatin1Char(':'));
+    m_strCli = CopyForNobody(CliPath(), m_dir.path());
+    QVERIFY(!m_strCli.isEmpty());
+    m_leakOptions = LeakOptionsForNobody(m_dir.path());
     // A library it loads may still lie where nobody cannot reach it (env
     // says 126 or 127 when the program cannot be started at all).
     QProcess version;
@@ -229,6 +185,57 @@ void TestE2eAccess::permissionDenied()
     QVERIFY2(err.contains(pty.Path() + QStringLiteral(": permission denied; ")), qPrintable(err));
     QVERIFY2(err.contains(said), qPrintable(err));
     QVERIFY2(!err.contains(notSaid), qPrintable(err));
+}
+
+void TestE2eAccess::staleLock_data()
+{
+    QTest::addColumn<bool>("othersLock"); // the lock file is root's, not the user's own
+    QTest::newRow("another user's lock") << true;
+    QTest::newRow("the user's own lock") << false;
+}
+
+// A lock file whose program has ended (root's minicom, killed) stands for
+// nothing. The user's own is taken away and the port opens; one this user
+// may not remove holds the port, and the text says so, with the command
+// and who may run it, never as a port in use by another program.
+void TestE2eAccess::staleLock()
+{
+    QFETCH(bool, othersLock);
+    CSimProcess sim;
+    QVERIFY(sim.Start({QStringLiteral("--expect-reg"), QStringLiteral("3A")}));
+    const QByteArray node = QFile::encodeName(sim.Device());
+    QVERIFY(::chmod(node.constData(), 0666) == 0);
+    // A pid that runs nothing.
+    qint64 pid = 4000000;
+    while (QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)))
+        ++pid;
+    const QString lock = QStringLiteral("/var/lock/LCK..") + sim.Device().mid(5).replace(QLatin1Char('/'), QLatin1Char('_'));
+    QVERIFY(!QFileInfo::exists(lock));
+    QVERIFY(WriteFile(lock, QStringLiteral("%1\n").arg(pid, 10).toLatin1()));
+    const auto remove = qScopeGuard([&lock] { QFile::remove(lock); });
+    const passwd *user = ::getpwnam("nobody");
+    if (!othersLock)
+        QVERIFY(::chown(QFile::encodeName(lock).constData(), user->pw_uid, user->pw_gid) == 0);
+
+    QProcess cli;
+    const QStringList nobody = AsNobody();
+    cli.start(nobody.first(), nobody.mid(1) << QStringLiteral("--tick-ms") << QStringLiteral("1")
+                                            << QStringLiteral("-p") << sim.Device() << m_strImage);
+    QVERIFY(cli.waitForFinished(30000));
+    const QString err = QString::fromLocal8Bit(cli.readAllStandardError());
+    if (!othersLock) {
+        QVERIFY2(cli.exitCode() == 0, qPrintable(err));
+        QVERIFY(sim.Finish(10000));
+        QCOMPARE(sim.Field(QStringLiteral("exchange")), QStringLiteral("OK"));
+        return;
+    }
+    QVERIFY2(cli.exitCode() == 4, qPrintable(err));
+    QCOMPARE(err, QStringLiteral("Selected COM port unavailable\n%1: the lock file %2 was left by a program that is no "
+                                 "longer running (pid %3), and it is another user's: removing it needs an "
+                                 "administrator (sudo rm %2); then try again\n")
+                      .arg(sim.Device(), lock)
+                      .arg(pid));
+    QVERIFY(QFileInfo::exists(lock));
 }
 
 QTEST_GUILESS_MAIN(TestE2eAccess)

@@ -22,8 +22,15 @@
 #include <QTest>
 #include <QTimer>
 
+#include <QElapsedTimer>
+#include <QScopeGuard>
+
 #include <csignal>
+#include <cstring>
 #include <memory>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -62,6 +69,11 @@ private slots:
     void engineLetsGoAtTheEnd_data();
     void engineLetsGoAtTheEnd();
     void noSystemBus();
+    void silentBus_data();
+    void silentBus();
+    void slowLogindCli();
+    void slowLogindEngine_data();
+    void slowLogindEngine();
 
 private:
     QDBusMessage Mock(const QString &interface, const QString &method, const QVariantList &args = {});
@@ -70,6 +82,9 @@ private:
     // The what, who, why and mode of each Inhibit call since init().
     QList<QStringList> InhibitCalls();
     QProcessEnvironment Env() const;
+    // logind's Inhibit answers after this many seconds (0: at once), and
+    // its whole stand-in waits meanwhile.
+    bool SetInhibitDelay(int seconds);
 
     QTemporaryDir m_dir;
     QString m_strImage;
@@ -227,6 +242,8 @@ void TestE2eAwake::cliHoldsWhileWriting()
     QVERIFY(cli.waitForStarted());
     if (interrupt) {
         QVERIFY2(sim.WaitForLog("block 3 not acknowledged, as asked", 1, 20000), sim.Err());
+        // logind's answer comes while the transfer runs.
+        QTRY_COMPARE_WITH_TIMEOUT(Inhibitors().size(), 1, 10000);
         const QList<Inhibitor> held = Inhibitors();
         QCOMPARE(held.size(), 1);
         QCOMPARE(held.first().Fields(), Lock(QStringLiteral("pelagor-cli")));
@@ -264,11 +281,23 @@ void TestE2eAwake::engineLetsGoAtTheEnd()
     const std::shared_ptr<CMemoryPort> port = backend.Add(QStringLiteral("/fake/0"));
     backend.Add(QStringLiteral("/fake/1"))->RefuseOpen({PortFailure::Busy, QStringLiteral("busy")});
     const std::shared_ptr<CMemoryPort> third = backend.Add(QStringLiteral("/fake/2"));
+    SessionOptions options;
+    options.program = QStringLiteral("tst_e2e_awake");
+    options.tickMs = 1;
     CMultiUpgrade run({load.Job(0, QStringLiteral("/fake/0")), load.Job(0, QStringLiteral("/fake/1")),
                        load.Job(0, QStringLiteral("/fake/2"))},
-                      SessionOptions {QStringLiteral("tst_e2e_awake"), {}, 1, false}, &backend);
+                      options, &backend);
     QList<QStringList> held;
-    QTimer::singleShot(50, this, [&] {
+    // Once logind's lock has come (the run does not wait for it), or after
+    // ten seconds without it.
+    QElapsedTimer clock;
+    clock.start();
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        if (!CSleepInhibitor::Locked() && clock.elapsed() < 10000)
+            return;
+        poll.stop();
         for (const Inhibitor &inhibitor : Inhibitors())
             held << inhibitor.Fields();
         if (fail) {
@@ -278,6 +307,7 @@ void TestE2eAwake::engineLetsGoAtTheEnd()
             run.Stop();
         }
     });
+    poll.start();
     run.Run();
     // Let go of as the run returns; logind hears of it soon after.
     QVERIFY(!CSleepInhibitor::Held());
@@ -308,6 +338,175 @@ void TestE2eAwake::noSystemBus()
         QVERIFY(sim.Finish(10000));
     }
     QCOMPARE(InhibitCalls().size(), 0);
+}
+
+bool TestE2eAwake::SetInhibitDelay(int seconds)
+{
+    // The template's own Inhibit, after the wait.
+    const QString code = QStringLiteral("import time, dbusmock.templates.logind as l\n"
+                                        "time.sleep(%1)\n"
+                                        "ret = l.Inhibit(self, *args)\n")
+                             .arg(seconds);
+    const QDBusMessage reply = Mock(QStringLiteral("org.freedesktop.DBus.Mock"), QStringLiteral("AddMethod"),
+                                    {QLatin1String(kManager), QStringLiteral("Inhibit"), QStringLiteral("ssss"),
+                                     QStringLiteral("h"), code});
+    return reply.type() == QDBusMessage::ReplyMessage;
+}
+
+void TestE2eAwake::silentBus_data()
+{
+    QTest::addColumn<bool>("interrupt");
+    QTest::newRow("an upgrade to its end") << false;
+    QTest::newRow("Ctrl+C once the bus has been given up") << true;
+}
+
+// A system bus that takes the connection and never says a word (a stopped
+// dbus-daemon): the upgrade starts at once and runs to its end, a trace
+// says after a few seconds that the bus does not answer, Ctrl+C works
+// throughout, and the program ends when it is done.
+void TestE2eAwake::silentBus()
+{
+    QFETCH(bool, interrupt);
+    const QString path = m_dir.filePath(QStringLiteral("silent-bus"));
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    QVERIFY(listening >= 0);
+    auto closeSocket = qScopeGuard([&] {
+        ::close(listening);
+        QFile::remove(path);
+    });
+    sockaddr_un where {};
+    where.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    QVERIFY(name.size() < static_cast<qsizetype>(sizeof where.sun_path));
+    std::memcpy(where.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
+    QCOMPARE(::bind(listening, reinterpret_cast<const sockaddr *>(&where), sizeof where), 0);
+    // Connections are taken (the kernel queues them) and never served.
+    QCOMPARE(::listen(listening, 16), 0);
+
+    CSimProcess sim;
+    QVERIFY(sim.Start(interrupt ? QStringList {QStringLiteral("--no-ack"), QStringLiteral("3")} : QStringList {}));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), QStringLiteral("unix:path=") + path);
+    QProcess cli;
+    cli.setProcessEnvironment(env);
+    QElapsedTimer clock;
+    clock.start();
+    cli.start(CliPath(), {QStringLiteral("--trace"), QStringLiteral("--tick-ms"), interrupt ? QStringLiteral("10")
+                                                                                           : QStringLiteral("0"),
+                          QStringLiteral("-p"), sim.Device(), m_strImage});
+    QVERIFY(cli.waitForStarted());
+    if (!interrupt) {
+        QVERIFY2(cli.waitForFinished(30000), "the upgrade waited on the bus");
+        qInfo("to its end in %lld ms", clock.elapsed());
+        QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(cli.exitCode() == 0, cli.readAllStandardError().right(500));
+        QVERIFY(cli.readAllStandardOutput().endsWith("Quorvel upgrade OK\n"));
+        QVERIFY(sim.Finish(10000));
+        return;
+    }
+    QVERIFY2(sim.WaitForLog("block 3 not acknowledged, as asked", 1, 20000), sim.Err());
+    const qint64 started = clock.elapsed();
+    QByteArray err;
+    QVERIFY2(ReadUntil(
+                 cli, err, [&](const QByteArray &) { return (err += cli.readAllStandardError()).contains("does not answer"); },
+                 20000),
+             err.right(500));
+    const qint64 givenUp = clock.elapsed();
+    QVERIFY2(err.contains(") does not answer: the machine may sleep during the upgrade"), err.right(500));
+    const qint64 took = SignalAndWait(cli, SIGINT);
+    qInfo("block 3 went out after %lld ms; the bus was given up after %lld ms; Ctrl+C took %lld ms", started,
+          givenUp, took);
+    QVERIFY2(started < 5000, qPrintable(QString::number(started)));
+    QVERIFY(took >= 0 && took < 2000);
+    QCOMPARE(cli.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(cli.exitCode(), int(SIGINT));
+    QVERIFY(sim.Finish(10000));
+}
+
+// logind answers only after seconds (and its stand-in does nothing else
+// meanwhile): the upgrade starts at once, Ctrl+C ends it at once, and the
+// lock that comes after the program has gone is logind's to drop.
+void TestE2eAwake::slowLogindCli()
+{
+    QVERIFY(SetInhibitDelay(3));
+    auto noDelay = qScopeGuard([&] { SetInhibitDelay(0); });
+    CSimProcess sim;
+    QVERIFY(sim.Start({QStringLiteral("--no-ack"), QStringLiteral("3")}));
+    QProcess cli;
+    cli.setProcessEnvironment(Env());
+    QElapsedTimer clock;
+    clock.start();
+    cli.start(CliPath(), {QStringLiteral("-p"), sim.Device(), m_strImage});
+    QVERIFY(cli.waitForStarted());
+    QVERIFY2(sim.WaitForLog("block 3 not acknowledged, as asked", 1, 20000), sim.Err());
+    const qint64 started = clock.elapsed();
+    const qint64 took = SignalAndWait(cli, SIGINT);
+    qInfo("block 3 went out after %lld ms; Ctrl+C took %lld ms", started, took);
+    QVERIFY2(started < 2500, qPrintable(QString::number(started)));
+    QVERIFY(took >= 0 && took < 2000);
+    QCOMPARE(cli.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(cli.exitCode(), int(SIGINT));
+    QVERIFY(sim.Finish(10000));
+    // Asked once; nothing held once logind has answered a program that has gone.
+    QCOMPARE(InhibitCalls().size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(Inhibitors().size(), 0, 10000);
+}
+
+void TestE2eAwake::slowLogindEngine_data()
+{
+    QTest::addColumn<bool>("endFirst");
+    QTest::newRow("the lock comes while the transfer runs: held from then on") << false;
+    QTest::newRow("the lock comes after the end: let go of at once") << true;
+}
+
+// In this very process, which goes on: the transfer does not wait for a slow
+// logind; the lock is held once it comes and let go of at the end, or at
+// once when it comes after the end.
+void TestE2eAwake::slowLogindEngine()
+{
+    QFETCH(bool, endFirst);
+    QVERIFY(SetInhibitDelay(2));
+    auto noDelay = qScopeGuard([&] { SetInhibitDelay(0); });
+    const UpgradeLoad load = LoadUpgrade(m_strImage);
+    QVERIFY(load.ok);
+    CMemoryBackend backend;
+    backend.Add(QStringLiteral("/fake/0"));
+    CMultiUpgrade run({load.Job(0, QStringLiteral("/fake/0"))},
+                      SessionOptions {QStringLiteral("tst_e2e_awake"), {}, 10, false, false, {}, {}, {}}, &backend);
+    bool askedAtFirst = false;
+    bool lockedWhileRunning = false;
+    QTimer::singleShot(50, this, [&] {
+        askedAtFirst = CSleepInhibitor::Asking();
+        if (endFirst)
+            run.Stop();
+    });
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        if (CSleepInhibitor::Locked()) {
+            lockedWhileRunning = true;
+            run.Stop();
+        }
+    });
+    if (!endFirst)
+        poll.start();
+    QElapsedTimer clock;
+    clock.start();
+    run.Run();
+    const qint64 ran = clock.elapsed();
+    poll.stop();
+    QVERIFY(askedAtFirst);
+    if (endFirst) {
+        QVERIFY2(ran < 1000, qPrintable(QString::number(ran)));
+        QVERIFY(CSleepInhibitor::Asking());
+        QTRY_VERIFY_WITH_TIMEOUT(!CSleepInhibitor::Asking(), 10000);
+    } else {
+        QVERIFY(lockedWhileRunning);
+    }
+    QCOMPARE(CSleepInhibitor::Note(), QStringLiteral("logind holds off sleep until the upgrade ends"));
+    QVERIFY(!CSleepInhibitor::Locked());
+    QTRY_COMPARE_WITH_TIMEOUT(Inhibitors().size(), 0, 5000);
+    QCOMPARE(InhibitCalls().size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestE2eAwake)

@@ -14,6 +14,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QStringDecoder>
@@ -25,6 +26,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <poll.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -98,14 +101,54 @@ bool FillPipe(int fd)
     return ::fcntl(fd, F_SETFL, flags) == 0 && full;
 }
 
-// The process waits in a write to a pipe (as the kernel tells it).
+// Reads fd to its end, for ms at most.
+QByteArray ReadToEnd(int fd, int ms)
+{
+    QByteArray all;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) {
+        pollfd ready {fd, POLLIN, 0};
+        if (::poll(&ready, 1, 100) <= 0)
+            continue;
+        char buffer[65536];
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0)
+            break;
+        if (n > 0)
+            all.append(buffer, n);
+    }
+    return all;
+}
+
+// The process has path open (a folder it waits to lock, say).
+bool HasOpen(pid_t pid, const QString &path)
+{
+    const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
+    const QByteArray wanted = QFile::encodeName(path);
+    for (const QString &fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        char target[4096];
+        const ssize_t n = ::readlink(QFile::encodeName(fds.filePath(fd)).constData(), target, sizeof target);
+        if (n > 0 && QByteArray(target, n) == wanted)
+            return true;
+    }
+    return false;
+}
+
+// A thread of the process waits in a write to a pipe (as the kernel tells
+// it): its output, which nobody reads.
 bool WaitsToWrite(pid_t pid)
 {
-    QFile syscall(QStringLiteral("/proc/%1/syscall").arg(pid));
-    if (syscall.open(QIODevice::ReadOnly) && syscall.readAll().startsWith("1 0x2 "))
-        return true;
-    QFile wchan(QStringLiteral("/proc/%1/wchan").arg(pid));
-    return wchan.open(QIODevice::ReadOnly) && wchan.readAll().contains("pipe_write");
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile wchan(tasks.filePath(task + QStringLiteral("/wchan")));
+        if (wchan.open(QIODevice::ReadOnly) && wchan.readAll().contains("pipe_write"))
+            return true;
+        QFile syscall(tasks.filePath(task + QStringLiteral("/syscall")));
+        if (syscall.open(QIODevice::ReadOnly) && syscall.readAll().startsWith("1 0x2 "))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -129,6 +172,10 @@ private slots:
     void interruptedInShell_data();
     void interruptedInShell();
     void stopSignalAtTheEdges_data();
+    void stopSignalInTheLookup_data();
+    void stopSignalInTheLookup();
+    void stalledReader_data();
+    void stalledReader();
     void stopSignalAtTheEdges();
     void ignoredStopSignals_data();
     void ignoredStopSignals();
@@ -487,11 +534,11 @@ void TestE2eCli::stopSignalAtTheEdges_data()
     QTest::newRow("after the last result, SIGTERM") << 0 << SIGTERM << false;
 }
 
-// A stop signal that comes when no event loop runs to read it (while every
-// port fails to open, or as the last result is told and the loop ends)
-// still ends the program as that signal asks: a shell loop around it stops
-// instead of going on. The program is held in the middle of telling why its
-// port failed (standard error is a full pipe) while the signal comes.
+// A stop signal that comes at the edges of the run (while every port fails
+// to open, or once the last result is told) still ends the program as that
+// signal asks: a shell loop around it stops instead of going on. The signal
+// comes while the program's output waits for its reader (standard error is
+// a full pipe), which then reads it all.
 void TestE2eCli::stopSignalAtTheEdges()
 {
     QFETCH(int, ports);
@@ -543,6 +590,161 @@ void TestE2eCli::stopSignalAtTheEdges()
     } else {
         QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
         QCOMPARE(cli.exitCode(), 130);
+    }
+}
+
+void TestE2eCli::stopSignalInTheLookup_data()
+{
+    QTest::addColumn<QStringList>("command"); // empty: an upgrade on COM1
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("bySignal"); // the program dies by the signal itself; else it exits 130
+
+    const QStringList upgrade;
+    const QStringList listing {QStringLiteral("--list-ports")};
+    const QStringList forget {QStringLiteral("--forget"), QStringLiteral("unplugged")};
+    QTest::newRow("SIGINT") << upgrade << SIGINT << true;
+    QTest::newRow("SIGTERM") << upgrade << SIGTERM << false;
+    QTest::newRow("SIGQUIT") << upgrade << SIGQUIT << false;
+    QTest::newRow("--list-ports, SIGTERM") << listing << SIGTERM << false;
+    QTest::newRow("--list-ports, SIGINT") << listing << SIGINT << true;
+    QTest::newRow("--forget, SIGQUIT") << forget << SIGQUIT << false;
+}
+
+// A stop signal while the program waits for the COM numbers' turn, which
+// another program holds: the wait ends at once, nothing is opened, and the
+// program ends as a stop signal says, never by the signal's own default
+// (143, or 131 with a core file).
+void TestE2eCli::stopSignalInTheLookup()
+{
+    QFETCH(QStringList, command);
+    QFETCH(int, signal);
+    QFETCH(bool, bySignal);
+    QTemporaryDir state;
+    QVERIFY(state.isValid());
+    const QString folder = state.filePath(QStringLiteral("pelagor"));
+    QVERIFY(QDir().mkpath(folder));
+    const int other = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    QVERIFY(other >= 0);
+    auto closeOther = qScopeGuard([&] { ::close(other); });
+    QCOMPARE(::flock(other, LOCK_EX | LOCK_NB), 0);
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_STATE_HOME"), state.path());
+    QProcess cli;
+    cli.setProcessEnvironment(env);
+    cli.start(CliPath(), command.isEmpty() ? QStringList {QStringLiteral("-p"), QStringLiteral("COM1"), m_strFullImage}
+                                           : command);
+    QVERIFY(cli.waitForStarted());
+    const pid_t pid = static_cast<pid_t>(cli.processId());
+    QTRY_VERIFY_WITH_TIMEOUT(HasOpen(pid, folder), 10000);
+    const qint64 took = SignalAndWait(cli, signal);
+    QVERIFY(took >= 0);
+    QVERIFY2(took < 1000, qPrintable(QString::number(took)));
+    const QByteArray err = cli.readAllStandardError();
+    if (bySignal) {
+        QCOMPARE(cli.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(cli.exitCode(), signal);
+    } else {
+        QVERIFY2(cli.exitStatus() == QProcess::NormalExit && cli.exitCode() == 130, err);
+    }
+    QVERIFY2(err.contains("Interrupted") && !err.contains("Selected COM port unavailable"), err);
+    // Nothing listed, nothing said forgotten.
+    if (!command.isEmpty())
+        QCOMPARE(cli.readAllStandardOutput(), QByteArray());
+}
+
+void TestE2eCli::stalledReader_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("interrupt"); // Ctrl+C while nothing is read
+
+    QTest::newRow("text") << QStringList() << false;
+    QTest::newRow("--trace") << QStringList {QStringLiteral("--trace")} << false;
+    QTest::newRow("--json") << QStringList {QStringLiteral("--json")} << false;
+    QTest::newRow("--trace, Ctrl+C") << QStringList {QStringLiteral("--trace")} << true;
+}
+
+// Standard output and error go to one pipe whose reader has stopped
+// reading (a pager, Ctrl+S): the upgrade runs to its end all the same, and
+// the reader then gets every line for people and every JSON event, with
+// the trace lines that did not fit left out and counted; Ctrl+C stops the
+// transfer at once, and the program ends soon after though nobody reads.
+void TestE2eCli::stalledReader()
+{
+    QFETCH(QStringList, options);
+    QFETCH(bool, interrupt);
+    CSimProcess sim;
+    QVERIFY(sim.Start(interrupt ? QStringList {QStringLiteral("--no-ack"), QStringLiteral("3")}
+                                : QStringList {QStringLiteral("--expect-reg"), QStringLiteral("3A")}));
+    int pipe[2] = {-1, -1};
+    QCOMPARE(::pipe2(pipe, O_CLOEXEC), 0);
+    auto closeRead = qScopeGuard([&] { ::close(pipe[0]); });
+    QVERIFY(FillPipe(pipe[1]));
+
+    QProcess cli;
+    const int writeEnd = pipe[1];
+    cli.setChildProcessModifier([writeEnd] {
+        ::dup2(writeEnd, STDOUT_FILENO);
+        ::dup2(writeEnd, STDERR_FILENO);
+    });
+    QElapsedTimer clock;
+    clock.start();
+    cli.start(CliPath(), options + QStringList {QStringLiteral("--tick-ms"), interrupt ? QStringLiteral("10")
+                                                                                      : QStringLiteral("0"),
+                                                QStringLiteral("-p"), sim.Device(), m_strFullImage});
+    const bool started = cli.waitForStarted();
+    ::close(pipe[1]);
+    QVERIFY(started);
+    if (interrupt) {
+        QVERIFY2(sim.WaitForLog("block 3 not acknowledged, as asked", 1, 20000), sim.Err());
+        QVERIFY(::kill(static_cast<pid_t>(cli.processId()), SIGINT) == 0);
+    }
+    // The device is done with while the pipe is still full.
+    QVERIFY2(sim.Finish(20000), "the transfer waited for the reader");
+    const qint64 transfer = clock.elapsed();
+    if (interrupt) {
+        QVERIFY(cli.waitForFinished(5000));
+        qInfo("the device was let go %lld ms after the start, the program ended after %lld ms", transfer,
+              clock.elapsed());
+        QCOMPARE(cli.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(cli.exitCode(), int(SIGINT));
+        QCOMPARE(sim.BytesReceived(), qint64(3 + 4 * 2050));
+        return;
+    }
+    QCOMPARE(sim.Field(QStringLiteral("exchange")), QStringLiteral("OK"));
+    // Then the reader reads again, and gets the rest.
+    const QByteArray all = ReadToEnd(pipe[0], 20000);
+    QVERIFY(cli.waitForFinished(5000));
+    qInfo("the transfer ended %lld ms after the start while nobody read; %lld bytes read after it", transfer,
+          static_cast<qint64>(all.size()));
+    QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(cli.exitCode(), 0);
+    qsizetype filler = 0;
+    while (filler < all.size() && all.at(filler) == 'x')
+        ++filler;
+    const QByteArray told = all.mid(filler);
+    if (options.contains(QStringLiteral("--json"))) {
+        int progress = 0;
+        QList<QJsonObject> events;
+        for (const QByteArray &line : told.split('\n')) {
+            const QJsonDocument doc = QJsonDocument::fromJson(line);
+            if (doc.isObject())
+                events << doc.object();
+        }
+        for (const QJsonObject &event : std::as_const(events))
+            progress += event.value(QStringLiteral("event")) == QLatin1String("progress") ? 1 : 0;
+        QCOMPARE(progress, 128);
+        QVERIFY(!events.isEmpty());
+        QCOMPARE(events.last().value(QStringLiteral("event")).toString(), QStringLiteral("summary"));
+        QCOMPARE(events.last().value(QStringLiteral("ok")).toInt(), 1);
+        return;
+    }
+    QVERIFY2(told.endsWith("Quorvel upgrade OK\n"), told.right(300));
+    QVERIFY2(told.contains("\nElapsed "), told.right(300));
+    if (options.contains(QStringLiteral("--trace"))) {
+        static const QRegularExpression leftOut(QStringLiteral("\\((\\d+) trace lines left out: the output was not read"));
+        const QRegularExpressionMatch match = leftOut.match(QString::fromLatin1(told));
+        QVERIFY2(match.hasMatch() && match.captured(1).toInt() > 0, told.right(300));
     }
 }
 
@@ -1134,7 +1336,11 @@ void TestE2eCli::sharedPortWarned()
     }
     QCOMPARE(warnings.size(), 1);
     QCOMPARE(warnings.first().value(QStringLiteral("port")).toString(), port);
-    QCOMPARE(warnings.first().value(QStringLiteral("text")).toString(), warning);
+    // JSON names the program as it is.
+    QCOMPARE(warnings.first().value(QStringLiteral("text")).toString(),
+             QStringLiteral("%1 is also open in %2 (pid %3), which may take the device's replies")
+                 .arg(label, program)
+                 .arg(other.Pid()));
     const QJsonArray holders {QJsonObject {{QStringLiteral("pid"), other.Pid()}, {QStringLiteral("program"), program}}};
     QCOMPARE(warnings.first().value(QStringLiteral("holders")).toArray(), holders);
 }

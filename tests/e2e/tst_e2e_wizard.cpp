@@ -4,6 +4,7 @@
 #include "boxrecorder.h"
 #include "modaldriver.h"
 #include "programs.h"
+#include "stderrcapture.h"
 #include "testimage.h"
 
 #include "wizard/progress.h"
@@ -18,13 +19,10 @@
 #include <QCryptographicHash>
 #include <QFileDialog>
 #include <QStandardPaths>
-#include <QScopeGuard>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
+#include <QLabel>
 #include <QTest>
 
-#include <cstdio>
-#include <unistd.h>
 
 class TestE2eWizard : public QObject
 {
@@ -120,11 +118,12 @@ void TestE2eWizard::sharedPortWarned_data()
     QTest::newRow("upgrade works: the box as ever") << false << "sleep" << "sleep";
     QTest::newRow("a name that would clear the screen: shown, not obeyed")
         << false << "\x1b[2J\x1b[31mOK" << "\\x1b[2J\\x1b[31mOK";
+    QTest::newRow("the same in the failure box") << true << "\x1b[2J\x1b[31mOK" << "\\x1b[2J\\x1b[31mOK";
 }
 
 // Another program has the device open as the transfer starts: the wizard
-// says so on stderr and goes on; a failure box then carries the warning in
-// its detail text.
+// says so in the transfer window and goes on; a failure box then carries
+// the warning in its detail text.
 void TestE2eWizard::sharedPortWarned()
 {
     QFETCH(bool, fails);
@@ -147,19 +146,6 @@ void TestE2eWizard::sharedPortWarned()
     CDeviceOpener other;
     QVERIFY(other.Start(sim.Device(), {}, sleep));
 
-    // What the wizard writes on stderr, into a file for the while.
-    QTemporaryFile errFile;
-    QVERIFY(errFile.open());
-    std::fflush(stderr);
-    const int savedErr = ::dup(STDERR_FILENO);
-    QVERIFY(savedErr >= 0);
-    ::dup2(errFile.handle(), STDERR_FILENO);
-    const auto restore = qScopeGuard([savedErr] {
-        std::fflush(stderr);
-        ::dup2(savedErr, STDERR_FILENO);
-        ::close(savedErr);
-    });
-
     BoxRecorder boxes;
     CProgress dlg;
     dlg.m_strDevice = sim.Device();
@@ -170,10 +156,13 @@ void TestE2eWizard::sharedPortWarned()
     const QString warning = QStringLiteral("%1 is also open in %2 (pid %3), which may take the device's replies")
                                 .arg(sim.Device(), shown)
                                 .arg(other.Pid());
-    std::fflush(stderr);
-    const QByteArray err = ReadFile(errFile.fileName());
-    QVERIFY2(err.contains("pelagor: Warning: " + warning.toUtf8() + "\n"), err.constData());
-    QVERIFY2(!err.contains('\x1b'), err.constData());
+    // In the transfer window, under the progress box, as plain text.
+    const QString shownThere = dlg.Warnings()->text();
+    QVERIFY2(!dlg.Warnings()->isHidden() && dlg.Warnings()->textFormat() == Qt::PlainText
+                 && shownThere.split(QLatin1Char('\n')).first() == QStringLiteral("Warning: ") + warning,
+             qPrintable(shownThere));
+    QVERIFY2(!shownThere.contains(QLatin1Char('\x1b')), qPrintable(shownThere));
+    QVERIFY(dlg.Warnings()->geometry().bottom() < dlg.height());
     QCOMPARE(boxes.Boxes().size(), 1);
     const BoxRequest box = boxes.Boxes().first();
     QCOMPARE(box.text, fails ? QStringLiteral("Quorvel upgrade failed") : QStringLiteral("Quorvel upgrade OK"));

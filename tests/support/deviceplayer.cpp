@@ -26,6 +26,13 @@ CDevicePlayer &CDevicePlayer::AnswerPrompt(int prompt, quint64 delay)
     return *this;
 }
 
+CDevicePlayer &CDevicePlayer::AnswerUnits(int units)
+{
+    m_nAnswerPrompt = 0;
+    m_nAnswerUnits = units;
+    return *this;
+}
+
 CDevicePlayer &CDevicePlayer::AnswerFrames(quint64 delay)
 {
     m_bAnswerFrames = true;
@@ -76,6 +83,8 @@ void CDevicePlayer::OnState(TransferState state)
         return;
     if (++m_nPrompts == m_nAnswerPrompt)
         At(m_nPromptDelay, [port = m_port] { port->Feed(Protocol::StartByte()); });
+    else if (m_nPrompts <= m_nAnswerUnits)
+        m_port->Feed(Protocol::StartByte());
 }
 
 void CDevicePlayer::OnSent(quint64, const QByteArray &bytes)

@@ -39,6 +39,10 @@ public:
     // The start byte, delay ticks after the prompt-th power-on prompt
     // (counting from 1). 0 for delay: at once, seen on the next tick.
     CDevicePlayer &AnswerPrompt(int prompt = 1, quint64 delay = 0);
+    // Unit after unit: the start byte at once after each of the first units
+    // prompts, which are the units' first prompts when each is answered (in
+    // place of AnswerPrompt()).
+    CDevicePlayer &AnswerUnits(int units);
     // An acknowledgement for every frame, delay ticks after it left. 0: at
     // once, so that the engine finds it on the tick the frame left.
     CDevicePlayer &AnswerFrames(quint64 delay = 0);
@@ -87,6 +91,7 @@ private:
     QList<Write> m_writes;
     QSet<int> m_withheld;
     int m_nAnswerPrompt = 0;
+    int m_nAnswerUnits = 0;
     quint64 m_nPromptDelay = 0;
     bool m_bAnswerFrames = false;
     quint64 m_nFrameDelay = 0;

@@ -2,11 +2,12 @@
 // removed when the program ends, and so does every program it starts: the
 // settings, state, upgrade history, COM numbers, caches and runtime files
 // that a suite writes, or reads, are never the user's, nor those of a suite
-// that runs beside it, whether ctest or a person starts it. Where it may
-// (as root), it also keeps the serial ports' lock files in a folder of its
-// own. Linked into each test program (CMake: pelagor_testhome); built alone
-// it is the launcher pelagor-test-home, which gives the same to a test that
-// is no test program (a script):
+// that runs beside it, whether ctest or a person starts it; nor does an
+// upgrade reach the machine's journal. Where it may (as root), it also
+// keeps the serial ports' lock files in a folder of its own. Linked into
+// each test program (CMake: pelagor_testhome); built alone it is the
+// launcher pelagor-test-home, which gives the same to a test that is no
+// test program (a script):
 //
 //   pelagor-test-home PROGRAM [ARGS...]
 
@@ -56,13 +57,16 @@ class CPrivateHome
 public:
     CPrivateHome()
     {
-        // A program that starts itself again under the same pid (execv(),
-        // as the adapters' suite does to load umockdev) keeps the home and
-        // the lock folder it made: PELAGOR_TEST_HOME says whose it is.
+        // A program started in a test's home already (a test program that
+        // a script runs, itself run by pelagor-test-home, as on Wayland with
+        // a compositor's runtime folder) keeps it as it is, and the lock
+        // folder with it. PELAGOR_TEST_HOME says whose it is: a program that
+        // starts itself again under the same pid (execv(), as the adapters'
+        // suite does to load umockdev) still removes it at its end.
         const std::string owner = std::to_string(::getpid()) + ':';
-        const char *made = std::getenv("PELAGOR_TEST_HOME");
-        if (made && std::strncmp(made, owner.c_str(), owner.size()) == 0) {
-            m_folder = made + owner.size();
+        if (const char *made = std::getenv("PELAGOR_TEST_HOME")) {
+            if (std::strncmp(made, owner.c_str(), owner.size()) == 0)
+                m_folder = made + owner.size();
             return;
         }
         const char *tmp = std::getenv("TMPDIR");
@@ -81,6 +85,9 @@ public:
         Set("XDG_STATE_HOME", "/.local/state");
         Set("XDG_DATA_HOME", "/.local/share");
         Set("XDG_CACHE_HOME", "/.cache");
+        // The machine's journal, which no test's upgrade may reach either:
+        // a socket that is never there (the journal's own tests start one).
+        Set("PELAGOR_TEST_JOURNAL_SOCKET", "/no-journal/socket");
         // Only the user may enter it, as the XDG rules ask.
         const std::string runtime = Set("XDG_RUNTIME_DIR", "/runtime");
         if (::mkdir(runtime.c_str(), 0700) != 0) {
@@ -89,7 +96,11 @@ public:
         }
         PrivateLockFolder();
     }
-    ~CPrivateHome() { ::nftw(m_folder.c_str(), RemoveOne, 16, FTW_DEPTH | FTW_PHYS); }
+    ~CPrivateHome()
+    {
+        if (!m_folder.empty())
+            ::nftw(m_folder.c_str(), RemoveOne, 16, FTW_DEPTH | FTW_PHYS);
+    }
 
     CPrivateHome(const CPrivateHome &) = delete;
     CPrivateHome &operator=(const CPrivateHome &) = delete;

@@ -91,7 +91,12 @@ qint64 SignalAndWait(QProcess &process, int signal)
 {
     QElapsedTimer clock;
     clock.start();
-    ::kill(static_cast<pid_t>(process.processId()), signal);
+    // A program that has ended has no pid: kill(0) would signal the test's
+    // whole process group (ctest with it).
+    const pid_t pid = static_cast<pid_t>(process.processId());
+    if (pid <= 0)
+        return -1;
+    ::kill(pid, signal);
     return process.waitForFinished(5000) ? clock.elapsed() : -1;
 }
 

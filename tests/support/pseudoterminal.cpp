@@ -162,6 +162,14 @@ bool CPty::MakeRaw()
     return ::tcsetattr(m_slave, TCSANOW, &t) == 0;
 }
 
+bool CPty::SetColumns(int columns, int rows)
+{
+    winsize size {};
+    size.ws_col = static_cast<unsigned short>(columns);
+    size.ws_row = static_cast<unsigned short>(rows);
+    return ::ioctl(m_slave, TIOCSWINSZ, &size) == 0;
+}
+
 int CPty::Waiting() const
 {
     int n = 0;

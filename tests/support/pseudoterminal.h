@@ -64,6 +64,8 @@ public:
     termios Line() const;
     // No translation on the program's side: what it writes arrives as written.
     bool MakeRaw();
+    // The terminal's size as a program on it reads it (TIOCGWINSZ).
+    bool SetColumns(int columns, int rows = 24);
     // Bytes the kernel holds for the program, not yet read by anyone.
     int Waiting() const;
     bool WaitUntilQueued(int count, int ms = 2000) const;

@@ -14,17 +14,28 @@
 #include "wizard/pelagordoc.h"
 #include "wizard/pelagorview.h"
 #include "core/protocol.h"
+#include "core/serial/comstore.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -59,6 +70,7 @@ int RunSetup(CPelagorView &view, int choose, End end)
     ModalDriver driver;
     int shown = -3;
     driver.Then<CSetupCom>([&](CSetupCom *dlg) {
+        QTRY_VERIFY(!dlg->IsLooking());
         shown = Checked(dlg);
         if (choose >= 0)
             QTest::mouseClick(dlg->Button(choose), Qt::LeftButton);
@@ -95,6 +107,8 @@ private slots:
     void setupDialogLayout();
     void setupComPort_data();
     void setupComPort();
+    void whileTheTurnIsHeld_data();
+    void whileTheTurnIsHeld();
 
     void upgradeFileDialog();
     void upgradeCancelledDoesNothing();
@@ -104,6 +118,8 @@ private slots:
     void upgradeOddFileAsks();
     void oddFileQuestionDefaultsToCancel_data();
     void oddFileQuestionDefaultsToCancel();
+    void upgradePinnedBySumFile_data();
+    void upgradePinnedBySumFile();
     void upgradeRunsTransferOnChosenPort();
 
 private:
@@ -143,6 +159,7 @@ void TestCommands::setupDialogLayout()
     QFETCH(QString, com4);
     qputenv("PELAGOR_COM4", com4.toLatin1());
     CSetupCom dlg;
+    QTRY_VERIFY(!dlg.IsLooking());
     qputenv("PELAGOR_COM4", "mem:COM4");
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Setup COM Port"));
     QVERIFY(dlg.windowFlags() & Qt::WindowCloseButtonHint);
@@ -243,6 +260,71 @@ void TestCommands::setupComPort()
         seen << RunSetup(view, clicks[i], End(ends[i]));
     QCOMPARE(seen, shown);
     QCOMPARE(doc.m_nComPort, port);
+}
+
+void TestCommands::whileTheTurnIsHeld_data()
+{
+    QTest::addColumn<bool>("upgrade"); // File, Upgrade on COM1; else Setup, ComPort
+    QTest::newRow("Setup, ComPort") << false;
+    QTest::newRow("File, Upgrade") << true;
+}
+
+// Another program holds the COM numbers' turn, longer than a lookup waits:
+// the window goes on painting meanwhile. The Setup dialog opens at once and
+// says that it looks, then shows where the COMs lead; the transfer starts
+// once the lookup is in. Both say that the numbers cannot be kept.
+void TestCommands::whileTheTurnIsHeld()
+{
+    QFETCH(bool, upgrade);
+    const QString folder = QFileInfo(CComStore::DefaultPath()).absolutePath();
+    QVERIFY(QDir().mkpath(folder));
+    const int other = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    QVERIFY(other >= 0);
+    auto closeOther = qScopeGuard([&] { ::close(other); });
+    QCOMPARE(::flock(other, LOCK_EX | LOCK_NB), 0);
+
+    // The longest the thread that paints went without running its loop.
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = 0;
+    qint64 longest = 0;
+    QTimer beat;
+    beat.setInterval(10);
+    connect(&beat, &QTimer::timeout, this, [&] {
+        longest = std::max(longest, clock.elapsed() - last);
+        last = clock.elapsed();
+    });
+    beat.start();
+    const QString kept = QStringLiteral("another program has held it for over two seconds");
+    QString warnings;
+    qint64 opened = 0;
+    if (upgrade) {
+        CProgress dlg(nullptr, m_backend.get());
+        dlg.m_nPort = 0;
+        ModalDriver driver;
+        driver.Then<CProgress>([&](CProgress *open) {
+            warnings = open->Warnings()->text();
+            QVERIFY(open->Warnings()->isVisibleTo(open));
+            open->reject();
+        });
+        dlg.exec();
+    } else {
+        CSetupCom dlg;
+        dlg.show();
+        opened = clock.elapsed();
+        QCOMPARE(dlg.Target(0)->text(), QStringLiteral("looking\u2026"));
+        QTRY_VERIFY_WITH_TIMEOUT(!dlg.IsLooking(), 10000);
+        QCOMPARE(dlg.Target(0)->text(), QStringLiteral("mem:COM1, set by PELAGOR_COM1, not there"));
+        QVERIFY(dlg.Warnings()->isVisibleTo(&dlg));
+        warnings = dlg.Warnings()->text();
+    }
+    closeOther.dismiss();
+    ::close(other);
+    qInfo("%lld ms in all; the dialog opened after %lld ms; the longest the loop waited: %lld ms", clock.elapsed(),
+          opened, longest);
+    QVERIFY2(opened < 500 && longest < 500, qPrintable(QString::number(std::max(opened, longest))));
+    QVERIFY2(warnings.startsWith(QStringLiteral("Warning: the COM numbers cannot be kept")) && warnings.contains(kept),
+             qPrintable(warnings));
 }
 
 void TestCommands::upgradeFileDialog()
@@ -437,6 +519,70 @@ void TestCommands::oddFileQuestionDefaultsToCancel()
         QCOMPARE(port->OpenCount(), 0);
 }
 
+void TestCommands::upgradePinnedBySumFile_data()
+{
+    QTest::addColumn<QByteArray>("sums");  // FILE.sha256, with SUM the file's own SHA-256
+    QTest::addColumn<QString>("refused"); // a piece of the box's text; empty: the transfer runs
+    const QByteArray other(64, 'e');
+    QTest::newRow("its own sum") << QByteArray("SUM  firmware.img\n") << QString();
+    QTest::newRow("another sum") << other + "  firmware.img\n"
+                                 << QStringLiteral("firmware.img.sha256 expects ") + QString::fromLatin1(other);
+    QTest::newRow("not a checksum file") << QByteArray("firmware.img: OK\n")
+                                         << QStringLiteral("firmware.img.sha256, line 1: not a line of sha256sum");
+}
+
+// A checksum file beside the image pins it in the wizard too: a file it
+// does not vouch for is an error box that names the file and both sums,
+// and no transfer dialog comes, no port opens.
+void TestCommands::upgradePinnedBySumFile()
+{
+    QFETCH(QByteArray, sums);
+    QFETCH(QString, refused);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("firmware.img"));
+    const QByteArray image = MakeImage(kFullImageSize, "3A");
+    QVERIFY(WriteFile(path, image));
+    const QByteArray own = QCryptographicHash::hash(image, QCryptographicHash::Sha256).toHex();
+    QVERIFY(WriteFile(path + QStringLiteral(".sha256"), sums.replace("SUM", own)));
+
+    CPelagorDoc doc;
+    CPelagorView view(&doc);
+    view.m_pPortBackend = m_backend.get();
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    bool transfer = false;
+    ModalDriver driver;
+    driver.Then<QFileDialog>([&](QFileDialog *dlg) {
+        dlg->selectFile(path);
+        static_cast<QDialog *>(dlg)->accept();
+    });
+    if (refused.isEmpty()) {
+        driver.Then<CProgress>([&](CProgress *dlg) {
+            transfer = true;
+            QTest::keyClick(dlg, Qt::Key_Escape);
+        });
+    } else {
+        driver.Then<QMessageBox>([&](QMessageBox *box) {
+            text = box->text();
+            icon = box->icon();
+            box->button(QMessageBox::Ok)->click();
+        });
+    }
+    view.OnFileUpgrade();
+    QCOMPARE(driver.Pending(), 0);
+    QVERIFY(!driver.TimedOut());
+    QCOMPARE(transfer, refused.isEmpty());
+    QCOMPARE(m_ports[0]->OpenCount(), refused.isEmpty() ? 1 : 0);
+    if (refused.isEmpty())
+        return;
+    QCOMPARE(icon, QMessageBox::Critical);
+    QVERIFY2(text.startsWith(QStringLiteral("Upgrade file refused: ")), qPrintable(text));
+    QVERIFY2(text.contains(refused), qPrintable(text));
+    if (refused.contains(QStringLiteral("expects")))
+        QVERIFY2(text.contains(path + QStringLiteral(": the file's SHA-256 is ") + QString::fromLatin1(own)),
+                 qPrintable(text));
+}
+
 void TestCommands::upgradeRunsTransferOnChosenPort()
 {
     QTemporaryDir dir;
@@ -451,6 +597,7 @@ void TestCommands::upgradeRunsTransferOnChosenPort()
     QCOMPARE(RunSetup(view, 2, End::Ok), 0); // COM3
 
     BoxRecorder boxes;
+    boxes.Answer(true); // Escape while writing asks first: stop
     const auto &port = m_ports[2];
     bool portOpenDuringTransfer = false;
     QByteArray handshake;
@@ -481,7 +628,9 @@ void TestCommands::upgradeRunsTransferOnChosenPort()
         QCOMPARE(m_ports[i]->OpenCount(), 0);
     QCOMPARE(handshake, Protocol::Handshake(0x3A));
     QCOMPARE(block, firstBlock);
-    QVERIFY(boxes.Boxes().isEmpty());
+    QCOMPARE(boxes.Boxes().size(), 2);
+    QVERIFY(boxes.Boxes().first().question);
+    QCOMPARE(boxes.Boxes().last().text, QStringLiteral("Quorvel upgrade failed"));
     // The dialog is gone with the command, and the port with it.
     QVERIFY(!port->IsOpen());
     const QWidgetList windows = QApplication::topLevelWidgets();

@@ -4,6 +4,7 @@
 #include "boxrecorder.h"
 #include "fiforescue.h"
 #include "modaldriver.h"
+#include "stderrcapture.h"
 
 #include "wizard/dialogunits.h"
 #include "wizard/messagebox.h"
@@ -64,6 +65,7 @@ private slots:
     void exitAsksNothing();
     void boxTextShownAsItIs();
     void fileOnCommandLine();
+    void upgradeOnCommandLine();
     void missingFileOnCommandLineFails_data();
     void missingFileOnCommandLineFails();
     void settingsFifoRefused();
@@ -359,6 +361,8 @@ void TestShell::missingFileOnCommandLineFails_data()
     QTest::newRow("FIFO with no writer") << QStringLiteral("fifo");
     QTest::newRow("directory") << QStringLiteral("directory");
     QTest::newRow("device node") << QStringLiteral("device");
+    // Shown in the box and on the terminal it was started from, not obeyed.
+    QTest::newRow("a name of control characters") << QStringLiteral("controls");
 }
 
 void TestShell::missingFileOnCommandLineFails()
@@ -377,10 +381,17 @@ void TestShell::missingFileOnCommandLineFails()
     } else if (kind == QLatin1String("device")) {
         path = QStringLiteral("/dev/null");
     }
+    QString shown = path;
+    if (kind == QLatin1String("controls")) {
+        path = QStringLiteral("/nonexistent/\x1b]0;owned\a\x1b[2J\n.img");
+        shown = QStringLiteral("/nonexistent/\\x1b]0;owned\\x07\\x1b[2J\\x0a.img");
+    }
     std::unique_ptr<FifoRescue> rescue;
     if (kind == QLatin1String("fifo"))
         rescue = std::make_unique<FifoRescue>(path);
 
+    StderrCapture capture;
+    QVERIFY(capture.Capturing());
     BoxRecorder boxes;
     CPelagorApp app;
     QElapsedTimer clock;
@@ -388,13 +399,44 @@ void TestShell::missingFileOnCommandLineFails()
     const bool started = app.InitInstance({QStringLiteral("pelagor"), path});
     const qint64 took = clock.elapsed();
     rescue.reset();
+    const QByteArray err = capture.Text();
+    capture.Stop();
     QVERIFY2(took < 2000, "start-up waited");
     QVERIFY(!started);
     QCOMPARE(app.ExitCode(), 1);
     QVERIFY(!app.MainFrame());
     QCOMPARE(boxes.Boxes().size(), 1);
     QCOMPARE(boxes.Boxes().first().caption, QStringLiteral("Quorvel Upgrade Wizard"));
-    QVERIFY(boxes.Boxes().first().text.contains(path));
+    QVERIFY2(boxes.Boxes().first().text.contains(shown), qPrintable(boxes.Boxes().first().text));
+    // One line on stderr, that names the file as the box does.
+    QCOMPARE(err.count('\n'), 1);
+    QVERIFY2(err.contains(shown.toUtf8()), err.constData());
+    QVERIFY2(!err.contains('\x1b') && !err.contains('\a'), err.constData());
+}
+
+// --upgrade (the demo's way in): once the window is up, File, Upgrade opens
+// in the image's folder with the image chosen; the owner presses Open.
+void TestShell::upgradeOnCommandLine()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString image = dir.filePath(QStringLiteral("demo.img"));
+    QFile file(image);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QString folder;
+    QStringList chosen;
+    ModalDriver driver;
+    driver.Then<QFileDialog>([&](QFileDialog *dialog) {
+        folder = dialog->directory().absolutePath();
+        chosen = dialog->selectedFiles();
+        dialog->reject();
+    });
+    const auto app = Start({QStringLiteral("--upgrade"), image});
+    QVERIFY(app);
+    QTRY_COMPARE(driver.Pending(), 0);
+    QCOMPARE(folder, dir.path());
+    QCOMPARE(chosen, QStringList {image});
 }
 
 // A FIFO in the settings file's place is refused at once: the wizard
@@ -427,6 +469,7 @@ void TestShell::settingsFifoRefused()
         QVERIFY(app);
         ModalDriver setup;
         setup.Then<CSetupCom>([&](CSetupCom *dlg) {
+            QTRY_VERIFY(!dlg->IsLooking());
             for (int i = 0; i < 4; ++i)
                 shown << dlg->Target(i)->accessibleName();
             dlg->reject();

@@ -1,16 +1,19 @@
 #include "core/serial/comnumbering.h"
 
+#include "core/nativeio.h"
+
 #include <QMap>
 #include <QSet>
 
 namespace {
 
-// The state file is lines of tab-separated fields; a field keeps any text,
-// with %, tab and line breaks written as %25, %09, %0A, %0D.
+// The state file is lines of tab-separated fields; a field keeps any text
+// as it is (a label is what the adapter says of itself, byte for byte), with
+// %, tab and line breaks written as %25, %09, %0A, %0D.
 QByteArray StateField(const QString &text)
 {
     QByteArray out;
-    for (const char c : text.toUtf8()) {
+    for (const char c : NativeIo::EncodeName(text)) {
         switch (c) {
         case '%': out += "%25"; break;
         case '\t': out += "%09"; break;
@@ -24,7 +27,7 @@ QByteArray StateField(const QString &text)
 
 QString StateUnfield(const QByteArray &field)
 {
-    return QString::fromUtf8(QByteArray::fromPercentEncoding(field));
+    return NativeIo::DecodeName(QByteArray::fromPercentEncoding(field));
 }
 
 // How an identity that names a serial number is written.

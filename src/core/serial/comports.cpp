@@ -5,7 +5,6 @@
 #include "core/serial/comnumbering.h"
 #include "core/serial/comstore.h"
 #include "core/serial/portnames.h"
-#include "core/terminaltext.h"
 #include "core/usertext.h"
 
 #include <QMap>
@@ -56,11 +55,10 @@ QString ComTarget::Description() const
     switch (source) {
     case Source::Adapter:
     case Source::BuiltIn:
-        return port ? port->Description() : TerminalText::Safe(target);
+        return port ? port->Description() : target;
     case Source::Variable:
     case Source::Setting: {
-        // A path set by hand is shown, never obeyed, by the terminal too.
-        const QString text = port ? port->Description() : TerminalText::Safe(target);
+        const QString text = port ? port->Description() : target;
         return source == Source::Variable ? UserText::ComSetByVariable(text, origin, exists)
                                           : UserText::ComSetInSettings(text, exists);
     }
@@ -71,7 +69,7 @@ QString ComTarget::Description() const
         return UserText::ComNotKnown(unknown);
     if (origin.isEmpty())
         return UserText::NothingPluggedIn();
-    return UserText::KeptPort(TerminalText::Safe(keptFor.isEmpty() ? origin : keptFor), reachedAs);
+    return UserText::KeptPort(keptFor.isEmpty() ? origin : keptFor, reachedAs);
 }
 
 QString ComTarget::SourceText() const
@@ -85,10 +83,10 @@ QString ComTarget::SourceText() const
         // The identity is made of the adapter's own strings (udev's by-id
         // name, its serial number), and the label is read back from the
         // settings file for a port that is gone.
-        return UserText::SourceAdapter(port ? port->Label() : TerminalText::Safe(target),
-                                       port ? port->IdentityText() : QString(), TerminalText::Safe(origin));
+        return UserText::SourceAdapter(port ? port->Label() : target,
+                                       port ? port->IdentityText() : QString(), origin);
     case Source::BuiltIn:
-        return UserText::SourceBuiltIn(TerminalText::Safe(port ? port->Name() : target));
+        return UserText::SourceBuiltIn(port ? port->Name() : target);
     case Source::Nothing:
         break;
     }
@@ -97,10 +95,10 @@ QString ComTarget::SourceText() const
     if (origin.isEmpty())
         return UserText::NothingPluggedIn();
     if (!reachedAs.isEmpty())
-        return UserText::KeptForReachedAs(TerminalText::Safe(keptFor), TerminalText::Safe(origin), reachedAs);
+        return UserText::KeptForReachedAs(keptFor, origin, reachedAs);
     if (keptFor.isEmpty())
-        return UserText::KeptFor(TerminalText::Safe(origin));
-    return UserText::KeptForLabel(TerminalText::Safe(keptFor), TerminalText::Safe(origin));
+        return UserText::KeptFor(origin);
+    return UserText::KeptForLabel(keptFor, origin);
 }
 
 QString ComTarget::SourceKey() const
@@ -168,7 +166,7 @@ QStringList CloneNotes(const QList<PortListing> &ports)
     QStringList notes;
     for (const PortListing &port : ports) {
         if (port.complete && port.sharedSerial && devices.take(port.SerialKey()).size() > 1)
-            notes << TerminalText::Safe(UserText::SharedSerial(port.serialNumber, port.Label()));
+            notes << UserText::SharedSerial(port.serialNumber, port.Label());
     }
     return notes;
 }
@@ -248,7 +246,7 @@ void Forget(ComForgetting &ask, CComNumbering &numbering, const std::array<int, 
             ask.said << UserText::NumberNotHeld(PortNames::ComName(i));
         } else {
             ask.said << UserText::NumberForgotten(
-                PortNames::ComName(i), TerminalText::Safe(slot.label.isEmpty() ? slot.identity : slot.label));
+                PortNames::ComName(i), slot.label.isEmpty() ? slot.identity : slot.label);
             numbering.Forget(i);
         }
     }
@@ -305,8 +303,10 @@ ComMap Look(const QList<PortListing> &ports, const QString &storePath, ComForget
         store.Write(after);
     if (!store.Problem().isEmpty()) {
         map.numbersKept = false;
-        map.warnings << TerminalText::Safe(UserText::NumbersNotKept(store.Problem()));
+        map.warnings << UserText::NumbersNotKept(store.Problem());
     }
+    if (!store.Note().isEmpty())
+        map.warnings << store.Note();
     map.warnings << CloneNotes(map.ports);
 
     for (unsigned i = 0; i < ComPorts::kCount; ++i) {
@@ -355,17 +355,16 @@ QString NowhereReason(const ComTarget &com, const QList<ComTarget> &all)
         return UserText::NotACom();
     if (!com.unknown.isEmpty())
         return UserText::ComCannotBeLookedUp(com.unknown);
-    const QString keptFor = TerminalText::Safe(com.keptFor);
     if (!com.reachedAs.isEmpty())
-        return UserText::ComReachedElsewhere(keptFor, com.reachedAs);
+        return UserText::ComReachedElsewhere(com.keptFor, com.reachedAs);
     QStringList others;
     for (const ComTarget &other : all) {
         if (other.index != com.index && other.LeadsSomewhere() && other.exists)
             others << UserText::ComWithDescription(other.Com(), other.Description());
     }
     if (others.isEmpty())
-        return UserText::ComLeadsNowhereAtAll(keptFor, ComVariable(com.index), ComSetting(com.index));
-    return UserText::ComLeadsNowhere(keptFor, others);
+        return UserText::ComLeadsNowhereAtAll(com.keptFor, ComVariable(com.index), ComSetting(com.index));
+    return UserText::ComLeadsNowhere(com.keptFor, others);
 }
 
 } // namespace ComPorts

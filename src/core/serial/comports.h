@@ -47,12 +47,12 @@ struct ComTarget {
     QString Identity() const;
     // The target as a path (PortNames::SystemPath), empty when none.
     QString Path() const;
-    // For people, terminal-safe, beside the COM: "FT232R USB UART, FTDI, ttyUSB0",
+    // For people, beside the COM: "FT232R USB UART, FTDI, ttyUSB0",
     // "built-in serial port, ttyS0", a number kept: "USB Serial, not
     // plugged in", "nothing plugged in", or a target that is set:
     // "/tmp/quorvel, set by PELAGOR_COM1".
     QString Description() const;
-    // Where the target comes from, in words (terminal-safe), for a listing: "set by
+    // Where the target comes from, in words, for a listing: "set by
     // PELAGOR_COM1", "given to the adapter ... by its serial number", ...
     QString SourceText() const;
     // A word for the source, for JSON: variable, setting, adapter, built-in, none.
@@ -64,7 +64,7 @@ struct ComMap {
     QList<PortListing> ports;
     QList<ComTarget> coms;  // COM1..COM4, in order
     QList<int> numbers;     // for each port, the COM number given to it (0 = COM1), -1: none
-    // Worded, terminal-safe: what the one who made the lookup tells the user
+    // Worded: what the one who made the lookup tells the user
     // ("the COM numbers cannot be kept ...").
     QStringList warnings;
     // The numbers given are stored for the next lookups; false: they hold
@@ -110,7 +110,7 @@ ComMap Forget(ComForgetting &ask);
 ComMap Forget(ComForgetting &ask, const QList<PortListing> &ports, const QString &storePath);
 
 // Why a transfer cannot use com, which leads nowhere, with the COMs that do
-// lead to a port, terminal-safe: "leads to no port now; the COM numbers that
+// lead to a port: "leads to no port now; the COM numbers that
 // do: COM1 (...)", or "cannot be looked up: the settings cannot be read
 // (...)" when com.unknown says so.
 QString NowhereReason(const ComTarget &com, const QList<ComTarget> &all);

@@ -2,13 +2,15 @@
 
 #include "core/nativeio.h"
 #include "core/serial/portnames.h"
-#include "core/terminaltext.h"
 #include "core/usertext.h"
+
+#include <QSysInfo>
 
 #include <cerrno>
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace PortHolders {
@@ -143,6 +145,7 @@ void Add(QList<PortHolder> &holders, qint64 pid, Search &search)
 struct LockContent {
     qint64 pid = 0;
     QByteArray program;
+    QByteArray host; // the serial port library's own lock names the host on its third line
 };
 
 LockContent ReadLock(const QString &lock, Search *search = nullptr)
@@ -150,7 +153,7 @@ LockContent ReadLock(const QString &lock, Search *search = nullptr)
     const QList<QByteArray> lines = ReadSmall(NativeIo::EncodeName(lock), search).split('\n');
     bool ok = false;
     const qint64 pid = lines.value(0).trimmed().toLongLong(&ok);
-    return {ok && pid > 0 ? pid : 0, lines.value(1).trimmed()};
+    return {ok && pid > 0 ? pid : 0, lines.value(1).trimmed(), lines.value(2).trimmed()};
 }
 
 // The process a lock file names, while it runs that very program. Anyone
@@ -247,20 +250,46 @@ QString Describe(const QList<PortHolder> &holders)
 {
     QStringList names;
     for (const PortHolder &h : holders)
-        names << UserText::Holder(TerminalText::Safe(h.program), h.pid);
+        names << UserText::Holder(h.program, h.pid);
     return names.join(QStringLiteral(", "));
+}
+
+namespace {
+
+// The lock file of node and what it says, when there is one, it is not this
+// process's own and it could be read.
+bool ReadOthersLock(const QString &node, QString &lock, LockContent &content)
+{
+    lock = LockFile(node);
+    if (lock.isEmpty())
+        return false;
+    Search search;
+    content = ReadLock(lock, &search);
+    return !search.starved && content.pid != ::getpid();
+}
+
+} // namespace
+
+StaleLock FindStaleLock(const QString &node)
+{
+    QString lock;
+    LockContent content;
+    if (!ReadOthersLock(node, lock, content) || content.pid <= 0 || Runs(content.pid))
+        return {};
+    if (!content.host.isEmpty() && content.host != QSysInfo::machineHostName().toUtf8())
+        return {};
+    struct stat st {};
+    if (::stat(NativeIo::EncodeName(lock).constData(), &st) != 0)
+        return {};
+    const uid_t self = ::geteuid();
+    return {lock, content.pid, self != 0 && st.st_uid != self};
 }
 
 QString HoldingLock(const QString &node)
 {
-    const QString lock = LockFile(node);
-    if (lock.isEmpty())
-        return {};
-    Search search;
-    const LockContent content = ReadLock(lock, &search);
-    if (search.starved || content.pid == ::getpid())
-        return {};
-    return lock;
+    QString lock;
+    LockContent content;
+    return ReadOthersLock(node, lock, content) ? lock : QString();
 }
 
 QStringList Advice(const QList<PortHolder> &holders)

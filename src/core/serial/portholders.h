@@ -24,8 +24,8 @@ QList<PortHolder> Find(const QString &node);
 // in order.
 QList<QList<PortHolder>> FindEach(const QStringList &nodes);
 
-// "pelagor-cli (pid 4242)", several joined with ", ". The names come from
-// other programs: they are made safe for a terminal (TerminalText::Safe).
+// "pelagor-cli (pid 4242)", several joined with ", ". The names are as the
+// programs chose them.
 QString Describe(const QList<PortHolder> &holders);
 
 // One line for each well-known taker of serial ports among holders, with
@@ -36,6 +36,18 @@ QStringList Advice(const QList<PortHolder> &holders);
 // The lock file of node that another program may have left: the first of
 // the places serial locks are kept where one exists, else empty.
 QString LockFile(const QString &node);
+
+// A lock file of node left by a program that is no longer running: the pid
+// it gives runs nothing, and it was written on this machine (a lock from
+// another host, on a shared folder, cannot be judged from here). The
+// serial port removes such a lock itself where this user may; one that is
+// another user's stays. file empty: there is none.
+struct StaleLock {
+    QString file;
+    qint64 pid = 0;
+    bool foreign = false; // another user's, and this one is not root
+};
+StaleLock FindStaleLock(const QString &node);
 
 // The lock file of node when it is another process's: for a busy port whose
 // holder cannot be named (the lock's pid runs some other program now, or

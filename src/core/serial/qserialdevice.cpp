@@ -112,8 +112,19 @@ PortStatus CQSerialDevice::Classify(const QString &name, int qtError, const QStr
     PortStatus status = ClassifyError(name, qtError, qtText);
     if (status.failure == PortFailure::Busy) {
         status.holders = PortHolders::Find(name);
-        if (status.holders.isEmpty())
-            status.lockFile = PortHolders::HoldingLock(name);
+        if (status.holders.isEmpty()) {
+            // A lock that stands for no program holds the port only because
+            // this user may not remove it: said as that, never as a program.
+            if (const PortHolders::StaleLock stale = PortHolders::FindStaleLock(name); !stale.file.isEmpty()) {
+                status.reason = UserText::StaleLockReason();
+                status.lockFile = stale.file;
+                status.lockStale = true;
+                status.lockPid = stale.pid;
+                status.lockForeign = stale.foreign;
+            } else {
+                status.lockFile = PortHolders::HoldingLock(name);
+            }
+        }
     }
     return status;
 }

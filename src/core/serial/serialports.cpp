@@ -3,7 +3,6 @@
 #include "core/serial/portnames.h"
 
 #include "core/nativeio.h"
-#include "core/terminaltext.h"
 #include "core/usertext.h"
 
 #include <QDir>
@@ -16,6 +15,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <libudev.h>
 #include <unistd.h>
 
@@ -88,13 +88,25 @@ QByteArray UnescapeUdev(const QByteArray &encoded)
 // reads udev's other form (ID_VENDOR, ID_MODEL: spaces and odd characters
 // made "_") as Latin-1, so that a maker who writes "Café" (USB's strings
 // reach udev as UTF-8) would be shown "CafÃ©". A byte that is not UTF-8 is kept as DecodeName keeps it
-// (and shown as "\xNN" by TerminalText::Safe). Empty when udev has none.
+// (and shown as "\xNN" by the wizard). Empty when udev has none.
 QString UdevString(udev_device *device, const char *key)
 {
     const char *value = device ? udev_device_get_property_value(device, key) : nullptr;
     if (!value)
         return {};
     return NativeIo::DecodeName(UnescapeUdev(QByteArray(value))).trimmed();
+}
+
+// The driver of the port behind a tty: udev's word for a USB adapter's, else
+// the one bound to the tty's parent device (serial8250 for a PC's UART).
+QString PortDriver(udev_device *tty)
+{
+    if (const QString usb = UdevString(tty, "ID_USB_DRIVER"); !usb.isEmpty())
+        return usb;
+    // The parent belongs to the tty: not to be unreferenced here.
+    udev_device *parent = tty ? udev_device_get_parent(tty) : nullptr;
+    const char *driver = parent ? udev_device_get_driver(parent) : nullptr;
+    return driver ? NativeIo::DecodeName(QByteArray(driver)) : QString();
 }
 
 // True when node (a device path) is among consoles: by its name where it
@@ -181,12 +193,10 @@ QString PortListing::IdentityText() const
     return UserText::KnownByText(UserText::KnownBy::Node);
 }
 
-// What the adapter says of itself is its own choice: made safe here, where
-// every text for people that names the port starts.
 QString PortListing::Label() const
 {
     if (!IsAdapter())
-        return UserText::BuiltInPort(TerminalText::Safe(Name()));
+        return UserText::BuiltInPort(Name());
     QString label = product;
     if (label.isEmpty())
         label = UserText::AdapterIds(UsbHex(vendorId), UsbHex(productId));
@@ -198,12 +208,12 @@ QString PortListing::Label() const
     // tells them apart also while they are unplugged.
     if (severalPorts && interfaceNumber >= 0)
         label = UserText::PortOfSeveral(label, interfaceNumber);
-    return TerminalText::Safe(label);
+    return label;
 }
 
 QString PortListing::Description() const
 {
-    const QString text = IsAdapter() ? UserText::PortWithNode(Label(), TerminalText::Safe(Name())) : Label();
+    const QString text = IsAdapter() ? UserText::PortWithNode(Label(), Name()) : Label();
     return console ? UserText::PortIsConsole(text) : text;
 }
 
@@ -270,6 +280,13 @@ bool IsConsole(const QString &node)
     return !consoles.isEmpty() && AmongConsoles(PortNames::Canonical(node), consoles);
 }
 
+bool MayOpen(const QString &path)
+{
+    if (::access(NativeIo::EncodeName(PortNames::SystemPath(path)).constData(), R_OK | W_OK) == 0)
+        return true;
+    return errno != EACCES && errno != EPERM && errno != EROFS;
+}
+
 QList<PortListing> Scan(const std::function<void()> &listed)
 {
     const QStringList consoles = Consoles();
@@ -285,9 +302,10 @@ QList<PortListing> Scan(const std::function<void()> &listed)
         port.manufacturer = info.manufacturer();
         port.product = info.description();
         port.serialNumber = info.serialNumber();
-        if (port.IsAdapter() && context) {
-            udev_device *device = udev_device_new_from_subsystem_sysname(
-                context, "tty", NativeIo::EncodeName(port.Name()).constData());
+        udev_device *device = context ? udev_device_new_from_subsystem_sysname(
+                                            context, "tty", NativeIo::EncodeName(port.Name()).constData())
+                                      : nullptr;
+        if (port.IsAdapter()) {
             if (const QString maker = UdevString(device, "ID_VENDOR_ENC"); !maker.isEmpty())
                 port.manufacturer = maker;
             if (const QString product = UdevString(device, "ID_MODEL_ENC"); !product.isEmpty())
@@ -301,9 +319,10 @@ QList<PortListing> Scan(const std::function<void()> &listed)
                                       : nullptr;
             if (const char *name = usb ? udev_device_get_sysname(usb) : nullptr)
                 port.usbDevice = QString::fromLatin1(name);
-            if (device)
-                udev_device_unref(device);
         }
+        port.driver = PortDriver(device);
+        if (device)
+            udev_device_unref(device);
 
         port.console = AmongConsoles(port.device, consoles);
         port.complete = port.IsAdapter() || !HalfMadeUsbTty(port.device);

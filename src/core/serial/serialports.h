@@ -20,6 +20,9 @@ struct PortListing {
     QString manufacturer;
     QString product;
     QString serialNumber;
+    // The kernel's driver of the port (ftdi_sio, ch341-uart, cdc_acm,
+    // serial8250); empty when udev does not say.
+    QString driver;
     // The USB device the port belongs to, as sysfs names it ("1-2"), and the
     // number of its interface that the port is: an adapter with several
     // ports (an FT2232H, a CP2108) has a tty on each of its interfaces, all
@@ -64,8 +67,9 @@ struct PortListing {
     QString DeviceKey() const;
     // The name of udev's by-path link, which names the socket; empty: none.
     QString Socket() const;
-    // For people, terminal-safe (TerminalText::Safe): "FT232R USB UART, FTDI,
-    // ttyUSB0", "built-in serial port, ttyS0".
+    // For people, with the adapter's strings raw (a front end makes them
+    // safe to show): "FT232R USB UART, FTDI, ttyUSB0", "built-in serial
+    // port, ttyS0".
     QString Description() const;
     // The same without an adapter's node, which the next plugging may change:
     // "FT232R USB UART, FTDI"; one port of several with its interface:
@@ -101,6 +105,11 @@ QList<PortListing> Scan(const std::function<void()> &listed = {});
 QStringList Consoles();
 // True when node (a path, symlinks followed) is one of the system consoles.
 bool IsConsole(const QString &node);
+
+// False when this user may not read and write the device at path (symlinks
+// followed): opening it would be refused, whatever else holds it. True
+// when it may, and when path cannot be looked at.
+bool MayOpen(const QString &path);
 
 // Sorts ports into that order.
 void Order(QList<PortListing> &ports);

@@ -1,8 +1,6 @@
 #include "core/serial/usbbridges.h"
 
 #include "core/serial/serialports.h"
-
-#include "core/terminaltext.h"
 #include "core/usertext.h"
 
 #include <QDir>
@@ -267,7 +265,7 @@ QString PortlessBridge::Description() const
         what << manufacturer;
     const QString name = chip.isEmpty() ? UserText::UnnamedAdapter() : chip;
     QString device = usb.section(QLatin1Char(':'), 0, 0);
-    return TerminalText::Safe(UserText::PortlessBridge(name, what, device));
+    return UserText::PortlessBridge(name, what, device);
 }
 
 const RulesUse *PortlessBridge::Taker() const
@@ -277,7 +275,7 @@ const RulesUse *PortlessBridge::Taker() const
 
 QString PortlessBridge::Reason() const
 {
-    return TerminalText::Safe(UserText::PortlessReason(driver, rules));
+    return UserText::PortlessReason(driver, rules);
 }
 
 namespace UsbBridges {

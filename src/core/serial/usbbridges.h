@@ -43,9 +43,9 @@ struct PortlessBridge {
     // The first of the rules that may hand it to another program; null when
     // none does.
     const RulesUse *Taker() const;
-    // For people, terminal-safe: "CH340 (1a86:7523, USB Serial) at USB 1-1".
+    // For people: "CH340 (1a86:7523, USB Serial) at USB 1-1".
     QString Description() const;
-    // Why it has no serial port, likely, in words, terminal-safe.
+    // Why it has no serial port, likely, in words.
     QString Reason() const;
 };
 
