@@ -75,6 +75,9 @@ public:
     qint64 ElapsedMs(int port) const { return At(port).elapsedMs; }
     // The port's session has ended: it takes no more units.
     bool IsFinished(int port) const { return At(port).finished; }
+    // The port's session while its transfer runs; null once it has ended
+    // and its port has been let go.
+    const CUpgradeSession *Session(int port) const { return At(port).session.get(); }
     // The record of the port's attempt, once it has ended.
     const UpgradeHistory::Entry &Attempt(int port) const { return At(port).attempt; }
     int Succeeded() const;
@@ -101,9 +104,6 @@ public:
     UpgradeRunResult Result() const;
 
 private:
-    // Tests reach each session's runner here: see tests/support/sessionprobe.h.
-    friend class CSessionProbe;
-
     struct Slot {
         UpgradeJob job;
         PortTarget target;

@@ -228,6 +228,11 @@ qint64 CUpgradeSession::ElapsedMs() const
     return m_runner->ElapsedMs();
 }
 
+int CUpgradeSession::RunQuietTicks(int n)
+{
+    return m_runner->RunQuietTicks(n);
+}
+
 bool CUpgradeSession::Open()
 {
     if (m_bRefused || m_runner->WasOpened() || m_runner->IsFinished())

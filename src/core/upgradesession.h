@@ -145,6 +145,15 @@ public:
     // From opening the port to the end of the transfer (so far, while it
     // runs); 0 when the port was never opened.
     qint64 ElapsedMs() const;
+    // The runner that ticks the transfer, to look at only: a test plays the
+    // device along with its ticks or reads its clock here. A front end shows
+    // what the signals below tell, never this.
+    const CTransferRunner &Runner() const { return *m_runner; }
+    // Up to n quiet ticks at once, between two of the timer's, for a caller
+    // that keeps the clock itself (CTransferRunner::RunQuietTicks()): a test
+    // gets through a long wait without waiting for it. 0 when the next tick
+    // is not a quiet one.
+    int RunQuietTicks(int n);
     // The record of the attempt, as the history and the journal got it; set
     // once it has ended (before finished()).
     const UpgradeHistory::Entry &Attempt() const { return m_attempt; }
@@ -193,10 +202,6 @@ signals:
     void finished(const TransferOutcome &outcome);
 
 private:
-    // Tests reach the runner (and through it the transfer) here, never a
-    // front end: see tests/support/sessionprobe.h.
-    friend class CSessionProbe;
-
     void Connect();
     void Refuse(const PortStatus &status, const QString &device);
     void OnPortUnavailable(const PortStatus &status, const QString &device);

@@ -51,6 +51,9 @@ public:
     void SetUpgrade(const UpgradeLoad &load);
 
     bool IsRunning() const { return m_bRunning; }
+    // The upgrade session that exec() runs, made now from the fields as they
+    // stand if exec() has not made it yet: a test watches it from the start.
+    CUpgradeSession &Session();
     // The warnings about this upgrade, one a line under the progress box;
     // hidden when there are none.
     QLabel *Warnings() const { return m_ctrlWarnings; }
@@ -65,13 +68,6 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    // Tests reach the session's runner through the session: see
-    // tests/support/sessionprobe.h.
-    friend class CSessionProbe;
-
-    // The session, made on first need (exec()) from the fields as they are
-    // then.
-    CUpgradeSession &Session();
     void OnProgress(int block, int percent);
     void OnFinished(const TransferOutcome &outcome);
     void OnState(TransferState state);

@@ -11,7 +11,6 @@
 #include "modaldriver.h"
 #include "privatejournal.h"
 #include "programs.h"
-#include "sessionprobe.h"
 #include "testimage.h"
 
 #include "wizard/mainfrm.h"
@@ -319,10 +318,6 @@ void TestAdapters::initTestCase()
     if (!InTestbedEnvironment())
         QSKIP("umockdev's preload library did not load (is the umockdev package installed?)");
     QVERIFY(m_home.isValid());
-    // This process and the programs it starts share the settings, away
-    // from the user's; QSettings fixes its search path on first use.
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("config"))));
-    qputenv("XDG_STATE_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("state"))));
     CPelagorApp::SetUpApplication();
 }
 
@@ -667,8 +662,8 @@ void TestAdapters::comLeadingNowhere()
     clock.restart();
     QCOMPARE(progress.exec(), int(QDialog::Rejected));
     QVERIFY(clock.elapsed() < 5000);
-    QCOMPARE(CSessionProbe::DialogRunner(progress).Transfer().TickCount(), quint64(0));
-    QCOMPARE(CSessionProbe::DialogSession(progress).Outcome().cause, TransferCause::PortUnavailable);
+    QCOMPARE(progress.Session().Runner().Transfer().TickCount(), quint64(0));
+    QCOMPARE(progress.Session().Outcome().cause, TransferCause::PortUnavailable);
     QCOMPARE(boxes.Boxes().size(), 1);
     QCOMPARE(boxes.Boxes().first().text, QStringLiteral("Selected COM port unavailable"));
     // The box says it in the command line's words, in the box itself, and
@@ -776,7 +771,7 @@ void TestAdapters::upgradeThroughSimulatedAdapter()
     const CliResult cli = RunCli({QStringLiteral("--json"), QStringLiteral("-p"), QStringLiteral("COM1"),
                                   QStringLiteral("--tick-ms"), QStringLiteral("1"), image},
                                  60000);
-    QVERIFY2(cli.finished && cli.exitCode == 0, cli.err.constData());
+    QVERIFY2(cli.finished && cli.exitCode == 0, (cli.out.right(600) + cli.err).constData());
     const QJsonObject start = QJsonDocument::fromJson(cli.OutLines().first().toUtf8()).object();
     QCOMPARE(start.value(QStringLiteral("port")).toString(), QStringLiteral("COM1"));
     QCOMPARE(start.value(QStringLiteral("device")).toString(), QStringLiteral("/dev/ttyUSB0"));
@@ -1116,7 +1111,7 @@ void TestAdapters::chosenComLeadsElsewhere()
     BoxRecorder boxes;
     ModalDriver upgrade;
     upgrade.Then<QFileDialog>([&](QFileDialog *dialog) {
-        dialog->selectFile(image);
+        QVERIFY(TypeFileName(dialog, image));
         static_cast<QDialog *>(dialog)->accept();
     });
     view.OnFileUpgrade();

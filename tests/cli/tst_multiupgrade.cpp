@@ -3,7 +3,6 @@
 // failure stays its own, what each view prints, the history, stopping.
 
 #include "deviceplayer.h"
-#include "sessionprobe.h"
 #include "testimage.h"
 
 #include "cli/cliviews.h"
@@ -156,7 +155,7 @@ std::unique_ptr<CMultiUpgrade> TestMultiUpgrade::MakeRun(int ports, const QList<
     for (int n = 0; n < ports; ++n) {
         if (!m_devices.at(n))
             continue;
-        m_players.push_back(std::make_unique<CDevicePlayer>(*CSessionProbe::Runner(*run, n), m_devices.at(n)));
+        m_players.push_back(std::make_unique<CDevicePlayer>(run->Session(n)->Runner(), m_devices.at(n)));
         m_players.back()->AnswerPrompt().AnswerFrames();
         if (withhold.contains(n))
             m_players.back()->Withhold(withhold.value(n) + 1); // frame 0 is the handshake
@@ -187,7 +186,7 @@ void TestMultiUpgrade::oneFailureStaysItsOwn()
     QList<const std::uint8_t *> images;
     QTimer::singleShot(0, this, [&] {
         for (int n = 0; n < run->Count(); ++n)
-            images << CSessionProbe::Runner(*run, n)->Transfer().Image();
+            images << run->Session(n)->Runner().Transfer().Image();
     });
     CliOptions options;
     options.json = true;

@@ -218,7 +218,6 @@ class TestComPorts : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
 
     void numbering_data();
@@ -244,18 +243,7 @@ private slots:
     void variableAndSetting();
     void nowhereReason();
     void serialLinks();
-
-private:
-    QTemporaryDir m_config;
 };
-
-void TestComPorts::initTestCase()
-{
-    QVERIFY(m_config.isValid());
-    // QSettings fixes its search path on first use, so this comes first.
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
-    qputenv("XDG_STATE_HOME", QFile::encodeName(m_config.filePath(QStringLiteral("state"))));
-}
 
 void TestComPorts::init()
 {
@@ -434,7 +422,7 @@ void TestComPorts::variableAndSetting()
         settings.setValue(QStringLiteral("Ports/COM2"), QStringLiteral("pelagor-no-such-tty"));
         settings.setValue(QStringLiteral("Ports/COM3"), pty.Path());
         settings.sync();
-        QVERIFY(settings.fileName().startsWith(m_config.path()));
+        QVERIFY(settings.fileName().startsWith(qEnvironmentVariable("XDG_CONFIG_HOME")));
     }
     qputenv("PELAGOR_COM2", "/dev/null");
     qputenv("PELAGOR_COM4", "");

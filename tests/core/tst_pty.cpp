@@ -710,6 +710,9 @@ void TestPty::classifyOpenFailures_data()
     // Qt reports a lock held by another program as a permission error; with
     // access rights in order it can only be that.
     QTest::newRow("locked elsewhere") << tty << int(QSerialPort::PermissionError) << PortFailure::Busy;
+    // The lock is tried before the device: a lock kept for an adapter that
+    // has been pulled out leaves it missing, not a matter of access rights.
+    QTest::newRow("locked elsewhere, node gone") << none << int(QSerialPort::PermissionError) << PortFailure::Missing;
     QTest::newRow("already open") << tty << int(QSerialPort::OpenError) << PortFailure::Busy;
     QTest::newRow("other error, node gone") << none << int(QSerialPort::UnknownError) << PortFailure::Missing;
     QTest::newRow("other error, node there") << tty << int(QSerialPort::UnsupportedOperationError)

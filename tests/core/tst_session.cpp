@@ -141,8 +141,6 @@ private:
 void TestSession::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    // The COM numbers and settings of this suite, away from the user's.
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("config"))));
     // No system console unless a test names one.
     QFile none(m_dir.filePath(QStringLiteral("no-consoles")));
     QVERIFY(none.open(QIODevice::WriteOnly));
@@ -196,7 +194,7 @@ void TestSession::targetNamesDeviceOpened()
 
     QVERIFY(run.Open());
     QVERIFY(port->IsOpen());
-    QCOMPARE(run.Device(), target.path);
+    QCOMPARE(run.Device(), link);
     QVERIFY(run.Stop());
 }
 
@@ -211,7 +209,9 @@ void TestSession::comLeadingNowhereRefusedWithoutSecondLook()
     const PortTarget &target = session.Resolve(&looked);
     QVERIFY(!target.LeadsSomewhere());
     QCOMPARE(target.label, QStringLiteral("COM2"));
-    QVERIFY2(target.nowhere.startsWith(QStringLiteral("leads to no port now")), qPrintable(target.nowhere));
+    const QString nowhere = QStringLiteral("leads to no port now; no COM number does: plug in a serial adapter, or "
+                                           "name a port with PELAGOR_COM2 or the setting Ports/COM2");
+    QCOMPARE(target.nowhere, nowhere);
 
     // Plugged in between the look and the open.
     qputenv("PELAGOR_COM2", "late-adapter");
@@ -221,7 +221,7 @@ void TestSession::comLeadingNowhereRefusedWithoutSecondLook()
     QCOMPARE(late->OpenCount(), 0);
     QCOMPARE(unavailable.size(), 1);
     QCOMPARE(unavailable.at(0).at(0).toString(), QStringLiteral("Selected COM port unavailable"));
-    QCOMPARE(unavailable.at(0).at(1).toStringList(), QStringList {QStringLiteral("COM2 ") + target.nowhere});
+    QCOMPARE(unavailable.at(0).at(1).toStringList(), QStringList {QStringLiteral("COM2 ") + nowhere});
     QCOMPARE(finished.size(), 1);
     QCOMPARE(session.Outcome().cause, TransferCause::PortUnavailable);
     QVERIFY(session.IsFinished());
@@ -283,7 +283,8 @@ void TestSession::unopenedPortRecordedUntouched()
     QVERIFY(UpgradeHistory::ReadLast(history, 10, entries, nullptr));
     QCOMPARE(entries.size(), 1);
     const QJsonObject entry = entries.first();
-    QCOMPARE(entry.value(QStringLiteral("port")).toString(), session.Target().name);
+    // The port as named: the COM, or the path given.
+    QCOMPARE(entry.value(QStringLiteral("port")).toString(), device.isEmpty() ? QStringLiteral("COM2") : device);
     QCOMPARE(entry.value(QStringLiteral("cause")).toString(), QStringLiteral("port-unavailable"));
     QCOMPARE(entry.value(QStringLiteral("result")).toString(), QStringLiteral("untouched"));
     QCOMPARE(entry.value(QStringLiteral("seconds")).toDouble(), 0.0);
@@ -310,8 +311,10 @@ void TestSession::historyNamesPortAndNode()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray entry = file.readAll();
     QCOMPARE(entry.count('\n'), 1);
+    // No link on the way: the node is the port's own path.
+    const QByteArray node = QFile::encodeName(QFileInfo(m_dir.path()).canonicalFilePath() + QStringLiteral("/opened-port"));
     QVERIFY2(entry.contains("\"port\":\"" + QFile::encodeName(path) + '"'), entry);
-    QVERIFY2(entry.contains("\"device\":\"" + QFile::encodeName(session.Target().node) + '"'), entry);
+    QVERIFY2(entry.contains("\"device\":\"" + node + '"'), entry);
 }
 
 // Another program holds the history's turn: the transfer's end does not
@@ -393,7 +396,8 @@ void TestSession::sharedWarningNamesLabel()
     QCOMPARE(shared.size(), 1);
     const QStringList lines = shared.at(0).at(0).toStringList();
     QVERIFY(!lines.isEmpty());
-    QVERIFY2(lines.first().startsWith(session.Target().label + QStringLiteral(" is also open in minicom (pid 4242)")),
+    QVERIFY2(lines.first().startsWith(
+                 QStringLiteral("COM3 (/dev/mem-shared, set by PELAGOR_COM3) is also open in minicom (pid 4242)")),
              qPrintable(lines.first()));
     QCOMPARE(session.SharedWarning(), lines);
     QVERIFY(session.Stop());

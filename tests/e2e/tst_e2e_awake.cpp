@@ -43,7 +43,15 @@ struct Inhibitor {
     QString who;
     QString why;
     QString mode;
+
+    QStringList Fields() const { return {what, who, why, mode}; }
 };
+
+// What logind is asked for, and holds, for a program named who.
+QStringList Lock(const QString &who)
+{
+    return {QStringLiteral("sleep:idle"), who, QStringLiteral("Upgrading a Quorvel's firmware"), QStringLiteral("block")};
+}
 
 } // namespace
 
@@ -238,10 +246,7 @@ void TestE2eAwake::cliHoldsWhileWriting()
         QTRY_COMPARE_WITH_TIMEOUT(Inhibitors().size(), 1, 10000);
         const QList<Inhibitor> held = Inhibitors();
         QCOMPARE(held.size(), 1);
-        QVERIFY(held.first().what.split(QLatin1Char(':')).contains(QLatin1String("sleep")));
-        QCOMPARE(held.first().mode, QStringLiteral("block"));
-        QCOMPARE(held.first().why, QStringLiteral("Upgrading a Quorvel's firmware"));
-        QCOMPARE(held.first().who, QStringLiteral("pelagor-cli"));
+        QCOMPARE(held.first().Fields(), Lock(QStringLiteral("pelagor-cli")));
         QVERIFY(SignalAndWait(cli, SIGINT) >= 0);
         QCOMPARE(cli.exitStatus(), QProcess::CrashExit);
     } else {
@@ -251,12 +256,7 @@ void TestE2eAwake::cliHoldsWhileWriting()
     QVERIFY2(cli.exitCode() == exitCode, cli.readAllStandardError());
     sim.Finish(10000);
 
-    const QList<QStringList> calls = InhibitCalls();
-    QCOMPARE(calls.size(), 1);
-    QCOMPARE(calls.first().size(), 4);
-    QVERIFY2(calls.first().at(0).split(QLatin1Char(':')).contains(QLatin1String("sleep")),
-             qPrintable(calls.first().at(0)));
-    QCOMPARE(calls.first().at(3), QStringLiteral("block"));
+    QCOMPARE(InhibitCalls(), QList<QStringList> {Lock(QStringLiteral("pelagor-cli"))});
     QTRY_COMPARE_WITH_TIMEOUT(Inhibitors().size(), 0, 5000);
 }
 
@@ -287,8 +287,7 @@ void TestE2eAwake::engineLetsGoAtTheEnd()
     CMultiUpgrade run({load.Job(0, QStringLiteral("/fake/0")), load.Job(0, QStringLiteral("/fake/1")),
                        load.Job(0, QStringLiteral("/fake/2"))},
                       options, &backend);
-    bool heldWhileRunning = false;
-    int heldCount = -1;
+    QList<QStringList> held;
     // Once logind's lock has come (the run does not wait for it), or after
     // ten seconds without it.
     QElapsedTimer clock;
@@ -299,8 +298,8 @@ void TestE2eAwake::engineLetsGoAtTheEnd()
         if (!CSleepInhibitor::Locked() && clock.elapsed() < 10000)
             return;
         poll.stop();
-        heldWhileRunning = CSleepInhibitor::Held();
-        heldCount = static_cast<int>(Inhibitors().size());
+        for (const Inhibitor &inhibitor : Inhibitors())
+            held << inhibitor.Fields();
         if (fail) {
             port->Fail();
             third->Fail();
@@ -310,10 +309,11 @@ void TestE2eAwake::engineLetsGoAtTheEnd()
     });
     poll.start();
     run.Run();
-    QVERIFY(heldWhileRunning);
-    QCOMPARE(heldCount, 1);
+    // Let go of as the run returns; logind hears of it soon after.
     QVERIFY(!CSleepInhibitor::Held());
-    QCOMPARE(InhibitCalls().size(), 1);
+    // The process's own name, as logind shows it.
+    QCOMPARE(held, QList<QStringList> {Lock(QStringLiteral("tst_e2e_awake"))});
+    QCOMPARE(InhibitCalls(), QList<QStringList> {Lock(QStringLiteral("tst_e2e_awake"))});
     QTRY_COMPARE_WITH_TIMEOUT(Inhibitors().size(), 0, 5000);
 }
 

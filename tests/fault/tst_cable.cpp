@@ -6,7 +6,6 @@
 #include "busymeter.h"
 #include "programs.h"
 #include "recorder.h"
-#include "sessionprobe.h"
 #include "testimage.h"
 
 #include "wizard/messagebox.h"
@@ -179,7 +178,7 @@ void TestCable::wizardOnDeadPort()
     CProgress dlg;
     dlg.m_strDevice = sim.Device();
     QVERIFY(UpgradeFile::Load(m_strImage, dlg.m_image, dlg.m_nReg).ok);
-    const CTransfer &transfer = CSessionProbe::DialogRunner(dlg).Transfer();
+    const CTransfer &transfer = dlg.Session().Runner().Transfer();
     const TransferState waitState = pull == Pull::KillBeforeStart ? TransferState::WaitStart
                                                         : TransferState::WaitBlockAck;
     bool pulled = false;

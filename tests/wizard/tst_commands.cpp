@@ -2,7 +2,6 @@
 
 #include "boxrecorder.h"
 #include "modaldriver.h"
-#include "sessionprobe.h"
 #include "testimage.h"
 
 #include "wizard/dialogunits.h"
@@ -610,7 +609,7 @@ void TestCommands::upgradeRunsTransferOnChosenPort()
     });
     driver.Then<CProgress>([&](CProgress *dlg) {
         portOpenDuringTransfer = port->IsOpen();
-        QTRY_VERIFY(CSessionProbe::DialogRunner(*dlg).Transfer().TickCount() >= 1);
+        QTRY_VERIFY(dlg->Session().Runner().Transfer().TickCount() >= 1);
         port->Feed(Protocol::StartByte());
         QTRY_COMPARE(port->Writes().size(), qsizetype(1));
         handshake = port->Writes().at(0);

@@ -1,5 +1,6 @@
 // Printing through a real print system: a CUPS scheduler of the test's own,
-// on its own folder and socket, with a cups-pdf queue as its default printer.
+// on its own folder and socket, with a cups-pdf queue as its default printer
+// that writes its files into that folder too.
 // The page that comes out is compared with the page on the screen as
 // pictures: cups-pdf re-distils the job and keeps no extractable text.
 
@@ -26,7 +27,6 @@
 #include <QTest>
 
 #include <csignal>
-#include <pwd.h>
 #include <sys/prctl.h>
 #include <unistd.h>
 
@@ -64,7 +64,7 @@ public:
                                                 | QFileDevice::ExeGroup | QFileDevice::ReadOther
                                                 | QFileDevice::ExeOther);
         const QDir root(m_dir.path());
-        for (const char *sub : {"etc/ppd", "spool/tmp", "cache", "state", "log"})
+        for (const char *sub : {"etc/ppd", "spool/tmp", "cache", "state", "log", "pdf", "pdf-spool"})
             root.mkpath(QString::fromLatin1(sub));
         const QString files = root.filePath(QStringLiteral("etc/cups-files.conf"));
         const QString conf = root.filePath(QStringLiteral("etc/cupsd.conf"));
@@ -76,14 +76,25 @@ public:
                                         "AccessLog %1/log/access_log\nPageLog %1/log/page_log\n"
                                         "FileDevice No\n")
                              .arg(m_dir.path()));
+        // cups-pdf reads its settings from /etc/cups only, and would write
+        // into the home of the job's user: the scheduler gets this folder in
+        // /etc/cups's place (below), where they send its files, spool and
+        // log here, away from root's home and from a test beside this one.
+        WriteText(root.filePath(QStringLiteral("etc/cups-pdf.conf")),
+                  QStringLiteral("Out %1/pdf\nSpool %1/pdf-spool\nLog %1/log\nGrp root\n").arg(m_dir.path()));
         WriteText(conf, QStringLiteral("LogLevel debug\nListen %1\nBrowsing No\nWebInterface No\n"
                                        "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
                                        "<Policy default>\n  <Limit All>\n    Order deny,allow\n"
                                        "  </Limit>\n</Policy>\n")
                             .arg(Socket()));
 
-        m_cupsd.setProgram(QStringLiteral("cupsd"));
-        m_cupsd.setArguments({QStringLiteral("-f"), QStringLiteral("-c"), conf, QStringLiteral("-s"), files});
+        // In a mount namespace of its own: only the scheduler and its filters
+        // see the folder over /etc/cups.
+        m_cupsd.setProgram(QStringLiteral("unshare"));
+        m_cupsd.setArguments({QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
+                              QStringLiteral("mount --bind \"$1\" /etc/cups && shift && exec \"$@\""),
+                              QStringLiteral("sh"), root.filePath(QStringLiteral("etc")), QStringLiteral("cupsd"),
+                              QStringLiteral("-f"), QStringLiteral("-c"), conf, QStringLiteral("-s"), files});
         m_cupsd.setProcessChannelMode(QProcess::MergedChannels);
         m_cupsd.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
         m_cupsd.start();
@@ -128,6 +139,8 @@ public:
 
     bool Running() const { return m_cupsd.state() == QProcess::Running; }
     QString Socket() const { return m_dir.filePath(QStringLiteral("cups.sock")); }
+    // Where cups-pdf writes each job's file.
+    QString OutputDir() const { return m_dir.filePath(QStringLiteral("pdf")); }
 
     QProcessEnvironment Environment() const
     {
@@ -191,19 +204,11 @@ private:
     QProcess m_cupsd;
 };
 
-// cups-pdf writes a job into the folder PDF in the home of the job's user as
-// the password database has it ($HOME plays no part): root's jobs go to
-// /root/PDF whatever the test's HOME is.
-QString OutputDir()
+// The file cups-pdf wrote into folder for job `id`, written after `since`;
+// empty if none.
+QString JobFile(const QString &folder, int id, const QDateTime &since)
 {
-    const passwd *pw = ::getpwuid(::geteuid());
-    return pw ? QDir(QString::fromLocal8Bit(pw->pw_dir)).filePath(QStringLiteral("PDF")) : QString();
-}
-
-// The file cups-pdf wrote for job `id`, written after `since`; empty if none.
-QString JobFile(int id, const QDateTime &since)
-{
-    const QDir dir(OutputDir());
+    const QDir dir(folder);
     const QStringList names = dir.entryList({QStringLiteral("*job_%1.pdf").arg(id)}, QDir::Files);
     for (const QString &name : names) {
         const QFileInfo info(dir.filePath(name));
@@ -399,12 +404,16 @@ void TestPrint::initTestCase()
         QSKIP("cupsd must start as root to run its filters as lp; not root, so no print system to test");
     for (const QString &path : {kPpd, kBackend})
         QVERIFY2(QFile::exists(path), qPrintable(path + QStringLiteral(" missing (scripts/install-deps)")));
-    for (const char *tool : {"cupsd", "lpadmin", "lpstat", "pdftoppm", "pdfinfo"})
+    for (const char *tool : {"cupsd", "lpadmin", "lpstat", "pdftoppm", "pdfinfo", "unshare"})
         QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(tool), {QStringLiteral("/usr/sbin"),
                                                                              QStringLiteral("/usr/bin")})
                       .isEmpty(),
                  tool);
 
+    QProcess probe;
+    probe.start(QStringLiteral("unshare"), {QStringLiteral("-m"), QStringLiteral("true")});
+    if (!probe.waitForFinished(5000) || probe.exitCode() != 0)
+        QSKIP("no mount namespace can be made here, for the scheduler's own /etc/cups");
     m_server = std::make_unique<CCupsServer>();
     QString why;
     QVERIFY2(m_server->Start(&why), qPrintable(why));
@@ -416,7 +425,7 @@ void TestPrint::initTestCase()
 
 void TestPrint::cleanup()
 {
-    // The job files go; cups-pdf leaves them in a user's home.
+    // The job files go, so that each test finds only its own.
     for (const QString &file : std::as_const(m_written))
         QFile::remove(file);
     m_written.clear();
@@ -429,7 +438,6 @@ void TestPrint::cleanupTestCase()
     m_server->Stop();
     QVERIFY(!m_server->Running());
     m_server.reset();
-    QDir(OutputDir()).rmdir(QStringLiteral("."));
 }
 
 QString TestPrint::WaitForJob(int id, const QDateTime &since)
@@ -438,7 +446,7 @@ QString TestPrint::WaitForJob(int id, const QDateTime &since)
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < kJobMs) {
-        file = JobFile(id, since);
+        file = JobFile(m_server->OutputDir(), id, since);
         if (!file.isEmpty() && m_server->Idle())
             break;
         QTest::qWait(200);

@@ -3,7 +3,6 @@
 #include "boxrecorder.h"
 #include "deviceplayer.h"
 #include "modaldriver.h"
-#include "sessionprobe.h"
 #include "recorder.h"
 #include "testimage.h"
 
@@ -56,7 +55,7 @@ QProgressBar *Bar(const CProgress &dlg)
 // prompt, then an acknowledgement for every frame it receives.
 std::unique_ptr<CDevicePlayer> HealthyDevice(CProgress &dlg, std::shared_ptr<CMemoryPort> port)
 {
-    auto device = std::make_unique<CDevicePlayer>(CSessionProbe::DialogRunner(dlg), std::move(port));
+    auto device = std::make_unique<CDevicePlayer>(dlg.Session().Runner(), std::move(port));
     device->AnswerPrompt().AnswerFrames();
     return device;
 }
@@ -85,11 +84,11 @@ void OnNextBox(std::function<void(QMessageBox *)> action)
 // timer runs the ticks that are not quiet.
 void FastForward(CProgress &dlg, const std::function<bool()> &done, int chunk = 1 << 20)
 {
-    const CTransferRunner &runner = CSessionProbe::DialogRunner(dlg);
+    const CTransferRunner &runner = dlg.Session().Runner();
     QElapsedTimer clock;
     clock.start();
     while (!done() && !runner.IsFinished() && clock.elapsed() < 20000) {
-        if (CSessionProbe::RunQuietTicks(dlg, chunk) == 0)
+        if (dlg.Session().RunQuietTicks(chunk) == 0)
             QTest::qWait(2);
     }
 }
@@ -97,7 +96,7 @@ void FastForward(CProgress &dlg, const std::function<bool()> &done, int chunk = 
 // Ticks run so far, and the transfer's wait as it stands.
 quint64 Ticks(CProgress &dlg)
 {
-    return CSessionProbe::DialogRunner(dlg).Transfer().TickCount();
+    return dlg.Session().Runner().Transfer().TickCount();
 }
 
 } // namespace
@@ -173,8 +172,8 @@ void TestProgress::layoutAndStartState()
     // until the first tick.
     QCOMPARE(StatusLabel(dlg)->text(), QString());
     // Every tick is a unit of every wait, so the timer must be precise.
-    QCOMPARE(CSessionProbe::DialogRunner(dlg).Timer().timerType(), Qt::PreciseTimer);
-    QCOMPARE(CSessionProbe::DialogRunner(dlg).Timer().interval(), 10);
+    QCOMPARE(dlg.Session().Runner().Timer().timerType(), Qt::PreciseTimer);
+    QCOMPARE(dlg.Session().Runner().Timer().interval(), 10);
 }
 
 void TestProgress::firstTickShowsPromptAndSendsNothing()
@@ -184,7 +183,7 @@ void TestProgress::firstTickShowsPromptAndSendsNothing()
     CProgress dlg(nullptr, m_backend);
     // The status line as it stands whenever the runner reports something
     // before its first tick (the port has been opened).
-    CRecorder report(CSessionProbe::DialogRunner(dlg));
+    CRecorder report(dlg.Session().Runner());
     QStringList beforeFirstTick;
     report.m_onEvent = [&](const CRecorder::Event &e) {
         if (e.tick == 0)
@@ -193,7 +192,7 @@ void TestProgress::firstTickShowsPromptAndSendsNothing()
     ModalDriver driver;
     QString after;
     driver.Then<CProgress>([&](CProgress *p) {
-        QTRY_VERIFY(CSessionProbe::DialogRunner(*p).Transfer().TickCount() >= 1);
+        QTRY_VERIFY(p->Session().Runner().Transfer().TickCount() >= 1);
         after = StatusLabel(*p)->text();
         QCOMPARE(p->m_strStatus, after);
         QVERIFY(port->Writes().isEmpty());
@@ -224,7 +223,7 @@ void TestProgress::successfulTransfer()
     QString statusDuringBox;
     int barDuringBox = -1;
     boxes.OnBox([&](const BoxRequest &) {
-        timerStoppedDuringBox = !CSessionProbe::DialogRunner(dlg).Timer().isActive();
+        timerStoppedDuringBox = !dlg.Session().Runner().Timer().isActive();
         statusDuringBox = StatusLabel(dlg)->text();
         barDuringBox = Bar(dlg)->value();
     });
@@ -232,7 +231,7 @@ void TestProgress::successfulTransfer()
     QElapsedTimer clock;
     clock.start();
     QCOMPARE(dlg.exec(), int(QDialog::Accepted));
-    qInfo("128 blocks in %lld ms, %llu ticks", clock.elapsed(), CSessionProbe::DialogRunner(dlg).Transfer().TickCount());
+    qInfo("128 blocks in %lld ms, %llu ticks", clock.elapsed(), dlg.Session().Runner().Transfer().TickCount());
 
     QCOMPARE(boxes.Boxes().size(), 1);
     const BoxRequest box = boxes.Boxes().first();
@@ -271,7 +270,7 @@ void TestProgress::loadedFileSentAsLoaded()
     QCOMPARE(dlg.exec(), int(QDialog::Accepted));
     // The handshake with the file's byte, then the image.
     QCOMPARE(port->Written(), QByteArray("\x02\x3A\x03", 3) + ExpectedSent(file));
-    QCOMPARE(CSessionProbe::DialogRunner(dlg).Transfer().Image(), load.image.get());
+    QCOMPARE(dlg.Session().Runner().Transfer().Image(), load.image.get());
 
     QList<QJsonObject> entries;
     QVERIFY(UpgradeHistory::ReadLast(history, 1, entries, nullptr));
@@ -317,10 +316,10 @@ void TestProgress::resultBoxes()
         device = HealthyDevice(dlg, port);
     } else {
         driver.Then<CProgress>([&](CProgress *p) {
-            QTRY_VERIFY(CSessionProbe::DialogRunner(*p).Transfer().TickCount() >= 1);
+            QTRY_VERIFY(p->Session().Runner().Transfer().TickCount() >= 1);
             QVERIFY(CSleepInhibitor::Held());
             port->Fail();
-            QTRY_VERIFY(CSessionProbe::DialogRunner(*p).Transfer().IsFinished());
+            QTRY_VERIFY(p->Session().Runner().Transfer().IsFinished());
         });
     }
     QCOMPARE(dlg.exec(), result);
@@ -329,7 +328,7 @@ void TestProgress::resultBoxes()
     QCOMPARE(boxes.Boxes().first().caption, caption);
     QCOMPARE(int(boxes.Boxes().first().icon), icon);
     QCOMPARE(boxes.Boxes().first().parent, &dlg);
-    QVERIFY(!CSessionProbe::DialogRunner(dlg).Timer().isActive());
+    QVERIFY(!dlg.Session().Runner().Timer().isActive());
     QVERIFY(!awakeUnderBox);
 }
 
@@ -392,8 +391,8 @@ void TestProgress::portUnavailable()
     QCOMPARE(box.info.contains(QStringLiteral("sudo systemctl stop ModemManager")),
              holder == QLatin1String("ModemManager"));
     QVERIFY(!shownDuringBox);
-    QCOMPARE(CSessionProbe::DialogRunner(dlg).Transfer().TickCount(), quint64(0));
-    QVERIFY(!CSessionProbe::DialogRunner(dlg).Timer().isActive());
+    QCOMPARE(dlg.Session().Runner().Transfer().TickCount(), quint64(0));
+    QVERIFY(!dlg.Session().Runner().Timer().isActive());
 }
 
 void TestProgress::endsTellWhatHappened_data()
@@ -443,7 +442,7 @@ void TestProgress::endsTellWhatHappened()
         device->Withhold(4); // block 3, while the cable goes
     ModalDriver driver;
     driver.Then<CProgress>([&](CProgress *p) {
-        const CTransfer &transfer = CSessionProbe::DialogRunner(*p).Transfer();
+        const CTransfer &transfer = p->Session().Runner().Transfer();
         if (how == QLatin1String("pulled")) {
             QTRY_COMPARE(device->Frames(), 5);
             port->Fail();
@@ -484,9 +483,9 @@ void TestProgress::escapeBeforeAnythingSentStopsAtOnce()
     QCOMPARE(dlg.exec(), int(QDialog::Rejected));
     QVERIFY(!driver.TimedOut());
     QVERIFY(boxes.Boxes().isEmpty());
-    QVERIFY(!CSessionProbe::DialogRunner(dlg).Timer().isActive());
+    QVERIFY(!dlg.Session().Runner().Timer().isActive());
     QVERIFY(port->Writes().isEmpty());
-    QCOMPARE(CSessionProbe::DialogSession(dlg).Outcome().cause, TransferCause::Interrupted);
+    QCOMPARE(dlg.Session().Outcome().cause, TransferCause::Interrupted);
 }
 
 void TestProgress::escapeDuringWriteAsks_data()
@@ -593,7 +592,7 @@ void TestProgress::stopQuestionAsTheOwnerMeetsIt()
     QVERIFY2(seen.first().endsWith(QStringLiteral("Stop the upgrade?")), qPrintable(seen.first()));
     QCOMPARE(seen.last(), QStringLiteral("Quorvel upgrade failed"));
     QVERIFY2(resultInfo.contains(QStringLiteral("the Quorvel's firmware is incomplete")), qPrintable(resultInfo));
-    QCOMPARE(CSessionProbe::DialogSession(dlg).Outcome().cause, TransferCause::Interrupted);
+    QCOMPARE(dlg.Session().Outcome().cause, TransferCause::Interrupted);
 }
 
 // The transfer ends by itself while the question is open: the question
@@ -621,7 +620,7 @@ void TestProgress::endWhileAsked()
     QCOMPARE(dlg.exec(), int(QDialog::Rejected));
     QVERIFY(!driver.TimedOut());
     QCOMPARE(seen, (QStringList {QStringLiteral("IDD_QUESTION"), QStringLiteral("Quorvel upgrade failed")}));
-    QCOMPARE(CSessionProbe::DialogSession(dlg).Outcome().cause, TransferCause::PortGone);
+    QCOMPARE(dlg.Session().Outcome().cause, TransferCause::PortGone);
 }
 
 void TestProgress::longWaitsExplained_data()
@@ -662,7 +661,7 @@ void TestProgress::longWaitsExplained()
     const QSize plain = dlg.size();
     ModalDriver driver;
     driver.Then<CProgress>([&](CProgress *p) {
-        const CTransfer &transfer = CSessionProbe::DialogRunner(*p).Transfer();
+        const CTransfer &transfer = p->Session().Runner().Transfer();
         QTRY_VERIFY(withhold < 0 ? transfer.State() == TransferState::WaitStart
                                  : device->Frames() == withhold + 1 && transfer.State() == TransferState::WaitBlockAck);
         TransferWait wait;
@@ -697,12 +696,12 @@ void TestProgress::enterDoesNotEndRunningTransfer()
     ModalDriver driver;
     bool stillOpen = false;
     driver.Then<CProgress>([&](CProgress *p) {
-        QTRY_VERIFY(CSessionProbe::DialogRunner(*p).Transfer().TickCount() >= 1);
+        QTRY_VERIFY(p->Session().Runner().Transfer().TickCount() >= 1);
         QTest::keyClick(p, Qt::Key_Return);
         QTest::keyClick(p, Qt::Key_Enter, Qt::KeypadModifier);
         p->accept(); // the standard OK command, however it is reached
         QTest::qWait(50);
-        stillOpen = p->isVisible() && CSessionProbe::DialogRunner(*p).Timer().isActive() && !CSessionProbe::DialogRunner(*p).Transfer().IsFinished();
+        stillOpen = p->isVisible() && p->Session().Runner().Timer().isActive() && !p->Session().Runner().Transfer().IsFinished();
         QTest::keyClick(p, Qt::Key_Escape);
     });
     QCOMPARE(dlg.exec(), int(QDialog::Rejected));

@@ -138,10 +138,16 @@ PortStatus CQSerialDevice::ClassifyError(const QString &name, int qtError, const
         return {PortFailure::Busy, qtText};
     case QSerialPort::PermissionError: {
         // Qt gives the same error for EACCES and for a lock held by another
-        // program; only the former is a matter of access rights.
+        // program; only the former is a matter of access rights. The lock is
+        // tried before the device: a device that is not there (an adapter
+        // pulled out while a terminal program keeps its lock) is missing.
         const QByteArray path = NativeIo::EncodeName(PortNames::SystemPath(name));
-        if (::access(path.constData(), R_OK | W_OK) != 0)
+        if (::access(path.constData(), R_OK | W_OK) != 0) {
+            const int error = errno;
+            if (error == ENOENT || error == ENOTDIR)
+                return {PortFailure::Missing, qt_error_string(error)};
             return {PortFailure::PermissionDenied, UserText::PermissionDeniedReason()};
+        }
         return {PortFailure::Busy, UserText::DeviceBusy()};
     }
     default:
