@@ -1468,13 +1468,16 @@ int main(int argc, char **argv)
         ::execv("/proc/self/exe", argv);
     }
     // The nodes the descriptions name (ttyUSB0, ...) are locked under their
-    // names in the machine's one lock folder (LCK..ttyUSB0), whichever
-    // testbed they are in: two runs of this suite at once (the release and
-    // the sanitizer build under ./test, or two checkouts) would find each
-    // other's ports busy. They take turns, for as long as the run lasts.
-    const int turn = ::open("/tmp/pelagor-adapters-suite.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (turn >= 0)
-        ::flock(turn, LOCK_EX);
+    // names in the lock folder (LCK..ttyUSB0), whichever testbed they are
+    // in. Where the suite could not have a lock folder of its own (a user
+    // other than root), two runs of it at once (the release and the
+    // sanitizer build, or two checkouts) would find each other's ports
+    // busy: they take turns, for as long as the run lasts.
+    if (!qEnvironmentVariableIsSet("PELAGOR_TEST_OWN_LOCKS")) {
+        const int turn = ::open("/tmp/pelagor-adapters-suite.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (turn >= 0)
+            ::flock(turn, LOCK_EX);
+    }
     QApplication app(argc, argv);
     TestAdapters test;
     QTEST_SET_MAIN_SOURCE_PATH

@@ -45,11 +45,17 @@ void PrivateLockFolder()
     // Mounts made here must not reach the machine's own namespace.
     if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
         return;
+    bool own = true;
     for (const char *folder : {"/run/lock", "/var/lock"}) {
         struct stat st {};
-        if (::lstat(folder, &st) == 0 && S_ISDIR(st.st_mode))
-            ::mount("tmpfs", folder, "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC, "mode=1777,size=1m");
+        if (::lstat(folder, &st) == 0 && S_ISDIR(st.st_mode)
+            && ::mount("tmpfs", folder, "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC, "mode=1777,size=1m") != 0)
+            own = false;
     }
+    // Said to the suites that would otherwise take turns with another run
+    // of themselves on the machine's lock folder (the adapters' suite).
+    if (own)
+        ::setenv("PELAGOR_TEST_OWN_LOCKS", "1", 1);
 }
 
 class CPrivateHome
