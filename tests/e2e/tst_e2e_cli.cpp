@@ -466,7 +466,8 @@ void TestE2eCli::interrupted()
     QVERIFY(sim.Finish(5000));
     for (int k = 0; k < ports; ++k) {
         const int device = ports == 1 ? -1 : k;
-        QCOMPARE(LocksLeft(sim.Devices().at(k)), QStringList());
+        const QStringList left = LocksLeft(sim.Devices().at(k));
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
         const QString exchange = device < 0 ? sim.Field(QStringLiteral("exchange"))
                                             : sim.Field(QStringLiteral("exchange"), device);
         QVERIFY2(exchange.contains(QLatin1String("the host closed the port")), sim.Out());
@@ -826,9 +827,11 @@ void TestE2eCli::upgradeSurvives()
     QVERIFY(cli.waitForFinished(60000));
     out += cli.readAllStandardOutput();
 
-    QCOMPARE(LocksLeft(sim.Device()), QStringList());
+    // How it ended first: a program that crashed leaves its lock too.
     QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
     QVERIFY2(cli.exitCode() == 0, qPrintable(QString::number(cli.exitCode()) + cli.readAllStandardError()));
+    const QStringList left = LocksLeft(sim.Device());
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
     if (hangup)
         QVERIFY2(out.endsWith("Quorvel upgrade OK\n"), out);
     QVERIFY(sim.Finish(10000));
