@@ -143,6 +143,11 @@ QString AgainCommand(const CliOptions &options, const QList<CliPort> &ports)
         words << QStringLiteral("--no-journal");
     if (options.tickMs != Protocol::TICK_MS)
         words << QStringLiteral("--tick-ms") << QString::number(options.tickMs);
+    // The image stays pinned: the same command must refuse any other file.
+    if (!options.sha256.isEmpty())
+        words << QStringLiteral("--sha256") << options.sha256;
+    if (options.bell)
+        words << QStringLiteral("--bell");
     // A value that starts like an option is given joined to its long name.
     const auto option = [&words](const QString &flag, const QString &name, const QString &value) {
         if (value.startsWith(QLatin1Char('-')))

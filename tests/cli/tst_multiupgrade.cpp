@@ -395,11 +395,13 @@ void TestMultiUpgrade::textViews_data()
     QTest::addColumn<bool>("terminal");
     QTest::addColumn<bool>("quiet");
     QTest::addColumn<bool>("trace");
-    QTest::newRow("plain") << false << false << false;
-    QTest::newRow("terminal") << true << false << false;
-    QTest::newRow("quiet") << false << true << false;
-    QTest::newRow("quiet on a terminal") << true << true << false;
-    QTest::newRow("trace on a terminal: plain lines") << true << false << true;
+    QTest::addColumn<bool>("pinned"); // --sha256 and --bell were given
+    QTest::newRow("plain") << false << false << false << false;
+    QTest::newRow("terminal") << true << false << false << false;
+    QTest::newRow("quiet") << false << true << false << false;
+    QTest::newRow("quiet on a terminal") << true << true << false << false;
+    QTest::newRow("trace on a terminal: plain lines") << true << false << true << false;
+    QTest::newRow("image pinned, with the bell") << false << false << false << true;
 }
 
 // Several ports on a terminal: one line each, redrawn in place; elsewhere
@@ -410,6 +412,7 @@ void TestMultiUpgrade::textViews()
     QFETCH(bool, terminal);
     QFETCH(bool, quiet);
     QFETCH(bool, trace);
+    QFETCH(bool, pinned);
 
     SessionOptions tracing;
     tracing.trace = trace;
@@ -418,6 +421,11 @@ void TestMultiUpgrade::textViews()
     options.quiet = quiet;
     options.trace = trace;
     options.file = QStringLiteral("bench.img");
+    const QString sum = QStringLiteral("5891b5b522d5df086d0ff0b110fbd9d21bb4fc7163af34d08286a2e846f6be03");
+    if (pinned) {
+        options.sha256 = sum;
+        options.bell = true;
+    }
     CCapture out;
     CCapture err;
     QCOMPARE(ShowRun(*run, options, out, err, terminal), 1);
@@ -431,7 +439,10 @@ void TestMultiUpgrade::textViews()
     QCOMPARE(lines.takeLast(), QStringLiteral("Quorvel upgrade failed on 1 of 3 devices: /fake/1"));
     // Above it, what to do: the one device written in part, then the
     // command that upgrades only the one that failed, as this run was asked.
-    const QString asked = trace ? QStringLiteral("--trace ") : quiet ? QStringLiteral("-q ") : QString();
+    const QString asked = trace    ? QStringLiteral("--trace ")
+                          : quiet  ? QStringLiteral("-q ")
+                          : pinned ? QStringLiteral("--sha256 %1 --bell ").arg(sum)
+                                   : QString();
     QCOMPARE(lines.takeLast(), QStringLiteral("To upgrade again only the devices that failed: pelagor-cli %1-p /fake/1 "
                                               "bench.img").arg(asked));
     QVERIFY2(lines.takeLast().startsWith(QStringLiteral("Partly written, their firmware incomplete: /fake/1. Leave "
