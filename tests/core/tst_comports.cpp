@@ -224,6 +224,8 @@ private slots:
     void numbering();
     void stateTidiedUp_data();
     void stateTidiedUp();
+    void earlierStateRead_data();
+    void earlierStateRead();
     void halfMadePort();
     void lookupWritesOnlyChanges();
     void forgetNumbers_data();
@@ -556,6 +558,35 @@ void TestComPorts::stateTidiedUp()
     QList<PortListing> ports = Present(all, present);
     const std::array<int, CComNumbering::kCount> holder = numbering.Assign(ports, {});
     QCOMPARE(Holders(numbering, holder, ports, all), expected);
+}
+
+void TestComPorts::earlierStateRead_data()
+{
+    QTest::addColumn<QByteArray>("state");
+    const QByteArray id = "by-id:usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0";
+    const QByteArray socket = "pci-0000:00:14.0-usb-0:6:1.0-port0";
+    QTest::newRow("this release's") << QByteArray("pelagor-com-numbers\t2\nCOM2\t" + id + "\t" + socket
+                                                  + "\tFT232R USB UART, FTDI\n");
+    // Which also kept when each port was last seen.
+    QTest::newRow("an earlier release's, the port away")
+        << QByteArray("pelagor-com-numbers\t1\nCOM2\t" + id + "\t2026-11-30T08:15:00Z\t" + socket
+                      + "\tFT232R USB UART, FTDI\n");
+    QTest::newRow("an earlier release's, the port there")
+        << QByteArray("pelagor-com-numbers\t1\nCOM2\t" + id + "\t-\t" + socket + "\tFT232R USB UART, FTDI\n");
+}
+
+// A state file that an earlier release wrote keeps its numbers, sockets and
+// labels: an upgrade of the program moves no COM and names no port wrong.
+void TestComPorts::earlierStateRead()
+{
+    QFETCH(QByteArray, state);
+    CComNumbering numbering;
+    numbering.Parse(state);
+    QCOMPARE(numbering.At(0), CComNumbering::Slot {});
+    const CComNumbering::Slot expected {QStringLiteral("by-id:usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0"),
+                                        QStringLiteral("FT232R USB UART, FTDI"),
+                                        QStringLiteral("pci-0000:00:14.0-usb-0:6:1.0-port0")};
+    QCOMPARE(numbering.At(1), expected);
 }
 
 // A USB tty that udev has not given its ids yet (plugged in through a hub

@@ -171,23 +171,28 @@ QByteArray CComNumbering::Serialize() const
 void CComNumbering::Parse(const QByteArray &text)
 {
     *this = {};
+    // Version 1 (an earlier release's) kept when each port was last seen
+    // after its identity; the fields after it are the same.
+    int skipped = 0;
     for (const QByteArray &raw : text.split('\n')) {
         const QByteArray line = raw.endsWith('\r') ? raw.chopped(1) : raw;
         if (line.isEmpty() || line.startsWith('#'))
             continue;
         const QList<QByteArray> fields = line.split('\t');
         const QByteArray &kind = fields.first();
-        if (kind.startsWith("COM") && fields.size() >= 2) {
+        if (kind == "pelagor-com-numbers" && fields.size() >= 2) {
+            skipped = fields.at(1) == "1" ? 1 : 0;
+        } else if (kind.startsWith("COM") && fields.size() >= 2) {
             bool ok = false;
             const unsigned number = kind.mid(3).toUInt(&ok);
             if (!ok || number < 1 || number > kCount)
                 continue;
             Slot slot;
             slot.identity = StateUnfield(fields.at(1));
-            if (fields.size() > 2)
-                slot.socket = StateUnfield(fields.at(2));
-            if (fields.size() > 3)
-                slot.label = StateUnfield(fields.at(3));
+            if (fields.size() > 2 + skipped)
+                slot.socket = StateUnfield(fields.at(2 + skipped));
+            if (fields.size() > 3 + skipped)
+                slot.label = StateUnfield(fields.at(3 + skipped));
             if (!slot.identity.isEmpty() && m_slots[number - 1].IsFree())
                 m_slots[number - 1] = slot;
         } else if (kind == "shared" && fields.size() >= 2) {
