@@ -90,14 +90,23 @@ QList<NarrowColumn> HistoryNarrowable()
     return {{2, 13}, {3, 8}, {4, 12}, {7, 12}}; // port, device, file, cause
 }
 
+namespace {
+
+// A time as the history writes it, to the minute, in UTC.
+QString ShortTime(const QString &time)
+{
+    const QDateTime parsed = QDateTime::fromString(time, Qt::ISODateWithMs);
+    return parsed.isValid() ? parsed.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm")) : time;
+}
+
+} // namespace
+
 QStringList HistoryRow(const QJsonObject &e)
 {
-    const QDateTime time = QDateTime::fromString(e.value(QStringLiteral("time")).toString(), Qt::ISODateWithMs);
     const QString device = e.value(QStringLiteral("device")).toString();
     return {
         // To the minute, as the rest of a row tells two attempts apart.
-        time.isValid() ? time.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm"))
-                       : e.value(QStringLiteral("time")).toString(),
+        ShortTime(e.value(QStringLiteral("time")).toString()),
         e.value(QStringLiteral("program")).toString(),
         e.value(QStringLiteral("port")).toString(),
         // Every node is under /dev: the rest says which.
@@ -123,13 +132,6 @@ QString JsonCell(const QJsonValue &value)
 }
 
 namespace {
-
-// A time as the history writes it, to the minute, in UTC.
-QString ShortTime(const QString &time)
-{
-    const QDateTime parsed = QDateTime::fromString(time, Qt::ISODateWithMs);
-    return parsed.isValid() ? parsed.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm")) : time;
-}
 
 QString MeanDuration(const QJsonValue &seconds)
 {

@@ -114,7 +114,7 @@ public:
         // A port that would not open has said so on stderr.
         if (m_bTerminal || m_options.quiet || outcome.cause == TransferCause::PortUnavailable)
             return;
-        if (m_run.Repeat() && outcome.cause != TransferCause::PortUnavailable)
+        if (m_run.Repeat())
             Say(UserText::UnitResult(Name(port), m_run.Units(port), outcome));
         else
             Say(UserText::PortResult(Name(port), outcome));

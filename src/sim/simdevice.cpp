@@ -351,11 +351,9 @@ void CSimDevice::EndSession(const QString &why, TimePoint now, bool unitOver)
 
     if (unitOver && m_nUnitsPlayed < m_opt.units) {
         NextUnit(now);
-    } else if (m_opt.units > 1 && !m_bHungUp && !HostLeft()) {
-        // The last unit has gone: the line stays silent until the host lets go.
-        m_phase = Phase::HostGone;
-        m_tx.clear();
-    } else if (m_opt.serve && !m_bHungUp) {
+    } else if (!m_bHungUp && (m_opt.serve || (m_opt.units > 1 && !HostLeft()))) {
+        // The last unit has gone (or, serving, this host's): the line stays
+        // silent until the host lets go.
         m_phase = Phase::HostGone;
         m_tx.clear();
     } else {

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -259,10 +260,10 @@ void CProgress::reject()
         m_bAsking = true;
         const bool stop = MessageBoxes::AskToStop(question);
         m_bAsking = false;
-        if (m_bEndedWhileAsking) {
+        if (m_endedWhileAsking) {
             // It ended by itself while the owner read the question.
-            m_bEndedWhileAsking = false;
-            OnFinished(m_endedWhileAsking);
+            const TransferOutcome outcome = *std::exchange(m_endedWhileAsking, std::nullopt);
+            OnFinished(outcome);
             return;
         }
         if (!stop || !m_session->IsRunning())
@@ -337,7 +338,6 @@ void CProgress::OnFinished(const TransferOutcome &outcome)
     if (m_bAsking) {
         // The question goes (as if answered "go on"), and the result is
         // shown once it has gone.
-        m_bEndedWhileAsking = true;
         m_endedWhileAsking = outcome;
         MessageBoxes::EndQuestion(this);
         return;

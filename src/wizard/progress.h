@@ -104,8 +104,7 @@ private:
     bool m_bRunning = false;
     bool m_bAsking = false;        // the question whether to stop is open
     bool m_bStopAsked = false;     // the owner answered it with Stop
-    bool m_bEndedWhileAsking = false;
-    TransferOutcome m_endedWhileAsking;
+    std::optional<TransferOutcome> m_endedWhileAsking; // it ended while the question was open
 
 public:
     // What the Upgrade command gives before exec(); the dialog's own, which
