@@ -142,8 +142,7 @@ int Inspect(const CliOptions &options, std::FILE *outStream, std::FILE *errStrea
     const CCliPrinter err(errStream);
     const UpgradeLoad load = LoadUpgrade(options.file, options.sha256);
     if (!load.ok) {
-        err.Line(load.FailureHeadline());
-        err.Line(load.FailureDetail());
+        err.Lines(QStringList {load.FailureHeadline()} + load.FailureDetail());
         return kExitNoFile;
     }
     const QLocale numbers(QLocale::English);

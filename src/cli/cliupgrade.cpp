@@ -55,8 +55,7 @@ int CCliUpgrade::Upgrade()
     // pinned goes no further.
     const UpgradeLoad load = LoadUpgrade(m_options.file, m_options.sha256);
     if (!load.ok) {
-        Err(load.FailureHeadline());
-        Err(load.FailureDetail());
+        CCliPrinter(*m_errOutput).Lines(QStringList {load.FailureHeadline()} + load.FailureDetail());
         return kExitNoFile;
     }
     // Sent as it is (the device decides), but not without a word.

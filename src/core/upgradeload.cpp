@@ -52,9 +52,9 @@ QString UpgradeLoad::FailureHeadline() const
     return refusal.isEmpty() ? UserText::NoFile() : refusal.first();
 }
 
-QString UpgradeLoad::FailureDetail() const
+QStringList UpgradeLoad::FailureDetail() const
 {
     if (!refusal.isEmpty())
-        return refusal.mid(1).join(QLatin1Char('\n'));
-    return UserText::FileFailure(file, reason);
+        return refusal.mid(1);
+    return {UserText::FileFailure(file, reason)};
 }

@@ -32,7 +32,7 @@ struct UpgradeLoad {
     // Why it will not be sent: the headline (UserText::NoFile() for a file
     // that could not be read), then the lines under it.
     QString FailureHeadline() const;
-    QString FailureDetail() const;
+    QStringList FailureDetail() const;
 };
 
 // Loads file (see UpgradeFile::Load) and says what is odd about it. A file

@@ -482,7 +482,7 @@ void CPelagorView::OnFileUpgradeWith(const QString &file)
     }
     if (!load.ok) {
         MessageBoxes::ShowBox({this, UserText::NoFile(), UserText::ErrorCaption(), QMessageBox::Critical,
-                               PlainText::Line(load.FailureDetail())});
+                               PlainText::Lines(load.FailureDetail())});
         return;
     }
     // An odd file is sent as it is (the device decides), but only once the

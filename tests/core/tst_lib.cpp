@@ -595,7 +595,7 @@ void TestLib::pinnedImage()
     const UpgradeLoad load = LoadUpgrade(path, pinned);
     const QString expected = QString(refusal).replace(QStringLiteral("OTHER"), QString::fromLatin1(other));
     if (expected.isEmpty()) {
-        QVERIFY2(load.ok, qPrintable(load.FailureHeadline() + QLatin1Char('\n') + load.FailureDetail()));
+        QVERIFY2(load.ok, qPrintable((QStringList {load.FailureHeadline()} + load.FailureDetail()).join(QLatin1Char('\n'))));
         QCOMPARE(load.fileSha256, QString::fromLatin1(own));
         QCOMPARE(load.pinnedBy, sumFile.isEmpty() ? QString() : sums);
         return;
@@ -605,7 +605,7 @@ void TestLib::pinnedImage()
     QVERIFY2(load.FailureHeadline().startsWith(QStringLiteral("Upgrade file refused: "))
                  && load.FailureHeadline().endsWith(expected.section(QLatin1Char('|'), 0, 0)),
              qPrintable(load.FailureHeadline()));
-    const QString detail = load.FailureDetail();
+    const QString detail = load.FailureDetail().join(QLatin1Char('\n'));
     QVERIFY2(detail.contains(expected.section(QLatin1Char('|'), 1)), qPrintable(detail));
     // A sum that does not match is named beside the file's own.
     if (expected.contains(QStringLiteral("expects")))

@@ -476,13 +476,17 @@ void TestE2eBench::pinnedImage_data()
 {
     QTest::addColumn<QString>("given");     // --sha256: OWN, OTHER or none
     QTest::addColumn<QByteArray>("sums");   // the checksum file beside the image: OWN or OTHER in place of the sums
-    QTest::addColumn<QString>("refusal");   // a piece of what standard error says; empty: the upgrade runs
+    QTest::addColumn<QString>("refusal");   // a piece of each line standard error says under the first, one
+                                            // a line ('\n' between); empty: the upgrade runs
     QTest::newRow("another sum given") << "OTHER" << QByteArray() << "--sha256 expects OTHER";
     QTest::newRow("its own sum given, in capitals") << "OWN" << QByteArray() << "";
     QTest::newRow("the checksum file gives another sum")
         << "" << QByteArray("OTHER  pinned.img\n") << "pinned.img.sha256 expects OTHER";
     QTest::newRow("a checksum file that cannot be read")
         << "" << QByteArray("pinned.img: OK\n") << "pinned.img.sha256, line 1: not a line of sha256sum";
+    QTest::newRow("both give another sum")
+        << "OTHER" << QByteArray("OTHER  pinned.img\n")
+        << "--sha256 expects OTHER\npinned.img.sha256 expects OTHER";
 }
 
 // A pinned image: any other file, or a pin that cannot be read, is refused
@@ -521,10 +525,15 @@ void TestE2eBench::pinnedImage()
     QVERIFY2(cli.exitCode == 3, cli.out + cli.err);
     QVERIFY(cli.out.isEmpty());
     const QStringList err = QString::fromLocal8Bit(cli.err).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    QVERIFY2(err.size() == 2 && err.first().startsWith(QStringLiteral("Upgrade file refused: ")), cli.err);
-    QVERIFY2(err.last().contains(fill(refusal)), cli.err);
-    if (refusal.contains(QStringLiteral("expects")))
-        QVERIFY2(err.last().startsWith(image + QStringLiteral(": the file's SHA-256 is ") + own), cli.err);
+    const QStringList pieces = refusal.split(QLatin1Char('\n'));
+    QVERIFY2(err.size() == 1 + pieces.size() && err.first().startsWith(QStringLiteral("Upgrade file refused: ")),
+             cli.err);
+    for (int k = 0; k < pieces.size(); ++k) {
+        const QString &line = err.at(1 + k);
+        QVERIFY2(line.contains(fill(pieces.at(k))), cli.err);
+        if (pieces.at(k).contains(QStringLiteral("expects")))
+            QVERIFY2(line.startsWith(image + QStringLiteral(": the file's SHA-256 is ") + own), cli.err);
+    }
     // Neither device was ever opened.
     for (int k = 0; k < 2; ++k)
         QCOMPARE(devices.BytesReceived(k), qint64(0));
