@@ -80,11 +80,6 @@ bool Within(const QJsonObject &entry, const QString &since, const QString &until
 
 } // namespace
 
-bool Filter::Matches(const QJsonObject &entry) const
-{
-    return Within(entry, TimeKey(since), TimeKey(until), results);
-}
-
 QString DefaultPath()
 {
     return AppSettings::StateFolder() + QStringLiteral("/history.jsonl");

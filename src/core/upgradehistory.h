@@ -114,7 +114,6 @@ struct Filter {
     } results = Results::Any;
 
     bool IsEverything() const { return !since.isValid() && !until.isValid() && results == Results::Any; }
-    bool Matches(const QJsonObject &entry) const;
 };
 
 // The last entries of a history file, found from its end and held only as
