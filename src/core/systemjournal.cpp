@@ -38,20 +38,8 @@ int SealedCopy(const QByteArray &entry)
     const int fd = ::memfd_create("pelagor-journal-entry", MFD_CLOEXEC | MFD_ALLOW_SEALING);
     if (fd < 0)
         return -1;
-    qint64 done = 0;
-    while (done < entry.size()) {
-        const ssize_t n = ::write(fd, entry.constData() + done, static_cast<std::size_t>(entry.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            const int err = n < 0 ? errno : EIO;
-            ::close(fd);
-            errno = err;
-            return -1;
-        }
-        done += n;
-    }
-    if (::fcntl(fd, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL) != 0) {
+    if (!NativeIo::WriteAll(fd, entry)
+        || ::fcntl(fd, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL) != 0) {
         const int err = errno;
         ::close(fd);
         errno = err;
