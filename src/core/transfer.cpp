@@ -37,18 +37,10 @@ bool CTransfer::Start()
     const int opened = m_uart->OpenDevice(index, m_strDevice, QByteArray(PORT_SETTINGS));
 
     m_nState = TransferState::PowerPrompt;
-    m_nTimeout = 0;
-    m_nBlock = 0;
-    m_nRetry = RETRY_COUNT;
-    m_nTick = 0;
-    m_nFirstPromptTick = 0;
-    m_bHandshakeSent = false;
+    ResetUnit();
     m_bPortGone = false;
-    m_bBlockSent = false;
     m_bFinished = false;
     m_nQuiet = 0;
-    m_outcome = {};
-    ClearTx();
     SetProgress(0);
 
     m_bStarted = opened != 0;
@@ -187,20 +179,25 @@ void CTransfer::StepWaitBlockAck()
     }
 }
 
+void CTransfer::ResetUnit()
+{
+    m_nTimeout = 0;
+    m_nBlock = 0;
+    m_nRetry = RETRY_COUNT;
+    m_nTick = 0;
+    m_nFirstPromptTick = 0;
+    m_bHandshakeSent = false;
+    m_bBlockSent = false;
+    m_outcome = {};
+    ClearTx();
+}
+
 bool CTransfer::NextUnit(int quietTicks)
 {
     if (!m_bStarted || !m_bFinished || m_bPortGone || m_uart->PortFailed())
         return false;
-    ClearTx();
+    ResetUnit();
     m_uart->ClearInput();
-    m_nBlock = 0;
-    m_nTimeout = 0;
-    m_nRetry = RETRY_COUNT;
-    m_nTick = 0;
-    m_nFirstPromptTick = 0;
-    m_bBlockSent = false;
-    m_bHandshakeSent = false;
-    m_outcome = {};
     m_nQuietTicks = std::max(quietTicks, 1);
     m_nQuiet = m_nQuietTicks;
     m_bFinished = false;

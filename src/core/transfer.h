@@ -110,6 +110,9 @@ private:
     void StepWaitBlockAck();
     // A tick between two units: drops what came, counts the quiet.
     void StepQuiet();
+    // What each unit starts afresh: its wait, blocks, retries, tick count,
+    // outcome and queue (a run's first unit and each next one alike).
+    void ResetUnit();
 
     void SetState(TransferState nState, int nUnits);
     void SetStatus(const QString &text);
