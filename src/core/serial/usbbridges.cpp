@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMap>
+#include <QPair>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -335,6 +336,9 @@ std::optional<RulesUse> ReadRules(const QByteArray &text, int vendor, int produc
 QList<PortlessBridge> ScanPortless(const QStringList &rules)
 {
     QList<PortlessBridge> found;
+    // The rules files are read once for each pair of ids: the interfaces
+    // of one device (the four of an FT4232H) share what they say of it.
+    QHash<QPair<int, int>, QList<RulesUse>> rulesOf;
     const QDir devices(QStringLiteral("/sys/bus/usb/devices"));
     // Interfaces are named <device>:<configuration>.<interface>.
     for (const QString &name : devices.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System, QDir::Name)) {
@@ -369,7 +373,11 @@ QList<PortlessBridge> ScanPortless(const QStringList &rules)
         const QFileInfo driver(interfaceDir + QStringLiteral("/driver"));
         if (driver.isSymLink())
             port.driver = QFileInfo(driver.symLinkTarget()).fileName();
-        port.rules = RulesNaming(vendor, product, rules);
+        const QPair<int, int> ids {vendor, product};
+        auto known = rulesOf.constFind(ids);
+        if (known == rulesOf.constEnd())
+            known = rulesOf.insert(ids, RulesNaming(vendor, product, rules));
+        port.rules = *known;
         found << port;
     }
     return found;
