@@ -8,6 +8,7 @@
 // presents as the system would is in tests/adapters.
 
 #include "pseudoterminal.h"
+#include "testimage.h"
 
 #include "core/appsettings.h"
 #include "core/stopsignals.h"
@@ -188,18 +189,6 @@ QList<PortListing> Present(const QMap<QString, PortListing> &all, const QString 
         present << all.value(letter);
     SerialPorts::Order(present);
     return present;
-}
-
-QByteArray ReadAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
 // The holders of COM1..COM4 that a lookup found: letters, "-" for none.
@@ -604,7 +593,7 @@ void TestComPorts::halfMadePort()
     ComMap map = ComPorts::Resolve({all.value(QStringLiteral("A")), half}, store);
     QCOMPARE(map.numbers, (QList<int> {0, -1}));
     QCOMPARE(map.ComOf(1), -1);
-    QVERIFY(!ReadAll(store).contains("ttyUSB1"));
+    QVERIFY(!ReadFile(store).contains("ttyUSB1"));
 
     map = ComPorts::Resolve({all.value(QStringLiteral("A")), all.value(QStringLiteral("B"))}, store);
     QCOMPARE(Looked(map, all), QStringLiteral("A B - -"));
@@ -642,7 +631,7 @@ void TestComPorts::lookupWritesOnlyChanges()
     QCOMPARE(::stat(QFile::encodeName(store).constData(), &after), 0);
     QVERIFY(after.st_ino != before.st_ino);
     CComNumbering kept;
-    kept.Parse(ReadAll(store));
+    kept.Parse(ReadFile(store));
     QCOMPARE(kept.At(0).socket, all.value(QStringLiteral("a")).Socket());
     QCOMPARE(kept.At(1).label, QStringLiteral("FT232R USB UART, FTDI"));
 }
@@ -757,7 +746,7 @@ void TestComPorts::namedPortNotNumbered()
     map = ComPorts::Resolve(ports, store);
     QCOMPARE(map.numbers.at(map.ports.indexOf(all.value(QStringLiteral("B")))), -1);
     QCOMPARE(Looked(map, all), QStringLiteral("A - B -"));
-    QVERIFY(!ReadAll(store).contains("B20X4Q9R"));
+    QVERIFY(!ReadFile(store).contains("B20X4Q9R"));
 }
 
 void TestComPorts::storeThatCannotBeKept_data()
@@ -782,7 +771,7 @@ void TestComPorts::storeThatCannotBeKept()
     QString store = dir.filePath(QStringLiteral("pelagor/com-numbers"));
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("pelagor")));
     if (spoil == QLatin1String("folder-is-file")) {
-        QVERIFY(WriteAll(dir.filePath(QStringLiteral("state")), "a file"));
+        QVERIFY(WriteFile(dir.filePath(QStringLiteral("state")), "a file"));
         store = dir.filePath(QStringLiteral("state/pelagor/com-numbers"));
     } else if (spoil == QLatin1String("file-is-folder")) {
         QVERIFY(QDir().mkpath(store));
@@ -829,7 +818,7 @@ void TestComPorts::lookupsAtOnce()
         delete first;
         delete second;
         CComNumbering kept;
-        kept.Parse(ReadAll(store));
+        kept.Parse(ReadFile(store));
         QStringList held;
         for (unsigned com = 0; com < CComNumbering::kCount; ++com)
             held << (kept.At(com).IsFree() ? QStringLiteral("-") : LetterOf(all, kept.At(com).identity));
@@ -858,15 +847,15 @@ void TestComPorts::stateKeptWhole()
     QVERIFY(dir.isValid());
     const QString store = dir.filePath(QStringLiteral("com-numbers"));
     ComPorts::Resolve(Present(all, QStringLiteral("A B")), store);
-    QByteArray state = ReadAll(store);
+    QByteArray state = ReadFile(store);
     QVERIFY(state.contains("A10K1B2C"));
     if (spoil == QLatin1String("leftover")) {
-        QVERIFY(WriteAll(dir.filePath(QStringLiteral("com-numbers.Xq3Zr9")), state.left(10)));
-        QVERIFY(WriteAll(dir.filePath(QStringLiteral("com-numbers.notes")), "the owner's own"));
+        QVERIFY(WriteFile(dir.filePath(QStringLiteral("com-numbers.Xq3Zr9")), state.left(10)));
+        QVERIFY(WriteFile(dir.filePath(QStringLiteral("com-numbers.notes")), "the owner's own"));
     } else {
         // Lines that make no sense are passed over; the numbers come first.
         state += QByteArray(300 * 1024, '#') + '\n';
-        QVERIFY(WriteAll(store, state));
+        QVERIFY(WriteFile(store, state));
     }
 
     const ComMap map = ComPorts::Resolve(Present(all, QStringLiteral("B")), store);
@@ -877,7 +866,7 @@ void TestComPorts::stateKeptWhole()
         QCOMPARE(Looked(map, all), QStringLiteral("- B - -"));
         return;
     }
-    QCOMPARE(ReadAll(store), state);
+    QCOMPARE(ReadFile(store), state);
     QVERIFY(!map.numbersKept);
     QCOMPARE(map.warnings.size(), 1);
     QVERIFY2(map.warnings.first().contains(store + QStringLiteral(": larger than 256 KiB"))
@@ -956,7 +945,7 @@ void TestComPorts::turnOnTheFolder()
         QCOMPARE(second.warnings, QStringList());
         QVERIFY(second.numbersKept);
         CComNumbering numbering;
-        numbering.Parse(ReadAll(store));
+        numbering.Parse(ReadFile(store));
         QVERIFY(!numbering.At(0).IsFree() && !numbering.At(1).IsFree());
     }
 }
