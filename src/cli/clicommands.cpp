@@ -12,45 +12,7 @@
 #include <QJsonObject>
 #include <QLocale>
 
-#include <functional>
-
 namespace {
-
-// Recorded names (the upgrade file's, a port's path) are as anyone chose
-// them: the columns are measured as they will show, so that they line up.
-QStringList VisibleCells(QStringList cells)
-{
-    for (QString &cell : cells)
-        cell = CCliPrinter::Visible(cell);
-    return cells;
-}
-
-} // namespace
-
-namespace {
-
-// Rows as a table, through the rows twice: the columns' widths first (as
-// the history's table has them, in kHistoryWidth columns), then the lines,
-// so that a long history is never held. rows hands each row to
-// its argument; false when the history could no longer be read.
-bool PrintTable(const CCliPrinter &out, const QStringList &heading,
-                const std::function<bool(const std::function<void(const QStringList &)> &)> &rows,
-                qint64 &count)
-{
-    QList<qsizetype> widths;
-    WidenColumns(widths, heading);
-    count = 0;
-    if (!rows([&](const QStringList &row) {
-            WidenColumns(widths, VisibleCells(row));
-            ++count;
-        }))
-        return false;
-    FitColumns(widths, kHistoryWidth, HistoryNarrowable());
-    if (count == 0)
-        return true;
-    out.Line(FormatTableRow(heading, widths));
-    return rows([&](const QStringList &row) { out.Line(FormatTableRow(VisibleCells(row), widths)); });
-}
 
 // --summary: one row for each image, as a table, CSV or JSON Lines.
 bool PrintSummary(const CliOptions &options, const CCliPrinter &out, const UpgradeHistory::CHistoryReader &history,
@@ -123,11 +85,20 @@ int PrintHistory(const CliOptions &options, std::FILE *outStream, std::FILE *err
         if (!history.ForEach(print, &error))
             return unreadable();
     } else {
-        const auto rows = [&](const std::function<void(const QStringList &)> &take) {
-            return history.ForEach([&take](const QJsonObject &entry) { take(HistoryRow(entry)); }, &error);
+        // Through the entries twice: the columns' widths first, then the lines.
+        CHistoryTable table;
+        const auto measure = [&table, &shown](const QJsonObject &entry) {
+            table.Measure(entry);
+            ++shown;
         };
-        if (!PrintTable(out, UserText::HistoryHeading(), rows, shown))
+        if (!history.ForEach(measure, &error))
             return unreadable();
+        if (shown > 0) {
+            table.Fit();
+            out.Line(table.Heading());
+            if (!history.ForEach([&](const QJsonObject &entry) { out.Line(table.Line(entry)); }, &error))
+                return unreadable();
+        }
     }
     // Machines get an empty stream; people a word.
     if (shown == 0 && !options.json && !options.csv)

@@ -1,5 +1,6 @@
 #include "cli/clitable.h"
 
+#include "cli/cliprinter.h"
 #include "cli/progressline.h"
 
 #include "core/terminaltext.h"
@@ -155,15 +156,46 @@ QStringList SummaryRow(const QJsonObject &t)
     };
 }
 
+QStringList VisibleCells(QStringList cells)
+{
+    for (QString &cell : cells)
+        cell = CCliPrinter::Visible(cell);
+    return cells;
+}
+
+CHistoryTable::CHistoryTable()
+{
+    WidenColumns(m_widths, UserText::HistoryHeading());
+}
+
+void CHistoryTable::Measure(const QJsonObject &entry)
+{
+    WidenColumns(m_widths, VisibleCells(HistoryRow(entry)));
+}
+
+void CHistoryTable::Fit()
+{
+    FitColumns(m_widths, kHistoryWidth, HistoryNarrowable());
+}
+
+QString CHistoryTable::Heading() const
+{
+    return FormatTableRow(UserText::HistoryHeading(), m_widths);
+}
+
+QString CHistoryTable::Line(const QJsonObject &entry) const
+{
+    return FormatTableRow(VisibleCells(HistoryRow(entry)), m_widths);
+}
+
 QStringList FormatHistory(const QList<QJsonObject> &entries)
 {
-    QList<qsizetype> widths;
-    WidenColumns(widths, UserText::HistoryHeading());
+    CHistoryTable table;
     for (const QJsonObject &e : entries)
-        WidenColumns(widths, HistoryRow(e));
-    FitColumns(widths, kHistoryWidth, HistoryNarrowable());
-    QStringList lines {FormatTableRow(UserText::HistoryHeading(), widths)};
+        table.Measure(e);
+    table.Fit();
+    QStringList lines {table.Heading()};
     for (const QJsonObject &e : entries)
-        lines << FormatTableRow(HistoryRow(e), widths);
+        lines << table.Line(e);
     return lines;
 }

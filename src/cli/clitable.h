@@ -34,6 +34,25 @@ inline constexpr qsizetype kHistoryWidth = 120;
 // The columns that give way, and how far.
 QList<NarrowColumn> HistoryNarrowable();
 QStringList HistoryRow(const QJsonObject &entry);
+// The cells as the terminal will show them (CCliPrinter::Visible()): a
+// table measures recorded names, which anyone chose, as they will show.
+QStringList VisibleCells(QStringList cells);
+// The history's table a row at a time, so that a long history is never
+// held: every entry is measured first, then the columns are fitted, then
+// the heading and each entry's line are laid out.
+class CHistoryTable
+{
+public:
+    CHistoryTable();
+    void Measure(const QJsonObject &entry);
+    void Fit();
+    QString Heading() const;
+    QString Line(const QJsonObject &entry) const;
+
+private:
+    QList<qsizetype> m_widths;
+};
+// The whole table of the entries given, as CHistoryTable lays it out.
 QStringList FormatHistory(const QList<QJsonObject> &entries);
 // A value of a JSON entry as a CSV cell or a table's: text as it is, true
 // or false, a number as JSON writes it; nothing for a value not there.
