@@ -29,10 +29,23 @@ void CCliPrinter::Line(const QString &text) const
     Write(Shown(text) + '\n');
 }
 
+namespace {
+
+// Lines made safe, each ended, as one piece of output: no other line goes
+// out between them.
+QByteArray SafeLines(const QStringList &lines)
+{
+    QByteArray text;
+    for (const QString &line : lines)
+        text += CCliPrinter::Shown(line) + '\n';
+    return text;
+}
+
+} // namespace
+
 void CCliPrinter::Lines(const QStringList &lines) const
 {
-    for (const QString &line : lines)
-        Line(line);
+    Write(SafeLines(lines));
 }
 
 void CCliPrinter::Json(const QByteArray &json) const
@@ -45,9 +58,7 @@ void CCliPrinter::Json(const QByteArray &json) const
 
 void CCliPrinter::Trace(const QStringList &lines) const
 {
-    QByteArray text;
-    for (const QString &line : lines)
-        text += Shown(line) + '\n';
+    const QByteArray text = SafeLines(lines);
     if (m_output)
         m_output->PutTrace(text, static_cast<int>(lines.size()));
     else
